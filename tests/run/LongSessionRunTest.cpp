@@ -80,6 +80,7 @@
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/sprites/SGSprite.h"
 #include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
@@ -108,6 +109,8 @@
 #include "game/features/avatar/AvatarSkillDetail.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
+#include "game/features/autofight/OnHookFightUI.h"
+#include "game/features/autofight/PickupUI.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/CActiveUI.h"
 #include "game/features/activities/CDKeyExchange.h"
@@ -141,6 +144,10 @@
 #include "game/ui/ImageButton.h"
 #include "game/ui/UIBaseList.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/features/character/ChangeProMenu.h"
+#include "game/features/character/KillPopup.h"
+#include "game/features/character/CharacterRules.h"
+#include "game/features/character/PeresonalDetail.h"
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/enhancement/GemExchange.h"
@@ -194,6 +201,8 @@
 #include "game/net/BloodSoulMessages.h"
 #include "game/ui/TextShow.h"
 #include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillHeraldry.h"
+#include "game/features/skills/SkillHeraldryInfo.h"
 #include "game/features/skills/SkillMenu.h"
 #include "game/core/SkillFast.h"
 #include "game/net/MountMessages.h"
@@ -324,6 +333,10 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/ProtectionAI.h"
+#include "game/net/HeraldryData.h"
+#include "game/net/OnHookSetResponse.h"
+#include "game/ui/UIResourcesManage.h"
 #include "game/world/HeldOffers.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
@@ -12518,8 +12531,753 @@ protected:
         closeAll();
     }
 
+    // ---- Hero: attributes, profession change, emblems, auto-fight settings
+
+    // What the sample world asks for a change of path and for an emblem's
+    // level (by the level it reaches).
+    static constexpr int kHeroChangeGold = 200, kHeroEmblemGold = 40;
+    // The attribute page's figures each account's last page showed, by
+    // account and role: the same after a piece put on or taken off, a map
+    // change and a login again.
+    std::map<std::string, std::string> heroFiguresLeft;
+    // The profession each account's role was last changed to.
+    std::map<std::string, int> heroProfessionLeft;
+    // The emblems each account's screen showed last, by skill.
+    std::map<std::string, std::map<uint32_t, std::string>> heroEmblemsLeft;
+    // The automatic fight's settings each account left.
+    std::map<std::string, std::string> heroAutoLeft;
+    std::string heroWho() const { return std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex); }
+    static bool heroInAvatarForm() { return quorvel::g_userData->getAvatarState() == kAvatarForm; }
+
+    static std::string heroPercent(uint32_t hundredths) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f%%", double(int32_t(hundredths)) / 100.0);
+        return text;
+    }
+    static std::string heroPair(uint32_t a, uint32_t b) { return std::to_string(a) + "-" + std::to_string(b); }
+    // The page's figures a piece, a map and a login leave as they are.
+    static std::string heroFigures(const quorvel::PersonalAttributeResponse& r) {
+        return "hp " + std::to_string(r.hitPoints) + ", mp " + std::to_string(r.spiritPoints) + ", power " +
+               std::to_string(r.strength) + ", agility " + std::to_string(r.agility) + ", intellect " +
+               std::to_string(r.intelligence) + ", spirit " + std::to_string(r.spirit) + ", attack " +
+               heroPair(r.physicalAttackMin, r.physicalAttackMax) + ", magic " + heroPair(r.magicalAttackMin, r.magicalAttackMax) +
+               ", defence " + std::to_string(r.physicalDefence) + "/" + std::to_string(r.magicDefence) + ", crits " +
+               heroPercent(r.physicalCritRate) + "/" + heroPercent(r.magicalCritRate);
+    }
+    // The login at which this session last opened the attribute page, and
+    // at which it last asked for a change of path: the world offers a
+    // change a few seconds after a login's first page, unless one was asked.
+    int heroPagedAtLogin = -1, heroAskedAtLogin = -1;
+    static quorvel::ChangeProMenu* heroChangeWindow() {
+        auto* w = top<quorvel::ChangeProMenu>();
+        return w != nullptr && w->getSurface() != nullptr && !w->isClosing() && calm() ? w : nullptr;
+    }
+    // The attribute page from the main menu's character frame, its reply
+    // in. At the login's first page the world's offer is waited for: kept
+    // up with `keepTheOffer` (false returned), else declined (it closed
+    // the frame) and the page opened again.
+    bool heroOpenThePage(bool keepTheOffer = false) {
+        if (!tapMenuEntry("1")) return false;
+        if (!step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300)) return false;
+        run(10);
+        tapIn("shuxing", frameWindow());
+        if (!step("the attribute page", [] { return attributePage() != nullptr && calm(); }, 600)) return false;
+        run(20);
+        if (heroPagedAtLogin == sum.logins) return true;
+        heroPagedAtLogin = sum.logins;
+        if (heroAskedAtLogin == sum.logins || !until([] { return heroChangeWindow() != nullptr; }, 360)) return true;
+        ++sum.kinds["hero: the world's offer"];
+        if (keepTheOffer) return false;
+        run(30);
+        tapIn("close", heroChangeWindow());
+        if (!until([] { return top<quorvel::ChangeProMenu>() == nullptr && calm(); }, 120)) return false;
+        closeAll();
+        return heroOpenThePage();
+    }
+    // Every figure the page shows against its reply, and the reply against
+    // the hero: its health and mana maxima, level and profession, and the
+    // profession's picture; the figures against the account's last page.
+    void heroCheckThePage(const std::string& when) {
+        quorvel::PersonalAttribute* page = attributePage();
+        if (page == nullptr || page->getSurface() == nullptr) return stoppedAt("the attribute page " + when);
+        const quorvel::PersonalAttributeResponse& r = *page->getAttributeReply();
+        ui::UESurfaceNode* s = page->getSurface();
+        std::vector<std::string> found;
+        const std::pair<const char*, std::string> lines[] = {
+            {"powershow", std::to_string(r.strength)}, {"agilityshow", std::to_string(r.agility)},
+            {"intelligenceshow", std::to_string(r.intelligence)}, {"spiritshow", std::to_string(r.spirit)},
+            {"physicalattacksshow", heroPair(r.physicalAttackMin, r.physicalAttackMax)},
+            {"magicalattacksshow", heroPair(r.magicalAttackMin, r.magicalAttackMax)},
+            {"physicaldefenseshow", std::to_string(r.physicalDefence)}, {"magicdefenseshow", std::to_string(r.magicDefence)},
+            {"physicalcritshow", heroPercent(r.physicalCritRate)}, {"magiccritshow", heroPercent(r.magicalCritRate)}};
+        for (const auto& [name, want] : lines) {
+            ui::UEPLabel* label = s->findLabel(name);
+            differs(found, std::string("the attribute page's ") + name + " " + when, label != nullptr ? label->getText() : "(none)",
+                    "its reply", want);
+        }
+        quorvel::User* me = world()->getUser();
+        differs(found, "the attribute page's level " + when, std::to_string(r.level), "the hero", std::to_string(me->getLevel()));
+        if (!heroInAvatarForm()) {
+            differs(found, "the attribute page's health maximum " + when, std::to_string(r.hitPoints), "the hero",
+                    std::to_string(me->getMaxHp()));
+            differs(found, "the attribute page's mana maximum " + when, std::to_string(r.spiritPoints), "the hero",
+                    std::to_string(me->getMaxMp()));
+            differs(found, "the attribute page's profession " + when, std::to_string(r.profession), "the hero",
+                    std::to_string(me->getProfession()));
+            // The job picture is the hero's profession's.
+            qv_uiedit::UEComponent* job = s->findComponent("job");
+            auto* shown = job != nullptr ? dynamic_cast<sg2d::SGSprite*>(job->getChildByTag(quorvel::PersonalAttribute::kPictureTag))
+                                         : nullptr;
+            sg2d::SGSprite* want = ui::UIResourcesManage::createSprite(quorvel::character::jobPicturePath(me->getProfession()).c_str());
+            differs(found, "the attribute page's job picture " + when,
+                    shown != nullptr && want != nullptr && shown->getTexture() == want->getTexture() ? "the hero's" : "another",
+                    "the hero's profession", "the hero's");
+        }
+        for (const std::string& f : found) contradiction(f);
+        const std::string figures = heroFigures(r);
+        if (auto left = heroFiguresLeft.find(heroWho()); left != heroFiguresLeft.end()) {
+            ++sum.compared["the attribute page's figures against the account's last page"];
+            if (left->second != figures) contradiction("the attribute page " + when + " shows " + figures + "; the last showed " + left->second);
+        }
+        heroFiguresLeft[heroWho()] = figures;
+    }
+    // The details list over the page: the figures both show are the page's.
+    // The details' rows that show a figure of the page, as the page has it.
+    static std::vector<std::pair<std::string, std::string>> heroDetailRows(const quorvel::PersonalAttributeResponse& r) {
+        return {{"1", std::to_string(r.hitPoints)}, {"2", std::to_string(r.spiritPoints)},
+                {"5", heroPair(r.physicalAttackMin, r.physicalAttackMax)}, {"6", heroPair(r.magicalAttackMin, r.magicalAttackMax)},
+                {"7", heroPercent(r.physicalCritRate)}, {"8", heroPercent(r.magicalCritRate)},
+                {"12", std::to_string(r.physicalDefence)}, {"13", std::to_string(r.magicDefence)}, {"20", std::to_string(r.level)}};
+    }
+    void heroCheckTheDetails(const std::vector<std::pair<std::string, std::string>>& rows) {
+        auto* d = top<quorvel::PeresonalDetail>();
+        if (d == nullptr || d->getSurface() == nullptr) return stoppedAt("the attribute details");
+        std::vector<std::string> found;
+        for (const auto& [name, want] : rows) {
+            ui::UEPLabel* label = d->getSurface()->findLabel(name);
+            differs(found, "the details' row " + name, label != nullptr ? label->getText() : "(none)",
+                    "the attribute page", want);
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The page, its details and back; `details` -1 at random.
+    void heroLookAtThePage(const std::string& when, int details = -1) {
+        if (!heroOpenThePage()) return stoppedAt("the attribute page " + when);
+        checkNumbers();
+        heroCheckThePage(when);
+        if (details == 0 || (details < 0 && chance(0.5))) return closeAll();
+        const auto rows = heroDetailRows(*attributePage()->getAttributeReply());
+        tapIn("b1", attributePage());
+        if (!step("the attribute details", [] { return top<quorvel::PeresonalDetail>() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the attribute details " + when);
+        }
+        run(10);
+        heroCheckTheDetails(rows);
+        tapIn("close", top<quorvel::PeresonalDetail>());
+        if (!step("the details closed", [] { return top<quorvel::PeresonalDetail>() == nullptr && attributePage() != nullptr; }, 120)) {
+            return stoppedAt("the attribute details closed");
+        }
+        ++sum.kinds["hero: the details"];
+        closeAll();
+    }
+    // A worn piece taken off from its pop-up and put on again: the page
+    // agrees with the hero after each.
+    void heroOffAndOn() {
+        closeAll();
+        if (!enhanceOpenTheBag()) return stoppedAt("the bag for a piece");
+        std::vector<EnhancePiece> worn;
+        for (const EnhancePiece& p : enhancePieces("")) {
+            if (p.worn) worn.push_back(p);
+        }
+        if (worn.empty() || size_t(bagPack()->getItemCount()) >= size_t(bagPack()->getSize())) {
+            ++sum.kinds["hero: no piece to take off"];
+            return closeAll();
+        }
+        const EnhancePiece piece = worn[size_t(pick(int(worn.size())))];
+        lastAction = "the " + piece.name + " taken off";
+        if (!enhanceOpenPopup(piece) || !tapPopupAction(quorvel::ItemAction::kTakeOff)) return stoppedAt("the piece's take-off");
+        const uint64_t id = piece.id;
+        // The bag's cell of the piece, or -1.
+        auto bagCell = [id] {
+            for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+                const quorvel::PropItemDisplay* r = bagPack()->getItem(int16_t(i));
+                if (r != nullptr && r->unitId && r->unitId->toU64() == id) return i;
+            }
+            return -1;
+        };
+        auto inTheBag = [&bagCell] { return bagCell() >= 0; };
+        if (!until([&] { return inTheBag() && calm(); }, 600)) return stoppedAt("the piece in the bag");
+        ++sum.kinds["hero: a piece taken off"];
+        closeAll();
+        heroLookAtThePage("with the " + piece.name + " off", 0);
+        if (!enhanceOpenTheBag()) return stoppedAt("the bag for the piece again");
+        lastAction = "the " + piece.name + " put on again";
+        const EnhancePiece back{false, bagCell(), id, piece.name};
+        if (back.at < 0 || !enhanceOpenPopup(back) || !tapPopupAction(quorvel::ItemAction::kPutOn)) return stoppedAt("the piece's put-on");
+        if (!until([&] { return !inTheBag() && calm(); }, 600)) return stoppedAt("the piece worn again");
+        ++sum.kinds["hero: a piece put on"];
+        closeAll();
+        heroLookAtThePage("with the " + piece.name + " on again", 0);
+    }
+    void heroPlayTheAttributes(int piece = -1, int details = -1) {
+        lastAction = "the attribute page";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        ++sum.kinds["hero: the attribute page"];
+        heroLookAtThePage("opened", details);
+        if (piece == 1 || (piece < 0 && chance(0.4))) heroOffAndOn();
+    }
+
+    // The profession offer pushed as the world offers it (the next paths
+    // of the hero's class), a path chosen and confirmed: taken for its
+    // gold once and named by the hero, the page and its picture, the skill
+    // tree as it was; or refused with why, nothing moved.
+    static std::string heroTreeSkills() {
+        std::string out;
+        quorvel::SkillMenu* tree = skillTree();
+        if (tree == nullptr || tree->getSkillList() == nullptr) return out;
+        for (const auto& group : tree->getSkillList()->groups) {
+            for (const auto& k : group.skills) out += k.name + " " + std::to_string(k.carried6) + "; ";
+        }
+        return out;
+    }
+    // `choice` the offer's first or second path, kHeroOwnPath the hero's
+    // own where offered, -1 at random.
+    static constexpr int kHeroOwnPath = -2;
+    void heroPlayTheProfession(int choice = -1) {
+        lastAction = "the profession change";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || heroInAvatarForm()) return;
+        if (!openTheSkillTree()) return stoppedAt("the skill tree before a change");
+        run(20);
+        const std::string skills = heroTreeSkills();
+        closeAll();
+        const int was = world()->getUser()->getProfession();
+        // The world's own offer after the login's first page; where that is
+        // past (or a change was asked), the offer as the world makes it.
+        if (heroPagedAtLogin != sum.logins && heroAskedAtLogin != sum.logins) heroOpenThePage(true);
+        if (heroChangeWindow() == nullptr) {
+            closeAll();
+            ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x2730", "body": [{"u16": 2}, {"u8": )" +
+                                                std::to_string(was / 10 * 10 + 2) + R"(}, {"u8": )" +
+                                                std::to_string(was / 10 * 10 + 3) + "}]}"));
+            if (!step("the profession offer", [] { return heroChangeWindow() != nullptr; }, 600)) return stoppedAt("the profession offer");
+        }
+        run(60);
+        const std::vector<uint8_t> offered = heroChangeWindow()->getOffered();
+        if (offered.size() != 2) return stoppedAt("an offer of " + std::to_string(offered.size()) + " paths");
+        const int paths[2] = {offered[0], offered[1]};
+        const int chosen = choice >= 0 ? choice : choice == kHeroOwnPath ? (paths[0] == was ? 0 : paths[1] == was ? 1 : -1) : pick(2);
+        if (chosen < 0) {
+            ++sum.kinds["hero: the own path not offered"];
+            return closeAll();
+        }
+        tapIn(chosen == 0 ? "zy2" : "zy3", heroChangeWindow());
+        run(10);
+        if (heroChangeWindow() == nullptr || heroChangeWindow()->getSelected() != chosen) {
+            m_stoppedAt = heroChangeWindow() == nullptr ? "no change window" : "path " + std::to_string(heroChangeWindow()->getSelected()) + " chosen";
+            return stoppedAt("the path's choice");
+        }
+        const int code = paths[chosen];
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t answers = PlaySession::received(0x2732);
+        const std::string noticeBefore = PlaySession::noticeText();
+        lastAction = "the change to path " + std::to_string(code);
+        heroAskedAtLogin = sum.logins;
+        tapIn("qd", heroChangeWindow());
+        if (!shopsConfirm("confirm")) return stoppedAt("the change's question");
+        if (!until([answers] { return PlaySession::received(0x2732) > answers && calm(); }, 600)) return stoppedAt("the change's answer");
+        run(20);
+        if (heroChangeWindow() != nullptr) {
+            const std::string said = PlaySession::noticeText();
+            ++sum.kinds["hero: change refused"];
+            sum.refused[lastAction] = said;
+            if (said.empty() || said == noticeBefore) contradiction("the change was refused, saying nothing");
+            ++sum.compared["a refused change moves nothing"];
+            if (quorvel::g_userData->getGold() != gold) contradiction("a refused change took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold");
+            if (world()->getUser()->getProfession() != was) contradiction("a refused change made the hero a " + std::to_string(world()->getUser()->getProfession()));
+            tapIn("close", heroChangeWindow());
+            until([] { return top<quorvel::ChangeProMenu>() == nullptr; }, 120);
+            return;
+        }
+        ++sum.kinds["hero: a change of path"];
+        until([code] { return world()->getUser()->getProfession() == code; }, 300);
+        until([gold] { return quorvel::g_userData->getGold() == gold - kHeroChangeGold; }, 300);
+        std::vector<std::string> found;
+        differs(found, "the hero's profession after a change", std::to_string(world()->getUser()->getProfession()), "the path chosen",
+                std::to_string(code));
+        differs(found, "the gold after a change", std::to_string(quorvel::g_userData->getGold()), "the gold less the change's",
+                std::to_string(gold - kHeroChangeGold));
+        for (const std::string& f : found) contradiction(f);
+        heroProfessionLeft[heroWho()] = code;
+        checkNumbers();
+        heroLookAtThePage("after a change of path", 0);
+        if (!openTheSkillTree()) return stoppedAt("the skill tree after a change");
+        run(20);
+        ++sum.compared["the skill tree after a change of path"];
+        if (heroTreeSkills() != skills) contradiction("after a change of path the skill tree shows " + heroTreeSkills() + "; before " + skills);
+        closeAll();
+    }
+    // After a login again: the hero and its record are the path it was
+    // changed to.
+    // The store's role record is the role information a login (or a map
+    // entered) brought: compared where one came after the change.
+    void heroCheckTheProfessionKept(const std::string& when, bool record = true) {
+        const auto left = heroProfessionLeft.find(heroWho());
+        if (left == heroProfessionLeft.end() || !inWorld()) return;
+        std::vector<std::string> found;
+        differs(found, "the hero's profession " + when, std::to_string(world()->getUser()->getProfession()), "the change left",
+                std::to_string(left->second));
+        if (record) {
+            differs(found, "the role record's profession " + when, std::to_string(quorvel::g_userData->role().profession),
+                    "the change left", std::to_string(left->second));
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The settings' role selection: the role's card names the changed
+    // profession; then the same role entered again.
+    void heroCheckTheRoleSelection() {
+        lastAction = "the role selection after a change of path";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        AsLeft before = asNow();
+        leftBy[before.account] = before;
+        if (!leaveBySettings("qh")) return stoppedAt("the role selection");
+        before.windows = m_upAtLeaving;
+        ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200)) << PlaySession::noticeText();
+        play->frames(3);
+        const auto left = heroProfessionLeft.find(heroWho());
+        const auto& roles = roleSelection()->getRoles();
+        if (left != heroProfessionLeft.end() && size_t(roleIndex) < roles.size()) {
+            std::vector<std::string> found;
+            differs(found, "the role selection's profession of " + roles[size_t(roleIndex)].name,
+                    std::to_string(roles[size_t(roleIndex)].profession), "the change left", std::to_string(left->second));
+            for (const std::string& f : found) contradiction(f);
+        }
+        const bool paged = heroPagedAtLogin == sum.logins;
+        ASSERT_NO_FATAL_FAILURE(enterWithRole(account, roleIndex));
+        // The role selection keeps the link: its first page is past.
+        if (paged) heroPagedAtLogin = sum.logins;
+        checkTheNewLogin(before);
+        heroCheckTheProfessionKept("after the role selection");
+    }
+
+    // The emblem screen from the skill tree's emblem button: what it shows
+    // against what the account's last screen showed; an emblem upgraded,
+    // put into use or taken out, its tip; reopened, as it was left.
+    static quorvel::SkillHeraldry* heroEmblems() {
+        quorvel::SkillHeraldry* h = quorvel::SkillHeraldry::getInstance();
+        return h != nullptr && h->getSurface() != nullptr && !h->getEmblems().empty() && calm() ? h : nullptr;
+    }
+    static std::string heroEmblemRows(const quorvel::SkillHeraldry* h) {
+        std::string out = "power " + std::to_string(h->getSkillValue());
+        for (const quorvel::HeraldryEntry& e : h->getEmblems()) {
+            out += "; " + e.name + " state " + std::to_string(e.state) + " level " + std::to_string(e.level) + "/" +
+                   std::to_string(e.maxLevel) + " value " + std::to_string(e.value);
+        }
+        return out;
+    }
+    // The rows as drawn against the emblems, and against the last screen
+    // (`changed`: a request just changed them, they are what it leaves).
+    void heroCheckTheEmblems(const std::string& when, bool changed = false) {
+        quorvel::SkillHeraldry* h = heroEmblems();
+        if (h == nullptr) return stoppedAt("the emblems " + when);
+        std::vector<std::string> found;
+        ui::UESurfaceNode* s = h->getSurface();
+        for (size_t i = 0; i < h->getEmblems().size() && i < 3; ++i) {
+            const quorvel::HeraldryEntry& e = h->getEmblems()[i];
+            const std::string n = std::to_string(i + 1);
+            ui::UEPLabel* level = s->findLabel("x" + n + "9");
+            const std::string tail = " " + std::to_string(e.level) + "/" + std::to_string(e.maxLevel);
+            const std::string text = level != nullptr ? level->getText() : "";
+            if (e.state != quorvel::HeraldryEntry::kLocked) {
+                differs(found, "the emblem row " + n + "'s level " + when,
+                        text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0 ? tail : text,
+                        "its emblem", tail);
+            }
+            ui::UEPLabel* value = s->findLabel("x" + n + "7");
+            differs(found, "the emblem row " + n + "'s value " + when, value != nullptr ? value->getText() : "(none)", "its emblem",
+                    std::to_string(e.value));
+            ui::UEPLabel* mark = s->findLabel("x" + n + n + "3");
+            differs(found, "the emblem row " + n + "'s in-use mark " + when, mark != nullptr && reallyShown(mark) ? "shown" : "hidden",
+                    "its emblem", e.level >= 1 && e.state == quorvel::HeraldryEntry::kInUse ? "shown" : "hidden");
+        }
+        for (const std::string& f : found) contradiction(f);
+        const std::string rows = heroEmblemRows(h);
+        auto& left = heroEmblemsLeft[kAccounts[account].name];
+        if (auto was = left.find(h->getCurrentSkillId()); was != left.end() && !changed) {
+            ++sum.compared["the emblems against the account's last screen"];
+            if (was->second != rows) contradiction("the emblems of skill " + std::to_string(h->getCurrentSkillId()) + " " + when + ": " + rows + "; the last screen: " + was->second);
+        }
+        left[h->getCurrentSkillId()] = rows;
+    }
+    bool heroOpenTheEmblems() {
+        if (!openTheSkillTree()) return false;
+        run(20);
+        tapIn("wenzhang", skillTree());
+        if (!step("the emblems", [] { return heroEmblems() != nullptr; }, 600)) return false;
+        run(20);
+        return true;
+    }
+    // The emblems reopened: as the account left them.
+    void heroCheckTheEmblemsKept(const std::string& when) {
+        lastAction = "the emblems " + when;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!heroOpenTheEmblems()) return stoppedAt("the emblems " + when);
+        heroCheckTheEmblems(when);
+        closeAll();
+    }
+    // One request of a row's button (`button` "but2" upgrade, "but1" put
+    // into use, "but4" take out), its answer waited for; the emblems, the
+    // gold and the notice compared.
+    void heroEmblemRequest(size_t row, const char* button, uint16_t reply) {
+        quorvel::SkillHeraldry* h = heroEmblems();
+        const quorvel::HeraldryEntry e = h->getEmblems()[row];
+        const std::vector<quorvel::HeraldryEntry> before = h->getEmblems();
+        const std::string what = std::string(button) == "but1" ? "put into use" : std::string(button) == "but4" ? "taken out" : "upgraded";
+        lastAction = "the emblem " + e.name + " " + what;
+        tapIn("x" + std::to_string(row + 1) + "1", h);
+        if (!step("the emblem's row", [id = e.id] { return heroEmblems() != nullptr && heroEmblems()->getSelectedEmblemId() == id; }, 120)) {
+            return stoppedAt("the emblem's row");
+        }
+        run(5);
+        sg2d::SGNode* b = PlaySession::widget(std::string(what == "upgraded" ? (e.level == 0 ? "but5" : "but2") : button), heroEmblems());
+        if (b == nullptr || !reallyShown(b)) {
+            ++sum.kinds["hero: emblem button hidden (" + what + ")"];
+            return;
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const std::string noticeBefore = PlaySession::noticeText();
+        const uint32_t answers = PlaySession::received(reply);
+        tapOn(b);
+        // A refusal comes as the same type with its flag set.
+        if (!until([reply, answers] { return PlaySession::received(reply) > answers && calm(); }, 600)) {
+            return stoppedAt("the emblem's answer");
+        }
+        run(30);
+        h = heroEmblems();
+        if (h == nullptr || h->getEmblems().size() <= row) return stoppedAt("the emblems after a request");
+        // Copied: a reply may refill the list while the gold is waited for.
+        const quorvel::HeraldryEntry now = h->getEmblems()[row];
+        const bool moved = now.level != e.level || now.state != e.state;
+        if (!moved) {
+            const std::string said = PlaySession::noticeText();
+            ++sum.kinds["hero: emblem refused (" + what + ")"];
+            sum.refused[lastAction] = said;
+            if (said.empty() || said == noticeBefore) contradiction("the emblem " + e.name + " was not " + what + ", and nothing said why");
+            ++sum.compared["a refused emblem request moves nothing"];
+            if (quorvel::g_userData->getGold() != gold) contradiction("a refused emblem request took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold");
+        } else {
+            ++sum.kinds["hero: emblem " + what];
+            std::vector<std::string> found;
+            if (what == "upgraded") {
+                const int price = kHeroEmblemGold * (e.level + 1);
+                until([gold, price] { return quorvel::g_userData->getGold() == gold - price; }, 300);
+                differs(found, "the gold after an emblem's upgrade", std::to_string(quorvel::g_userData->getGold()), "the gold less its price",
+                        std::to_string(gold - price));
+                differs(found, "the emblem's level after its upgrade", std::to_string(now.level), "one more", std::to_string(e.level + 1));
+            } else {
+                differs(found, "the gold after an emblem " + what, std::to_string(quorvel::g_userData->getGold()), "the gold before",
+                        std::to_string(gold));
+                differs(found, "the emblem's state after " + what, std::to_string(now.state), "the request's",
+                        what == "taken out" ? "1" : "2");
+                int inUse = 0;
+                for (const quorvel::HeraldryEntry& x : h->getEmblems()) inUse += x.state == quorvel::HeraldryEntry::kInUse ? 1 : 0;
+                differs(found, "the emblems in use after " + what, std::to_string(inUse), "one at most", inUse <= 1 ? std::to_string(inUse) : "1");
+            }
+            for (const std::string& f : found) contradiction(f);
+        }
+        h = heroEmblems();
+        if (h == nullptr) return stoppedAt("the emblems after the gold");
+        for (size_t i = 0; i < before.size() && i < h->getEmblems().size(); ++i) {
+            if (i == row || before[i].level == h->getEmblems()[i].level) continue;
+            contradiction("the emblem " + before[i].name + "'s level moved with " + e.name + "'s");
+        }
+        heroCheckTheEmblems("after an emblem " + what, moved);
+    }
+    // The tip of the shown skill: its name and the levels its emblems hold.
+    void heroEmblemTip() {
+        quorvel::SkillHeraldry* h = heroEmblems();
+        int levels = 0;
+        for (const quorvel::HeraldryEntry& e : h->getEmblems()) levels += e.level;
+        ui::UEPLabel* name = h->getSurface()->findLabel("z2");
+        const std::string skill = name != nullptr ? name->getText() : "";
+        lastAction = "the emblems' tip of " + skill;
+        tapIn("z1", h);
+        if (!step("the emblem tip", [] { return top<quorvel::SkillHeraldryInfo>() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the emblem tip");
+        }
+        run(10);
+        ++sum.kinds["hero: the emblem tip"];
+        std::vector<std::string> found;
+        ui::UESurfaceNode* tip = top<quorvel::SkillHeraldryInfo>()->getSurface();
+        ui::UEPLabel* title = tip != nullptr ? tip->findLabel("2") : nullptr;
+        ui::UEPLabel* number = tip != nullptr ? tip->findLabel("3") : nullptr;
+        differs(found, "the emblem tip's skill", title != nullptr ? title->getText() : "(none)", "the screen's skill", skill);
+        differs(found, "the emblem tip's number", number != nullptr ? number->getText() : "(none)", "the levels its emblems hold",
+                std::to_string(levels));
+        for (const std::string& f : found) contradiction(f);
+        tapIn("close", top<quorvel::SkillHeraldryInfo>());
+        until([] { return top<quorvel::SkillHeraldryInfo>() == nullptr && heroEmblems() != nullptr; }, 120);
+    }
+    // `what`: 0 upgrade, 1 put into use, 2 take out, 3 the tip, 4 the other
+    // tab; -1 at random; `row` -1 at random. Several (what, row) in one
+    // opening, then reopened.
+    void heroPlayTheEmblems(int what = -1, int row = -1) { heroPlayTheEmblems({{what, row}}); }
+    void heroPlayTheEmblems(std::initializer_list<std::pair<int, int>> steps) {
+        lastAction = "the emblems";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!heroOpenTheEmblems()) return stoppedAt("the emblems");
+        heroCheckTheEmblems("opened");
+        for (auto [what, row] : steps) {
+            if (heroEmblems() == nullptr) return stoppedAt("the emblems between requests");
+            heroEmblemStep(what, row);
+        }
+        closeAll();
+        heroCheckTheEmblemsKept("reopened");
+    }
+    void heroEmblemStep(int what, int row) {
+        what = what >= 0 ? what : pick(5);
+        if (what == 4) {
+            lastAction = "the emblems' other tab";
+            quorvel::SkillHeraldry* h = heroEmblems();
+            const uint32_t shown = h->getCurrentSkillId();
+            tapIn(h->getTabs().size() > 1 && h->getTabs()[0].skillId == shown ? "BTB2" : "BTB1", h);
+            if (!step("the other tab", [shown] { return heroEmblems() != nullptr && heroEmblems()->getCurrentSkillId() != shown; }, 600)) {
+                return stoppedAt("the emblems' other tab");
+            }
+            run(20);
+            ++sum.kinds["hero: the emblems' other tab"];
+            heroCheckTheEmblems("on the other tab");
+            what = pick(3);
+        }
+        const size_t rows = heroEmblems()->getEmblems().size();
+        const size_t r = row >= 0 ? size_t(row) % rows : size_t(pick(int(rows)));
+        if (what == 0) heroEmblemRequest(r, "but2", quorvel::HeraldryUpgradeReply::kTypeField);
+        if (what == 1) heroEmblemRequest(r, "but1", quorvel::HeraldryEquipReply::kTypeField);
+        if (what == 2) heroEmblemRequest(r, "but4", quorvel::HeraldryRemoveReply::kTypeField);
+        if (what == 3) heroEmblemTip();
+    }
+
+    // The automatic fight's settings window from the HUD's AUTO: what it
+    // shows against the settings, the settings against what the account
+    // left; a threshold typed, a pick-up choice turned, the potion chosen
+    // where the exchange is offered; kept after reopening; the fight
+    // switched on and off, the HUD's buttons agreeing.
+    // Looked up again after every wait: a login makes the settings anew.
+    static quorvel::ProtectionAI* heroProtection() { return quorvel::g_userData->getProtectionAI(); }
+    static quorvel::OnHookFightUI* heroAuto() {
+        auto* w = top<quorvel::OnHookFightUI>();
+        return w != nullptr && w->getSurface() != nullptr && calm() ? w : nullptr;
+    }
+    static std::string heroAutoSettings() {
+        quorvel::ProtectionAI* p = quorvel::g_userData->getProtectionAI();
+        if (p == nullptr) return "none";
+        std::string out;
+        for (int entry = 0; entry < 2; ++entry) {
+            const quorvel::OnHookProtectEntry* e = p->getPotion(entry);
+            if (e != nullptr) out += "potion " + std::to_string(e->itemId) + " at " + std::to_string(int(e->threshold)) + "%; ";
+        }
+        return out + "no white " + std::to_string(p->getNoPickupWhite()) + ", no blue " + std::to_string(p->getNoPickupBlue()) +
+               ", revive " + std::to_string(p->getAutoRevive()) + ", invites " + std::to_string(p->getAutoAnswerInvites());
+    }
+    void heroCheckTheAutoWindow(const std::string& when) {
+        quorvel::OnHookFightUI* w = heroAuto();
+        quorvel::ProtectionAI* p = quorvel::g_userData->getProtectionAI();
+        if (w == nullptr || p == nullptr) return;
+        std::vector<std::string> found;
+        for (int entry = 0; entry < 2; ++entry) {
+            ui::UEPLabel* l = w->getSurface()->findLabel(entry == 0 ? "textbox1" : "textbox2");
+            const quorvel::OnHookProtectEntry* e = p->getPotion(entry);
+            if (l != nullptr && e != nullptr) {
+                differs(found, "the auto-fight window's threshold " + std::to_string(entry + 1) + " " + when, l->getText(), "its settings",
+                        std::to_string(int(e->threshold)));
+            }
+        }
+        const std::pair<const char*, int> toggles[] = {{"button5", p->getAutoAnswerInvites()}, {"button6", p->getAutoRevive()}};
+        for (const auto& [name, on] : toggles) {
+            ui::UEPToggleButton* t = w->getSurface()->findToggleButton(name);
+            if (t != nullptr) differs(found, std::string("the auto-fight window's ") + name + " " + when, t->isChecked() ? "on" : "off", "its settings", on != 0 ? "on" : "off");
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    void heroAgainstTheLastSettings(const std::string& when) {
+        const std::string now = heroAutoSettings();
+        if (auto left = heroAutoLeft.find(kAccounts[account].name); left != heroAutoLeft.end()) {
+            ++sum.compared["the auto-fight settings against the account's last"];
+            if (left->second != now) contradiction("the auto-fight settings " + when + ": " + now + "; the account left " + left->second);
+        }
+        heroAutoLeft[kAccounts[account].name] = now;
+    }
+    // The HUD's AUTO and STOP against the fight.
+    void heroCheckTheHudButtons(const std::string& when) {
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        if (hud == nullptr || hud->getFunctionButton(3) == nullptr || hud->getFunctionButton(4) == nullptr) return;
+        const bool on = quorvel::g_userData->isOnHook();
+        std::vector<std::string> found;
+        differs(found, "the HUD's AUTO " + when, hud->getFunctionButton(3)->isVisible() ? "shown" : "hidden", "the fight",
+                on ? "hidden" : "shown");
+        differs(found, "the HUD's STOP " + when, hud->getFunctionButton(4)->isVisible() ? "shown" : "hidden", "the fight",
+                on ? "shown" : "hidden");
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The window opened from AUTO (the exchange offer answered: taken with
+    // `exchange`, a potion chosen, else later).
+    bool heroOpenTheAuto(bool exchange) {
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        ui::ImageButton* autoButton = hud != nullptr ? hud->getFunctionButton(3) : nullptr;
+        if (autoButton == nullptr || !reallyShown(autoButton) || !tapOn(autoButton)) return false;
+        if (!step("the auto-fight window", [] { return heroAuto() != nullptr; }, 600)) return false;
+        run(20);
+        quorvel::PopUpUI* offer = settledPopUp();
+        if (offer == nullptr || offer->getOkAction() == nullptr || offer->getOkAction()->getCommand() != "exchangeConfirm") return true;
+        if (!exchange) {
+            if (offer->getCancelButton() == nullptr) return false;
+            play->tapAt(PlaySession::viewPointOf(offer->getCancelButton()));
+            return until([] { return settledPopUp() == nullptr && heroAuto() != nullptr; }, 120);
+        }
+        lastAction = "the auto-fight's potion exchange";
+        play->tapAt(PlaySession::viewPointOf(offer->getOkButton()));
+        if (!step("the potion choices", [] { return heroAuto() != nullptr && heroAuto()->getChoiceRowCount() > 0; }, 600)) return false;
+        run(10);
+        const quorvel::OnHookSelectItemResponse* choices = heroAuto()->getChoices();
+        const uint32_t had = heroProtection()->getPotion(0) != nullptr ? heroProtection()->getPotion(0)->itemId : 0;
+        size_t row = 0;
+        while (row + 1 < choices->items.size() && choices->items[row].itemId == had) ++row;
+        const uint32_t wanted = choices->items[row].itemId;
+        sg2d::SGNode* cell = nullptr;
+        walkTree(heroAuto(), [&](sg2d::SGNode* n) {
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+            if (cell == nullptr && c != nullptr && c->getName() == "xia1" && c->getTag() == int(row) && reallyShown(c)) cell = c;
+        });
+        if (cell == nullptr || !tapOn(cell)) return false;
+        if (!step("the potion's pop-up", [] { return itemPopup() != nullptr && calm(); }, 300)) return false;
+        run(60);
+        if (!tapPopupAction(quorvel::ItemAction::kConfirm)) return false;
+        if (!until([wanted] {
+                quorvel::ProtectionAI* p = heroProtection();
+                return p != nullptr && p->getPotion(0) != nullptr && p->getPotion(0)->itemId == wanted && heroAuto() != nullptr;
+            }, 300)) {
+            contradiction("the potion chosen in the exchange is not the first entry's");
+            return false;
+        }
+        ++sum.kinds["hero: auto-fight potion chosen"];
+        return true;
+    }
+    // `what`: 0 a threshold, 1 a pick-up choice, 2 a protection switch, 3
+    // the fight on and off; -1 at random.
+    void heroPlayTheAutoFight(int what = -1, bool exchange = false) {
+        lastAction = "the auto-fight settings";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || quorvel::g_userData->getProtectionAI() == nullptr) return;
+        heroCheckTheHudButtons("before its settings");
+        if (quorvel::g_userData->isOnHook()) return;
+        if (!heroOpenTheAuto(exchange || chance(0.3))) return stoppedAt("the auto-fight settings");
+        heroCheckTheAutoWindow("opened");
+        heroAgainstTheLastSettings("opened");
+        what = what >= 0 ? what : pick(4);
+        if (what == 0) {
+            const int entry = pick(2), value = 10 + pick(81);
+            lastAction = "the auto-fight threshold " + std::to_string(entry + 1) + " set to " + std::to_string(value);
+            tapIn(entry == 0 ? "textbox1" : "textbox2", heroAuto());
+            if (!shopsKeypad(value)) return stoppedAt("the threshold's keypad");
+            run(10);
+            ++sum.kinds["hero: auto-fight threshold"];
+            ++sum.compared["the threshold typed"];
+            if (heroProtection() == nullptr || heroProtection()->getPotion(entry) == nullptr || int(heroProtection()->getPotion(entry)->threshold) != value) contradiction("the threshold typed " + std::to_string(value) + " is not the settings'");
+        } else if (what == 1) {
+            const bool white = chance(0.5);
+            const int was = white ? heroProtection()->getNoPickupWhite() : heroProtection()->getNoPickupBlue();
+            lastAction = std::string("the pick-up's no ") + (white ? "white" : "blue");
+            tapIn("sqsz", heroAuto());
+            if (!step("the pick-up settings", [] { return top<quorvel::PickupUI>() != nullptr && calm(); }, 300)) return stoppedAt("the pick-up settings");
+            run(10);
+            tapIn(white ? "button1" : "button2", top<quorvel::PickupUI>());
+            if (!until([&] { return (white ? heroProtection()->getNoPickupWhite() : heroProtection()->getNoPickupBlue()) != was && calm(); }, 120)) {
+                contradiction(lastAction + " tapped, the setting stayed");
+            }
+            quorvel::PickupUI* pickup = top<quorvel::PickupUI>();
+            if (pickup == nullptr) return stoppedAt("the pick-up settings, closed");
+            ui::UEPToggleButton* t = pickup->getSurface()->findToggleButton(white ? "button1" : "button2");
+            ++sum.compared["the pick-up toggle against its setting"];
+            if (t == nullptr || t->isChecked() != ((white ? heroProtection()->getNoPickupWhite() : heroProtection()->getNoPickupBlue()) != 0)) contradiction("the pick-up toggle disagrees with its setting");
+            ++sum.kinds["hero: auto-fight pick-up"];
+            tapIn("close", top<quorvel::PickupUI>());
+            if (!step("back in the auto-fight window", [] { return heroAuto() != nullptr; }, 120)) return stoppedAt("the pick-up closed");
+        } else if (what == 2) {
+            const bool revive = chance(0.5);
+            lastAction = revive ? "the auto-fight's revive" : "the auto-fight's invitations";
+            const int was = revive ? heroProtection()->getAutoRevive() : heroProtection()->getAutoAnswerInvites();
+            tapIn(revive ? "button6" : "button5", heroAuto());
+            run(10);
+            ++sum.compared["a protection switch tapped"];
+            if ((revive ? heroProtection()->getAutoRevive() : heroProtection()->getAutoAnswerInvites()) == was) contradiction(lastAction + " tapped, the setting stayed");
+            ++sum.kinds["hero: auto-fight switch"];
+        } else {
+            lastAction = "the automatic fight started";
+            const uint32_t started = PlaySession::received(quorvel::OnHookFightUI::kStartReply);
+            tapIn("kqgj", heroAuto());
+            if (!until([started] { return PlaySession::received(quorvel::OnHookFightUI::kStartReply) > started && calm(); }, 600)) {
+                return stoppedAt("the fight's start");
+            }
+            if (!until([] { return quorvel::g_userData->isOnHook() && top<quorvel::OnHookFightUI>() == nullptr; }, 300)) {
+                return stoppedAt("the fight on");
+            }
+            run(10);
+            ++sum.kinds["hero: auto-fight on"];
+            heroCheckTheHudButtons("with the fight on");
+            heroAutoLeft[kAccounts[account].name] = heroAutoSettings();
+            run(60 + pick(60));
+            if (!heroReviveIfFallen()) return;
+            lastAction = "the automatic fight stopped";
+            ui::ImageButton* stop = quorvel::MainUI::getInstance()->getFunctionButton(4);
+            if (stop == nullptr || !reallyShown(stop) || !tapOn(stop)) return stoppedAt("the fight's STOP");
+            if (!until([] { return !quorvel::g_userData->isOnHook() && calm(); }, 300)) return stoppedAt("the fight off");
+            // A blow struck as the fight stopped still lands.
+            run(60);
+            if (!heroReviveIfFallen()) return;
+            ++sum.kinds["hero: auto-fight off"];
+            heroCheckTheHudButtons("with the fight off");
+            return heroCheckTheAutoKept("reopened after the fight");
+        }
+        heroCheckTheAutoWindow("after a change");
+        const std::string set = heroAutoSettings();
+        tapIn("close", heroAuto());
+        if (!until([] { return top<quorvel::OnHookFightUI>() == nullptr && calm(); }, 120)) return stoppedAt("the auto-fight window closed");
+        heroAutoLeft[kAccounts[account].name] = set;
+        heroCheckTheAutoKept("reopened");
+    }
+    // The live world's monsters may kill the hero in the fight: revived at
+    // the gate as a player answers the death window, before the world's
+    // own revive closes whatever is open later; false when it stopped.
+    bool heroReviveIfFallen() {
+        if (quorvel::KillPopup::getInstance() == nullptr) return true;
+        lastAction = "revived after the automatic fight";
+        run(30);
+        tapIn("b1", quorvel::KillPopup::getInstance());
+        if (!until([] { return quorvel::KillPopup::getInstance() == nullptr && calm(); }, 900)) {
+            stoppedAt("the revive");
+            return false;
+        }
+        ++sum.kinds["hero: revived after the fight"];
+        run(20);
+        return true;
+    }
+    void heroCheckTheAutoKept(const std::string& when) {
+        lastAction = "the auto-fight settings " + when;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || quorvel::g_userData->getProtectionAI() == nullptr) return;
+        heroCheckTheHudButtons(when);
+        if (quorvel::g_userData->isOnHook()) return;
+        if (!heroOpenTheAuto(false)) return stoppedAt("the auto-fight settings " + when);
+        heroCheckTheAutoWindow(when);
+        heroAgainstTheLastSettings(when);
+        closeAll();
+    }
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(56)) {
+        switch (pick(60)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -12575,6 +13333,10 @@ protected:
             case 53: arenaPlayTheRankings(); break;
             case 54: vipPlayOne(); break;
             case 55: marriagePlayOne(); break;
+            case 56: heroPlayTheAttributes(); break;
+            case 57: heroPlayTheProfession(); break;
+            case 58: heroPlayTheEmblems(); break;
+            case 59: heroPlayTheAutoFight(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -14020,6 +14782,64 @@ TEST_F(LongSessionRunTest, TheIntimacyGiftApplicationHallsAndNearbyPlaysEachEndA
     EXPECT_GE(sum.compared["a friend's intimacy against the account's last reading"], 6) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the wedding halls against what the account did"], 4);
     EXPECT_GE(sum.compared["a nearby player against his figure on the map"], 1);
+    endThePlays();
+}
+
+TEST_F(LongSessionRunTest, TheAttributeProfessionEmblemAndAutoFightPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    heroPlayTheAttributes(1, 1);
+    EXPECT_EQ(sum.kinds["hero: the details"], 1);
+    EXPECT_EQ(sum.kinds["hero: a piece taken off"], 1);
+    EXPECT_EQ(sum.kinds["hero: a piece put on"], 1);
+    EXPECT_GE(sum.compared["the attribute page's figures against the account's last page"], 2) << "off and on again";
+    // Wing (the second row, unlocked, level 1): upgraded, put into use,
+    // taken out; Eye (locked): refused; then the tip.
+    constexpr int kUpgrade = 0, kPutIn = 1, kTakeOut = 2, kTip = 3, kWing = 1, kEye = 2;
+    heroPlayTheEmblems({{kUpgrade, kWing}, {kPutIn, kWing}, {kTakeOut, kWing}, {kUpgrade, kEye}, {kTip, 0}});
+    EXPECT_EQ(sum.kinds["hero: emblem upgraded"], 1);
+    EXPECT_EQ(sum.kinds["hero: emblem put into use"], 1);
+    EXPECT_EQ(sum.kinds["hero: emblem taken out"], 1);
+    EXPECT_EQ(sum.kinds["hero: emblem refused (upgraded)"], 1) << "a locked emblem";
+    EXPECT_EQ(sum.kinds["hero: the emblem tip"], 1);
+    constexpr int kThreshold = 0, kPickup = 1, kSwitch = 2, kFight = 3;
+    heroPlayTheAutoFight(kThreshold, true);
+    heroPlayTheAutoFight(kPickup);
+    heroPlayTheAutoFight(kSwitch);
+    heroPlayTheAutoFight(kFight);
+    EXPECT_EQ(sum.kinds["hero: auto-fight potion chosen"], 1) << "the exchange offered at the first opening";
+    EXPECT_EQ(sum.kinds["hero: auto-fight threshold"], 1);
+    EXPECT_EQ(sum.kinds["hero: auto-fight pick-up"], 1);
+    EXPECT_EQ(sum.kinds["hero: auto-fight switch"], 1);
+    EXPECT_EQ(sum.kinds["hero: auto-fight on"], 1);
+    EXPECT_EQ(sum.kinds["hero: auto-fight off"], 1);
+    // Aster walks the first path already: asked again, it is refused;
+    // the other is taken.
+    heroPlayTheProfession(kHeroOwnPath);
+    EXPECT_EQ(sum.kinds["hero: change refused"], 1);
+    const int own = world()->getUser()->getProfession();
+    heroPlayTheProfession(own % 10 == 2 ? 1 : 0);
+    EXPECT_EQ(sum.kinds["hero: a change of path"], 1);
+    playAnEvent(0);
+    settleDown();
+    heroCheckTheEmblemsKept("after a map change");
+    heroCheckTheAutoKept("after a map change");
+    heroLookAtThePage("after a map change", 1);
+    heroCheckTheProfessionKept("after a map change", false);
+    // A login again by the role selection, whose card names the new path.
+    ASSERT_NO_FATAL_FAILURE(heroCheckTheRoleSelection());
+    settleDown();
+    heroCheckTheEmblemsKept("after a login again");
+    heroCheckTheAutoKept("after a login again");
+    heroLookAtThePage("after a login again", 0);
+    heroCheckTheProfessionKept("after a login again");
+    EXPECT_GE(sum.compared["the emblems against the account's last screen"], 4) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the auto-fight settings against the account's last"], 6) << "reopened, after the map change and the login";
+    EXPECT_EQ(sum.compared["the hero's profession after a login again"], 1);
+    EXPECT_EQ(sum.compared["the role selection's profession of " + roleName], 1);
     endThePlays();
 }
 

@@ -1,11 +1,12 @@
 """The sample world's automatic fight: the settings the client saves, the
 start of the fight and the potions it may choose.
 
-  0x5908 settings query   -> 0x5909: the settings of the last 0x590a this
-                             connection saved (the first time: the sample
+  0x5908 settings query   -> 0x5909: the settings of the last 0x590a the
+                             account saved (the first time: the sample
                              settings below), the potions' names, icons and
                              prices from POTIONS
-  0x590a save settings    -> kept for the next 0x5908, no answer
+  0x590a save settings    -> kept for the next 0x5908, a login again too
+                             (the account's world keeps them), no answer
   0x590b                  <- with 0x5909: the two entries' (price, cooldown)
   0x590e start the fight  -> 0x590f, accepted
   0x5910 stop the fight   -> nothing
@@ -15,8 +16,10 @@ start of the fight and the potions it may choose.
   0x2a02 drink a potion   -> 0x2a03, accepted, for the entry asked (0 or 1)
 
 The replies that need no memory are script replies (replies()); the saved
-settings are the connection's own state (AutoFight, started by the game
-server for a script with an "autofight" entry).
+settings are the account's (AutoFight, started by the game server for a
+script with an "autofight" entry, keeps them in the connection's world,
+which a login again carries; a script without a world keeps them for the
+connection).
 """
 
 from world_base import extend, success
@@ -108,8 +111,11 @@ def prices_body(s):
     return out
 
 
+MODULE = "world_autofight"
+
+
 class AutoFight:
-    """One connection's saved settings."""
+    """The saved settings of the connection's account."""
 
     def __init__(self, conn, frame_of):
         self.conn = conn
@@ -117,18 +123,31 @@ class AutoFight:
         self.lock = threading.Lock()
         self.saved = sample_settings()
 
+    def _saved(self, saved=None):
+        """The account's saved settings (set to `saved` when given): in the
+        login's world where there is one, so a login again finds them."""
+        state = getattr(self.conn, "state", None)
+        if state is None:
+            with self.lock:
+                if saved is not None:
+                    self.saved = saved
+                return self.saved
+        with state.lock:
+            data = state.modules.setdefault(MODULE, {})
+            if saved is not None:
+                data["saved"] = saved
+            return data.setdefault("saved", sample_settings())
+
     def answer(self, msg_type, frame):
         """True when the request was the settings' and was answered."""
         body = frame[12:]
         if msg_type == SAVE:
             saved = read_save(body)
             if saved is not None:
-                with self.lock:
-                    self.saved = saved
+                self._saved(saved)
             return True
         if msg_type == SETTINGS_QUERY:
-            with self.lock:
-                s = self.saved
+            s = self._saved()
             self.conn.send(self.frame_of(SETTINGS, 0, settings_body(s)))
             self.conn.send(self.frame_of(PRICES, 0, prices_body(s)))
             return True

@@ -365,6 +365,7 @@ AVATAR_TIMES = (25, 15)
 # picture, state, unlock value, description, level, highest, value, seconds).
 AVATAR_TABS = [(7101, 1), (7102, 2)]
 NORMAL_TABS = [(101, 3), (201, 4)]
+NORMAL_NAMES = {101: ("Slash", 1), 201: ("Spark", 5)}
 EMBLEMS = [
     (11, "Fang", 2, 2, 0, "Bites deeper:\u00a0<f color=\"ff70e070\">+12%</f>", 2, 5, 120, 3600),
     (12, "Wing", 3, 1, 0, "Moves a little faster.", 1, 5, 80, 1800),
@@ -372,6 +373,8 @@ EMBLEMS = [
 ]
 EMBLEM_COOLDOWN = 65
 EMBLEM_CAPTION = "Emblem power"
+# The skill's emblem power before any upgrade, and what each upgrade adds.
+EMBLEM_VALUE, EMBLEM_VALUE_STEP = 40, 4
 EMBLEM_TIP = ("Roar of the Pack", 7, "Every emblem fitted adds to the roar's reach.")
 UPGRADED = (12, "Wing", 3, 1, 0, "Moves faster still.", 2, 5, 95, 2400)
 UPGRADE_TOTALS = (3, 7200)
@@ -444,13 +447,15 @@ def emblem_fields(e):
             {"u8": level}, {"u8": top}, {"u32": value}, {"u32": seconds}]
 
 
-def emblem_data(tabs, current, name, icon):
+def emblem_data(tabs, current, name, icon, emblems=EMBLEMS, value=EMBLEM_VALUE, cooldown=EMBLEM_COOLDOWN):
+    """The data reply's body: the sample's emblems, or those given with the
+    skill's value and the cooldown as a session left them."""
     body = [{"u16": len(tabs)}]
     for sid, picture in tabs:
         body += [{"u32": sid}, {"u16": picture}]
-    body += [{"u32": current}, {"str": name}, {"u16": icon}, {"str": EMBLEM_CAPTION}, {"u16": 40},
-             {"str": name + " grows with every emblem."}, {"u32": EMBLEM_COOLDOWN}, {"u16": len(EMBLEMS)}]
-    for e in EMBLEMS:
+    body += [{"u32": current}, {"str": name}, {"u16": icon}, {"str": EMBLEM_CAPTION}, {"u16": value},
+             {"str": name + " grows with every emblem."}, {"u32": cooldown}, {"u16": len(emblems)}]
+    for e in emblems:
         body += emblem_fields(e)
     return body
 
@@ -467,7 +472,7 @@ def emblem_answers(kind, tabs, names):
 
 def normal_emblems():
     """The normal skills' emblems (0x3321), for world_skills."""
-    return emblem_answers("0x3321", NORMAL_TABS, {101: ("Slash", 1), 201: ("Spark", 5)})
+    return emblem_answers("0x3321", NORMAL_TABS, NORMAL_NAMES)
 
 
 def emblem_actions(query, avatar):

@@ -35,9 +35,25 @@ world_script).
                             and other kind-2 items)
   0x340e move a slot     -> 0x340f (accepted)
   0x340c clear a slot    -> 0x340d: u8 the slot
-  0x3320 emblems         -> 0x3321: two tabs and three emblems
-                            (world_avatar.normal_emblems); 0x3322 to 0x332a
-                            the emblem screen's buttons (world_avatar.emblem_actions)
+  0x3320 emblems         -> 0x3321: two tabs (Slash, Spark), the asked
+                            skill's (0 or another: the first tab's) three
+                            emblems as the account left them, its emblem
+                            power and the upgrade cooldown
+  0x3322 u32 skill       -> 0x3323: the tip: the skill's name, the levels
+                            its emblems hold, a text naming the skill
+  0x3324 skill, emblem   -> 0x3325: u32 the emblem that leaves use (0:
+                            none), u32 the one now in use; refused (flag 1,
+                            why) for a locked or unlearned emblem, or one
+                            in use already
+  0x3326 skill, emblem   -> 0x3327: u32 the emblem taken out of use;
+                            refused for one not in use
+  0x3328 skill, emblem   -> 0x3329: the emblem a level up (EMBLEM_GOLD
+                            gold a level it reaches, taken once and told by
+                            the wallet's push 0x350c), the cooldown,
+                            u32 0, u8 the skill's emblem power, its text;
+                            refused, nothing taken, for a locked emblem,
+                            one at its highest level or short of the gold
+  0x332a finish          -> 0x332b: the cooldown ended
 """
 
 import world_base
@@ -56,6 +72,16 @@ NOT_LISTED = "That is not one of your skills."
 ALREADY_LEARNED = "Already learned."
 # The learn's result for a skill learned already: the detail leaves it.
 ALREADY_RESULT = 3
+# An emblem level's price in gold, by the level it reaches.
+EMBLEM_GOLD = 40
+EMBLEM_LOCKED = "That emblem is still locked."
+EMBLEM_UNLEARNED = "Learn that emblem first."
+EMBLEM_IN_USE = "That emblem is in use already."
+EMBLEM_NOT_IN_USE = "That emblem is not in use."
+EMBLEM_AT_TOP = "That emblem is at its highest level."
+EMBLEM_NO_GOLD = "Not enough gold."
+EMBLEM_UNKNOWN = "That is not one of the skill's emblems."
+EMBLEM_OPS = ("emblems", "emblem tip", "emblem equip", "emblem remove", "emblem upgrade", "emblem finish")
 LIST_REPLY = 0x3301
 # (group id, name, value shown as "spent", [skills]); a skill is (row,
 # column, id, name, icon, level, highest, can raise, mark, prerequisite).
@@ -153,9 +179,12 @@ def run(state, action, request, reply_type):
     learn's list after its answer; "forget": the asked skill unlearned;
     "reset": every skill unlearned."""
     what = action.get("what")
-    if what not in ("tree", "record", "learn", "upgrade", "forget", "reset") + SLOT_CHANGES:
+    if what not in ("tree", "record", "learn", "upgrade", "forget", "reset") + SLOT_CHANGES + EMBLEM_OPS:
         raise ValueError("the skills have no operation %r" % what)
     body = request[12:] if request is not None else b""
+    if what in EMBLEM_OPS:
+        emblem_op(state, what, body, reply_type)
+        return
     if what in SLOT_CHANGES:
         _keep_slot(state, body, what)
         return
@@ -195,6 +224,104 @@ def run(state, action, request, reply_type):
 
 SLOT_CLEARED, SLOT_CLEAR_REPLY = 0x3401, 0x340d
 SLOT_CHANGES = ("slot", "avatar slot", "item slot", "slot cleared", "slot moved")
+
+
+def _emblems(state):
+    """The normal skills' emblems as the session has them: each tab's rows
+    (world_avatar.EMBLEMS' fields, as lists), its emblem power, and the one
+    upgrade cooldown; the caller holds the lock."""
+    data = state.modules.setdefault(MODULE, {})
+    return data.setdefault("emblems", {
+        "rows": {sid: [list(e) for e in world_avatar.EMBLEMS] for sid, _p in world_avatar.NORMAL_TABS},
+        "value": {sid: world_avatar.EMBLEM_VALUE for sid, _p in world_avatar.NORMAL_TABS},
+        "cooldown": world_avatar.EMBLEM_COOLDOWN,
+    })
+
+
+# The fields of an emblem row (world_avatar.EMBLEMS).
+E_ID, E_STATE, E_LEVEL, E_TOP, E_VALUE, E_SECONDS = 0, 3, 6, 7, 8, 9
+
+
+def emblem_price(row):
+    """The gold the next level of the emblem costs."""
+    return EMBLEM_GOLD * (row[E_LEVEL] + 1)
+
+
+def _emblem_change(state, emblems, what, skill, row):
+    """The change `what` asks of the emblem row of the skill: (why, body);
+    the caller holds the lock."""
+    rows = emblems["rows"][skill]
+    if what == "emblem equip":
+        if row[E_STATE] == 0:
+            return EMBLEM_LOCKED, None
+        if row[E_LEVEL] == 0:
+            return EMBLEM_UNLEARNED, None
+        if row[E_STATE] == 2:
+            return EMBLEM_IN_USE, None
+        left = next((r for r in rows if r[E_STATE] == 2), None)
+        if left is not None:
+            left[E_STATE] = 1
+        row[E_STATE] = 2
+        return None, [{"u32": left[E_ID] if left is not None else 0}, {"u32": row[E_ID]}]
+    if what == "emblem remove":
+        if row[E_STATE] != 2:
+            return EMBLEM_NOT_IN_USE, None
+        row[E_STATE] = 1
+        return None, [{"u32": row[E_ID]}]
+    if row[E_STATE] == 0:
+        return EMBLEM_LOCKED, None
+    if row[E_LEVEL] >= row[E_TOP]:
+        return EMBLEM_AT_TOP, None
+    if not state.pay("gold", emblem_price(row)):
+        return EMBLEM_NO_GOLD, None
+    row[E_LEVEL] += 1
+    row[E_VALUE] += 15
+    row[E_SECONDS] += 600
+    emblems["value"][skill] += world_avatar.EMBLEM_VALUE_STEP
+    emblems["cooldown"] = world_avatar.EMBLEM_COOLDOWN
+    name = world_avatar.NORMAL_NAMES[skill][0]
+    return None, (world_avatar.emblem_fields(row) + [{"u32": emblems["cooldown"]}, {"u32": 0},
+                                                     {"u8": emblems["value"][skill] & 0xFF},
+                                                     {"str": name + " grows with every emblem."}])
+
+
+def emblem_op(state, what, body, reply_type):
+    """The emblem screen's requests (the module docstring's 0x3320 to
+    0x332a) on the session's emblems."""
+    skill = int.from_bytes(body[:4], "little") if len(body) >= 4 else 0
+    emblem = int.from_bytes(body[4:8], "little") if len(body) >= 8 else None
+    names = world_avatar.NORMAL_NAMES
+    why, answer, price = None, [], None
+    with state.lock:
+        emblems = _emblems(state)
+        if what == "emblems":
+            shown = skill if skill in names else world_avatar.NORMAL_TABS[0][0]
+            answer = world_avatar.emblem_data(world_avatar.NORMAL_TABS, shown, *names[shown],
+                                              emblems=[tuple(r) for r in emblems["rows"][shown]],
+                                              value=emblems["value"][shown], cooldown=emblems["cooldown"])
+        elif what == "emblem finish":
+            emblems["cooldown"] = 0
+        elif skill not in names:
+            why = NOT_LISTED
+        elif what == "emblem tip":
+            levels = sum(r[E_LEVEL] for r in emblems["rows"][skill])
+            answer = [{"str": names[skill][0]}, {"u8": levels},
+                      {"str": "Every emblem fitted adds to %s's reach." % names[skill][0]}]
+        else:
+            row = next((r for r in emblems["rows"][skill] if r[E_ID] == emblem), None)
+            if row is None:
+                why = EMBLEM_UNKNOWN
+            else:
+                before = row[E_LEVEL]
+                why, answer = _emblem_change(state, emblems, what, skill, row)
+                if what == "emblem upgrade" and why is None:
+                    price = EMBLEM_GOLD * (before + 1)
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    state.send_body(reply_type, answer)
+    if price:
+        state.money_push("gold", -price)
 
 
 def _keep_slot(state, body, what):
@@ -349,8 +476,8 @@ def skill_replies():
         **extend(slot_answers(), {request: [op(what, None)] for request, what in (
             ("0x3312", "slot"), ("0x7412", "avatar slot"), ("0x3405", "item slot"), ("0x340c", "slot cleared"))}),
         "0x340e": [dict(ok, type="0x340f"), op("slot moved", None)],
-        "0x3320": world_avatar.normal_emblems(),
-        **world_avatar.emblem_actions("0x3320", False),
+        "0x3320": [op("emblems", "0x3321")],
+        **{"0x%04x" % (0x3322 + 2 * i): [op(what, "0x%04x" % (0x3323 + 2 * i))] for i, what in enumerate(EMBLEM_OPS[1:])},
     }
 
 

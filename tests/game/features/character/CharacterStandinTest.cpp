@@ -26,10 +26,13 @@ namespace {
 using quorvel::NetPackage;
 
 TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
+    // The figures both the attribute page and the details list show: hit
+    // points, mana, level, attack, magic, armour, warding and the crits.
+    std::vector<uint32_t> page, details;
     const auto all = nettest::standinAnswers(
         "import world_character\ninto = world_character.merge({})\n"
         "world_character.merge_offer(into, {})\n");
-    const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
             case PersonalAttributeResponse::kTypeField: {
@@ -38,6 +41,9 @@ TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) {
                     EXPECT_EQ(r->roleName, "Aster") << "the entered role's name";
                     EXPECT_EQ(r->title, "Meadow Warden") << "the title the role starts with";
+                    page = {r->hitPoints, r->spiritPoints, r->level, r->physicalAttackMin, r->physicalAttackMax,
+                            r->magicalAttackMin, r->magicalAttackMax, r->physicalDefence, r->magicDefence,
+                            r->physicalCritRate, r->magicalCritRate};
                 }
                 return true;
             }
@@ -60,7 +66,11 @@ TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
             case PersonalDetailResponse::kTypeField: {
                 auto r = decodeReply<PersonalDetailResponse>(p, p->getType());
                 EXPECT_TRUE(r);
-                if (r) { EXPECT_EQ(r->getValue(22), 18u); }
+                if (r) {
+                    details = {r->getValue(1), r->getValue(2), r->getValue(22), r->getValue(5), r->getValue(6),
+                               r->getValue(7), r->getValue(8), r->getValue(14), r->getValue(15), r->getValue(9),
+                               r->getValue(10)};
+                }
                 return true;
             }
             case msg::kMoveRejected:  // GameWorld places the player: x, y, direction
@@ -77,6 +87,8 @@ TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(seen.size(), 8u);
+    EXPECT_FALSE(page.empty());
+    EXPECT_EQ(details, page) << "the details list tells the hero the attribute page's figures";
 }
 
 class CharacterWorld : public qvtest::WorldStandinTest {};
