@@ -13182,7 +13182,7 @@ protected:
             const int entry = pick(2), value = 10 + pick(81);
             lastAction = "the auto-fight threshold " + std::to_string(entry + 1) + " set to " + std::to_string(value);
             tapIn(entry == 0 ? "textbox1" : "textbox2", heroAuto());
-            if (!shopsKeypad(value)) return stoppedAt("the threshold's keypad");
+            if (!typeOnTheKeypad(value)) return stoppedAt("the threshold's keypad");
             run(10);
             ++sum.kinds["hero: auto-fight threshold"];
             ++sum.compared["the threshold typed"];
