@@ -10750,16 +10750,7 @@ protected:
     static constexpr int kArenaHallFee = 20;
 
     // The row button of that tag in an NPC-frame list, or null.
-    static qv_uiedit::UEComponent* arenaRow(ui::UESurfaceNode* surface, int tag) {
-        qv::UIScrollView* view = surface != nullptr ? quorvel::npcdialog::entryList(surface) : nullptr;
-        sg2d::SGArray* rows = view != nullptr ? view->getContentChildren() : nullptr;
-        for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
-            auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
-            qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
-            if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
-        }
-        return nullptr;
-    }
+    static qv_uiedit::UEComponent* arenaRow(ui::UESurfaceNode* surface, int tag) { return npcFrameRowButton(surface, tag); }
     // The arena menu's (arena) or the battlefield list's surface, its rows in.
     static ui::UESurfaceNode* arenaQueueWindow(bool arena) {
         ui::UESurfaceNode* s = nullptr;

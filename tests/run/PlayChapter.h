@@ -51,6 +51,7 @@ class UEComponent;
 }
 namespace ui {
 class UEPFileNode;
+class UESurfaceNode;
 }
 
 namespace runtest {
@@ -81,6 +82,9 @@ ui::UEPFileNode* hallRankingRow(quorvel::PKRobotRankingList* page, size_t index)
 qv_uiedit::UEComponent* marriageOptionRow(quorvel::MarryAppUI* w, int tag);
 // The open NPC dialog's entry of that label, scrolled into view, or null.
 qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label);
+// The button of a shown entry row of a list in the NPC frame, by the
+// button's tag, or null.
+qv_uiedit::UEComponent* npcFrameRowButton(ui::UESurfaceNode* surface, int tag);
 // A task's detail pop-up over the HUD (the server's new task, the guide's
 // task row), or null.
 quorvel::MissionDetailPop* missionPopUp();

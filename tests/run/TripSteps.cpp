@@ -9,6 +9,7 @@
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/core/LoginScene.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
@@ -323,6 +324,17 @@ qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label) {
     qv_uiedit::UEComponent* button = menu != nullptr ? menu->findEntryButton(label) : nullptr;
     scrolledIntoView(button);
     return button;
+}
+
+qv_uiedit::UEComponent* npcFrameRowButton(ui::UESurfaceNode* surface, int tag) {
+    qv::UIScrollView* view = surface != nullptr ? quorvel::npcdialog::entryList(surface) : nullptr;
+    sg2d::SGArray* rows = view != nullptr ? view->getContentChildren() : nullptr;
+    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
+        qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
+        if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
+    }
+    return nullptr;
 }
 
 ui::UEPFileNode* hallRankingRow(quorvel::PKRobotRankingList* page, size_t index) {

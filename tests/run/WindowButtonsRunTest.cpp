@@ -240,19 +240,6 @@ TEST_F(WindowButtonsRunTest, TheTopUpsXClosesItWhileACardFormIsOpen) {
     play->tapAt(PlaySession::viewPointOf(topUp()->getSurface()->findButton("close")));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::Shopping>() != nullptr; }, 60)) << "back in the cash shop";
 }
-
-// The entry row's button of a list in the NPC frame, by its tag.
-sg2d::SGNode* rowButton(ui::UESurfaceNode* surface, int tag) {
-    qv::UIScrollView* view = quorvel::npcdialog::entryList(surface);
-    sg2d::SGArray* rows = view != nullptr ? view->getContentChildren() : nullptr;
-    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
-        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
-        qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
-        if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
-    }
-    return nullptr;
-}
-
 // The arena's queue refused (the sample world refuses the first): the
 // refusal is told with no spinner left over it, and the menu stays.
 TEST_F(WindowButtonsRunTest, TheArenasRefusalLeavesNoSpinner) {
@@ -276,11 +263,11 @@ TEST_F(WindowButtonsRunTest, TheArenasRefusalLeavesNoSpinner) {
     play->tapAt(PlaySession::viewPointOf(entry));
     ASSERT_TRUE(answered([] {
         auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
-        return menu != nullptr && rowButton(menu->getSurface(), 0) != nullptr;
+        return menu != nullptr && npcFrameRowButton(menu->getSurface(), 0) != nullptr;
     })) << "the arena menu";
     still(10);
     auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
-    play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
+    play->tapAt(PlaySession::viewPointOf(npcFrameRowButton(menu->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refusal";
     still(30);
     EXPECT_TRUE(idle()) << "no spinner over the refusal";

@@ -50,20 +50,6 @@ constexpr int kBattlefieldHerald = 5008;
 // The arena's countdown is measured on the system clock from the map's
 // loading: frozen at the loading's start, so the picture's digit is fixed.
 std::time_t loadingStart() { return quorvel::g_userData != nullptr ? std::time_t(quorvel::g_userData->session().enterTime) : 0; }
-
-// The entry row's button of a list in the NPC frame, by its tag.
-sg2d::SGNode* rowButton(ui::UESurfaceNode* surface, int tag) {
-    qv::UIScrollView* view = quorvel::npcdialog::entryList(surface);
-    if (view == nullptr) return nullptr;
-    sg2d::SGArray* rows = view->getContentChildren();
-    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
-        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
-        qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
-        if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
-    }
-    return nullptr;
-}
-
 TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--pvp " + std::string(kRoadWorldFlags)));
     const auto openHerald = [this](const std::string& entry) {
@@ -101,7 +87,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_NO_FATAL_FAILURE(openHerald("Battlefields"));
     ASSERT_TRUE(answered([] {
         auto* list = dynamic_cast<quorvel::BattlefieldList*>(npcStackTop());
-        return list != nullptr && rowButton(list->getSurface(), 0) != nullptr;
+        return list != nullptr && npcFrameRowButton(list->getSurface(), 0) != nullptr;
     })) << "the list";
     still(30);
     shot("battlefield-list");
@@ -109,7 +95,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     // Queued: the wait, then the ready prompt, accepted.
     stepName("battlefield-fight");
     auto* list = dynamic_cast<quorvel::BattlefieldList*>(npcStackTop());
-    play->tapAt(PlaySession::viewPointOf(rowButton(list->getSurface(), 0)));
+    play->tapAt(PlaySession::viewPointOf(npcFrameRowButton(list->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
     // The stand-in pushes the questions and the result after pauses of real
@@ -167,12 +153,12 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     ASSERT_NO_FATAL_FAILURE(openHerald("Arena"));
     ASSERT_TRUE(answered([] {
         auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
-        return menu != nullptr && rowButton(menu->getSurface(), 0) != nullptr;
+        return menu != nullptr && npcFrameRowButton(menu->getSurface(), 0) != nullptr;
     })) << "the arena menu";
     still(30);
     shot("arena-menu");
     auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
-    play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
+    play->tapAt(PlaySession::viewPointOf(npcFrameRowButton(menu->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refusal";
     ASSERT_NO_FATAL_FAILURE(confirm("the refusal"));
     ASSERT_EQ(npcStackTop(), menu) << "a refusal leaves the menu open";
@@ -180,7 +166,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     // clock: it is held for by its type, however many frames those seconds
     // are on a busy machine, before the frames take it.
     const uint32_t entryQuestions = PlaySession::received(quorvel::msg::kArenaEntryNotice);
-    play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
+    play->tapAt(PlaySession::viewPointOf(npcFrameRowButton(menu->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
     ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::kArenaEntryNotice, entryQuestions, 60))

@@ -117,19 +117,6 @@ bool partTwoFullMap() {
     }
     return true;
 }
-
-// The entry row's button of a list in the NPC frame, by its tag.
-sg2d::SGNode* partTwoRow(ui::UESurfaceNode* surface, int tag) {
-    qv::UIScrollView* view = quorvel::npcdialog::entryList(surface);
-    sg2d::SGArray* rows = view != nullptr ? view->getContentChildren() : nullptr;
-    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
-        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
-        qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
-        if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
-    }
-    return nullptr;
-}
-
 // The arena's countdown reads the system clock from the map's loading:
 // frozen at the loading's start.
 std::time_t partTwoLoadingStart() {
@@ -288,10 +275,10 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     ASSERT_NO_FATAL_FAILURE(openNpc(kPartTwoHerald, "Battlefields"));
     ASSERT_TRUE(answered([] {
         auto* list = dynamic_cast<quorvel::BattlefieldList*>(npcStackTop());
-        return list != nullptr && partTwoRow(list->getSurface(), 0) != nullptr;
+        return list != nullptr && npcFrameRowButton(list->getSurface(), 0) != nullptr;
     })) << "the list";
     play->tapAt(PlaySession::viewPointOf(
-        partTwoRow(dynamic_cast<quorvel::BattlefieldList*>(npcStackTop())->getSurface(), 0)));
+        npcFrameRowButton(dynamic_cast<quorvel::BattlefieldList*>(npcStackTop())->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 1200)) << "the ready prompt";
@@ -314,15 +301,15 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     ASSERT_NO_FATAL_FAILURE(openNpc(kPartTwoHerald, "Arena"));
     ASSERT_TRUE(answered([] {
         auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
-        return menu != nullptr && partTwoRow(menu->getSurface(), 0) != nullptr;
+        return menu != nullptr && npcFrameRowButton(menu->getSurface(), 0) != nullptr;
     })) << "the arena menu";
     auto* arena = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
     // The sample's first queue is refused; the second forms a fight.
-    play->tapAt(PlaySession::viewPointOf(partTwoRow(arena->getSurface(), 0)));
+    play->tapAt(PlaySession::viewPointOf(npcFrameRowButton(arena->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refusal";
     ASSERT_NO_FATAL_FAILURE(confirm("the refusal"));
     const uint32_t entryQuestions = PlaySession::received(quorvel::msg::kArenaEntryNotice);
-    play->tapAt(PlaySession::viewPointOf(partTwoRow(arena->getSurface(), 0)));
+    play->tapAt(PlaySession::viewPointOf(npcFrameRowButton(arena->getSurface(), 0)));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
     ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
     ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::kArenaEntryNotice, entryQuestions, 60)) << "the entry question";
