@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/actions/SGCallFunc.h"
 #include "engine/actions/SGMoveTo.h"
@@ -37,8 +40,11 @@ namespace {
 
 MainMenuUI* s_instance = nullptr;
 MainMenuUI* s_slidingOut = nullptr;
-// The VIP window the panel opened last; compared only, never followed.
-const MenuController* s_vipWindow = nullptr;
+// The kind of window the VIP entry opens, once it opened one: a window of
+// that kind on the stack is shown again rather than opened twice. A kind,
+// not the window's address: a closed window's address may be the next
+// window's, and the entry would then open nothing.
+std::optional<std::type_index> s_vipKind;
 
 constexpr int kSoulLevel = 15;
 constexpr int kTextSoulLevel = 536;
@@ -66,10 +72,10 @@ long entryNumber(const std::string& name) {
     return errno == 0 && end != nullptr && *end == '\0' ? n : 0;
 }
 
-bool onStack(MenuManage* stack, const MenuController* window) {
-    if (stack == nullptr || window == nullptr) return false;
+bool onStack(MenuManage* stack, const std::optional<std::type_index>& kind) {
+    if (stack == nullptr || !kind) return false;
     for (MenuController* m = stack->getCurrentMenu(); m != nullptr; m = m->getPreviousMenu()) {
-        if (m == window) return true;
+        if (std::type_index(typeid(*m)) == *kind) return true;
     }
     return false;
 }
@@ -253,9 +259,9 @@ void MainMenuUI::openEntry(int tag) {
             break;
         }
         case kVip:
-            if (!onStack(stack, s_vipWindow)) {
+            if (!onStack(stack, s_vipKind)) {
                 showAgain();
-                s_vipWindow = MenuOpeners::open(stack, MenuOpeners::kVip);
+                if (MenuController* vip = MenuOpeners::open(stack, MenuOpeners::kVip)) s_vipKind = std::type_index(typeid(*vip));
             }
             break;
         case kLegion:

@@ -136,6 +136,31 @@ TEST_F(MainMenuUITest, VipOpensOnceWhileItsWindowIsOpen) {
     EXPECT_EQ(hudtest::openedWindows(), std::vector<std::string>{"VipUI"});
 }
 
+class OtherWindow : public hudtest::Recorded {};
+
+// The entry knows its window by kind, not by the closed window's address
+// (which the next window may take: the entry then opened nothing and left
+// the menu hidden, seen after a login again).
+TEST_F(MainMenuUITest, VipOpensAgainOnceItsWindowClosed) {
+    record(quorvel::MenuOpeners::kVip);
+    MainMenuUI* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    tap(menu, "8");
+    ASSERT_NE(hudStack()->getCurrentMenu(), nullptr);
+    hudStack()->getCurrentMenu()->close();
+    frame();
+    frame();
+    // A window of the same size now, most likely where the closed one stood.
+    auto* other = new OtherWindow();
+    other->autorelease();
+    hudStack()->addMenu(other, 0);
+    frame();
+    menu = MainMenuUI::getInstance() != nullptr ? MainMenuUI::getInstance() : openMenu();
+    ASSERT_NE(menu, nullptr);
+    tap(menu, "8");
+    EXPECT_EQ(hudtest::openedWindows(), (std::vector<std::string>{"VipUI", "VipUI"}));
+}
+
 TEST_F(MainMenuUITest, SettingsOpenTheSettingsWindow) {
     record(quorvel::MenuOpeners::kSystem);
     MainMenuUI* menu = openMenu();
