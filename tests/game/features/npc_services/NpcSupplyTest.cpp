@@ -252,19 +252,8 @@ TEST_F(SupplyTest, SupplyCatalogueChoiceFormAndPublishing) {
 // chosen item's supply detail tells it, not to what the bag holds of it (one
 // orders what one lacks), and each item's own: no limit of an earlier item.
 TEST_F(SupplyTest, TheQuantityKeypadIsTheChosenItemsMostAnOrderMayWant) {
-    NpcSupply* w = openWindow<NpcSupply>(2);
+    NpcSupply* w = openTheCatalogue();
     ASSERT_NE(w, nullptr);
-    deliver(0x4022, supplytest::categories(5, 2));
-    press(w, "title2");
-    press(w, "bt4");
-    Body catalogue;
-    catalogue.u32(1).u32(0).u8(1);
-    nettest::ItemFields f;
-    f.templateId = 4242;
-    f.name = "Iron";
-    nettest::itemRecord(catalogue, f, false);
-    deliver(0x400b, catalogue);
-    ASSERT_NE(w->getCatalogueBag(), nullptr);
     const struct {
         uint32_t held, most;
         int keypad;
@@ -340,17 +329,8 @@ TEST_F(SupplyTest, SupplyRowsOpenTheirPopupsAndTheRefreshAsksTheSamePage) {
 namespace {
 
 TEST_F(SupplyTest, SupplyOrdersOfOneItemPageByItsOwnRequestUntilTheOwnTab) {
-    NpcSupply* w = openWindow<NpcSupply>(2);
+    NpcSupply* w = openTheCatalogue();
     ASSERT_NE(w, nullptr);
-    deliver(0x4022, supplytest::categories(5, 2));
-    press(w, "title2");
-    press(w, "bt4");
-    Body catalogue;
-    catalogue.u32(1).u32(0).u8(1);
-    nettest::ItemFields f;
-    f.templateId = 4242;
-    nettest::itemRecord(catalogue, f, false);
-    deliver(0x400b, catalogue);
     quorvel::ItemDetail* popup = quorvel::ItemDetail::createForBagItem(
         nullptr, w->getCatalogueBag()->getItem(0), NpcSupply::kCataloguePopup, w);
     ASSERT_NE(popup, nullptr);

@@ -177,6 +177,24 @@ protected:
         return w;
     }
 
+    // The supply window on its own tab's catalogue, one item in it (Iron,
+    // template 4242); null when it did not open.
+    quorvel::NpcSupply* openTheCatalogue() {
+        quorvel::NpcSupply* w = openWindow<quorvel::NpcSupply>(2);
+        if (w == nullptr) return nullptr;
+        deliver(0x4022, supplytest::categories(5, 2));
+        press(w, "title2");
+        press(w, "bt4");
+        Body catalogue;
+        catalogue.u32(1).u32(0).u8(1);
+        nettest::ItemFields f;
+        f.templateId = 4242;
+        f.name = "Iron";
+        nettest::itemRecord(catalogue, f, false);
+        deliver(0x400b, catalogue);
+        return w->getCatalogueBag() != nullptr ? w : nullptr;
+    }
+
     template <class W>
     static void press(W* w, const std::string& name, int tag = -1) {
         qv_uiedit::UEComponent* c = nullptr;
