@@ -265,7 +265,6 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
     const std::string& getEngraving() const { return engraving; }
     uint8_t getDungeonType() const { return dungeonType; }
-    uint32_t getMaxCount() const { return maxCount; }
     // The most an order may want of this item, as its supply detail told;
     // -1 before one came (0 means no limit).
     int getOrderCountLimit() const { return orderCountLimit; }
