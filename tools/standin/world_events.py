@@ -47,16 +47,24 @@ Written from the wire layouts of their messages:
   0x7000 sign up for the snow battle (the list's) -> 0x7001: SNOW_SIGNED
                                (the notice), then its invitation 0x7002 as
                                the timed offer's
-  0x6c56 u32 potion tab     -> 0x6c57: u32 points 340, u32 n potions (u32
-                               id, u32 icon, name, u32 active, text, two
+  0x6c56 u32 potion tab     -> 0x6c57: u32 the account's trial points (340
+                               less what its upgrades cost), u32 n potions
+                               (u32 id, u32 icon, name, u32 active, text, two
                                effect texts, u32 cost, u8 state: 0
                                upgradable, 1 not now, 2 highest); tab 2
                                (SCROLLS) holds four scrolls, 3 (SPIRITS) two
                                spirits, 1 (ELIXIRS) two potions, tab 4 is
-                               refused (flag 1) with a text; once scroll
-                               201 was upgraded it stands a level up
-  0x6c58 u32 potion         -> 0x6c59: empty; potion 203 is refused (flag 1)
-                               with a text
+                               refused (flag 1) with a text; each potion at
+                               the level the account's upgrades raised it to
+                               (its first effect and its cost grow with it,
+                               level 5 is the highest)
+  0x6c58 u32 potion         -> 0x6c59: empty, its cost taken from the trial
+                               points once and the potion a level up (kept
+                               by the account, a login again too); refused
+                               (flag 1) with why, nothing taken: potion 203
+                               and any not upgradable now, one at its
+                               highest level, one not yet found, one the
+                               points do not pay for
 
 The quiz event, the lottery wheel and the wishing well:
   among the timed offers (not with --still):
@@ -125,6 +133,8 @@ and "quiz-end" (0x6f0c) as the join's loop sends them:
 """
 
 import copy
+import re
+import struct
 import sys
 import time
 
@@ -180,9 +190,15 @@ POTIONS = {
     1: [(101, 1, "Healing Draught", 1, "Level 1", "HP +100", "at once", 20, 0),
         (102, 2, "Mana Tonic", 1, "Level 1", "MP +80", "at once", 20, 0)],
 }
-UPGRADED = (201, 1, "Mending Scroll", 1, "Level 3", "HP +300", "for 60 s", 55, 0)
 UPGRADE_REFUSED_ID = 203
 REFUSED_TAB = 4
+# An upgrade's level: the first effect grows by its share of a level, the
+# cost by COST_STEP; HIGHEST_LEVEL is the last.
+COST_STEP, HIGHEST_LEVEL = 15, 5
+HIGHEST = "That potion is at its highest level."
+NOT_FOUND = "That potion is not found yet."
+NO_SUCH_POTION = "That potion is not in the trial's shop."
+SHORT_OF_POINTS = "Not enough trial points: %d needed, %d held."
 
 
 def _s(text):
@@ -271,25 +287,96 @@ def home():
     return [dict(a, home=True) for a in map_entry(0)]
 
 
-def potion_list(potions):
-    body = [{"u32": POTION_POINTS}, {"u32": len(potions)}]
+def _level(text):
+    found = re.fullmatch(r"Level (\d+)", text)
+    return int(found.group(1)) if found else None
+
+
+def leveled(potion, ups):
+    """A potion `ups` levels above the sample's: the first effect's figure
+    and the cost grow with the level, the highest level is the last."""
+    pid, icon, name, active, text, one, two, cost, state = potion
+    level = _level(text)
+    if not ups or level is None:
+        return potion
+    now = min(HIGHEST_LEVEL, level + ups)
+    one = re.sub(r"\d+", lambda m: str(int(m.group()) // level * now), one, count=1)
+    return (pid, icon, name, active, "Level %d" % now, one, two, cost + COST_STEP * (now - level),
+            2 if now >= HIGHEST_LEVEL else state)
+
+
+def _trial(state):
+    """The account's trial shop: the points its upgrades spent, the levels
+    each potion was raised by."""
+    return state.modules.setdefault(MODULE + ".trial", {"spent": 0, "levels": {}})
+
+
+def trial_points(state):
+    return POTION_POINTS - _trial(state)["spent"]
+
+
+def _shop_potion(pid):
+    return next((p for tab in POTIONS.values() for p in tab if p[0] == pid), None)
+
+
+def potion_list(potions, points=POTION_POINTS):
+    body = [{"u32": points}, {"u32": len(potions)}]
     for pid, icon, name, active, text, one, two, cost, state in potions:
         body += [{"u32": pid}, {"u32": icon}, _s(name), {"u32": active}, _s(text), _s(one), _s(two),
                  {"u32": cost}, {"u8": state}]
     return body
 
 
+def potion_items(state, tab):
+    """A tab's list as the account's upgrades left it."""
+    levels = _trial(state)["levels"]
+    return potion_list([leveled(p, levels.get(str(p[0]), 0)) for p in POTIONS[tab]], trial_points(state))
+
+
 def potion_lists():
-    """Each tab's list; the first tab's once its first potion was upgraded."""
-    upgraded = [UPGRADED] + POTIONS[2][1:]
-    first = u32_hex(2)
-    out = [success("0x6c57", potion_list(POTIONS[2]), if_body=first, unseen="0x6c58",
-                         unseen_body=u32_hex(201)),
-           success("0x6c57", potion_list(upgraded), if_body=first, seen="0x6c58", seen_body=u32_hex(201))]
-    for tab in (1, 3):
-        out.append(success("0x6c57", potion_list(POTIONS[tab]), if_body=u32_hex(tab)))
+    """Each tab's list, read from the account's trial shop."""
+    out = [success("0x6c57", [{"state_items": "module:%s:potions:%d" % (MODULE, tab)}], if_body=u32_hex(tab))
+           for tab in sorted(POTIONS)]
     out.append(success("0x6c57", [_s(POTIONS_REFUSED)], 1, if_body=u32_hex(REFUSED_TAB)))
     return out
+
+
+def upgrade(state, action, request, reply_type):
+    """One potion a level up for its cost in trial points, or refused with
+    why and nothing taken."""
+    body = request[12:] if request is not None else b""
+    pid = struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else None
+    potion = _shop_potion(pid)
+    why = None
+    with state.lock:
+        shop = _trial(state)
+        if potion is None:
+            why = NO_SUCH_POTION
+        else:
+            _pid, _icon, _name, _active, text, _one, _two, cost, kind = leveled(potion, shop["levels"].get(str(pid), 0))
+            points = trial_points(state)
+            if pid == UPGRADE_REFUSED_ID or kind == 1:
+                why = UPGRADE_REFUSED
+            elif kind == 2:
+                why = HIGHEST
+            elif _level(text) is None:
+                why = NOT_FOUND
+            elif points < cost:
+                why = SHORT_OF_POINTS % (cost, points)
+            else:
+                shop["spent"] += cost
+                shop["levels"][str(pid)] = shop["levels"].get(str(pid), 0) + 1
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+
+
+def items(state, what):
+    """"potions:<tab>": that tab's potion list (potion_items())."""
+    if what.startswith("potions:"):
+        return potion_items(state, int(what.split(":", 1)[1]))
+    raise ValueError("the events hold no list %r" % what)
 
 
 # The live snow battle (the world's clock runs): its length, how often the
@@ -429,8 +516,7 @@ def replies():
         "0x6c53": trial_door(),
         "0x6c61": trial_join(),
         "0x6c56": potion_lists(),
-        "0x6c58": [success("0x6c59", [_s(UPGRADE_REFUSED)], 1, if_body=u32_hex(UPGRADE_REFUSED_ID)),
-                   success("0x6c59", [], unless_body=u32_hex(UPGRADE_REFUSED_ID))],
+        "0x6c58": [{"do": "world", "op": "module", "module": MODULE, "what": "upgrade", "reply": "0x6c59"}],
     }
 
 
@@ -587,8 +673,9 @@ def spin(state, action, request, reply_type):
 
 
 def run(state, action, request, reply_type):
-    """"spin": the wheel's spin (spin()); "wish": the well's wish (wish())."""
-    what = {"spin": spin, "wish": wish}.get(action.get("what"))
+    """"spin": the wheel's spin (spin()); "wish": the well's wish (wish());
+    "upgrade": a trial potion's upgrade (upgrade())."""
+    what = {"spin": spin, "wish": wish, "upgrade": upgrade}.get(action.get("what"))
     if what is None:
         raise ValueError("the events have no operation %r" % action.get("what"))
     what(state, action, request, reply_type)

@@ -140,7 +140,11 @@ The tower of fate's frame, its constellations and rewards:
                             icon, u32 quality
   0x433d claim           -> 0x433e (empty): the five Healing Potions into
                             the session's bag (on their stack, 0x2504),
-                            once; claimed already, flag 1 and why
+                            once, the reward mark 0x433a u8 0 before the
+                            answer; claimed already, flag 1 and why
+  0x4330 tower           -> before world_dungeons.py's 0x4331, the reward
+                            mark 0x433a: u8 1 while the progress reward
+                            waits, 0 once the account claimed it
   0x4363 recall reward   -> 0x4364: three strings
   0x3417 map ready       -> first only: the notices 0x6717 (a soul seal
                             stone tip) and 0x7a09 (a constellation tip),
@@ -679,6 +683,9 @@ def tower_replies():
         "0x433b": [success("0x433c", progress(1), unless_state="given:" + PROGRESS_CLAIMED),
                    success("0x433c", progress(0), if_state="given:" + PROGRESS_CLAIMED)],
         "0x433d": [success("0x433e", [{"str": CLAIMED_ALREADY}], 1, if_state="given:" + PROGRESS_CLAIMED),
+                   # The tower window redraws its marks on the answer: the
+                   # mark is put down first.
+                   success(REWARD_MARK, [{"u8": 0}], unless_state="given:" + PROGRESS_CLAIMED),
                    {"do": "world", "op": "buy", "price": 0, "reply": "0x433e", "body": [],
                     "item": [PROGRESS_ITEM[0], PROGRESS_ITEM[1], PROGRESS_NAME, PROGRESS_KIND, PROGRESS_ITEM[3],
                              PROGRESS_ITEM[2]],
@@ -686,6 +693,16 @@ def tower_replies():
                     "then": [{"do": "world", "op": "give", "key": PROGRESS_CLAIMED}]}],
         "0x4363": [success("0x4364", [{"str": line} for line in RECALL_LINES])],
     }
+
+
+REWARD_MARK = "0x433a"
+
+
+def reward_mark():
+    """The tower's progress-reward mark as the account's claim left it."""
+    claimed = "given:" + PROGRESS_CLAIMED
+    return [success(REWARD_MARK, [{"u8": 1}], unless_state=claimed),
+            success(REWARD_MARK, [{"u8": 0}], if_state=claimed)]
 
 
 def tips():
@@ -703,6 +720,8 @@ def merge(into):
     extend(into, replies())
     extend(into, stone_replies())
     extend(into, tower_replies())
+    # Ahead of the tower's own answer, which draws the mark.
+    into.setdefault("0x4330", [])[:0] = reward_mark()
     extend(into, tip_replies())
     extend(into, blood_soul_replies())
     return extend(into, card_op_replies())

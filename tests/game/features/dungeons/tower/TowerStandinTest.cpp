@@ -4,7 +4,8 @@
 // (stars of every state, one at the highest level) before and after an
 // upgrade, a constellation not opened, the stars' details, the upgrade and
 // its refusal, the progress reward before and after its claim, the claim,
-// the recall reward and the two tips pushed on arrival.
+// the reward mark (waiting, then down), the recall reward and the two tips
+// pushed on arrival.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -28,9 +29,10 @@ TEST(TowerStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
         "import world_soul\ninto = world_soul.tower_replies()\n"
         "for k, v in world_soul.tip_replies().items(): into[k] = v\n"
+        "into['0x4330'] = world_soul.reward_mark()\n"
         "asked = {'0x7a03': bytes(12) + bytes([2, 0, 0, 0])}\n");
     std::set<uint32_t> constellations, levels;
-    std::set<uint8_t> states, claimable;
+    std::set<uint8_t> states, claimable, marks;
     std::set<std::string> tips;
     int refusals = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
@@ -87,6 +89,9 @@ TEST(TowerStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(potions.templateId, 3001u);
                 return true;
             }
+            case msg::kBadge433a:
+                marks.insert(p->readByte());
+                return true;
             case 0x6717:
             case 0x7a09:
                 tips.insert(p->readString());
@@ -100,9 +105,10 @@ TEST(TowerStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_TRUE(levels.count(0) && levels.count(5)) << "one star not lit, one at the highest level";
     EXPECT_TRUE(levels.count(4)) << "the upgraded star";
     EXPECT_EQ(claimable, (std::set<uint8_t>{0, 1}));
+    EXPECT_EQ(marks, (std::set<uint8_t>{0, 1})) << "the mark up while the reward waits, down once claimed";
     EXPECT_EQ(tips.size(), 2u);
     EXPECT_EQ(refusals, 2) << "the upgrade at its peak, the progress reward claimed already";
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), 11u);
 }
 
 class TowerWorld : public qvtest::WorldStandinTest {};

@@ -1,0 +1,152 @@
+"""The endless trial's potion shop and the tower's progress reward, played
+over a loopback connection as the client plays them, move what they say
+once: an upgrade takes its cost from the account's trial points and raises
+the potion a level, both kept after a map change and a login again (the
+other account keeps its own); an upgrade refused (not now, at its highest,
+not found, not paid for) says why and takes nothing. The tower's reward
+mark stands while the progress reward waits and goes down before the
+claim's answer; the claim puts its potions in the bag once, a claim again
+is refused with why, and the mark stays down after a login again."""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_details_test  # noqa: E402
+import world_events  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+import world_soul  # noqa: E402
+
+POTIONS, UPGRADE, MAP_READY, TOWER, CLAIM, MARK = 0x6C56, 0x6C58, 0x3417, 0x4330, 0x433D, 0x433A
+BAG = 0x2500
+FLAGS = ("inventory", "bag", "events", "dungeons", "soul")
+of = wh.of
+
+
+def shop(client, tab=2):
+    """(points, {potion id: (level text, cost, state)}) of a tab's list."""
+    (flag, body), = of(client.ask(POTIONS, struct.pack("<I", tab)), POTIONS + 1)
+    assert flag == 0, "the potion list refused"
+    points, n = struct.unpack_from("<II", body, 0)
+    at, rows = 8, {}
+
+    def text():
+        nonlocal at
+        length = struct.unpack_from("<H", body, at)[0]
+        out = body[at + 2:at + 2 + length].decode("utf-8")
+        at += 2 + length + 1
+        return out
+
+    for _ in range(n):
+        pid, _icon = struct.unpack_from("<II", body, at)
+        at += 8
+        text()
+        at += 4
+        level = text()
+        text()
+        text()
+        cost, state = struct.unpack_from("<IB", body, at)
+        at += 5
+        rows[pid] = (level, cost, state)
+    return points, rows
+
+
+def upgrade(client, pid):
+    (flag, body), = of(client.ask(UPGRADE, struct.pack("<I", pid)), UPGRADE + 1)
+    return flag, body
+
+
+def potion_faults(w):
+    faults = []
+    client, _arrival = w.login("sample1")
+    points, rows = shop(client)
+    if points != world_events.POTION_POINTS:
+        faults.append("the shop opens with %d points, not %d" % (points, world_events.POTION_POINTS))
+    level, cost, _state = rows[201]
+    flag, _body = upgrade(client, 201)
+    after, now = shop(client)
+    if flag != 0 or after != points - cost or now[201][0] != "Level 3" or now[201][1] != cost + world_events.COST_STEP:
+        faults.append("an upgrade of %s for %d answered flag %d, the points %d -> %d, the potion %s" % (
+            level, cost, flag, points, after, now[201]))
+    # Refused, each with why, nothing taken: not now, at its highest, not
+    # found, not in the shop.
+    for pid in (203, 202, 204, 999):
+        flag, body = upgrade(client, pid)
+        if flag != 1 or len(body) < 3 or shop(client) != (after, now):
+            faults.append("the upgrade of potion %d answered flag %d, the shop then %s" % (pid, flag, shop(client)))
+    # Upgraded to the highest, then the points run short.
+    while now[201][2] == 0 and after >= now[201][1]:
+        upgrade(client, 201)
+        after, now = shop(client)
+    if now[201] != ("Level 5", 85, 2):
+        faults.append("potion 201 raised as far as it goes stands at %s" % (now[201],))
+    spirits_points, spirits = shop(client, 3)
+    while spirits_points >= spirits[301][1]:
+        upgrade(client, 301)
+        spirits_points, spirits = shop(client, 3)
+    after, now = shop(client)
+    flag, body = upgrade(client, 301)
+    if spirits_points >= spirits[301][1] or flag != 1 or b"Not enough trial points" not in body or \
+            shop(client, 3) != (spirits_points, spirits):
+        faults.append("with %d points a spirit for %d answered flag %d" % (spirits_points, spirits[301][1], flag))
+    client.ask(MAP_READY)
+    if shop(client) != (after, now):
+        faults.append("after a map change the shop shows %s, the player left %s" % (shop(client), (after, now)))
+    client.close()
+    again, _arrival = w.login("sample1")
+    if shop(again) != (after, now):
+        faults.append("after a login again the shop shows %s, the player left %s" % (shop(again), (after, now)))
+    again.close()
+    other, _arrival = w.login("sample2")
+    if shop(other)[0] != world_events.POTION_POINTS:
+        faults.append("the other account's shop shows %d points" % shop(other)[0])
+    other.close()
+    return faults
+
+
+def marks(frames):
+    return [body[0] for flag, body in of(frames, MARK)]
+
+
+def reward_faults(w):
+    faults = []
+    client, _arrival = w.login("sample1")
+    frames = client.ask(TOWER)
+    kinds = [k for k, _f, _b in frames]
+    if marks(frames) != [1] or kinds.index(MARK) > kinds.index(TOWER + 1):
+        faults.append("the tower opened with the marks %s (its frames %s)" % (marks(frames), [hex(k) for k in kinds]))
+    before = wh.counts(wh.listed(client, BAG, 4)).get(world_soul.PROGRESS_NAME, 0)
+    frames = client.ask(CLAIM)
+    kinds = [k for k, _f, _b in frames]
+    got = wh.counts(wh.listed(client, BAG, 4)).get(world_soul.PROGRESS_NAME, 0)
+    if [f for f, _b in of(frames, CLAIM + 1)] != [0] or marks(frames) != [0] or \
+            kinds.index(MARK) > kinds.index(CLAIM + 1) or got != before + world_soul.PROGRESS_ITEM[1]:
+        faults.append("the claim answered %s with the marks %s, %d potions became %d" % (
+            [hex(k) for k in kinds], marks(frames), before, got))
+    client.close()
+    later, _arrival = w.login("sample1")
+    refused = of(later.ask(CLAIM), CLAIM + 1)
+    if marks(later.ask(TOWER)) != [0] or [f for f, _b in refused] != [1] or len(refused[0][1]) < 3 or \
+            wh.counts(wh.listed(later, BAG, 4)).get(world_soul.PROGRESS_NAME, 0) != got:
+        faults.append("after a login again the tower's mark or a claim again disagrees with the claim made")
+    later.close()
+    return faults
+
+
+def main():
+    faults = []
+    w = wh.World(FLAGS)
+    try:
+        faults += potion_faults(w)
+        faults += reward_faults(w)
+    finally:
+        w.stop()
+    return world_details_test.printed(faults, "the trial's potions and the tower's reward move what they say once")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
