@@ -1,6 +1,8 @@
-"""The endless trial's potion shop and the tower's progress reward, played
+"""The endless trial's join offer, its potion shop and the tower's progress
+reward, played
 over a loopback connection as the client plays them, move what they say
-once: an upgrade takes its cost from the account's trial points and raises
+once: the offer's free answer takes nothing, its paid one ("Rejoin for 50
+gold") its gold once, and short of it says why and joins not; an upgrade takes its cost from the account's trial points and raises
 the potion a level, both kept after a map change and a login again (the
 other account keeps its own); an upgrade refused (not now, at its highest,
 not found, not paid for) says why and takes nothing. The tower's reward
@@ -17,11 +19,13 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_details_test  # noqa: E402
+import world_dungeons  # noqa: E402
 import world_events  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_soul  # noqa: E402
 
 POTIONS, UPGRADE, MAP_READY, TOWER, CLAIM, MARK = 0x6C56, 0x6C58, 0x3417, 0x4330, 0x433D, 0x433A
+JOIN, MAP, MONEY, GOLD_KIND = 0x6C61, 0x9001, 0x350C, 4
 BAG = 0x2500
 FLAGS = ("inventory", "bag", "events", "dungeons", "soul")
 of = wh.of
@@ -58,6 +62,29 @@ def shop(client, tab=2):
 def upgrade(client, pid):
     (flag, body), = of(client.ask(UPGRADE, struct.pack("<I", pid)), UPGRADE + 1)
     return flag, body
+
+
+def join_faults(w):
+    """Each answer to the join offer: the map, and the gold it names once."""
+    faults = []
+    client, _arrival = w.login("sample1")
+    session = w.server.connections[-1].state
+    gold = world_dungeons.JOIN_OFFER[2]
+    for answer, price in ((0, 0), (1, gold)):
+        had = session.wallet["gold"]
+        frames = client.ask(JOIN, bytes([answer]))
+        took = sum(-struct.unpack_from("<i", b, 1)[0] for _f, b in of(frames, MONEY) if b[0] == GOLD_KIND)
+        if not of(frames, MAP) or had - session.wallet["gold"] != price or took != price:
+            faults.append("answer %d to the join offer: map %s, %d gold taken (%d told), wanted %d" % (
+                answer, bool(of(frames, MAP)), had - session.wallet["gold"], took, price))
+    with session.lock:
+        session.wallet["gold"] = gold - 1
+    frames = client.ask(JOIN, b"\1")
+    if of(frames, MAP) or session.wallet["gold"] != gold - 1 or not of(frames, world_events.RED_NOTICE):
+        faults.append("a paid join short of its gold: map %s, the gold %d, told %s" % (
+            bool(of(frames, MAP)), session.wallet["gold"], bool(of(frames, world_events.RED_NOTICE))))
+    client.close()
+    return faults
 
 
 def potion_faults(w):
@@ -141,11 +168,12 @@ def main():
     faults = []
     w = wh.World(FLAGS)
     try:
+        faults += join_faults(w)
         faults += potion_faults(w)
         faults += reward_faults(w)
     finally:
         w.stop()
-    return world_details_test.printed(faults, "the trial's potions and the tower's reward move what they say once")
+    return world_details_test.printed(faults, "the trial's join, its potions and the tower's reward move what they say once")
 
 
 if __name__ == "__main__":

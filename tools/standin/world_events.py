@@ -35,7 +35,10 @@ Written from the wire layouts of their messages:
                                off), then the sample map as the player left
                                it, its units
   0x6c61 u8 the join offer's answer -> as 0x6c53's join: the trial's map and
-                               pushes
+                               pushes; the second answer (u8 1, "Rejoin for
+                               50 gold", the offer's third number) takes its
+                               gold first (0x350c), short of it the red
+                               notice 0x4408 (u8 1, u16 0, text) and no join
   0x6c50 join (the list's)  -> 0x6c51: u32 the trial's number 3 (the
                                panel's), then as 0x6c53
   0x6500 join the seal battle (the list's) -> 0x6501: empty (its switch on);
@@ -490,6 +493,24 @@ def trial_door():
     return out
 
 
+REJOIN_SHORT = "Rejoining the trial costs %d gold."
+RED_NOTICE = 0x4408
+
+
+def rejoin(state, action, request, reply_type):
+    """The join offer's second answer: its gold taken, then the trial's map
+    and pushes; short of the gold a red notice and no join."""
+    import game_server
+    import world_dungeons
+    gold = world_dungeons.JOIN_OFFER[2]
+    if not state.pay("gold", gold):
+        state.send(RED_NOTICE, struct.pack("<BH", 1, 0) + game_server.encode_string(REJOIN_SHORT % gold))
+        return
+    state.money_push("gold", -gold)
+    if hasattr(state.conn, "run_actions"):
+        state.conn.run_actions(trial_join(), 0x6C61, request)
+
+
 def seal_join():
     return [success("0x6501")] + map_entry(SEAL_KIND) + seal_pushes()
 
@@ -514,7 +535,8 @@ def replies():
         "0x7008": [dict(snow_result(), unless_state="live")],
         "0x7009": [{"do": "world", "op": "snow_leave"}] + home(),
         "0x6c53": trial_door(),
-        "0x6c61": trial_join(),
+        "0x6c61": [dict(a, unless_body="01") for a in trial_join()] + [
+            {"do": "world", "op": "module", "module": MODULE, "what": "rejoin", "if_body": "01"}],
         "0x6c56": potion_lists(),
         "0x6c58": [{"do": "world", "op": "module", "module": MODULE, "what": "upgrade", "reply": "0x6c59"}],
     }
@@ -674,8 +696,9 @@ def spin(state, action, request, reply_type):
 
 def run(state, action, request, reply_type):
     """"spin": the wheel's spin (spin()); "wish": the well's wish (wish());
-    "upgrade": a trial potion's upgrade (upgrade())."""
-    what = {"spin": spin, "wish": wish, "upgrade": upgrade}.get(action.get("what"))
+    "upgrade": a trial potion's upgrade (upgrade()); "rejoin": the join
+    offer's paid answer (rejoin())."""
+    what = {"spin": spin, "wish": wish, "upgrade": upgrade, "rejoin": rejoin}.get(action.get("what"))
     if what is None:
         raise ValueError("the events have no operation %r" % action.get("what"))
     what(state, action, request, reply_type)
