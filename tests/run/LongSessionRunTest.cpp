@@ -230,6 +230,14 @@
 #include "game/ui/NumInput.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
+#include "game/features/dungeons/TOFCountReward.h"
+#include "game/features/dungeons/TOFReward.h"
+#include "game/features/dungeons/ETDrug.h"
+#include "game/features/dungeons/EndLessJoin.h"
+#include "game/features/dungeons/EndlessTrialInfoUI.h"
+#include "game/features/dungeons/EndlessTrialShop.h"
+#include "game/net/EndlessTrialMessages.h"
+#include "game/net/TOFRewardMessages.h"
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/items/ItemShow.h"
@@ -13267,8 +13275,395 @@ protected:
         heroAgainstTheLastSettings(when);
         closeAll();
     }
+    // ---- Trials: the endless trial, the world boss, the challenge goals, the tower's rewards
+    //
+    // The endless trial joined by its offer's dialog (its paid answer's gold
+    // once), a potion of its shop upgraded (its cost once from the trial
+    // points, the potion a level up, the panel as the account left it after
+    // a reopening and a login again), left by Merchant Hale's way out; the
+    // tower of fate's progress reward taken once (its items in the bag, the
+    // tower's marks), its claim button gone once taken, and its recall reward
+    // read, each as the account left it after a login again.
+
+    // The join offer's third number: what its second answer costs.
+    static constexpr int kTrialsRejoinGold = 50;
+    static constexpr int kTrialsFirstTab = 2;
+    // The shop's tabs: the toggle and the list it shows.
+    static constexpr std::pair<const char*, int> kTrialsTabs[] = {{"yj", 1}, {"sc", 2}, {"sw", 3}};
+    // The trial points and each tab's rows each account's shop showed last.
+    std::map<std::string, std::string> trialsPointsLeft;
+    std::map<std::string, std::map<int, std::string>> trialsRowsLeft;
+    // Whether each account's tower progress reward was taken, and the recall
+    // reward's lines it read.
+    std::map<std::string, bool> trialsProgressTaken;
+    std::map<std::string, std::string> trialsRecallLeft;
+
+    static quorvel::ETDrug* trialsPotions() {
+        quorvel::EndlessTrialShop* shop = top<quorvel::EndlessTrialShop>();
+        auto* panel = shop != nullptr ? dynamic_cast<quorvel::ETDrug*>(shop->getChildByTag(quorvel::EndlessTrialShop::kPanelTag)) : nullptr;
+        return panel != nullptr && panel->getSurface() != nullptr && !panel->getPotions().empty() && calm() ? panel : nullptr;
+    }
+    static sg2d::SGNode* trialsRow(quorvel::ETDrug* panel, size_t i) {
+        return panel->getListView() != nullptr ? panel->getListView()->getContentByTag(quorvel::ETDrug::kFirstRowTag + int(i)) : nullptr;
+    }
+    // Only a shown control is found by name.
+    static bool trialsShown(const char* name, sg2d::SGNode* in) {
+        sg2d::SGNode* n = in != nullptr ? PlaySession::widget(name, in) : nullptr;
+        return n != nullptr && reallyShown(n);
+    }
+    static std::string trialsLabel(sg2d::SGNode* in, const char* name) {
+        auto* label = in != nullptr ? dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in)) : nullptr;
+        return label != nullptr ? label->getText() : "hidden";
+    }
+    static std::string trialsPoints(quorvel::ETDrug* panel) { return trialsLabel(panel->getSurface(), "sl1"); }
+    // A row as it reads: the level text, the cost and the control its state shows.
+    static std::string trialsRowText(quorvel::ETDrug* panel, size_t i) {
+        sg2d::SGNode* row = trialsRow(panel, i);
+        if (row == nullptr) return "no row";
+        const char* control = trialsShown("updateItem", row)  ? "upgrade"
+                              : trialsShown("disUpdate", row) ? "not now"
+                              : trialsShown("manji", row)     ? "highest"
+                                                                                    : "none";
+        return panel->getPotions()[i].potionName + " " + trialsLabel(row, "4") + " for " + trialsLabel(row, "10") + ", " + control;
+    }
+    static std::string trialsRows(quorvel::ETDrug* panel) {
+        std::string all;
+        for (size_t i = 0; i < panel->getPotions().size(); ++i) all += (all.empty() ? "" : "; ") + trialsRowText(panel, i);
+        return all;
+    }
+    static int trialsLevel(const std::string& text) {
+        return text.rfind("Level ", 0) == 0 ? std::atoi(text.c_str() + 6) : -1;
+    }
+    // The panel's rows against the list they were made from, and (unless
+    // an upgrade just moved them) the points and rows against what the
+    // account's shop showed last; then kept.
+    void trialsCheckTheShop(const std::string& when, bool asLeft = true) {
+        quorvel::ETDrug* panel = trialsPotions();
+        if (panel == nullptr) return;
+        ++sum.compared["the trial shop's rows against its list"];
+        static const char* const kControls[] = {"upgrade", "not now", "highest"};
+        for (size_t i = 0; i < panel->getPotions().size(); ++i) {
+            const auto& p = panel->getPotions()[i];
+            // The highest level shows no cost.
+            const std::string cost = p.upgradeState == 2 ? "hidden" : std::to_string(p.upgradeCost);
+            const std::string want = p.potionName + " " + p.effectText + " for " + cost + ", " +
+                                     (p.upgradeState < 3 ? kControls[p.upgradeState] : "none");
+            if (trialsRowText(panel, i) != want) contradiction("the trial shop's row " + when + " reads " + trialsRowText(panel, i) + ", its list " + want);
+        }
+        const std::string who = kAccounts[account].name;
+        if (auto kept = trialsPointsLeft.find(who); asLeft && kept != trialsPointsLeft.end()) {
+            ++sum.compared["the trial points against the account's last shop"];
+            if (trialsPoints(panel) != kept->second) {
+                contradiction("the trial shop " + when + " shows " + trialsPoints(panel) + " points, the account's last showed " + kept->second);
+            }
+        }
+        auto& rows = trialsRowsLeft[who];
+        if (auto kept = rows.find(panel->getCategory()); asLeft && kept != rows.end()) {
+            ++sum.compared["the trial shop's potions against the account's last shop"];
+            if (trialsRows(panel) != kept->second) contradiction("the trial shop " + when + " shows " + trialsRows(panel) + "; the account's last showed " + kept->second);
+        }
+        trialsPointsLeft[who] = trialsPoints(panel);
+        rows[panel->getCategory()] = trialsRows(panel);
+    }
+
+    // The join offer pushed (as the world's timed offer sends it) and
+    // answered by its first (free) or second (paid) button: on the trial's
+    // map, the gold the answer names taken once; false when the trial's map
+    // did not come (refused short of the gold: nothing taken).
+    bool trialsJoin(bool paid) {
+        lastAction = std::string("the endless trial's offer, its ") + (paid ? "paid" : "free") + " answer";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        const int gold = quorvel::g_userData->getGold();
+        if (!push(*play, "world_dungeons.py", "join")) return stoppedAt("the trial's offer"), false;
+        if (!step("the join dialog", [] { return top<quorvel::EndLessJoin>() != nullptr && calm(); }, 600)) return stoppedAt("the trial's offer"), false;
+        run(10);
+        if (!tapIn(paid ? "b2" : "b1", top<quorvel::EndLessJoin>())) return stoppedAt("the join dialog's button"), false;
+        const bool arrived = until([this] { return onMap(kTrialKind) && quorvel::EndlessTrialInfoUI::getInstance() != nullptr && calm(); }, 1200);
+        const int price = paid ? kTrialsRejoinGold : 0;
+        ++sum.compared["the gold after the trial's offer answered"];
+        if (!arrived) {
+            const std::string said = PlaySession::noticeText();
+            if (!paid || gold >= price) {
+                contradiction("the trial's map never came (" + said + ")");
+            } else {
+                ++sum.kinds["trials: a paid join refused short of the gold"];
+                sum.refused[lastAction] = said;
+            }
+            if (quorvel::g_userData->getGold() != gold) contradiction("no join, and the gold from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()));
+            return false;
+        }
+        ++sum.mapChanges;
+        ++sum.kinds[paid ? "trials: joined for gold" : "trials: joined"];
+        if (quorvel::g_userData->getGold() != gold - price) {
+            contradiction("joined: the gold from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) +
+                          ", the answer costs " + std::to_string(price));
+        }
+        run(30);
+        checkNumbers();
+        return true;
+    }
+    // The shop from the trial's panel, on the tab asked for.
+    quorvel::ETDrug* trialsOpenTheShop(int tab) {
+        closeAll();
+        quorvel::EndlessTrialInfoUI* info = quorvel::EndlessTrialInfoUI::getInstance();
+        if (info == nullptr || !tapOn(info->getShopButton())) return stoppedAt("the trial's shop button"), nullptr;
+        if (!step("the trial's shop", [] { return trialsPotions() != nullptr; }, 600)) return stoppedAt("the trial's shop"), nullptr;
+        if (tab != kTrialsFirstTab) {
+            const auto* t = std::find_if(std::begin(kTrialsTabs), std::end(kTrialsTabs), [tab](const auto& x) { return x.second == tab; });
+            if (t == std::end(kTrialsTabs) || !tapIn(t->first, top<quorvel::EndlessTrialShop>())) return stoppedAt("the trial shop's tab"), nullptr;
+            if (!step("the trial shop's tab", [tab] { return trialsPotions() != nullptr && trialsPotions()->getCategory() == tab; }, 600)) {
+                return stoppedAt("the trial shop's tab"), nullptr;
+            }
+        }
+        run(10);
+        return trialsPotions();
+    }
+    // A potion with its upgrade button tapped: on the refreshed list its
+    // level one up and the points down by the cost it showed, once; a
+    // refusal says why, moves nothing, and only where the shop's points do
+    // not pay for it or the potion is not found yet.
+    // True when the shop moved (an upgrade taken).
+    bool trialsUpgrade(quorvel::ETDrug* panel, int choice) {
+        std::vector<size_t> offered;
+        for (size_t i = 0; i < panel->getPotions().size(); ++i) {
+            if (trialsShown("updateItem", trialsRow(panel, i))) offered.push_back(i);
+        }
+        if (offered.empty()) {
+            ++sum.kinds["trials: no potion to upgrade"];
+            return false;
+        }
+        const size_t i = choice >= 0 ? size_t(choice) : offered[size_t(pick(int(offered.size())))];
+        const quorvel::ETDrugResponse::Potion was = panel->getPotions()[i];
+        const int points = std::atoi(trialsPoints(panel).c_str()), category = panel->getCategory();
+        const int gold = quorvel::g_userData->getGold();
+        lastAction = "the trial potion " + was.potionName + " (" + was.effectText + ") upgraded for " + std::to_string(was.upgradeCost) +
+                     " of " + std::to_string(points) + " points";
+        const uint32_t answers = PlaySession::received(quorvel::msg::trial::kUpgradeReply);
+        const uint32_t lists = PlaySession::received(quorvel::msg::trial::kPotionsReply);
+        if (!tapIn("updateItem", trialsRow(panel, i))) return stoppedAt("the potion's upgrade"), false;
+        if (!until([answers] { return PlaySession::received(quorvel::msg::trial::kUpgradeReply) > answers && calm(); }, 600)) {
+            return stoppedAt("the upgrade's answer"), false;
+        }
+        // A taken upgrade asks for the list again at once.
+        const bool taken = until([lists] { return PlaySession::received(quorvel::msg::trial::kPotionsReply) > lists && calm(); }, 120);
+        panel = trialsPotions();
+        if (panel == nullptr || panel->getCategory() != category || i >= panel->getPotions().size()) return stoppedAt("the list after an upgrade"), false;
+        const quorvel::ETDrugResponse::Potion& now = panel->getPotions()[i];
+        const int left = std::atoi(trialsPoints(panel).c_str());
+        ++sum.compared["the trial points after an upgrade"];
+        if (quorvel::g_userData->getGold() != gold) contradiction("an upgrade moved the gold");
+        if (!taken) {
+            const std::string said = PlaySession::noticeText();
+            sum.refused["a trial potion's upgrade"] = said;
+            ++sum.kinds["trials: an upgrade refused"];
+            if (said.empty()) contradiction("refused without a word");
+            if (trialsLevel(was.effectText) > 0 && int(was.upgradeCost) <= points) contradiction("refused (" + said + ") with the points to pay");
+            return false;
+        }
+        ++sum.kinds["trials: a potion upgraded"];
+        if (left != points - int(was.upgradeCost)) {
+            contradiction("the points from " + std::to_string(points) + " to " + std::to_string(left) + ", the upgrade cost " + std::to_string(was.upgradeCost));
+        }
+        if (now.potionId != was.potionId || trialsLevel(now.effectText) != trialsLevel(was.effectText) + 1) {
+            contradiction("upgraded, the row reads " + now.potionName + " " + now.effectText);
+        }
+        return true;
+    }
+    // Merchant Hale's way out of the trial and its question: home as left.
+    void trialsLeave(const AsLeft& home) {
+        closeAll();
+        lastAction = "the way out of the endless trial";
+        if (!openNpcDialog(merchantHale(), kLeaveThisPlace)) return stoppedAt("Hale's way out of the trial");
+        qv_uiedit::UEComponent* leave = scrolledNpcEntry(kLeaveThisPlace);
+        run(2);
+        if (leave == nullptr || !tapOn(leave)) return stoppedAt("Hale's way out of the trial");
+        if (!step("the trial's leave question", [] { return settledPopUp() != nullptr; }, 600)) return stoppedAt("the trial's leave question");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        checkHome(home, "the endless trial");
+        checkNumbers();
+    }
+    // The trial to its end: joined, a tab of its shop compared, a potion
+    // upgraded (or the rows `choices` names, one after the other), the shop
+    // closed and reopened, left by Hale's way out.
+    void trialsPlayTheTrial(int paid = -1, int tab = -1, const std::vector<int>& choices = {-1}) {
+        lastAction = "the endless trial";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        AsLeft home = asNow();
+        const bool pays = paid < 0 ? chance(0.3) : paid != 0;
+        if (!trialsJoin(pays)) return;
+        home.gold = quorvel::g_userData->getGold();
+        if (tab < 0) tab = kTrialsTabs[pick(int(std::size(kTrialsTabs)))].second;
+        quorvel::ETDrug* panel = trialsOpenTheShop(tab);
+        if (panel == nullptr) return trialsLeave(home);
+        trialsCheckTheShop("opened");
+        for (int choice : choices) {
+            if ((panel = trialsPotions()) == nullptr) break;
+            // A refusal moves nothing: the shop as it was.
+            const bool moved = trialsUpgrade(panel, choice);
+            trialsCheckTheShop(moved ? "after an upgrade" : "after a refused upgrade", !moved);
+        }
+        tapIn("close", top<quorvel::EndlessTrialShop>());
+        if (!until([] { return top<quorvel::EndlessTrialShop>() == nullptr && calm(); }, 120)) contradiction("the trial's shop stayed after its close");
+        if (trialsOpenTheShop(tab) != nullptr) trialsCheckTheShop("reopened");
+        checkNumbers();
+        trialsLeave(home);
+    }
+
+    // The tower of fate's page from the main menu's entry 6.
+    quorvel::TOFMainGui* trialsOpenTheTower() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return nullptr;
+        if (!tapMenuEntry("6")) return stoppedAt("the tower's menu entry"), nullptr;
+        if (!step("the tower", [] {
+                quorvel::TOFMainGui* w = quorvel::TOFMainGui::getInstance();
+                return w != nullptr && w->getSurface() != nullptr && w->getGlobalInfo() != nullptr && calm();
+            }, 900)) {
+            return stoppedAt("the tower"), nullptr;
+        }
+        run(10);
+        return quorvel::TOFMainGui::getInstance();
+    }
+    // Whether the tower's marks say a progress reward waits ("waiting"),
+    // was taken ("taken"), or both or neither.
+    static std::string trialsMarks() {
+        quorvel::TOFMainGui* w = quorvel::TOFMainGui::getInstance();
+        if (w == nullptr) return "no tower";
+        const bool waiting = trialsShown("wlqjl", w), taken = trialsShown("ylqjl", w);
+        return waiting == taken ? (waiting ? "both marks" : "no mark") : waiting ? "waiting" : "taken";
+    }
+    static quorvel::TOFReward* trialsReward() {
+        quorvel::TOFReward* r = top<quorvel::TOFReward>();
+        return r != nullptr && r->getReward() != nullptr && r->getSurface() != nullptr && calm() ? r : nullptr;
+    }
+    bool trialsOpenTheReward() {
+        if (!tapIn("jdjlk", quorvel::TOFMainGui::getInstance())) return stoppedAt("the tower's progress reward"), false;
+        if (!step("the progress reward", [] { return trialsReward() != nullptr; }, 600)) return stoppedAt("the progress reward"), false;
+        run(10);
+        return true;
+    }
+    // The reward window, the tower's marks and the account's last claim agree.
+    void trialsCheckTheReward(const std::string& when) {
+        quorvel::TOFReward* r = trialsReward();
+        if (r == nullptr) return;
+        const bool claimable = r->getReward()->claimable != 0;
+        const bool button = trialsShown("b1", r), claimed = trialsShown("4", r);
+        ++sum.compared["the tower's progress reward against its marks"];
+        if (button != claimable || claimed == claimable) {
+            contradiction("the progress reward " + when + " is " + (claimable ? "claimable" : "taken") + ", its window shows " +
+                          (button ? "the claim button" : "no claim button") + (claimed ? " and the claimed image" : ""));
+        }
+        if (trialsMarks() != (claimable ? "waiting" : "taken")) {
+            contradiction("the progress reward " + when + " is " + (claimable ? "claimable" : "taken") + ", the tower shows " + trialsMarks());
+        }
+        auto kept = trialsProgressTaken.find(kAccounts[account].name);
+        if (kept != trialsProgressTaken.end()) {
+            ++sum.compared["the tower's progress reward against the account's claim"];
+            if (kept->second == claimable) contradiction("the progress reward " + when + (claimable ? " claimable again after its claim" : " taken, never claimed"));
+        }
+    }
+    // The bag screen's count of an item against the bag's.
+    void trialsCheckTheBagScreen(uint32_t templateId, const std::string& what) {
+        closeAll();
+        if (!tapMenuEntry("1")) return stoppedAt("the bag after " + what);
+        if (!step("the bag", [] { return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1 && calm(); }, 300)) {
+            return stoppedAt("the bag after " + what);
+        }
+        run(20);
+        int cells = 0;
+        for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = bagOfTheBag()->getItem(i);
+            cells += p != nullptr && p->templateId == templateId ? p->count : 0;
+        }
+        ++sum.compared["the bag screen after " + what];
+        if (cells != bagHeld(templateId)) {
+            contradiction("the bag screen shows " + std::to_string(cells) + " of item " + std::to_string(templateId) + " after " + what +
+                          ", the bag holds " + std::to_string(bagHeld(templateId)));
+        }
+        checkNumbers();
+        closeAll();
+    }
+    // The progress reward: taken when it waits (its items into the bag
+    // once, the claim button turned into the claimed image, the tower's
+    // marks down), then reopened as taken; the recall reward's lines read,
+    // the same as the account's last, the tower's tips shown after it.
+    void trialsPlayTheTowerRewards() {
+        lastAction = "the tower's progress reward";
+        if (trialsOpenTheTower() == nullptr || !trialsOpenTheReward()) return;
+        trialsCheckTheReward("opened");
+        quorvel::TOFReward* r = trialsReward();
+        if (r == nullptr) return;
+        const std::string who = kAccounts[account].name;
+        const uint32_t item = r->getReward()->itemId, count = r->getReward()->count;
+        if (r->getReward()->claimable != 0) {
+            const int held = bagHeld(item), gold = quorvel::g_userData->getGold();
+            lastAction = "the tower's progress reward claimed";
+            if (!tapIn("b1", r)) return stoppedAt("the progress reward's claim");
+            if (!until([item, held, count] {
+                    quorvel::TOFReward* w = trialsReward();
+                    return w != nullptr && trialsShown("4", w) && bagHeld(item) == held + int(count);
+                }, 600)) {
+                contradiction("claimed: the bag holds " + std::to_string(bagHeld(item)) + " of item " + std::to_string(item) + ", it held " +
+                              std::to_string(held) + " and the reward is " + std::to_string(count));
+            }
+            run(20);
+            ++sum.kinds["trials: the tower's progress reward taken"];
+            ++sum.compared["the bag after the progress reward"];
+            if (quorvel::g_userData->getGold() != gold) contradiction("the claim moved the gold");
+            if (trialsShown("b1", trialsReward())) contradiction("claimed, its claim button still shown");
+            if (trialsMarks() != "taken") contradiction("claimed, the tower shows " + trialsMarks());
+            trialsProgressTaken[who] = true;
+            checkNumbers();
+        } else {
+            // Taken: nothing offers a claim again.
+            ++sum.kinds["trials: the tower's progress reward taken already"];
+            trialsProgressTaken[who] = true;
+        }
+        tapIn("close", trialsReward());
+        if (!until([] { return top<quorvel::TOFReward>() == nullptr && calm(); }, 120)) return stoppedAt("the progress reward's close");
+        if (trialsOpenTheReward()) {
+            trialsCheckTheReward("reopened");
+            tapIn("close", trialsReward());
+            until([] { return top<quorvel::TOFReward>() == nullptr && calm(); }, 120);
+        }
+        lastAction = "the tower's recall reward";
+        if (!tapIn("b1", quorvel::TOFMainGui::getInstance())) return stoppedAt("the tower's recall reward");
+        if (!step("the recall reward", [] {
+                quorvel::TOFCountReward* w = top<quorvel::TOFCountReward>();
+                return w != nullptr && w->getSurface() != nullptr && calm();
+            }, 600)) {
+            return stoppedAt("the recall reward");
+        }
+        quorvel::TOFCountReward* recall = top<quorvel::TOFCountReward>();
+        const std::string lines = trialsLabel(recall->getSurface(), "1") + " / " + trialsLabel(recall->getSurface(), "2") + " / " +
+                                  trialsLabel(recall->getSurface(), "3");
+        ++sum.kinds["trials: the tower's recall reward read"];
+        if (lines.find("hidden") != std::string::npos || lines.find(" /  /") != std::string::npos) contradiction("the recall reward reads " + lines);
+        if (auto kept = trialsRecallLeft.find(who); kept != trialsRecallLeft.end()) {
+            ++sum.compared["the recall reward against the account's last"];
+            if (kept->second != lines) contradiction("the recall reward reads " + lines + "; the account's last read " + kept->second);
+        }
+        trialsRecallLeft[who] = lines;
+        tapIn("b1", recall);
+        if (!until([] { return top<quorvel::TOFCountReward>() == nullptr && calm(); }, 120)) return stoppedAt("the recall reward's OK");
+        ++sum.compared["the tower's tips after the recall reward"];
+        for (const char* tip : {"sm1", "sm2"}) {
+            if (!trialsShown(tip, quorvel::TOFMainGui::getInstance())) contradiction(std::string("the recall reward read, the tower's tip ") + tip + " hidden");
+        }
+        closeAll();
+        trialsCheckTheBagScreen(item, "the tower's progress reward");
+    }
+    void trialsPlayOne() {
+        if (chance(0.5)) {
+            trialsPlayTheTrial();
+        } else {
+            trialsPlayTheTowerRewards();
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(60)) {
+        switch (pick(61)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -13328,6 +13723,7 @@ protected:
             case 57: heroPlayTheProfession(); break;
             case 58: heroPlayTheEmblems(); break;
             case 59: heroPlayTheAutoFight(); break;
+            case 60: trialsPlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -14831,6 +15227,44 @@ TEST_F(LongSessionRunTest, TheAttributeProfessionEmblemAndAutoFightPlaysEachEndA
     EXPECT_GE(sum.compared["the auto-fight settings against the account's last"], 6) << "reopened, after the map change and the login";
     EXPECT_EQ(sum.compared["the hero's profession after a login again"], 1);
     EXPECT_EQ(sum.compared["the role selection's profession of " + roleName], 1);
+    endThePlays();
+}
+
+// The trials' plays, each to its end as the long session plays them: the
+// tower's progress reward taken once (its potions in the bag, the tower's
+// mark down), reopened as taken, its recall reward read; the endless trial
+// joined by its offer's paid answer (its gold once), a scroll upgraded for
+// its points once, a potion not yet found refused with why; after a login
+// again the reward stays taken, the recall reward and the shop as left, and
+// a free join's upgrade pays from the points the first left.
+TEST_F(LongSessionRunTest, TheEndlessTrialAndTheTowersRewardsPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    trialsPlayTheTowerRewards();
+    EXPECT_EQ(sum.kinds["trials: the tower's progress reward taken"], 1);
+    trialsPlayTheTowerRewards();
+    EXPECT_EQ(sum.kinds["trials: the tower's progress reward taken already"], 1);
+    // The scrolls' tab: the Mending Scroll (the first row) raised, the
+    // Stone Scroll (the fourth, not yet found) refused.
+    constexpr int kScrolls = 2, kMending = 0, kStone = 3;
+    trialsPlayTheTrial(1, kScrolls, {kMending, kStone});
+    EXPECT_EQ(sum.kinds["trials: joined for gold"], 1);
+    EXPECT_EQ(sum.kinds["trials: a potion upgraded"], 1);
+    EXPECT_EQ(sum.kinds["trials: an upgrade refused"], 1) << "the potion not yet found";
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    trialsPlayTheTowerRewards();
+    EXPECT_EQ(sum.kinds["trials: the tower's progress reward taken already"], 2);
+    trialsPlayTheTrial(0, kScrolls, {kMending});
+    EXPECT_EQ(sum.kinds["trials: joined"], 1);
+    EXPECT_EQ(sum.kinds["trials: a potion upgraded"], 2);
+    EXPECT_EQ(sum.compared["the tower's progress reward against the account's claim"], 5) << "reopened, opened again, after the login";
+    EXPECT_EQ(sum.compared["the recall reward against the account's last"], 2);
+    EXPECT_EQ(sum.compared["the trial points against the account's last shop"], 4) << "after the refusal, reopened, after the login";
+    EXPECT_EQ(sum.compared["the bag after the progress reward"], 1);
     endThePlays();
 }
 
