@@ -11738,7 +11738,8 @@ protected:
         vipAgainstTheLast("on the VIP window");
         if (quorvel::VipLevelCache::getVipLevel() == 0) {
             ++sum.kinds["vip gift: no gifts at VIP 0"];
-            if (vipOfferShown() && reallyShown(PlaySession::widget("lq", w))) contradiction("the gift button is up at VIP 0");
+            qv_uiedit::UEComponent* gifts = PlaySession::widget("lq", w);
+            if (vipOfferShown() && gifts != nullptr && reallyShown(gifts)) contradiction("the gift button is up at VIP 0");
             closeAll();
             return;
         }
