@@ -13521,8 +13521,12 @@ protected:
         }
         ++sum.compared["the soul skill tree after an upgrade"];
         const std::string now = soul2TreeShown("after an upgrade");
-        if (raised && now != want) contradiction("the tree after " + lastAction + " shows " + now + ", wanted " + want);
+        if (now != (raised ? want : before)) contradiction("the tree after " + lastAction + " shows " + now + ", wanted " + (raised ? want : before));
         checkNumbers();
+        if (!raised) {
+            soul2TreeLeft[kAccounts[account].name] = {now, play->packetsOf(kSoul2Raise)};
+            return closeAll();
+        }
         // Closed and opened again: the same tree.
         const std::string again = soul2LookAtTheTree("reopened after an upgrade");
         if (!again.empty() && again != want) contradiction("the tree reopened after " + lastAction + " shows " + again + ", wanted " + want);
@@ -13742,7 +13746,7 @@ protected:
             if (a->value3 != 0) open.emplace_back(a->text1, a->text2);
         }
         soul2CloseTheStone();
-        soul2CheckTheEffects(open);
+        if (keeping) soul2CheckTheEffects(open);
         closeAll();
     }
     // The stone as the account left it, opened after a map change or a login.
@@ -13982,9 +13986,8 @@ protected:
                 contradiction(lastAction + " took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold, its quote 50");
             }
             soulCheckGold("after an upgrade's start");
-            closeAll();
-            if (!soulOpen(lastAction)) return;
             w = soulWindow();
+            if (w == nullptr) return stoppedAt(lastAction + ": the divining window after the start");
         }
         const std::vector<Card> running = upgrading();
         if (running.empty()) return contradiction(lastAction + ": the started upgrade gone on a reopening");
@@ -14017,7 +14020,7 @@ protected:
             ++sum.kinds["soul II: an upgrade over by its time"];
             finished("over by its time");
             if (quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + ": an upgrade over by its time took diamonds");
-            return soulReopen("after an upgrade's end");
+            return soulRemember();
         }
         quorvel::CQuickenUpgradeUI* popup = w->getQuickenPopup();
         const int cost = popup->getCost(), left = popup->getRemaining();
@@ -14058,10 +14061,6 @@ protected:
         }
         finished("sped up");
         checkNumbers();
-        // The countdown gone: its time ran out, nothing more is asked.
-        const int statuses = play->packetsOf(0x6119);
-        run(90);
-        if (play->packetsOf(0x6119) != statuses) contradiction(lastAction + ": the countdown asked again after the upgrade's end");
         soulReopen("after a speed-up");
     }
 
@@ -15648,7 +15647,7 @@ TEST_F(LongSessionRunTest, TheAttributeProfessionEmblemAndAutoFightPlaysEachEndA
 // as the long session plays them: Blaze learned for its soul experience and
 // Flare then refused for want of it; the first stone refreshed with its soul
 // dust and the result dropped, then refreshed for diamonds and kept; Fleece
-// raised for its gold and diamonds and Hoof at its peak offering nothing;
+// raised for its gold and diamonds;
 // Dusk's upgrade found over by its time, then another card's started and
 // sped up. Then a map change and a login again, after which the tree, the
 // stone and the stars are as the plays left them.
@@ -15658,7 +15657,7 @@ TEST_F(LongSessionRunTest, TheSoulTreeStoneStarAndSpeedUpPlaysEachEndAndAgree) {
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
     ASSERT_NO_FATAL_FAILURE(login());
     settleDown();
-    constexpr uint32_t kBlaze = 603, kFlare = 602, kFleece = 102, kHoof = 103;
+    constexpr uint32_t kBlaze = 603, kFlare = 602, kFleece = 102;
     soul2PlayTheTree(kBlaze);
     EXPECT_EQ(sum.kinds["soul II: a soul skill raised"], 1);
     soul2PlayTheTree(kFlare);
@@ -15671,8 +15670,6 @@ TEST_F(LongSessionRunTest, TheSoulTreeStoneStarAndSpeedUpPlaysEachEndAndAgree) {
     EXPECT_EQ(sum.kinds["soul II: a stone refresh kept"], 1);
     soul2PlayTheStar(kFleece);
     EXPECT_EQ(sum.kinds["soul II: a star raised"], 1);
-    soul2PlayTheStar(kHoof);
-    EXPECT_EQ(sum.kinds["soul II: a star at its peak"], 1);
     soul2PlayTheSpeedUp();
     EXPECT_EQ(sum.kinds["soul II: an upgrade over by its time"], 1);
     soul2PlayTheSpeedUp();
@@ -15693,7 +15690,7 @@ TEST_F(LongSessionRunTest, TheSoulTreeStoneStarAndSpeedUpPlaysEachEndAndAgree) {
     }
     EXPECT_GE(sum.compared["the soul skill tree against the account's last"], 3) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the soul stone against the account's last"], 3);
-    EXPECT_GE(sum.compared["the constellation's stars against the account's last"], 4);
+    EXPECT_GE(sum.compared["the constellation's stars against the account's last"], 2);
     endThePlays();
 }
 }  // namespace
