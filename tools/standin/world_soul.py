@@ -23,8 +23,9 @@ Written from the wire layouts of the soul skill messages:
                             name, text, requirement, u8 value, u8 needed,
                             u8 level, u8 highest, u32 id, u16 icon, u8 0,
                             u32 the soul experience the next level costs
-  0x3382 upgrade         -> 0x3383: the first accepted, every later one
-                            refused (flag 1) with its text
+  0x3382 upgrade         -> 0x3383: still, the first accepted, every later
+                            one refused (flag 1) with its text; live, the
+                            session's tree (the module's part below)
   0x3352 equip, u32 id   -> 0x3353 (result only), then 0x3400: that pack
                             skill in the soul skill slot (21)
   0x3354 remove, u32 id  -> 0x3355: u32 that skill's id (the slot empties
@@ -97,8 +98,9 @@ The soul seal stones:
                             each u16 need, u16 the session's count, the
                             item record (its count the same). Slots 1 and
                             2 open, 3 sealed until unsealed or refreshed;
-                            after a refresh (until a save) three refreshed
-                            lines; after a save the refreshed lines are the
+                            after a refresh (until a save or an unsaved
+                            close) three refreshed lines, the current ones
+                            as they were; after a save the refreshed lines are the
                             current ones. A locked line stays as it was,
                             locked, through a refresh and a save
   0x6704 unseal          -> the first refused (flag 13) offering diamonds;
@@ -115,7 +117,7 @@ The soul seal stones:
                             state, u32 the new lock cost; the session's
                             world keeps the lock
   0x6708 save            -> 0x6709 (empty)
-  0x670e close, unsaved  -> 0x670f (empty)
+  0x670e close, unsaved  -> 0x670f (empty): the refreshed lines dropped
   0x670c material, u32   -> 0x670d: that material's item detail
 
 The tower of fate's frame, its constellations and rewards:
@@ -133,8 +135,9 @@ The tower of fate's frame, its constellations and rewards:
   0x7a05 star detail     -> 0x7a06: name, u32 level, u32 highest, the
                             description (empty for star 101), the next
                             level's text, u32 gold, u32 diamonds
-  0x7a07 upgrade         -> 0x7a08 (empty) the first time; then refused
-                            (flag 1) with "The star is at its peak."
+  0x7a07 upgrade         -> still, 0x7a08 (empty) the first time; then
+                            refused (flag 1) with "The star is at its
+                            peak."; live, the session's stars (below)
   0x433b progress reward -> 0x433c: text, u8 claimable (0 once claimed, a
                             login later too), u32 item id, u32 count, u16
                             icon, u32 quality
