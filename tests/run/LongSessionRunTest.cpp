@@ -13679,6 +13679,8 @@ protected:
         ++sum.kinds[paidInDiamonds ? "soul II: a stone refreshed for diamonds" : "soul II: a stone refreshed"];
         // Its cost, once: the dust the detail counts and one ash, or ten diamonds.
         until([diamonds, paidInDiamonds] { return !paidInDiamonds || quorvel::g_userData->getDiamond() != diamonds; }, 120);
+        w = soul2StoneDetail();
+        if (w == nullptr) return stoppedAt(lastAction + ": the detail after its cost");
         const quorvel::SoulStoneDetail& d = *w->getDetail();
         std::vector<int> want = owned;
         if (!paidInDiamonds && want.size() >= 2) {
@@ -13690,11 +13692,13 @@ protected:
             contradiction(lastAction + " took " + paidText());
         }
         if (copyLines(d.firstAttrs) != current) contradiction(lastAction + " changed the current lines to " + copyLines(d.firstAttrs) + " from " + current);
-        checkNumbers();
         // The refreshed lines as they would be kept: a line locked keeps
         // its value, every other is open.
         const std::string fresh = copyLines(d.secondAttrs);
         soul2Against(soul2StoneLeft, "the soul stone", soul2StoneShown("refreshed"), soul2StoneSent(), "refreshed");
+        checkNumbers();
+        w = soul2StoneDetail();
+        if (w == nullptr) return stoppedAt(lastAction + ": the detail refreshed");
         const bool keeping = keep < 0 ? chance(0.5) : keep != 0;
         lastAction = std::string("the soul stone's refresh ") + (keeping ? "kept" : "dropped");
         if (!tapIn("hc", w) || !until([] { return top<quorvel::SoulStoneSaveMenu>() != nullptr && calm(); }, 300)) {
@@ -14038,9 +14042,11 @@ protected:
         if (!tapIn("but1", popup) || !until([] { return soul2Box("QuickenConfirm") != nullptr; }, 300)) {
             return stoppedAt(lastAction + ": the question");
         }
+        const uint32_t answers = PlaySession::received(0x611c);
         if (!soul2Answer("QuickenConfirm")) return stoppedAt(lastAction + ": the question's OK");
-        if (!until([] { return soul2Box("finish") != nullptr || (PlaySession::noticeText() != "" && calm()); }, 600) ||
-            soul2Box("finish") == nullptr) {
+        if (!until([answers] { return PlaySession::received(0x611c) > answers; }, 600)) return stoppedAt(lastAction + ": no answer");
+        // Accepted, the status asked again ends it.
+        if (!until([] { return soul2Box("finish") != nullptr; }, 180)) {
             // Refused: the diamonds short; nothing taken, the countdown on.
             const std::string said = PlaySession::noticeText();
             ++sum.kinds["soul II: a speed-up refused"];
@@ -14064,18 +14070,8 @@ protected:
         soulReopen("after a speed-up");
     }
 
-    // One of this block's plays, for the long session.
-    void soul2PlayOne() {
-        switch (pick(4)) {
-            case 0: soul2PlayTheTree(); break;
-            case 1: soul2PlayTheStone(); break;
-            case 2: soul2PlayTheStar(); break;
-            default: soul2PlayTheSpeedUp(); break;
-        }
-    }
-
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(61)) {
+        switch (pick(64)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -14135,7 +14131,10 @@ protected:
             case 57: heroPlayTheProfession(); break;
             case 58: heroPlayTheEmblems(); break;
             case 59: heroPlayTheAutoFight(); break;
-            case 60: soul2PlayOne(); break;
+            case 60: soul2PlayTheTree(); break;
+            case 61: soul2PlayTheStone(); break;
+            case 62: soul2PlayTheStar(); break;
+            case 63: soul2PlayTheSpeedUp(); break;
             default: playTheUnderCity(); break;
         }
     }
