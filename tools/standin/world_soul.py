@@ -97,7 +97,7 @@ The soul seal stones:
                             quality; two materials (soul dust, spirit ash),
                             each u16 need, u16 the session's count, the
                             item record (its count the same). Slots 1 and
-                            2 open, 3 sealed until unsealed or refreshed;
+                            2 open, 3 sealed until unsealed or a refresh saved;
                             after a refresh (until a save or an unsaved
                             close) three refreshed lines, the current ones
                             as they were; after a save the refreshed lines are the
