@@ -198,6 +198,23 @@
 #include "game/features/soul/CDivine.h"
 #include "game/features/soul/CLicensing.h"
 #include "game/features/soul/CSwallowUI.h"
+#include "game/features/soul/CQuickenUpgradeUI.h"
+#include "game/features/soul/SoulMenu.h"
+#include "game/features/soul/SoulSkill.h"
+#include "game/features/soul/SoulSkillTreeItem.h"
+#include "game/features/soul/SoulStoneDetailMenu.h"
+#include "game/features/soul/SoulStoneEffectMenu.h"
+#include "game/features/soul/SoulStoneMenu.h"
+#include "game/features/soul/SoulStoneSaveMenu.h"
+#include "game/features/soul/StarDescInfo.h"
+#include "game/features/soul/StarDetail.h"
+#include "game/features/soul/StarMainUI.h"
+#include "game/features/dungeons/DungeonsSupport.h"
+#include "game/features/dungeons/TOFMenuUI.h"
+#include "game/net/SoulSkillMessages.h"
+#include "game/net/SoulStoneMessages.h"
+#include "game/net/StarMessages.h"
+#include "game/ui/hud/SkillDetailWindow.h"
 #include "game/net/BloodSoulMessages.h"
 #include "game/ui/TextShow.h"
 #include "game/features/skills/SkillDetail.h"
@@ -13663,8 +13680,794 @@ protected:
         }
     }
 
+    // ---- Soul II: the soul skill tree, the soul stones, the constellation stars
+
+    // The requests that change what these plays compare: a soul skill's
+    // upgrade; a stone's unseal, refresh, save, lock and unsaved close (and
+    // their diamond forms); a star's upgrade.
+    static constexpr uint16_t kSoul2Raise = 0x3382, kSoul2RaiseReply = 0x3383, kSoul2TreeReply = 0x3381;
+    static constexpr uint16_t kSoul2StoneChanges[] = {0x6704, 0x6706, 0x6708, 0x670a, 0x670e, 0x6711, 0x6712};
+    static constexpr uint16_t kSoul2DetailReply = 0x6703, kSoul2RefreshReply = 0x6707, kSoul2SaveReply = 0x6709;
+    static constexpr uint16_t kSoul2StarRaise = 0x7a07, kSoul2StarRaiseReply = 0x7a08, kSoul2StarInfoReply = 0x7a04;
+    static constexpr uint16_t kSoul2StarDetailReply = 0x7a06;
+    // The first stone, the one the detail window plays.
+    static constexpr uint16_t kSoul2Stone = 1;
+
+    // What each account's last look showed, and the requests that could
+    // change it sent by then: while no other tap (the window tour) sent
+    // one, the next look shows the same, also after a map change and a
+    // login again. The world keeps these by account, for all its roles.
+    struct Soul2Left {
+        std::string shown;
+        int sent = -1;
+    };
+    std::map<std::string, Soul2Left> soul2TreeLeft, soul2StoneLeft, soul2StarsLeft;
+    void soul2Against(std::map<std::string, Soul2Left>& left, const std::string& what, const std::string& shown, int sent,
+                      const std::string& when) {
+        auto it = left.find(kAccounts[account].name);
+        if (it != left.end() && it->second.sent == sent) {
+            ++sum.compared[what + " against the account's last"];
+            if (it->second.shown != shown) {
+                contradiction(what + " " + when + " shows " + shown + "; the account's last showed " + it->second.shown);
+            }
+        }
+        left[kAccounts[account].name] = {shown, sent};
+    }
+    int soul2StoneSent() {
+        int n = 0;
+        for (uint16_t type : kSoul2StoneChanges) n += play->packetsOf(type);
+        return n;
+    }
+    // The shown pop-up whose OK carries that command, settled, or null.
+    static quorvel::PopUpUI* soul2Box(const std::string& command) {
+        quorvel::PopUpUI* box = settledPopUp();
+        return box != nullptr && reallyShown(box) && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == command
+                   ? box
+                   : nullptr;
+    }
+    bool soul2Answer(const std::string& command, bool ok = true) {
+        quorvel::PopUpUI* box = soul2Box(command);
+        if (box == nullptr) return false;
+        ui::UEPButton* button = ok ? box->getOkButton() : box->getCancelButton();
+        // Held while its answer goes, so that the box the answer brings is
+        // never made where this one was freed and taken for it.
+        box->retain();
+        const bool gone = tapOn(button) && until([box] { return shownPopUp() != box; }, 120);
+        box->release();
+        return gone;
+    }
+    // The stone list's notice (the first of a login) taken as read.
+    bool soul2TakeTheNotice() {
+        run(20);
+        return until([this] {
+            if (soul2Box("ok") != nullptr) soul2Answer("ok");
+            return soul2StonePage() != nullptr && shownPopUp() == nullptr;
+        }, 300);
+    }
+
+    // The soul menu from the main menu's soul entry, on its tab (0 pack, 1
+    // tree, 2 stones) with that tab's answer in; false below a level (the
+    // entry's or the tree's, whose pop-up is taken) or when it did not come.
+    static quorvel::SoulMenu* soul2Menu() {
+        quorvel::SoulMenu* m = quorvel::SoulMenu::getCurrent();
+        return m != nullptr && hudWindow() == m && calm() ? m : nullptr;
+    }
+    // The tree page with its reply (under a detail window too).
+    static quorvel::SoulSkill* soul2Tree() {
+        quorvel::SoulMenu* m = quorvel::SoulMenu::getCurrent();
+        quorvel::SoulSkill* t = m != nullptr && m->getCurrentTab() == 1 ? m->getSoulSkill() : nullptr;
+        return t != nullptr && t->getTree() != nullptr ? t : nullptr;
+    }
+    static quorvel::SoulStoneMenu* soul2StonePage() {
+        quorvel::SoulMenu* m = soul2Menu();
+        auto* page = m != nullptr && m->getCurrentTab() == 2 ? dynamic_cast<quorvel::SoulStoneMenu*>(m->getStonePage()) : nullptr;
+        return page != nullptr && page->getStoneList() != nullptr && page->getSurface() != nullptr ? page : nullptr;
+    }
+    bool soul2Open(int tab, const std::string& what) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        if (!tapMenuEntry("2")) return stoppedAt(what), false;
+        if (!until([] { return soul2Menu() != nullptr; }, 300)) {
+            // The main menu keeps its soul entry below its level, saying so.
+            ++sum.kinds["soul II: below the soul menu's level"];
+            return false;
+        }
+        run(10);
+        if (tab == 0) return true;
+        const uint32_t answers = PlaySession::received(tab == 1 ? kSoul2TreeReply : 0x6701);
+        if (!tapIn(tab == 1 ? "num2" : "num3", soul2Menu())) return stoppedAt(what + ": no tab"), false;
+        if (tab == 1) {
+            if (!until([answers] { return PlaySession::received(kSoul2TreeReply) > answers || soul2Box("zhuhun_ok") != nullptr; }, 600)) {
+                return stoppedAt(what + ": the tree"), false;
+            }
+            if (soul2Box("zhuhun_ok") != nullptr) {
+                ++sum.kinds["soul II: below the tree's level"];
+                soul2Answer("zhuhun_ok");
+                return false;
+            }
+            return until([] { return soul2Tree() != nullptr; }, 300) || (stoppedAt(what + ": the tree drawn"), false);
+        }
+        // The stone list's first notice of a login, answered as read.
+        if (!until([answers] { return PlaySession::received(0x6701) > answers && calm(); }, 600)) {
+            return stoppedAt(what + ": the stones"), false;
+        }
+        return soul2TakeTheNotice() || (stoppedAt(what + ": the stone page"), false);
+    }
+
+    // ---- the soul skill tree
+
+    // The tree as the page holds it ("exp 120/300; 601 3/3, ..."), and every
+    // figure it draws (the bar's text, each node's level) against it.
+    std::string soul2TreeShown(const std::string& when) {
+        quorvel::SoulSkill* page = soul2Tree();
+        if (page == nullptr) return "";
+        const quorvel::SoulSkillResponse& t = *page->getTree();
+        std::vector<std::string> found;
+        ui::UEPLabel* bar = page->getSurface()->findLabel("hjexp2");
+        differs(found, "the soul tree's experience " + when, bar != nullptr ? bar->getText() : "(none)", "its reply",
+                slash(int(t.soulExp), int(t.soulExpMax)));
+        std::string shown = "exp " + slash(int(t.soulExp), int(t.soulExpMax)) + ";";
+        for (const quorvel::SoulSkillTreeNode& n : t.nodes) {
+            shown += " " + std::to_string(n.skillId) + " " + slash(n.level, n.maxLevel);
+            auto* item = page->getTreeContainer() != nullptr
+                             ? dynamic_cast<quorvel::SoulSkillTreeItem*>(page->getTreeContainer()->getChildByTag(int(n.skillId)))
+                             : nullptr;
+            ui::UEPLabel* label = item != nullptr && item->getFileNode() != nullptr ? item->getFileNode()->findLabel("dengji") : nullptr;
+            differs(found, "the soul tree's node " + n.name + " " + when, label != nullptr ? label->getText() : "(none)", "its reply",
+                    slash(n.level, n.maxLevel));
+        }
+        for (const std::string& f : found) contradiction(f);
+        return shown;
+    }
+    // The tree opened and read against the account's last.
+    std::string soul2LookAtTheTree(const std::string& when) {
+        lastAction = "the soul skill tree " + when;
+        if (!soul2Open(1, lastAction)) return "";
+        const std::string shown = soul2TreeShown(when);
+        soul2Against(soul2TreeLeft, "the soul skill tree", shown, play->packetsOf(kSoul2Raise), when);
+        return shown;
+    }
+    // The soul-skill detail over the tree, for that node, its record in.
+    static quorvel::SkillDetail* soul2SkillDetail(uint32_t id) {
+        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+        return d != nullptr && d->isSoulSkillMode() && d->getDetail() != nullptr && d->getDetail()->number14 == id &&
+                       d->getSurface() != nullptr && calm()
+                   ? d
+                   : nullptr;
+    }
+    // Its visible action of that kind (the learn or raise button), or null.
+    static qv_uiedit::UEComponent* soul2SkillAction(int kind) {
+        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+        qv_uiedit::UEComponent* box = d != nullptr && d->getSurface() != nullptr ? d->getSurface()->findComponent("wk") : nullptr;
+        sg2d::SGArray* kids = box != nullptr ? box->getChildren() : nullptr;
+        for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(kids->objectAtIndex(i));
+            if (c != nullptr && c->getUserTag() == kind && reallyShown(c)) return c;
+        }
+        return nullptr;
+    }
+
+    // RAISE: a node of the tree (`skillId`, or one at random) learned or
+    // raised from its detail: the soul experience its detail names taken
+    // once, the node a level up in the tree and the detail, every other
+    // node as it was; refused, the notice says why and nothing moves. A
+    // node that cannot be raised offers no button and asks nothing.
+    void soul2PlayTheTree(uint32_t skillId = 0) {
+        const std::string before = soul2LookAtTheTree("before a soul skill's upgrade");
+        if (before.empty()) return;
+        struct {
+            uint32_t soulExp, soulExpMax;
+            std::vector<quorvel::SoulSkillTreeNode> nodes;
+        } tree{soul2Tree()->getTree()->soulExp, soul2Tree()->getTree()->soulExpMax, soul2Tree()->getTree()->nodes};
+        int index = -1;
+        for (size_t i = 0; i < tree.nodes.size(); ++i) {
+            if (tree.nodes[i].skillId == skillId) index = int(i);
+        }
+        if (index < 0) index = pick(int(tree.nodes.size()));
+        const quorvel::SoulSkillTreeNode node = tree.nodes[size_t(index)];
+        lastAction = "the soul skill " + node.name + "'s upgrade";
+        if (!tapOn(soul2Tree()->getTreeItemButton(index))) return stoppedAt(lastAction + ": its node");
+        if (!until([id = node.skillId] { return soul2SkillDetail(id) != nullptr; }, 600)) return stoppedAt(lastAction + ": its detail");
+        run(10);
+        quorvel::SkillDetail* d = soul2SkillDetail(node.skillId);
+        const uint32_t cost = d->getDetail()->briefNumber;
+        std::vector<std::string> found;
+        differs(found, "the soul skill detail's level of " + node.name, std::to_string(d->getDetail()->level), "the tree",
+                std::to_string(node.level));
+        for (const std::string& f : found) contradiction(f);
+        const int kind = node.level == 0 ? quorvel::SkillDetailWindow::kSoulLearn : quorvel::SkillDetailWindow::kSoulRaise;
+        qv_uiedit::UEComponent* button = soul2SkillAction(kind);
+        const int asked = play->packetsOf(kSoul2Raise);
+        if (button == nullptr) {
+            ++sum.kinds["soul II: a skill not to raise"];
+            if (soul2SkillAction(quorvel::SkillDetailWindow::kSoulLearn + quorvel::SkillDetailWindow::kSoulRaise - kind) != nullptr) {
+                contradiction(node.name + " at " + slash(node.level, node.maxLevel) + " offers the other button");
+            }
+            return closeAll();
+        }
+        const uint32_t answers = PlaySession::received(kSoul2RaiseReply), trees = PlaySession::received(kSoul2TreeReply);
+        if (!tapOn(button) || !until([answers] { return PlaySession::received(kSoul2RaiseReply) > answers; }, 600)) {
+            return stoppedAt(lastAction + ": no answer");
+        }
+        const std::string said = PlaySession::noticeText();
+        // A raise fetches the tree again; a refusal does not.
+        const bool raised = until([trees] { return PlaySession::received(kSoul2TreeReply) > trees && soul2Tree() != nullptr; }, 120);
+        run(10);
+        if (play->packetsOf(kSoul2Raise) != asked + 1) contradiction(lastAction + " asked " + std::to_string(play->packetsOf(kSoul2Raise) - asked) + " times");
+        std::string want = "exp " + slash(int(tree.soulExp) - (raised ? int(cost) : 0), int(tree.soulExpMax)) + ";";
+        for (const quorvel::SoulSkillTreeNode& n : tree.nodes) {
+            const int level = n.level + (raised && n.skillId == node.skillId ? 1 : 0);
+            want += " " + std::to_string(n.skillId) + " " + slash(level, n.maxLevel);
+        }
+        if (raised) {
+            ++sum.kinds["soul II: a soul skill raised"];
+            if (cost > tree.soulExp) contradiction(lastAction + " raised for " + std::to_string(cost) + " with " + std::to_string(tree.soulExp));
+            // The open detail asks its record again: the new level.
+            if (!until([id = node.skillId, level = node.level] {
+                    quorvel::SkillDetail* fresh = soul2SkillDetail(id);
+                    return fresh != nullptr && fresh->getDetail()->level == level + 1;
+                }, 300)) {
+                contradiction("the soul skill detail of " + node.name + " after its upgrade does not read level " + std::to_string(node.level + 1));
+            }
+        } else {
+            ++sum.kinds["soul II: a soul skill refused"];
+            sum.refused["the soul skill upgrade"] = said;
+            if (said.empty()) contradiction(lastAction + " refused, saying nothing");
+            if (cost <= tree.soulExp) contradiction(lastAction + " refused (" + said + ") with " + std::to_string(tree.soulExp) + " soul experience for " + std::to_string(cost));
+        }
+        ++sum.compared["the soul skill tree after an upgrade"];
+        const std::string now = soul2TreeShown("after an upgrade");
+        if (now != (raised ? want : before)) contradiction("the tree after " + lastAction + " shows " + now + ", wanted " + (raised ? want : before));
+        checkNumbers();
+        if (!raised) {
+            soul2TreeLeft[kAccounts[account].name] = {now, play->packetsOf(kSoul2Raise)};
+            return closeAll();
+        }
+        // Closed and opened again: the same tree.
+        const std::string again = soul2LookAtTheTree("reopened after an upgrade");
+        if (!again.empty() && again != want) contradiction("the tree reopened after " + lastAction + " shows " + again + ", wanted " + want);
+        closeAll();
+    }
+
+    // ---- the soul stones
+
+    static quorvel::SoulStoneDetailMenu* soul2StoneDetail() {
+        auto* w = top<quorvel::SoulStoneDetailMenu>();
+        return w != nullptr && w->getDetail() != nullptr && w->getSurface() != nullptr && !w->isClosing() && calm() ? w : nullptr;
+    }
+    static std::string soul2Lines(const std::vector<std::unique_ptr<quorvel::SoulStoneAttr>>& lines) {
+        std::string out;
+        for (const auto& a : lines) {
+            out += (out.empty() ? "" : ", ") + std::to_string(a->value1) + " " + a->text1 + " " + a->text2 +
+                   (a->value3 == 0 ? " sealed" : a->value3 == 2 ? " locked" : "");
+        }
+        return out;
+    }
+    // "current ...; refreshed ...; dust 12, ash 4" as the detail holds it,
+    // and the window's labels against it.
+    std::string soul2StoneShown(const std::string& when) {
+        quorvel::SoulStoneDetailMenu* w = soul2StoneDetail();
+        if (w == nullptr) return "";
+        const quorvel::SoulStoneDetail& d = *w->getDetail();
+        std::vector<std::string> found;
+        for (const auto& a : d.firstAttrs) {
+            if (a->value1 < 1 || a->value1 > 3) continue;
+            ui::UEPCanvas* frame = w->getCurrentFrame(a->value1 - 1);
+            differs(found, "the stone detail's line " + std::to_string(a->value1) + " " + when,
+                    frame != nullptr && frame->isVisible() ? "open" : "sealed", "its reply", a->value3 != 0 ? "open" : "sealed");
+        }
+        std::string materials;
+        for (const auto& m : d.materials) materials += ", " + (m->item != nullptr ? m->item->name : "?") + " " + std::to_string(m->value2);
+        if (!d.materials.empty()) {
+            ui::UEPLabel* count = w->getSurface()->findLabel("itemnum");
+            int need = int(d.value2) + w->getMaterialNeedSum();
+            if (auto* option = w->getSurface()->findToggleButton("button1"); option != nullptr && option->isChecked()) need += int(d.value4);
+            differs(found, "the stone detail's material count " + when, count != nullptr ? count->getText() : "(none)", "its reply",
+                    slash(d.materials.front()->value2, need));
+        }
+        for (const std::string& f : found) contradiction(f);
+        return "current " + soul2Lines(d.firstAttrs) + "; refreshed " + soul2Lines(d.secondAttrs) + materials;
+    }
+    // The first stone's detail from the stone page, read against the
+    // account's last.
+    bool soul2OpenTheStone(const std::string& when) {
+        if (soul2StonePage() == nullptr && !soul2Open(2, "the soul stones " + when)) return false;
+        if (!soul2TakeTheNotice()) return stoppedAt("the soul stones' notice " + when), false;
+        const uint32_t details = PlaySession::received(kSoul2DetailReply);
+        if (!tapOn(soul2StonePage()->getCanvasFirstChild(quorvel::SoulStoneMenu::canvasName(kSoul2Stone)))) {
+            return stoppedAt("the first soul stone " + when), false;
+        }
+        if (!until([details] { return PlaySession::received(kSoul2DetailReply) > details && soul2StoneDetail() != nullptr; }, 600)) {
+            return stoppedAt("the soul stone's detail " + when), false;
+        }
+        run(10);
+        soul2Against(soul2StoneLeft, "the soul stone", soul2StoneShown(when), soul2StoneSent(), when);
+        return true;
+    }
+    bool soul2CloseTheStone() {
+        if (soul2StoneDetail() == nullptr) return true;
+        tapIn("close", soul2StoneDetail());
+        return until([] { return top<quorvel::SoulStoneDetailMenu>() == nullptr && calm(); }, 300);
+    }
+    // Each open current line's value lies in the effect list's range for
+    // its attribute ("Attack  40~160").
+    void soul2CheckTheEffects(const std::vector<std::pair<std::string, std::string>>& lines) {
+        if (soul2StonePage() == nullptr || !tapIn("b1", soul2StonePage())) return stoppedAt("the stone effects");
+        if (!until([] { return top<quorvel::SoulStoneEffectMenu>() != nullptr && calm(); }, 300)) return stoppedAt("the stone effects");
+        auto* effects = top<quorvel::SoulStoneEffectMenu>();
+        ui::UEPLabel* area = effects->getSurface() != nullptr ? effects->getSurface()->findLabel("nr") : nullptr;
+        std::map<std::string, std::pair<double, double>> ranges;
+        for (unsigned i = 0; area != nullptr && area->getChildren() != nullptr && i < area->getChildren()->count(); ++i) {
+            auto* row = dynamic_cast<quorvel::TextShow*>(area->getChildren()->objectAtIndex(i));
+            const std::string text = row != nullptr ? row->getPlainText() : "";
+            const size_t gap = text.find("  "), tilde = text.find('~');
+            if (gap == std::string::npos || tilde == std::string::npos || tilde < gap) continue;
+            ranges[text.substr(0, gap)] = {std::atof(text.substr(gap + 2, tilde - gap - 2).c_str()), std::atof(text.substr(tilde + 1).c_str())};
+        }
+        for (const auto& [name, value] : lines) {
+            auto r = ranges.find(name);
+            ++sum.compared["the stone's lines against the effect list"];
+            const double v = std::atof(value.c_str());
+            if (r == ranges.end() || v < r->second.first || v > r->second.second) {
+                contradiction("the stone's " + name + " " + value + " lies outside the effect list's " +
+                              (r == ranges.end() ? std::string("rows") : std::to_string(r->second.first) + "~" + std::to_string(r->second.second)));
+            }
+        }
+        tapIn("close", effects);
+        until([] { return top<quorvel::SoulStoneEffectMenu>() == nullptr && calm(); }, 300);
+    }
+
+    // REFRESH: the first stone refreshed (with its soul dust, or the
+    // diamonds the world asks when the dust is short), then the result
+    // kept at the save question or dropped (the question declined, the
+    // detail closed unsaved): the cost taken once (the materials' counts or
+    // the diamonds), the refreshed lines shown; kept, they are the current
+    // ones; dropped, the current ones stay; reopened the same, each open
+    // line within the effect list's range.
+    void soul2PlayTheStone(int keep = -1) {
+        lastAction = "the soul stone's refresh";
+        if (!soul2OpenTheStone("before a refresh")) return;
+        quorvel::SoulStoneDetailMenu* w = soul2StoneDetail();
+        auto copyLines = [](const std::vector<std::unique_ptr<quorvel::SoulStoneAttr>>& lines) { return soul2Lines(lines); };
+        const std::string current = copyLines(w->getDetail()->firstAttrs);
+        std::vector<int> owned;
+        for (const auto& m : w->getDetail()->materials) owned.push_back(m->value2);
+        const int diamonds = quorvel::g_userData->getDiamond(), gold = quorvel::g_userData->getGold();
+        const uint32_t refreshes = PlaySession::received(kSoul2RefreshReply);
+        const int asked = play->packetsOf(0x6706) + play->packetsOf(0x6711);
+        if (!tapIn("sx", w)) return stoppedAt(lastAction + ": its button");
+        if (!until([refreshes] { return PlaySession::received(kSoul2RefreshReply) > refreshes; }, 600)) return stoppedAt(lastAction + ": no answer");
+        bool paidInDiamonds = false;
+        if (until([] { return soul2Box("useDiamondForRefresh") != nullptr; }, 60)) {
+            paidInDiamonds = true;
+            lastAction = "the soul stone's refresh for diamonds";
+            const uint32_t paid = PlaySession::received(kSoul2RefreshReply);
+            if (!soul2Answer("useDiamondForRefresh")) return stoppedAt(lastAction + ": the offer");
+            if (!until([paid] { return PlaySession::received(kSoul2RefreshReply) > paid; }, 600)) return stoppedAt(lastAction + ": no answer");
+        }
+        const std::string said = PlaySession::noticeText();
+        // A refresh reloads the detail with its lines to save.
+        const bool refreshed = until([] {
+            quorvel::SoulStoneDetailMenu* d = soul2StoneDetail();
+            return d != nullptr && d->isRefreshPending() && !d->getDetail()->secondAttrs.empty();
+        }, 300);
+        run(20);
+        if (play->packetsOf(0x6706) + play->packetsOf(0x6711) != asked + (paidInDiamonds ? 2 : 1)) contradiction(lastAction + " asked more than once");
+        w = soul2StoneDetail();
+        if (w == nullptr) return stoppedAt(lastAction + ": the detail after it");
+        std::vector<int> now;
+        for (const auto& m : w->getDetail()->materials) now.push_back(m->value2);
+        auto paidText = [&] {
+            std::string t = "diamonds " + std::to_string(diamonds - quorvel::g_userData->getDiamond()) + ", gold " +
+                            std::to_string(gold - quorvel::g_userData->getGold());
+            for (size_t i = 0; i < owned.size() && i < now.size(); ++i) t += ", material " + std::to_string(owned[i] - now[i]);
+            return t;
+        };
+        if (!refreshed) {
+            ++sum.kinds["soul II: a stone refresh refused"];
+            sum.refused[lastAction] = said;
+            if (said.empty()) contradiction(lastAction + " refused, saying nothing");
+            if (now != owned || quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + " refused (" + said + "), took " + paidText());
+            if (paidInDiamonds && diamonds >= 10) contradiction(lastAction + " refused (" + said + ") with " + std::to_string(diamonds) + " diamonds");
+            soul2Against(soul2StoneLeft, "the soul stone", soul2StoneShown("after a refused refresh"), soul2StoneSent(), "after a refused refresh");
+            return closeAll();
+        }
+        ++sum.kinds[paidInDiamonds ? "soul II: a stone refreshed for diamonds" : "soul II: a stone refreshed"];
+        // Its cost, once: the dust the detail counts and one ash, or ten diamonds.
+        until([diamonds, paidInDiamonds] { return !paidInDiamonds || quorvel::g_userData->getDiamond() != diamonds; }, 120);
+        w = soul2StoneDetail();
+        if (w == nullptr) return stoppedAt(lastAction + ": the detail after its cost");
+        const quorvel::SoulStoneDetail& d = *w->getDetail();
+        std::vector<int> want = owned;
+        if (!paidInDiamonds && want.size() >= 2) {
+            want[0] -= int(d.value2) + int(d.materials[0]->value1);
+            want[1] -= int(d.materials[1]->value1);
+        }
+        ++sum.compared["the stone refresh's cost"];
+        if (now != want || quorvel::g_userData->getDiamond() != diamonds - (paidInDiamonds ? 10 : 0) || quorvel::g_userData->getGold() != gold) {
+            contradiction(lastAction + " took " + paidText());
+        }
+        if (copyLines(d.firstAttrs) != current) contradiction(lastAction + " changed the current lines to " + copyLines(d.firstAttrs) + " from " + current);
+        // The refreshed lines as they would be kept: a line locked keeps
+        // its value, every other is open.
+        const std::string fresh = copyLines(d.secondAttrs);
+        soul2Against(soul2StoneLeft, "the soul stone", soul2StoneShown("refreshed"), soul2StoneSent(), "refreshed");
+        checkNumbers();
+        w = soul2StoneDetail();
+        if (w == nullptr) return stoppedAt(lastAction + ": the detail refreshed");
+        const bool keeping = keep < 0 ? chance(0.5) : keep != 0;
+        lastAction = std::string("the soul stone's refresh ") + (keeping ? "kept" : "dropped");
+        if (!tapIn("hc", w) || !until([] { return top<quorvel::SoulStoneSaveMenu>() != nullptr && calm(); }, 300)) {
+            return stoppedAt(lastAction + ": the save question");
+        }
+        run(10);
+        if (keeping) {
+            const uint32_t saves = PlaySession::received(kSoul2SaveReply), details = PlaySession::received(kSoul2DetailReply);
+            tapIn("b1", top<quorvel::SoulStoneSaveMenu>());
+            if (!until([saves, details] {
+                    return PlaySession::received(kSoul2SaveReply) > saves && PlaySession::received(kSoul2DetailReply) > details &&
+                           soul2StoneDetail() != nullptr && !soul2StoneDetail()->isRefreshPending();
+                }, 600)) {
+                return stoppedAt(lastAction + ": the save");
+            }
+            run(10);
+            ++sum.kinds["soul II: a stone refresh kept"];
+            if (const std::string now = copyLines(soul2StoneDetail()->getDetail()->firstAttrs); now != fresh) {
+                contradiction(lastAction + ": the current lines " + now + ", the refresh " + fresh);
+            }
+        } else {
+            tapIn("b2", top<quorvel::SoulStoneSaveMenu>());
+            if (!until([] { return top<quorvel::SoulStoneSaveMenu>() == nullptr && soul2StoneDetail() != nullptr; }, 300)) {
+                return stoppedAt(lastAction + ": the question declined");
+            }
+            run(10);
+            tapIn("close", soul2StoneDetail());
+            if (!until([] { return soul2Box("closeConfirm") != nullptr; }, 300)) return stoppedAt(lastAction + ": the close's question");
+            const uint32_t closes = PlaySession::received(0x670f);
+            soul2Answer("closeConfirm");
+            if (!until([closes] { return PlaySession::received(0x670f) > closes && top<quorvel::SoulStoneDetailMenu>() == nullptr && calm(); }, 600)) {
+                return stoppedAt(lastAction + ": the close");
+            }
+            ++sum.kinds["soul II: a stone refresh dropped"];
+        }
+        const std::string kept = keeping ? fresh : current;
+        checkNumbers();
+        // Reopened: the lines kept, nothing to save.
+        soul2CloseTheStone();
+        if (!soul2OpenTheStone("reopened after a refresh")) return;
+        const quorvel::SoulStoneDetail& again = *soul2StoneDetail()->getDetail();
+        ++sum.compared["the soul stone reopened after a refresh"];
+        if (copyLines(again.firstAttrs) != kept || !again.secondAttrs.empty() || soul2StoneDetail()->isRefreshPending()) {
+            contradiction("the stone reopened after " + lastAction + " shows " + copyLines(again.firstAttrs) +
+                          (again.secondAttrs.empty() ? "" : " with a refresh to save") + ", wanted " + kept);
+        }
+        std::vector<std::pair<std::string, std::string>> open;
+        for (const auto& a : again.firstAttrs) {
+            if (a->value3 != 0) open.emplace_back(a->text1, a->text2);
+        }
+        soul2CloseTheStone();
+        if (keeping) soul2CheckTheEffects(open);
+        closeAll();
+    }
+    // The stone as the account left it, opened after a map change or a login.
+    void soul2CheckTheStoneKept(const std::string& when) {
+        if (soul2OpenTheStone(when)) soul2CloseTheStone();
+        closeAll();
+    }
+
+    // ---- the constellations
+
+    template <class P>
+    static P* soul2TowerPage() {
+        quorvel::TOFMenuUI* frame = quorvel::TOFMenuUI::getInstance();
+        return frame != nullptr ? dynamic_cast<P*>(frame->getShownPage()) : nullptr;
+    }
+    static quorvel::StarMainUI* soul2Stars() {
+        quorvel::StarMainUI* s = soul2TowerPage<quorvel::StarMainUI>();
+        return s != nullptr && s->getInfo() != nullptr && s->getPanel() != nullptr && s->getPanel()->getSurface() != nullptr && calm()
+                   ? s
+                   : nullptr;
+    }
+    // "101 0/5, 102 3/5, ..." of the shown constellation's lit stars, and
+    // each star's level on the panel against it.
+    std::string soul2StarsShown(const std::string& when) {
+        quorvel::StarMainUI* s = soul2Stars();
+        if (s == nullptr) return "";
+        const quorvel::StarInfoResponse& info = *s->getInfo();
+        std::vector<std::string> found;
+        std::string shown = "constellation " + std::to_string(s->getSelected()) + ":";
+        for (size_t i = 0; i < info.items.size(); ++i) {
+            const quorvel::StarItem& star = *info.items[i];
+            if (star.kind != quorvel::StarItem::kNumber) continue;
+            shown += " " + std::to_string(star.id) + " " + slash(int(star.number), int(info.value6));
+            ui::UEPFileNode* node = s->getPanel()->getSurface()->findFileNode(
+                "xz" + std::to_string(s->getSelected()) + "xx" + std::to_string(i + 1));
+            auto* lv = node != nullptr ? dynamic_cast<ui::UEPLabel*>(quorvel::dungeons::findInRow(node, "lv")) : nullptr;
+            differs(found, "the star panel's level of star " + std::to_string(star.id) + " " + when, lv != nullptr ? lv->getText() : "(none)",
+                    "the star information", slash(int(star.number), int(info.value6)));
+        }
+        for (const std::string& f : found) contradiction(f);
+        return shown;
+    }
+    // The constellations from the main menu's tower entry, the first one
+    // shown, read against the account's last.
+    bool soul2OpenTheStars(const std::string& when) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        if (!tapMenuEntry("6")) return stoppedAt("the tower's entry " + when), false;
+        if (!until([] { return soul2TowerPage<quorvel::TOFMainGui>() != nullptr && calm(); }, 600)) {
+            ++sum.kinds["soul II: the tower's frame did not open"];
+            return false;
+        }
+        run(10);
+        if (!tapIn("num3", quorvel::TOFMenuUI::getInstance())) return stoppedAt("the constellations' tab " + when), false;
+        if (!step("the constellations", [] { return soul2Stars() != nullptr && soul2Stars()->getInfo()->result != 0; }, 600)) {
+            return stoppedAt("the constellations " + when), false;
+        }
+        run(10);
+        soul2Against(soul2StarsLeft, "the constellation's stars", soul2StarsShown(when), play->packetsOf(kSoul2StarRaise), when);
+        return true;
+    }
+
+    // STAR: a lit star of the first constellation (`starId`, or one at
+    // random) raised from its detail: its gold and diamonds taken once (the
+    // wallet in every window), the star a level up in the detail and, the
+    // detail closed, on the panel; at its peak the detail offers nothing;
+    // refused, nothing moves.
+    void soul2PlayTheStar(uint32_t starId = 0) {
+        lastAction = "a constellation star's upgrade";
+        if (!soul2OpenTheStars("before a star's upgrade")) return;
+        quorvel::StarMainUI* s = soul2Stars();
+        std::vector<size_t> lit;
+        for (size_t i = 0; i < s->getInfo()->items.size(); ++i) {
+            const quorvel::StarItem& star = *s->getInfo()->items[i];
+            if (star.kind == quorvel::StarItem::kNumber && (starId == 0 || star.id == starId)) lit.push_back(i);
+        }
+        if (lit.empty()) {
+            ++sum.kinds["soul II: no lit star"];
+            return closeAll();
+        }
+        const size_t i = lit[size_t(pick(int(lit.size())))];
+        const uint32_t id = s->getInfo()->items[i]->id, level = s->getInfo()->items[i]->number, highest = s->getInfo()->value6;
+        const int constellation = s->getSelected();
+        lastAction = "star " + std::to_string(id) + "'s upgrade";
+        ui::UEPFileNode* node = s->getPanel()->getSurface()->findFileNode("xz" + std::to_string(constellation) + "xx" + std::to_string(i + 1));
+        const uint32_t details = PlaySession::received(kSoul2StarDetailReply);
+        if (node == nullptr || !tapOn(quorvel::dungeons::findInRow(node, level == 0 ? "2" : "3"))) return stoppedAt(lastAction + ": its star");
+        auto detail = [] {
+            auto* d = top<quorvel::StarDetail>();
+            return d != nullptr && d->getDetail() != nullptr && d->getSurface() != nullptr && calm() ? d : nullptr;
+        };
+        if (!until([&] { return PlaySession::received(kSoul2StarDetailReply) > details && detail() != nullptr; }, 600)) {
+            return stoppedAt(lastAction + ": its detail");
+        }
+        run(10);
+        struct {
+            std::string name;
+            uint32_t level, maxLevel, amountA, amountB;
+            bool atHighestLevel() const { return level >= maxLevel; }
+        } first{detail()->getDetail()->name, detail()->getDetail()->level, detail()->getDetail()->maxLevel,
+                detail()->getDetail()->amountA, detail()->getDetail()->amountB};
+        std::vector<std::string> found;
+        differs(found, "the star detail's level of star " + std::to_string(id), slash(int(first.level), int(first.maxLevel)), "the panel",
+                slash(int(level), int(highest)));
+        ui::UEPLabel* title = detail()->getSurface()->findLabel("1");
+        differs(found, "the star detail's title", title != nullptr ? title->getText() : "(none)", "its reply",
+                first.name + "(" + slash(int(first.level), int(first.maxLevel)) + ")");
+        for (const std::string& f : found) contradiction(f);
+        const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        ui::UEPButton* raise = detail()->getSurface()->findButton("b1");
+        if (first.atHighestLevel()) {
+            ++sum.kinds["soul II: a star at its peak"];
+            if (raise != nullptr && reallyShown(raise)) contradiction("star " + std::to_string(id) + " at its peak offers its upgrade");
+        } else {
+            const uint32_t answers = PlaySession::received(kSoul2StarRaiseReply);
+            const int asked = play->packetsOf(kSoul2StarRaise);
+            if (!tapOn(raise) || !until([answers] { return PlaySession::received(kSoul2StarRaiseReply) > answers; }, 600)) {
+                return stoppedAt(lastAction + ": no answer");
+            }
+            const std::string said = PlaySession::noticeText();
+            const bool raised = until([&] { return detail() != nullptr && detail()->hasUpgraded() && detail()->getDetail()->level == level + 1; }, 300);
+            until([&] { return !raised || (quorvel::g_userData->getGold() == gold - int(first.amountA) &&
+                                           quorvel::g_userData->getDiamond() == diamonds - int(first.amountB)); }, 120);
+            run(10);
+            if (play->packetsOf(kSoul2StarRaise) != asked + 1) contradiction(lastAction + " asked more than once");
+            ++sum.compared["the wallet after a star's upgrade"];
+            const int tookGold = gold - quorvel::g_userData->getGold(), tookDiamonds = diamonds - quorvel::g_userData->getDiamond();
+            if (raised) {
+                ++sum.kinds["soul II: a star raised"];
+                if (tookGold != int(first.amountA) || tookDiamonds != int(first.amountB)) {
+                    contradiction(lastAction + " took " + std::to_string(tookGold) + " gold and " + std::to_string(tookDiamonds) +
+                                  " diamonds, its detail asked " + std::to_string(first.amountA) + " and " + std::to_string(first.amountB));
+                }
+            } else {
+                ++sum.kinds["soul II: a star refused"];
+                sum.refused["a star's upgrade"] = said;
+                if (said.empty()) contradiction(lastAction + " refused, saying nothing");
+                if (tookGold != 0 || tookDiamonds != 0) contradiction(lastAction + " refused (" + said + "), took " + std::to_string(tookGold) + " gold");
+                if (gold >= int(first.amountA) && diamonds >= int(first.amountB)) {
+                    contradiction(lastAction + " refused (" + said + ") with " + std::to_string(gold) + " gold and " + std::to_string(diamonds) + " diamonds");
+                }
+            }
+            checkNumbers();
+        }
+        const uint32_t infos = PlaySession::received(kSoul2StarInfoReply);
+        const bool raised = detail() != nullptr && detail()->hasUpgraded();
+        tapIn("close", detail());
+        if (!until([&] { return top<quorvel::StarDetail>() == nullptr && (!raised || PlaySession::received(kSoul2StarInfoReply) > infos) &&
+                                soul2Stars() != nullptr; }, 600)) {
+            return stoppedAt(lastAction + ": the panel again");
+        }
+        run(10);
+        const std::string shown = soul2StarsShown("after a star's upgrade");
+        for (const auto& star : soul2Stars()->getInfo()->items) {
+            if (star->id != id) continue;
+            ++sum.compared["the star panel after a star's upgrade"];
+            if (star->number != level + (raised ? 1 : 0)) {
+                contradiction("the panel after " + lastAction + " shows star " + std::to_string(id) + " at " + std::to_string(star->number) +
+                              ", from " + std::to_string(level));
+            }
+        }
+        soul2Against(soul2StarsLeft, "the constellation's stars", shown, play->packetsOf(kSoul2StarRaise), "after a star's upgrade");
+        checkNumbers();
+        closeAll();
+    }
+    void soul2CheckTheStarsKept(const std::string& when) {
+        soul2OpenTheStars(when);
+        closeAll();
+    }
+
+    // ---- the blood-soul upgrade's speed-up
+
+    // SPEED-UP: an upgrading card (one of the sample's, or a card's upgrade
+    // started from its devour window for the quote's gold) touched: its
+    // countdown's popup, sped up for its diamonds while one is left: the
+    // diamonds taken once, the upgrade over (the card a level up, no
+    // longer upgrading, no countdown running, no popup); with none left the
+    // popup offers none and asks nothing.
+    void soul2PlayTheSpeedUp() {
+        using Card = quorvel::BloodSoulCard;
+        lastAction = "the blood-soul upgrade's speed-up";
+        if (!soulOpen(lastAction)) return;
+        quorvel::CDivine* w = soulWindow();
+        auto upgrading = [] {
+            std::vector<Card> out;
+            quorvel::CDivine* d = soulWindow();
+            if (d == nullptr) return out;
+            for (const Card& c : d->getCardPack()->getCards()) {
+                if (c.state == Card::kStateUpgrading) out.push_back(c);
+            }
+            for (const Card& c : d->getWornPanel()->getCards()) {
+                if (c.state == Card::kStateUpgrading) out.push_back(c);
+            }
+            return out;
+        };
+        if (upgrading().empty()) {
+            // One started: a normal card's devour window, its upgrade quoted
+            // and asked twice.
+            std::vector<Card> normal;
+            for (const Card& c : w->getCardPack()->getCards()) {
+                if (!c.isJunk() && c.state == Card::kStateNormal) normal.push_back(c);
+            }
+            if (normal.empty()) {
+                ++sum.kinds["soul II: no card to upgrade"];
+                return soulRemember();
+            }
+            const Card card = normal[size_t(pick(int(normal.size())))];
+            lastAction = "the blood-soul upgrade of " + card.name;
+            const int gold = quorvel::g_userData->getGold();
+            if (!soulDetailOf(card)) return stoppedAt(lastAction);
+            run(10);
+            tapIn("but1", w->getDetailBox());
+            if (!until([] { return soulWindow() != nullptr && soulWindow()->getSwallowWindow() != nullptr && calm(); }, 600)) {
+                return stoppedAt(lastAction + ": the devour window");
+            }
+            run(20);
+            tapIn("but7", w->getSwallowWindow());
+            if (!until([] { return soul2Box("ok") != nullptr; }, 600) || !soul2Answer("ok")) return stoppedAt(lastAction + ": the quote");
+            const uint32_t started = PlaySession::received(0x6118);
+            if (!until([] { return soul2Box("erci") != nullptr; }, 300) || !soul2Answer("erci")) return stoppedAt(lastAction + ": the question");
+            if (!until([started] { return PlaySession::received(0x6118) > started && calm(); }, 600)) return stoppedAt(lastAction + ": no answer");
+            const std::string said = PlaySession::noticeText();
+            until([] { return soulWindow() != nullptr && soulWindow()->getSwallowWindow() == nullptr; }, 120);
+            until([&upgrading] { return !upgrading().empty(); }, 120);
+            run(20);
+            ++sum.compared["the wallet after an upgrade's start"];
+            if (upgrading().empty()) {
+                ++sum.kinds["soul II: an upgrade refused"];
+                sum.refused[lastAction] = said;
+                if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + " refused (" + said + "), took gold");
+                closeAll();
+                return soulRemember();
+            }
+            ++sum.kinds["soul II: an upgrade started"];
+            until([gold] { return quorvel::g_userData->getGold() != gold; }, 120);
+            if (quorvel::g_userData->getGold() != gold - 50) {
+                contradiction(lastAction + " took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold, its quote 50");
+            }
+            soulCheckGold("after an upgrade's start");
+            w = soulWindow();
+            if (w == nullptr) return stoppedAt(lastAction + ": the divining window after the start");
+        }
+        const std::vector<Card> running = upgrading();
+        if (running.empty()) return contradiction(lastAction + ": the started upgrade gone on a reopening");
+        const Card card = running[size_t(pick(int(running.size())))];
+        lastAction = "the blood-soul upgrade's speed-up of " + card.name;
+        const int diamonds = quorvel::g_userData->getDiamond();
+        sg2d::SGNode* at = card.worn ? static_cast<sg2d::SGNode*>(w->getWornPanel()->slotOf(card.slot))
+                                     : static_cast<sg2d::SGNode*>(w->getCardPack()->cellOf(card.slot));
+        if (!tapOn(at)) return stoppedAt(lastAction + ": the card");
+        if (!until([] { return (soulWindow() != nullptr && soulWindow()->getQuickenPopup() != nullptr && calm()) || soul2Box("finish") != nullptr; },
+                   600)) {
+            return stoppedAt(lastAction + ": its countdown");
+        }
+        run(10);
+        auto finished = [&](const std::string& how) {
+            const std::string said = PlaySession::noticeText();
+            soul2Answer("finish");
+            run(10);
+            quorvel::CDivine* d = soulWindow();
+            if (d == nullptr) return;
+            ++sum.compared["the card after its upgrade's end"];
+            for (const Card& c : upgrading()) {
+                if (c.id == card.id) contradiction(card.name + " " + how + " still shows upgrading");
+            }
+            if (d->getQuickenPopup() != nullptr) contradiction(card.name + " " + how + " left its countdown's popup");
+            if (d->isCountingDown()) contradiction(card.name + " " + how + " left its countdown running");
+            (void)said;
+        };
+        if (soul2Box("finish") != nullptr) {
+            ++sum.kinds["soul II: an upgrade over by its time"];
+            finished("over by its time");
+            if (quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + ": an upgrade over by its time took diamonds");
+            return soulRemember();
+        }
+        quorvel::CQuickenUpgradeUI* popup = w->getQuickenPopup();
+        const int cost = popup->getCost(), left = popup->getRemaining();
+        ++sum.compared["the countdown popup against its card"];
+        if (popup->getSeconds() <= 0) contradiction("the countdown of " + card.name + " shows " + std::to_string(popup->getSeconds()) + " seconds");
+        if (left < 1) {
+            ++sum.kinds["soul II: no speed-up left"];
+            ui::UEPButton* speedUp = popup->getSurface()->findButton("but1");
+            if (speedUp != nullptr && reallyShown(speedUp)) contradiction("the countdown with no speed-up left offers one");
+            tapIn("close", popup);
+            until([] { return soulWindow() != nullptr && soulWindow()->getQuickenPopup() == nullptr; }, 120);
+            return soulRemember();
+        }
+        const int asked = play->packetsOf(0x611b);
+        if (!tapIn("but1", popup) || !until([] { return soul2Box("QuickenConfirm") != nullptr; }, 300)) {
+            return stoppedAt(lastAction + ": the question");
+        }
+        const uint32_t answers = PlaySession::received(0x611c);
+        if (!soul2Answer("QuickenConfirm")) return stoppedAt(lastAction + ": the question's OK");
+        if (!until([answers] { return PlaySession::received(0x611c) > answers; }, 600)) return stoppedAt(lastAction + ": no answer");
+        // Accepted, the status asked again ends it.
+        if (!until([] { return soul2Box("finish") != nullptr; }, 180)) {
+            // Refused: the diamonds short; nothing taken, the countdown on.
+            const std::string said = PlaySession::noticeText();
+            ++sum.kinds["soul II: a speed-up refused"];
+            sum.refused[lastAction] = said;
+            run(20);
+            if (quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + " refused (" + said + "), took diamonds");
+            if (diamonds >= cost) contradiction(lastAction + " refused (" + said + ") with " + std::to_string(diamonds) + " diamonds for " + std::to_string(cost));
+            closeAll();
+            return soulRemember();
+        }
+        if (play->packetsOf(0x611b) != asked + 1) contradiction(lastAction + " asked more than once");
+        until([diamonds] { return quorvel::g_userData->getDiamond() != diamonds; }, 120);
+        ++sum.kinds["soul II: an upgrade sped up"];
+        ++sum.compared["the wallet after a speed-up"];
+        if (quorvel::g_userData->getDiamond() != diamonds - cost) {
+            contradiction(lastAction + " took " + std::to_string(diamonds - quorvel::g_userData->getDiamond()) + " diamonds, its popup named " +
+                          std::to_string(cost));
+        }
+        finished("sped up");
+        checkNumbers();
+        soulReopen("after a speed-up");
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(61)) {
+        switch (pick(65)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -13725,6 +14528,10 @@ protected:
             case 58: heroPlayTheEmblems(); break;
             case 59: heroPlayTheAutoFight(); break;
             case 60: trialsPlayOne(); break;
+            case 61: soul2PlayTheTree(); break;
+            case 62: soul2PlayTheStone(); break;
+            case 63: soul2PlayTheStar(); break;
+            case 64: soul2PlayTheSpeedUp(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -15266,6 +16073,57 @@ TEST_F(LongSessionRunTest, TheEndlessTrialAndTheTowersRewardsPlaysEachEndAndAgre
     EXPECT_EQ(sum.compared["the recall reward against the account's last"], 2);
     EXPECT_EQ(sum.compared["the trial points against the account's last shop"], 4) << "after the refusal, reopened, after the login";
     EXPECT_EQ(sum.compared["the bag after the progress reward"], 1);
+    endThePlays();
+}
+
+// The soul skill tree, soul stone, star and speed-up plays, each to its end
+// as the long session plays them: Blaze learned for its soul experience and
+// Flare then refused for want of it; the first stone refreshed with its soul
+// dust and the result dropped, then refreshed for diamonds and kept; Fleece
+// raised for its gold and diamonds;
+// Dusk's upgrade found over by its time, then another card's started and
+// sped up. Then a map change and a login again, after which the tree, the
+// stone and the stars are as the plays left them.
+TEST_F(LongSessionRunTest, TheSoulTreeStoneStarAndSpeedUpPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr uint32_t kBlaze = 603, kFlare = 602, kFleece = 102;
+    soul2PlayTheTree(kBlaze);
+    EXPECT_EQ(sum.kinds["soul II: a soul skill raised"], 1);
+    soul2PlayTheTree(kFlare);
+    EXPECT_EQ(sum.kinds["soul II: a soul skill refused"], 1) << "too little soul experience left";
+    soul2PlayTheStone(0);
+    EXPECT_EQ(sum.kinds["soul II: a stone refreshed"], 1);
+    EXPECT_EQ(sum.kinds["soul II: a stone refresh dropped"], 1);
+    soul2PlayTheStone(1);
+    EXPECT_EQ(sum.kinds["soul II: a stone refreshed for diamonds"], 1) << "the dust spent";
+    EXPECT_EQ(sum.kinds["soul II: a stone refresh kept"], 1);
+    soul2PlayTheStar(kFleece);
+    EXPECT_EQ(sum.kinds["soul II: a star raised"], 1);
+    soul2PlayTheSpeedUp();
+    EXPECT_EQ(sum.kinds["soul II: an upgrade over by its time"], 1);
+    soul2PlayTheSpeedUp();
+    EXPECT_EQ(sum.kinds["soul II: an upgrade started"], 1);
+    EXPECT_EQ(sum.kinds["soul II: an upgrade sped up"], 1);
+    closeAll();
+    for (const char* when : {"after a map change", "after a login again"}) {
+        if (std::string(when) == "after a map change") {
+            playAnEvent(0);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(loseTheLink());
+        }
+        settleDown();
+        soul2LookAtTheTree(when);
+        closeAll();
+        soul2CheckTheStoneKept(when);
+        soul2CheckTheStarsKept(when);
+    }
+    EXPECT_GE(sum.compared["the soul skill tree against the account's last"], 3) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the soul stone against the account's last"], 3);
+    EXPECT_GE(sum.compared["the constellation's stars against the account's last"], 2);
     endThePlays();
 }
 

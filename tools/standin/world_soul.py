@@ -23,8 +23,9 @@ Written from the wire layouts of the soul skill messages:
                             name, text, requirement, u8 value, u8 needed,
                             u8 level, u8 highest, u32 id, u16 icon, u8 0,
                             u32 the soul experience the next level costs
-  0x3382 upgrade         -> 0x3383: the first accepted, every later one
-                            refused (flag 1) with its text
+  0x3382 upgrade         -> 0x3383: still, the first accepted, every later
+                            one refused (flag 1) with its text; live, the
+                            session's tree (the module's part below)
   0x3352 equip, u32 id   -> 0x3353 (result only), then 0x3400: that pack
                             skill in the soul skill slot (21)
   0x3354 remove, u32 id  -> 0x3355: u32 that skill's id (the slot empties
@@ -96,9 +97,10 @@ The soul seal stones:
                             quality; two materials (soul dust, spirit ash),
                             each u16 need, u16 the session's count, the
                             item record (its count the same). Slots 1 and
-                            2 open, 3 sealed until unsealed or refreshed;
-                            after a refresh (until a save) three refreshed
-                            lines; after a save the refreshed lines are the
+                            2 open, 3 sealed until unsealed or a refresh saved;
+                            after a refresh (until a save or an unsaved
+                            close) three refreshed lines, the current ones
+                            as they were; after a save the refreshed lines are the
                             current ones. A locked line stays as it was,
                             locked, through a refresh and a save
   0x6704 unseal          -> the first refused (flag 13) offering diamonds;
@@ -115,7 +117,7 @@ The soul seal stones:
                             state, u32 the new lock cost; the session's
                             world keeps the lock
   0x6708 save            -> 0x6709 (empty)
-  0x670e close, unsaved  -> 0x670f (empty)
+  0x670e close, unsaved  -> 0x670f (empty): the refreshed lines dropped
   0x670c material, u32   -> 0x670d: that material's item detail
 
 The tower of fate's frame, its constellations and rewards:
@@ -133,8 +135,9 @@ The tower of fate's frame, its constellations and rewards:
   0x7a05 star detail     -> 0x7a06: name, u32 level, u32 highest, the
                             description (empty for star 101), the next
                             level's text, u32 gold, u32 diamonds
-  0x7a07 upgrade         -> 0x7a08 (empty) the first time; then refused
-                            (flag 1) with "The star is at its peak."
+  0x7a07 upgrade         -> still, 0x7a08 (empty) the first time; then
+                            refused (flag 1) with "The star is at its
+                            peak."; live, the session's stars (below)
   0x433b progress reward -> 0x433c: text, u8 claimable (0 once claimed, a
                             login later too), u32 item id, u32 count, u16
                             icon, u32 quality
@@ -259,10 +262,16 @@ def replies():
         "0x3359": [success("0x335a", [{"str": SLOT_PRICE}])],
         "0x335b": [{"do": "world", "op": "pay", "price": SLOT_DIAMONDS, "currency": "diamonds", "reply": "0x335c",
                     "body": [{"str": SLOT_OPENED}], "lacking": "Not enough diamonds."}],
-        "0x3380": [success("0x3381", tree())],
-        "0x3384": [success("0x3385", node_detail(n), if_body=skill_hex(n[2])) for n in TREE],
-        "0x3382": [success("0x3383", [{"str": UPGRADED}], on_first=True),
-                   success("0x3383", [{"str": NO_SOUL_EXP}], 1, after_first=True)],
+        # Still, the sample's tree as the pictures were drawn; live, the
+        # session's (its soul experience spent, the levels raised).
+        "0x3380": [success("0x3381", tree(), unless_state="live"),
+                   success("0x3381", [{"state_items": "module:%s:tree" % MODULE}], if_state="live")],
+        "0x3384": [a for n in TREE for a in (
+            success("0x3385", node_detail(n), if_body=skill_hex(n[2]), unless_state="live"),
+            dict(own_op("node"), if_body=skill_hex(n[2]), if_state="live"))],
+        "0x3382": [success("0x3383", [{"str": UPGRADED}], on_first=True, unless_state="live"),
+                   success("0x3383", [{"str": NO_SOUL_EXP}], 1, after_first=True, unless_state="live"),
+                   dict(own_op("raise"), if_state="live")],
         "0x3352": [a for s in PACK for a in (success("0x3353", if_body=skill_hex(s[0])),
                                              success("0x3400", quick_slot(s), if_body=skill_hex(s[0])))],
         "0x3354": [success("0x3355", [{"u32": s[0]}], if_body=skill_hex(s[0])) for s in PACK],
@@ -464,8 +473,9 @@ def stone_detail():
 
 
 def refreshed_actions():
-    """What a refresh, however paid, leaves: new lines to save, all open."""
-    return [{"do": "world", "op": "give", "key": REFRESHED_KEY}, {"do": "world", "op": "give", "key": THIRD_OPEN_KEY}]
+    """What a refresh, however paid, leaves: new lines to save (all open;
+    the current ones stay as they are until a save)."""
+    return [{"do": "world", "op": "give", "key": REFRESHED_KEY}]
 
 
 def dust_refresh():
@@ -523,7 +533,8 @@ def stone_replies():
             success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
         "0x6708": [{"do": "world", "op": "give", "key": SAVED_KEY}, {"do": "world", "op": "forget", "key": REFRESHED_KEY},
                    success("0x6709", [])],
-        "0x670e": [success("0x670f", [])],
+        # Closed unsaved: the refreshed lines are dropped.
+        "0x670e": [{"do": "world", "op": "forget", "key": REFRESHED_KEY}, success("0x670f", [])],
         "0x670c": material_details(),
     }
 
@@ -666,20 +677,23 @@ def tower_replies():
     aries_asked = [u32_hex(0), u32_hex(1)]
     info = []
     for asked in aries_asked:
-        info += [success("0x7a04", aries(False), if_body=asked, unseen="0x7a07"),
-                 success("0x7a04", aries(True), if_body=asked, seen="0x7a07")]
+        info += [success("0x7a04", aries(False), if_body=asked, unseen="0x7a07", unless_state="live"),
+                 success("0x7a04", aries(True), if_body=asked, seen="0x7a07", unless_state="live"),
+                 success("0x7a04", [{"state_items": "module:%s:aries" % MODULE}], if_body=asked, if_state="live")]
     info.append(success("0x7a04", not_opened(), unless_body=aries_asked))
     details = []
     for star_id in STAR_DETAILS:
         asked = u32_hex(1) + u32_hex(star_id)
-        details += [success("0x7a06", star_detail(star_id, False), if_body=asked, unseen="0x7a07"),
-                    success("0x7a06", star_detail(star_id, True), if_body=asked, seen="0x7a07")]
+        details += [success("0x7a06", star_detail(star_id, False), if_body=asked, unseen="0x7a07", unless_state="live"),
+                    success("0x7a06", star_detail(star_id, True), if_body=asked, seen="0x7a07", unless_state="live"),
+                    dict(own_op("star_detail"), if_body=asked, if_state="live")]
     return {
         "0x7a00": [success("0x7a01", [{"u32": STAR_COUNT}])],
         "0x7a03": info,
         "0x7a05": details,
-        "0x7a07": [success("0x7a08", [], on_first=True),
-                   success("0x7a08", [{"str": PEAK}], 1, after_first=True)],
+        "0x7a07": [success("0x7a08", [], on_first=True, unless_state="live"),
+                   success("0x7a08", [{"str": PEAK}], 1, after_first=True, unless_state="live"),
+                   dict(own_op("star_raise"), if_state="live")],
         "0x433b": [success("0x433c", progress(1), unless_state="given:" + PROGRESS_CLAIMED),
                    success("0x433c", progress(0), if_state="given:" + PROGRESS_CLAIMED)],
         "0x433d": [success("0x433e", [{"str": CLAIMED_ALREADY}], 1, if_state="given:" + PROGRESS_CLAIMED),
@@ -712,6 +726,174 @@ def tips():
 
 def tip_replies():
     return {"0x3417": [dict(action, on_first=True) for action in tips()]}
+
+
+# ---- A live world's soul skill tree and Aries' stars, the session's own
+# (world_state.py keeps them under "modules", by this module's name):
+#   node  (0x3384: u32 id)  -> 0x3385: the node's short detail at the
+#         session's level, the next level's cost
+#   raise (0x3382: u32 id)  -> 0x3383: UPGRADED, that cost of soul
+#         experience spent and the node a level up; a node not learnable,
+#         at its peak or costing more than the soul experience left refused
+#         (flag 1) with why, nothing spent
+#   star_detail (0x7a05: u32 1, u32 id) -> 0x7a06 at the session's level
+#   star_raise  (0x7a07: u32 1, u32 id) -> 0x7a08 (empty), the star's gold
+#         and diamonds taken (0x350c each) and the star a level up; at its
+#         peak, not lit or short of either refused (flag 1), nothing taken
+# {"state_items": "module:world_soul:tree"} is 0x3381's body as the session
+# has it, "...:aries" 0x7a04's for Aries.
+
+MODULE = "world_soul"
+NOT_LEARNABLE = "That soul skill cannot be learned yet."
+SKILL_PEAK = "That soul skill is at its highest level."
+NO_GOLD_STAR = "Not enough gold."
+
+
+def own_op(what):
+    return {"do": "world", "op": "module", "module": MODULE, "what": what}
+
+
+def _own(state):
+    data = state.modules.setdefault(MODULE, {})
+    data.setdefault("soul_exp", SOUL_EXP)
+    data.setdefault("tree", {n[2]: n[5] for n in TREE})
+    data.setdefault("stars", {s[0]: s[2] for s in ARIES_STARS if s[1] == 1})
+    return data
+
+
+def _node_now(state, node_id):
+    node = next((n for n in TREE if n[2] == node_id), None)
+    if node is None:
+        return None
+    level = _own(state)["tree"][node_id]
+    return node[:5] + (level,) + node[6:]
+
+
+def _asked_u32(request, at=0):
+    body = request[12:] if request is not None else b""
+    return int.from_bytes(body[at:at + 4], "little") if len(body) >= at + 4 else None
+
+
+def _node(state, request, reply_type):
+    with state.lock:
+        node = _node_now(state, _asked_u32(request))
+    if node is None:
+        state.refuse(reply_type, NOT_A_SOUL_SKILL)
+        return
+    state.send_body(reply_type, node_detail(node))
+
+
+def _raise(state, request, reply_type):
+    with state.lock:
+        data = _own(state)
+        node = _node_now(state, _asked_u32(request))
+        refusal = None
+        if node is None:
+            refusal = NOT_A_SOUL_SKILL
+        else:
+            level, top, learnable = node[5], node[6], node[8]
+            cost = 100 * (level + 1)
+            if level == 0 and not learnable:
+                refusal = NOT_LEARNABLE
+            elif level >= top:
+                refusal = SKILL_PEAK
+            elif data["soul_exp"] < cost:
+                refusal = NO_SOUL_EXP
+            else:
+                data["soul_exp"] -= cost
+                data["tree"][node[2]] = level + 1
+    if refusal is not None:
+        state.refuse(reply_type, refusal)
+        return
+    state.send_body(reply_type, [{"str": UPGRADED}])
+
+
+def _star(request):
+    """The asked star of Aries (u32 constellation, u32 id), or None."""
+    constellation, star_id = _asked_u32(request, 0), _asked_u32(request, 4)
+    return star_id if constellation == 1 and star_id in STAR_DETAILS else None
+
+
+def _star_body(star_id, level):
+    name, text, next_text, gold, diamonds = STAR_DETAILS[star_id]
+    return [{"str": name}, {"u32": level}, {"u32": STAR_MAX}, {"str": text}, {"str": next_text}, {"u32": gold},
+            {"u32": diamonds}]
+
+
+def _star_detail(state, request, reply_type):
+    star_id = _star(request)
+    with state.lock:
+        level = _own(state)["stars"].get(star_id)
+    if level is None:
+        state.refuse(reply_type, NO_SUCH_STAR)
+        return
+    state.send_body(reply_type, _star_body(star_id, level))
+
+
+def _star_raise(state, request, reply_type):
+    star_id = _star(request)
+    with state.lock:
+        stars = _own(state)["stars"]
+        level = stars.get(star_id)
+        gold, diamonds = STAR_DETAILS[star_id][3:5] if level is not None else (0, 0)
+        refusal = None
+        if level is None:
+            refusal = NO_SUCH_STAR
+        elif level >= STAR_MAX:
+            refusal = PEAK
+        elif state.wallet.get("gold", 0) < gold:
+            refusal = NO_GOLD_STAR
+        elif state.wallet.get("diamonds", 0) < diamonds:
+            refusal = NO_DIAMONDS
+        else:
+            state.pay("gold", gold)
+            state.pay("diamonds", diamonds)
+            stars[star_id] = level + 1
+    if refusal is not None:
+        state.refuse(reply_type, refusal)
+        return
+    state.send(reply_type, b"")
+    if gold:
+        state.money_push("gold", -gold)
+    if diamonds:
+        state.money_push("diamonds", -diamonds)
+
+
+OWN_OPERATIONS = {"node": _node, "raise": _raise, "star_detail": _star_detail, "star_raise": _star_raise}
+
+
+def run(state, action, request, reply_type):
+    what = action.get("what")
+    if what not in OWN_OPERATIONS:
+        raise ValueError("the soul menu has no operation %r" % what)
+    return OWN_OPERATIONS[what](state, request, reply_type)
+
+
+def items(state, what):
+    """"tree": 0x3381's body; "aries": 0x7a04's for Aries; both as the
+    session has them."""
+    with state.lock:
+        data = _own(state)
+        if what == "tree":
+            body = tree()
+            body[0] = {"u32": data["soul_exp"]}
+            at = 5
+            for node in TREE:
+                # column, row, id, name, icon, then the level.
+                body[at + 5] = {"u8": data["tree"][node[2]]}
+                at += 9
+            return body
+        if what == "aries":
+            stars = [(i, st, data["stars"].get(i, v)) for i, st, v in ARIES_STARS]
+            body = [{"u32": 1}, {"u32": 1}] + star_entries(stars, False) + [{"u32": STAR_MAX},
+                                                                              {"u16": len(ARIES_LINES)}]
+            body += [{"str": line} for line in ARIES_LINES]
+            return body + [{"str": ARIES_TEXT}, {"u8": 0}]
+    raise ValueError("the soul menu holds no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the soul menu holds no value %r" % name)
 
 
 def merge(into):

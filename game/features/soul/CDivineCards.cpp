@@ -271,6 +271,11 @@ void CDivine::showStatus(int seconds, const UpgradeStatusResponse& status) {
         PopUpNode::addPopUp(items::popUpNode(), kFinishCommand, "", done, this, 0, 0, 0, 0, false, ui::kWhite);
         setStrength(clampInt(status.strength));
         endUpgradeOf(currentCard.id);
+        // The upgrade is over (sped up, or ended on the server): a countdown
+        // left running would ask again later for whatever card is touched
+        // then. An open popup stays until it is closed.
+        unschedule(schedule_selector(CDivine::tickUpgradeCountdown));
+        countingDown = false;
         return;
     }
     upgradeSeconds = seconds;

@@ -153,6 +153,22 @@ TEST_F(UpgradeTest, ASpeedUpAsksClosesThePopupAndAsksTheStatusAgain) {
     EXPECT_EQ(only(sentNow(), "6119"), std::vector<std::string>{"6119 " + hexId(1)});
 }
 
+TEST_F(UpgradeTest, AnUpgradeSpedUpToItsEndCountsNoFurther) {
+    openUpgrading();
+    receive(b::kStatusReply, statusBody(3, 1));
+    frames(1);
+    ASSERT_TRUE(window->isCountingDown());
+    answer(window, "QuickenConfirm");
+    receive(b::kSpeedUpReply);
+    receive(b::kStatusReply, statusBody(0, 0));
+    frames(1);
+    EXPECT_EQ(popUpText(), "Done: 55 experience.");
+    EXPECT_FALSE(window->isCountingDown());
+    forget();
+    runSeconds(4.5);
+    EXPECT_TRUE(only(sentNow(), "6119").empty()) << "nothing asked once the upgrade is over";
+}
+
 TEST_F(UpgradeTest, SecondsPastTheIntRangeStayPositive) {
     openUpgrading();
     receive(b::kStatusReply, statusBody(0xFFFFFFF0u, 1));
