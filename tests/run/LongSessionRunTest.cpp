@@ -13388,6 +13388,12 @@ protected:
             ++sum.stopped[lastAction + ": no answer"];
             return;
         }
+        // A drawn card keeps the window busy until its detail closes; ten
+        // open their window; a refusal frees the buttons at once.
+        until([ten] {
+            quorvel::PetCardObtain* w = petsSummon();
+            return (ten ? PetCardObtatinTenShown() : top<quorvel::PetCardDetail>() != nullptr) || w == nullptr || !w->isBusy();
+        }, 600);
         if (ten && PetCardObtatinTenShown()) {
             // Each card turned, a pause on a valuable one ended by a touch.
             for (int i = 0; i < 40 && !quorvel::PetCardObtatinTen::getInstance()->isDone(); ++i) {
@@ -13396,10 +13402,6 @@ protected:
                 }
                 run(30);
             }
-        } else if (!ten) {
-            until([] { return top<quorvel::PetCardDetail>() != nullptr || !PlaySession::noticeText().empty(); }, 600);
-        } else {
-            run(60);
         }
         if (said.empty()) said = PlaySession::noticeText();
         until([] { return calm(); }, 600);
@@ -13871,21 +13873,11 @@ protected:
                 contradiction("the pet card hub " + when + " lists " + petsListed(now) + "; the account left " + petsListed(left.cards));
             }
         }
-        petsLookAtTheArray(when + " again");
+        petsLookAtTheArray(when);
         petsCloseTheHub();
     }
-    void petsPlayOne() {
-        switch (pick(5)) {
-            case 0: petsPlayTheSummon(false); break;
-            case 1: petsPlayTheSummon(true); break;
-            case 2: petsPlayTheEvolution(); break;
-            case 3: petsPlayTheSale(); break;
-            default: petsPlayTheAssist(); break;
-        }
-    }
-
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(61)) {
+        switch (pick(65)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -13945,7 +13937,11 @@ protected:
             case 57: heroPlayTheProfession(); break;
             case 58: heroPlayTheEmblems(); break;
             case 59: heroPlayTheAutoFight(); break;
-            case 60: petsPlayOne(); break;
+            case 60: petsPlayTheSummon(false); break;
+            case 61: petsPlayTheSummon(true); break;
+            case 62: petsPlayTheEvolution(); break;
+            case 63: petsPlayTheSale(); break;
+            case 64: petsPlayTheAssist(); break;
             default: playTheUnderCity(); break;
         }
     }
