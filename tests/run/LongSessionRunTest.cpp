@@ -13396,7 +13396,7 @@ protected:
         }, 600);
         if (ten && PetCardObtatinTenShown()) {
             // Each card turned, a pause on a valuable one ended by a touch.
-            for (int i = 0; i < 40 && !quorvel::PetCardObtatinTen::getInstance()->isDone(); ++i) {
+            for (int i = 0; i < 40 && PetCardObtatinTenShown() && !quorvel::PetCardObtatinTen::getInstance()->isDone(); ++i) {
                 if (!quorvel::PetCardObtatinTen::getInstance()->isRevealRunning()) {
                     tapIn("b3", quorvel::PetCardObtatinTen::getInstance()->getSurface());
                 }
@@ -13740,6 +13740,7 @@ protected:
                     out.count(p) != 0 ? out[p] : "");
         }
         for (const quorvel::PetCardInfo& c : w->getArrayInfo()->assistCards) {
+            if (hub() == nullptr || hub()->getCardList() == nullptr) break;
             const quorvel::PetCardInfo* listed = nullptr;
             for (const auto& h : hub()->getCardList()->cards) {
                 if (h->cardId == c.cardId) listed = h.get();
