@@ -13392,11 +13392,11 @@ protected:
         // open their window; a refusal frees the buttons at once.
         until([ten] {
             quorvel::PetCardObtain* w = petsSummon();
-            return (ten ? PetCardObtatinTenShown() : top<quorvel::PetCardDetail>() != nullptr) || w == nullptr || !w->isBusy();
+            return (ten ? petsTenShown() : top<quorvel::PetCardDetail>() != nullptr) || w == nullptr || !w->isBusy();
         }, 600);
-        if (ten && PetCardObtatinTenShown()) {
+        if (ten && petsTenShown()) {
             // Each card turned, a pause on a valuable one ended by a touch.
-            for (int i = 0; i < 40 && PetCardObtatinTenShown() && !quorvel::PetCardObtatinTen::getInstance()->isDone(); ++i) {
+            for (int i = 0; i < 40 && petsTenShown() && !quorvel::PetCardObtatinTen::getInstance()->isDone(); ++i) {
                 if (!quorvel::PetCardObtatinTen::getInstance()->isRevealRunning()) {
                     tapIn("b3", quorvel::PetCardObtatinTen::getInstance()->getSurface());
                 }
@@ -13408,7 +13408,7 @@ protected:
         run(30);
         const int paid = gold - quorvel::g_userData->getGold();
         std::vector<std::string> drawn;
-        if (ten && PetCardObtatinTenShown()) {
+        if (ten && petsTenShown()) {
             if (!quorvel::PetCardObtatinTen::getInstance()->isDone()) return stoppedAt(lastAction + "'s cards turning");
             for (const auto& c : quorvel::PetCardObtatinTen::getInstance()->getResponse()->cards) drawn.push_back(c->name);
             checkNumbers();
@@ -13467,7 +13467,7 @@ protected:
         petsCompareTheHub(lastAction, want);
         petsCloseTheHub();
     }
-    static bool PetCardObtatinTenShown() { return quorvel::PetCardObtatinTen::getInstance() != nullptr; }
+    static bool petsTenShown() { return quorvel::PetCardObtatinTen::getInstance() != nullptr; }
 
     // The EVOLUTION of a card from its detail: the preview's next stage,
     // the materials it takes picked in the picker and the evolve; the
