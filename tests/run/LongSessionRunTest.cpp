@@ -186,7 +186,12 @@
 #include "game/features/mounts/MountRules.h"
 #include "game/features/mounts/MountsInherit.h"
 #include "game/features/mounts/MountsList.h"
+#include "game/features/pets/PetAssistSelect.h"
 #include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardEvolution.h"
+#include "game/features/pets/PetCardObtain.h"
+#include "game/features/pets/PetCardObtatinTen.h"
+#include "game/features/pets/PetMagicArrayUI.h"
 #include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pets/WishTen.h"
@@ -14466,8 +14471,613 @@ protected:
         soulReopen("after a speed-up");
     }
 
+    // ---- Pets: the pet card evolution, the summoning (one and ten), the assist pet, the magic array
+    // A card as the pages show it: name, level, range, assist place, lock.
+    static std::string petsCardText(const quorvel::PetCardInfo& c) {
+        return c.name + " " + cardText(&c) + (c.assistSlot != 0 ? " assisting at " + std::to_string(c.assistSlot) : "") +
+               (c.locked != 0 ? " locked" : "");
+    }
+    // The hub's cards by id, as it lists them.
+    static std::map<uint64_t, std::string> petsHubCards() {
+        std::map<uint64_t, std::string> out;
+        quorvel::PetCardUI* h = hub();
+        if (h == nullptr || h->getCardList() == nullptr) return out;
+        for (const auto& c : h->getCardList()->cards) out[c->cardId] = petsCardText(*c);
+        return out;
+    }
+    static std::string petsListed(const std::map<uint64_t, std::string>& cards) {
+        std::string out;
+        for (const auto& [id, text] : cards) out += (out.empty() ? "" : ", ") + text;
+        return out;
+    }
+    // What each account's cards and magic array were when a play of this
+    // block last left them, with the growth block's upgrades counted then
+    // (one since makes the record old).
+    struct PetsLeft {
+        std::map<uint64_t, std::string> cards;
+        std::map<uint32_t, std::string> assists;
+        bool arraySeen = false;
+        int upgrades = 0, arrayUpgrades = 0;
+    };
+    // A card sold or spent leaves the array's place it held.
+    void petsLeftTheArray(const std::string& name) {
+        auto& assists = petsLeft[petsAccount()].assists;
+        for (auto it = assists.begin(); it != assists.end();) it = it->second == name ? assists.erase(it) : std::next(it);
+    }
+    std::map<std::string, PetsLeft> petsLeft;
+    std::string petsAccount() const { return kAccounts[account].name; }
+    bool petsOpenTheHub() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        if (!tapMenuEntry("3")) return false;
+        if (!step("the card hub", [] { return cardHubFilled(); }, 600)) return false;
+        run(20);
+        checkNumbers();
+        return true;
+    }
+    bool petsCloseTheHub() {
+        if (hub() == nullptr) return true;
+        tapIn("close", hub()->getSurface());
+        return step("the hub closed", [] { return hub() == nullptr && calm(); }, 600);
+    }
+    static quorvel::PetCardObtain* petsSummon() {
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            if (auto* w = dynamic_cast<quorvel::PetCardObtain*>(m)) return w;
+        }
+        return nullptr;
+    }
+    // The hub's list after a play against the one the play expects; kept
+    // as the account's.
+    void petsCompareTheHub(const std::string& what, const std::map<uint64_t, std::string>& want) {
+        ++sum.compared["the pet card hub after " + what];
+        const auto now = petsHubCards();
+        if (now != want) contradiction("the pet card hub after " + what + " lists " + petsListed(now) + "; expected " + petsListed(want));
+        if (hub() != nullptr && hub()->getCardList() != nullptr &&
+            hub()->getCardList()->cards.size() > size_t(hub()->getCardList()->capacity)) {
+            contradiction("the pet card hub holds " + std::to_string(hub()->getCardList()->cards.size()) + " cards, its room " +
+                          std::to_string(hub()->getCardList()->capacity));
+        }
+        PetsLeft& left = petsLeft[petsAccount()];
+        left.cards = now;
+        left.upgrades = sum.kinds["pet card upgrade"];
+    }
+    // The hub reopened: the list as the last play left it.
+    void petsReopenAndCompare(const std::string& what) {
+        const auto want = petsHubCards();
+        if (!petsCloseTheHub() || !petsOpenTheHub()) return stoppedAt("the pet card hub reopened after " + what);
+        petsCompareTheHub(what + ", reopened", want);
+    }
+
+    // A SUMMONING of one card or of ten from the hub's summon window: its
+    // gold once (the wallet and the window's figure), the drawn cards in
+    // the hub's list as the result showed them (their count and names), the
+    // list within its room; a refusal (no draws left, no room, short of
+    // gold) moves nothing and says why.
+    void petsPlayTheSummon(bool ten) {
+        lastAction = ten ? "the pet card summoning of ten" : "the pet card summoning of one";
+        if (!petsOpenTheHub()) return stoppedAt(lastAction);
+        const auto before = petsHubCards();
+        tapIn("b1", hub()->getSurface());
+        if (!step("the summon counters", [] {
+                quorvel::PetCardObtain* w = petsSummon();
+                return w != nullptr && w->getInfo() != nullptr && !w->isBusy() && calm();
+            }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        run(20);
+        checkNumbers();
+        const uint16_t drawsLeft = petsSummon()->getInfo()->drawCount;
+        const uint32_t costOne = petsSummon()->getInfo()->costOne, costTen = petsSummon()->getInfo()->costTen;
+        const int gold = quorvel::g_userData->getGold();
+        const uint16_t answer = ten ? quorvel::msg::pets::kObtainedTen : quorvel::msg::pets::kObtainedOne;
+        const uint32_t answers = PlaySession::received(answer);
+        tapIn(ten ? "b2" : "b1", petsSummon()->getSurface());
+        // Fewer than ten draws left asks first; none left says so at once.
+        std::string said;
+        for (int i = 0; i < 120 && PlaySession::received(answer) == answers; ++i) {
+            if (ten && settledPopUp() != nullptr) {
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+                run(2);
+            }
+            if (said.empty()) said = PlaySession::noticeText();
+            if (ten && drawsLeft == 0 && !said.empty()) break;
+            frame();
+        }
+        if (PlaySession::received(answer) == answers && !(ten && drawsLeft == 0)) {
+            ++sum.stopped[lastAction + ": no answer"];
+            return;
+        }
+        // A drawn card keeps the window busy until its detail closes; ten
+        // open their window; a refusal frees the buttons at once.
+        until([ten] {
+            quorvel::PetCardObtain* w = petsSummon();
+            return (ten ? petsTenShown() : top<quorvel::PetCardDetail>() != nullptr) || w == nullptr || !w->isBusy();
+        }, 600);
+        if (ten && petsTenShown()) {
+            // Each card turned, a pause on a valuable one ended by a touch.
+            for (int i = 0; i < 40 && petsTenShown() && !quorvel::PetCardObtatinTen::getInstance()->isDone(); ++i) {
+                if (!quorvel::PetCardObtatinTen::getInstance()->isRevealRunning()) {
+                    tapIn("b3", quorvel::PetCardObtatinTen::getInstance()->getSurface());
+                }
+                run(30);
+            }
+        }
+        if (said.empty()) said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(30);
+        const int paid = gold - quorvel::g_userData->getGold();
+        std::vector<std::string> drawn;
+        if (ten && petsTenShown()) {
+            if (!quorvel::PetCardObtatinTen::getInstance()->isDone()) return stoppedAt(lastAction + "'s cards turning");
+            for (const auto& c : quorvel::PetCardObtatinTen::getInstance()->getResponse()->cards) drawn.push_back(c->name);
+            checkNumbers();
+            tapIn("b3", quorvel::PetCardObtatinTen::getInstance()->getSurface());
+            if (!step("the ten cards closed", [] { return quorvel::PetCardObtatinTen::getInstance() == nullptr && calm(); }, 600)) {
+                return stoppedAt(lastAction);
+            }
+        } else if (!ten && top<quorvel::PetCardDetail>() != nullptr) {
+            if (!step("the drawn card's detail", [] {
+                    auto* d = top<quorvel::PetCardDetail>();
+                    return d != nullptr && d->getResponse() != nullptr && calm();
+                }, 600)) {
+                return stoppedAt(lastAction);
+            }
+            drawn.push_back(top<quorvel::PetCardDetail>()->getCard().name);
+            checkNumbers();
+            tapIn("close", top<quorvel::PetCardDetail>()->getSurface());
+            if (!step("the summon window again", [] {
+                    return top<quorvel::PetCardDetail>() == nullptr && petsSummon() != nullptr && !petsSummon()->isBusy() && calm();
+                }, 600)) {
+                return stoppedAt(lastAction);
+            }
+        }
+        if (drawn.empty()) {
+            if (paid != 0) contradiction(lastAction + " refused (\"" + said + "\") took " + std::to_string(paid) + " gold");
+            sum.refused[lastAction] = said;
+            ++sum.kinds[ten ? "pets: ten refused" : "pets: one refused"];
+            if (said.empty()) contradiction(lastAction + " drew nothing and said nothing");
+        } else {
+            const int price = int(ten ? costTen : costOne);
+            if (paid != price) contradiction(lastAction + " took " + std::to_string(paid) + " gold, its cost " + std::to_string(price));
+            ++sum.kinds[ten ? "pets: ten drawn" : "pets: one drawn"];
+        }
+        run(20);
+        checkNumbers();
+        // The hub, its list asked again: the drawn cards added, nothing else moved.
+        if (petsSummon() != nullptr) tapIn("close", petsSummon()->getSurface());
+        if (!step("the summon window closed", [] { return petsSummon() == nullptr && calm(); }, 600)) return stoppedAt(lastAction);
+        if (!petsCloseTheHub() || !petsOpenTheHub()) return stoppedAt(lastAction + ": the hub again");
+        const auto now = petsHubCards();
+        std::map<uint64_t, std::string> want = before;
+        std::multiset<std::string> added, shown(drawn.begin(), drawn.end());
+        for (const auto& [id, text] : now) {
+            if (before.count(id) == 0) {
+                want[id] = text;
+                added.insert(hubCard(id)->name);
+            }
+        }
+        ++sum.compared["the drawn pet cards against the result"];
+        if (added != shown) {
+            std::string a, s;
+            for (const auto& n : added) a += " " + n;
+            for (const auto& n : shown) s += " " + n;
+            contradiction(lastAction + " showed" + (s.empty() ? " nothing" : s) + ", the hub added" + (a.empty() ? " nothing" : a));
+        }
+        petsCompareTheHub(lastAction, want);
+        petsCloseTheHub();
+    }
+    static bool petsTenShown() { return quorvel::PetCardObtatinTen::getInstance() != nullptr; }
+
+    // The EVOLUTION of a card from its detail: the preview's next stage,
+    // the materials it takes picked in the picker and the evolve; the
+    // detail it opens shows the next stage, the hub lists the card so
+    // without its materials, the gold and the hero's power (pets weigh
+    // nothing in it) unmoved; reopened the same. A card with no next stage,
+    // or too few materials, is refused: nothing moves, and it says why.
+    // `name`: the card (unnamed, the seed chooses among the hub's).
+    void petsPlayTheEvolution(const std::string& name = "", bool power = false) {
+        lastAction = "the pet card evolution";
+        int powerBefore = -1;
+        if (power) {
+            closeAll();
+            if (enhanceOpenTheBag()) powerBefore = enhanceShownPower();
+        }
+        if (!petsOpenTheHub()) return stoppedAt(lastAction);
+        std::vector<size_t> cells;
+        for (size_t i = 0; i < hub()->getCellCount(); ++i) {
+            const quorvel::PetCardInfo* c = hub()->getCellCard(i);
+            if (c != nullptr && (name.empty() || c->name == name)) cells.push_back(i);
+        }
+        if (cells.empty()) {
+            ++sum.kinds["pets: no card to evolve"];
+            return;
+        }
+        const size_t cell = cells[size_t(pick(int(cells.size())))];
+        const quorvel::PetCardInfo card = *hub()->getCellCard(cell);
+        lastAction = "the pet card " + card.name + "'s evolution";
+        const auto before = petsHubCards();
+        const int gold = quorvel::g_userData->getGold();
+        play->tapAt(PlaySession::viewPointOf(scrolledIntoView(hub()->getCellIcon(int(cell)))));
+        auto detailOf = [id = card.cardId] {
+            auto* d = top<quorvel::PetCardDetail>();
+            return d != nullptr && d->getResponse() != nullptr && d->getCard().cardId == id && !d->isClosing() && calm();
+        };
+        if (!step("the card's detail", detailOf, 600)) return stoppedAt(lastAction);
+        run(20);
+        const uint32_t previews = PlaySession::received(quorvel::msg::pets::kEvoPreviewReply);
+        if (!tapIn("but5", top<quorvel::PetCardDetail>()->getSurface())) {
+            ++sum.kinds["pets: no evolution offered"];
+            return;
+        }
+        if (!step("the evolution page", [previews] {
+                return top<quorvel::PetCardEvolution>() != nullptr &&
+                       PlaySession::received(quorvel::msg::pets::kEvoPreviewReply) > previews && calm();
+            }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        run(10);
+        std::string said = PlaySession::noticeText();
+        auto* page = top<quorvel::PetCardEvolution>();
+        bool evolved = false;
+        std::string nextName, nextLevel;
+        if (page->getMaterialCount() != 0 && said.empty()) {
+            nextName = page->getSurface()->findLabel("tx3")->getText();
+            nextLevel = page->getSurface()->findLabel("tx4")->getText();
+            const size_t need = page->getMaterialCount();
+            tapIn("1", page->getSurface());
+            if (!step("the materials", [] {
+                    auto* w = top<quorvel::PetCardSelect>();
+                    return (w != nullptr && w->isFilled() && w->isVisible() && calm()) ||
+                           (w == nullptr && !PlaySession::noticeText().empty());
+                }, 600)) {
+                return stoppedAt(lastAction);
+            }
+            run(10);
+            auto* picker = top<quorvel::PetCardSelect>();
+            if (picker == nullptr || picker->getCards().size() < need) {
+                said = PlaySession::noticeText();
+                if (picker != nullptr) {
+                    tapIn("close", quorvel::PetCardSelect::sharedSurface());
+                    step("the picker closed", [] { return top<quorvel::PetCardSelect>() == nullptr && calm(); }, 600);
+                }
+            } else {
+                std::vector<int> order(picker->getCards().size());
+                for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+                std::shuffle(order.begin(), order.end(), rng);
+                for (size_t k = 0; k < need; ++k) {
+                    if (ui::UEPToggleButton* box = quorvel::PetCardSelect::findCellToggle(order[k])) play->tapAt(PlaySession::viewPointOf(scrolledIntoView(box)));
+                    run(6);
+                }
+                if (top<quorvel::PetCardSelect>()->getSelected().size() != need) return stoppedAt(lastAction + ": the ticks");
+                std::vector<uint64_t> spent;
+                std::vector<std::string> spentNames;
+                for (const quorvel::PetCardInfo* m : top<quorvel::PetCardSelect>()->getSelected()) {
+                    spent.push_back(m->cardId);
+                    spentNames.push_back(m->name);
+                }
+                tapIn("b1", quorvel::PetCardSelect::sharedSurface());
+                if (!step("the page's materials", [need] {
+                        auto* p = top<quorvel::PetCardEvolution>();
+                        return p != nullptr && p->getMaterials().size() == need && calm();
+                    }, 600)) {
+                    return stoppedAt(lastAction);
+                }
+                run(10);
+                const uint32_t done = PlaySession::received(quorvel::msg::pets::kEvolved);
+                tapIn("b1", top<quorvel::PetCardEvolution>()->getSurface());
+                if (!until([done] { return PlaySession::received(quorvel::msg::pets::kEvolved) > done; }, 900)) {
+                    ++sum.stopped[lastAction + ": no answer"];
+                    return;
+                }
+                said = PlaySession::noticeText();
+                evolved = step("the evolved card's detail", [id = card.cardId] {
+                    auto* d = top<quorvel::PetCardDetail>();
+                    return top<quorvel::PetCardEvolution>() == nullptr && d != nullptr && d->getResponse() != nullptr &&
+                           d->getCard().cardId == id && calm();
+                }, 900);
+                if (evolved) {
+                    run(20);
+                    const quorvel::PetCardInfo now = top<quorvel::PetCardDetail>()->getCard();
+                    std::vector<std::string> found;
+                    differs(found, "the evolved card's name", now.name, "the preview", nextName);
+                    differs(found, "the evolved card's level", "Lv." + slash(now.level, now.maxLevel), "the preview", nextLevel);
+                    for (const std::string& f : found) contradiction(card.name + ": " + f);
+                    ++sum.kinds["pets: evolved"];
+                    checkNumbers();
+                    tapIn("close", top<quorvel::PetCardDetail>()->getSurface());
+                    if (!step("the hub again", [] { return top<quorvel::PetCardDetail>() == nullptr && cardHubFilled(); }, 600)) {
+                        return stoppedAt(lastAction);
+                    }
+                    run(20);
+                    std::map<uint64_t, std::string> want = before;
+                    for (uint64_t id : spent) want.erase(id);
+                    for (const std::string& n : spentNames) petsLeftTheArray(n);
+                    want[card.cardId] = petsCardText(now);
+                    if (quorvel::g_userData->getGold() != gold) {
+                        contradiction(lastAction + " moved the gold " + std::to_string(gold) + " -> " +
+                                      std::to_string(quorvel::g_userData->getGold()));
+                    }
+                    petsCompareTheHub(lastAction, want);
+                    petsReopenAndCompare(lastAction);
+                } else {
+                    return stoppedAt(lastAction);
+                }
+            }
+        }
+        if (!evolved) {
+            if (said.empty()) said = PlaySession::noticeText();
+            sum.refused[lastAction] = said;
+            ++sum.kinds["pets: evolution refused"];
+            if (said.empty()) contradiction(lastAction + " was refused without a word");
+            if (auto* p = top<quorvel::PetCardEvolution>()) tapIn("close", p->getSurface());
+            if (!step("the detail again", detailOf, 600)) return stoppedAt(lastAction);
+            tapIn("close", top<quorvel::PetCardDetail>()->getSurface());
+            if (!step("the hub again", [] { return top<quorvel::PetCardDetail>() == nullptr && cardHubFilled(); }, 600)) {
+                return stoppedAt(lastAction);
+            }
+            if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + ", refused, moved the gold");
+            petsReopenAndCompare(lastAction + " refused");
+            if (petsHubCards() != before) contradiction(lastAction + ", refused, changed the hub's cards");
+        }
+        checkNumbers();
+        petsCloseTheHub();
+        if (powerBefore >= 0) closeAll();
+        if (powerBefore >= 0 && enhanceOpenTheBag()) {
+            ++sum.compared["the hero's power after a pet card evolution"];
+            const int after = enhanceShownPower();
+            if (after != powerBefore) {
+                contradiction("the hero's power moved " + std::to_string(powerBefore) + " -> " + std::to_string(after) + " with " +
+                              lastAction);
+            }
+            closeAll();
+        }
+    }
+
+    // A SALE from the hub's sale list: one card ticked (a valuable one
+    // asks first), its sale value once in the wallet, the card gone from
+    // the sale list, the hub (reopened) and the magic array.
+    void petsPlayTheSale() {
+        lastAction = "the pet card sale";
+        if (!petsOpenTheHub()) return stoppedAt(lastAction);
+        const auto before = petsHubCards();
+        tapIn("b2", hub()->getSurface());
+        if (!step("the sale list", [] {
+                auto* w = top<quorvel::PetCardSelect>();
+                return w != nullptr && w->isFilled() && w->isVisible() && calm();
+            }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        run(20);
+        std::vector<int> unlocked;
+        const auto& offered = top<quorvel::PetCardSelect>()->getCards();
+        for (size_t i = 0; i < offered.size(); ++i) {
+            if (offered[i]->locked == 0) unlocked.push_back(int(i));
+        }
+        if (unlocked.empty()) {
+            ++sum.kinds["pets: nothing to sell"];
+            tapIn("close", quorvel::PetCardSelect::sharedSurface());
+            step("the sale list closed", [] { return top<quorvel::PetCardSelect>() == nullptr && calm(); }, 600);
+            return;
+        }
+        const int n = unlocked[size_t(pick(int(unlocked.size())))];
+        const quorvel::PetCardInfo sold = *offered[size_t(n)];
+        lastAction = "the pet card " + sold.name + "'s sale";
+        if (ui::UEPToggleButton* box = quorvel::PetCardSelect::findCellToggle(n)) play->tapAt(PlaySession::viewPointOf(scrolledIntoView(box)));
+        run(10);
+        if (top<quorvel::PetCardSelect>()->getSelected().size() != 1) return stoppedAt(lastAction + ": the tick");
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t replies = PlaySession::received(quorvel::msg::pets::kSold);
+        tapIn("b2", quorvel::PetCardSelect::sharedSurface());
+        for (int i = 0; i < 60 && PlaySession::received(quorvel::msg::pets::kSold) == replies; ++i) {
+            if (settledPopUp() != nullptr) {
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+                break;
+            }
+            frame();
+        }
+        if (!until([replies] { return PlaySession::received(quorvel::msg::pets::kSold) > replies; }, 900)) {
+            ++sum.stopped[lastAction + ": no answer"];
+            return;
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] {
+            auto* w = top<quorvel::PetCardSelect>();
+            return (w == nullptr || w->isFilled()) && calm();
+        }, 600);
+        run(30);
+        const int gained = quorvel::g_userData->getGold() - gold;
+        if (gained == 0) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["pets: sale refused"];
+        } else {
+            ++sum.kinds["pets: sold"];
+            if (gained != int(sold.extraValueB)) {
+                contradiction(lastAction + " paid " + std::to_string(gained) + " gold, its value " + std::to_string(sold.extraValueB));
+            }
+            if (auto* w = top<quorvel::PetCardSelect>()) {
+                ++sum.compared["the sale list after a sale"];
+                for (const quorvel::PetCardInfo* c : w->getCards()) {
+                    if (c->cardId == sold.cardId) contradiction("the sale list still offers " + sold.name + ", sold");
+                }
+            }
+        }
+        checkNumbers();
+        if (top<quorvel::PetCardSelect>() != nullptr) tapIn("close", quorvel::PetCardSelect::sharedSurface());
+        if (!step("the hub again", [] { return top<quorvel::PetCardSelect>() == nullptr && cardHubFilled(); }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        run(20);
+        std::map<uint64_t, std::string> want = before;
+        if (gained != 0) {
+            want.erase(sold.cardId);
+            petsLeftTheArray(sold.name);
+        }
+        petsCompareTheHub(lastAction, want);
+        petsReopenAndCompare(lastAction);
+        if (gained != 0) petsLookAtTheArray("after " + lastAction);
+        petsCloseTheHub();
+    }
+
+    // The magic array from the hub, filled.
+    static bool petsArrayShown() {
+        quorvel::PetMagicArrayUI* w = quorvel::PetMagicArrayUI::getInstance();
+        return w != nullptr && w->getArrayInfo() != nullptr && w->getSurface() != nullptr && w->isVisible() &&
+               top<quorvel::PetAssistSelect>() == nullptr && calm();
+    }
+    // The array's assists by place, as its reply has them; and what its
+    // places show (name labels) against them and the hub's cards.
+    std::map<uint32_t, std::string> petsArrayAssists(const std::string& when) {
+        std::map<uint32_t, std::string> out;
+        quorvel::PetMagicArrayUI* w = quorvel::PetMagicArrayUI::getInstance();
+        if (w == nullptr || w->getArrayInfo() == nullptr) return out;
+        for (const quorvel::PetCardInfo& c : w->getArrayInfo()->assistCards) out[c.assistSlot] = c.name;
+        std::vector<std::string> found;
+        for (uint32_t p = 1; p <= uint32_t(quorvel::PetMagicArrayUI::kSlots); ++p) {
+            ui::UEPLabel* label = w->getSurface()->findLabel("f" + std::to_string(p));
+            if (label == nullptr) continue;
+            differs(found, "the magic array's place " + std::to_string(p) + " " + when, label->getText(), "its reply",
+                    out.count(p) != 0 ? out[p] : "");
+        }
+        for (const quorvel::PetCardInfo& c : w->getArrayInfo()->assistCards) {
+            if (hub() == nullptr || hub()->getCardList() == nullptr) break;
+            const quorvel::PetCardInfo* listed = nullptr;
+            for (const auto& h : hub()->getCardList()->cards) {
+                if (h->cardId == c.cardId) listed = h.get();
+            }
+            differs(found, "the hub's card assisting at " + std::to_string(c.assistSlot) + " " + when,
+                    listed != nullptr ? listed->name + " at " + std::to_string(listed->assistSlot) : "none", "the array",
+                    c.name + " at " + std::to_string(c.assistSlot));
+        }
+        for (const std::string& f : found) contradiction(f);
+        return out;
+    }
+    // The array opened from the hub (up), compared, and closed.
+    void petsLookAtTheArray(const std::string& when) {
+        if (hub() == nullptr || !tapIn("b0", hub()->getSurface())) return stoppedAt("the magic array " + when);
+        if (!step("the magic array", [] { return petsArrayShown(); }, 600)) return stoppedAt("the magic array " + when);
+        run(20);
+        const auto now = petsArrayAssists(when);
+        PetsLeft& left = petsLeft[petsAccount()];
+        if (left.arraySeen && left.arrayUpgrades == sum.kinds["pet card upgrade"]) {
+            ++sum.compared["the magic array against the account's last"];
+            std::string a, b;
+            for (const auto& [p, n] : now) a += " " + std::to_string(p) + ":" + n;
+            for (const auto& [p, n] : left.assists) b += " " + std::to_string(p) + ":" + n;
+            if (a != b) contradiction("the magic array " + when + " holds" + a + ", the account left" + b);
+        }
+        left.assists = now;
+        left.arraySeen = true;
+        left.arrayUpgrades = sum.kinds["pet card upgrade"];
+        tapIn("close", quorvel::PetMagicArrayUI::getInstance()->getSurface());
+        step("the array closed", [] { return quorvel::PetMagicArrayUI::getInstance() == nullptr && calm(); }, 600);
+    }
+
+    // The ASSIST PET chosen for a place of the magic array: a candidate
+    // tapped in the place's list; the array shows it there, the hub's card
+    // carries the place, reopened the same; one that assists already, or
+    // no candidate, is refused and moves nothing.
+    void petsPlayTheAssist(int place = 0) {
+        lastAction = "the pet magic array's assist";
+        if (!petsOpenTheHub()) return stoppedAt(lastAction);
+        tapIn("b0", hub()->getSurface());
+        if (!step("the magic array", [] { return petsArrayShown(); }, 600)) return stoppedAt(lastAction);
+        run(20);
+        const auto before = petsArrayAssists("before a choice");
+        if (place <= 0) place = 1 + pick(quorvel::PetMagicArrayUI::kSlots);
+        const uint32_t lists = PlaySession::received(quorvel::msg::pets::kAssistListReply);
+        tapIn("d" + std::to_string(place), quorvel::PetMagicArrayUI::getInstance()->getSurface());
+        if (before.count(uint32_t(place)) != 0) {
+            // A taken place shows its card's detail.
+            if (!step("the assist's detail", [] {
+                    auto* d = top<quorvel::PetCardDetail>();
+                    return d != nullptr && d->getResponse() != nullptr && calm();
+                }, 600)) {
+                return stoppedAt(lastAction);
+            }
+            ++sum.compared["the assist's detail against its place"];
+            if (top<quorvel::PetCardDetail>()->getCard().name != before.at(uint32_t(place))) {
+                contradiction("the magic array's place " + std::to_string(place) + " holds " + before.at(uint32_t(place)) +
+                              ", its detail shows " + top<quorvel::PetCardDetail>()->getCard().name);
+            }
+            ++sum.kinds["pets: an assist's detail"];
+            closeAll();
+            return;
+        }
+        if (!step("the candidates", [lists] {
+                auto* w = top<quorvel::PetAssistSelect>();
+                return w != nullptr && PlaySession::received(quorvel::msg::pets::kAssistListReply) > lists && w->isVisible() && calm();
+            }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        run(20);
+        auto* list = top<quorvel::PetAssistSelect>();
+        if (list->getRows().empty()) {
+            ++sum.kinds["pets: no assist candidate"];
+            closeAll();
+            return;
+        }
+        const size_t row = size_t(pick(int(list->getRows().size())));
+        const std::string chosen = list->getCandidates()[row].name;
+        lastAction = "the pet " + chosen + " chosen to assist at " + std::to_string(place);
+        const uint32_t added = PlaySession::received(quorvel::msg::pets::kAssistAdded);
+        const uint32_t arrays = PlaySession::received(quorvel::msg::pets::kArrayInfoReply);
+        play->tapAt(PlaySession::viewPointOf(list->getRows()[row]->findChildByName("nk", true)));
+        if (!until([added] { return PlaySession::received(quorvel::msg::pets::kAssistAdded) > added; }, 900)) {
+            ++sum.stopped[lastAction + ": no answer"];
+            return;
+        }
+        const std::string said = PlaySession::noticeText();
+        until([arrays] { return PlaySession::received(quorvel::msg::pets::kArrayInfoReply) > arrays && petsArrayShown(); }, 600);
+        run(20);
+        const auto now = petsArrayAssists("after a choice");
+        std::map<uint32_t, std::string> want = before;
+        const bool refused = now == before && !said.empty();
+        if (refused) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["pets: assist refused"];
+        } else {
+            for (auto it = want.begin(); it != want.end();) it = it->second == chosen ? want.erase(it) : std::next(it);
+            want[uint32_t(place)] = chosen;
+            ++sum.kinds["pets: assist chosen"];
+            ++sum.compared["the magic array after a choice"];
+            if (now != want) contradiction(lastAction + ": the array shows " + std::to_string(now.size()) + " assists, not as chosen");
+        }
+        PetsLeft& left = petsLeft[petsAccount()];
+        left.assists = now;
+        left.arraySeen = true;
+        left.arrayUpgrades = sum.kinds["pet card upgrade"];
+        tapIn("close", quorvel::PetMagicArrayUI::getInstance()->getSurface());
+        if (!step("the array closed", [] { return quorvel::PetMagicArrayUI::getInstance() == nullptr && cardHubFilled(); }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        // The hub, reopened, carries the places; the array reopened the same.
+        if (!petsCloseTheHub() || !petsOpenTheHub()) return stoppedAt(lastAction + ": the hub again");
+        const auto cards = petsHubCards();
+        petsCompareTheHub(lastAction, cards);
+        petsLookAtTheArray("reopened after a choice");
+        petsCloseTheHub();
+    }
+
+    // The account's cards and magic array as its last play of this block
+    // left them (where no upgrade came since), `when` a reopening, a map
+    // change or a login again.
+    void petsCheckKept(const std::string& when) {
+        auto it = petsLeft.find(petsAccount());
+        if (it == petsLeft.end()) return;
+        const PetsLeft left = it->second;
+        if (!petsOpenTheHub()) return stoppedAt("the pet cards " + when);
+        if (left.upgrades == sum.kinds["pet card upgrade"] && !left.cards.empty()) {
+            ++sum.compared["the pet cards against the account's last list"];
+            const auto now = petsHubCards();
+            if (now != left.cards) {
+                contradiction("the pet card hub " + when + " lists " + petsListed(now) + "; the account left " + petsListed(left.cards));
+            }
+        }
+        petsLookAtTheArray(when);
+        petsCloseTheHub();
+    }
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(65)) {
+        switch (pick(70)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -14532,6 +15142,11 @@ protected:
             case 62: soul2PlayTheStone(); break;
             case 63: soul2PlayTheStar(); break;
             case 64: soul2PlayTheSpeedUp(); break;
+            case 65: petsPlayTheSummon(false); break;
+            case 66: petsPlayTheSummon(true); break;
+            case 67: petsPlayTheEvolution(); break;
+            case 68: petsPlayTheSale(); break;
+            case 69: petsPlayTheAssist(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -16124,6 +16739,53 @@ TEST_F(LongSessionRunTest, TheSoulTreeStoneStarAndSpeedUpPlaysEachEndAndAgree) {
     EXPECT_GE(sum.compared["the soul skill tree against the account's last"], 3) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the soul stone against the account's last"], 3);
     EXPECT_GE(sum.compared["the constellation's stars against the account's last"], 2);
+    endThePlays();
+}
+
+// The pet card plays, each to its end as the long session plays them: one
+// card drawn for its gold; ten refused short of the gold, then drawn once
+// earned (the fewer-than-ten question answered), each added to the hub as
+// its result showed it; Moss evolved
+// with two Water cards, its detail and the hub showing the next stage, the
+// materials gone, the gold and the hero's power unmoved; Elder Moss, with
+// no next stage, refused; a card sold for its value and gone; an assist
+// chosen for the magic array's first place. After a map change and a login
+// again the hub and the array are as left.
+TEST_F(LongSessionRunTest, ThePetEvolutionSummoningSaleAndAssistPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 3)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    petsPlayTheSummon(false);
+    EXPECT_EQ(sum.kinds["pets: one drawn"], 1);
+    petsPlayTheSummon(true);
+    EXPECT_EQ(sum.kinds["pets: ten refused"], 1) << "short of the gold";
+    // The gold a player earns meanwhile, with its push.
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "gain", "currency": "gold", "amount": 2000})"));
+    run(30);
+    petsPlayTheSummon(true);
+    EXPECT_EQ(sum.kinds["pets: ten drawn"], 1);
+    petsPlayTheEvolution("Moss", true);
+    EXPECT_EQ(sum.kinds["pets: evolved"], 1);
+    EXPECT_EQ(sum.compared["the hero's power after a pet card evolution"], 1);
+    petsPlayTheEvolution("Elder Moss");
+    EXPECT_EQ(sum.kinds["pets: evolution refused"], 1) << "no next stage";
+    petsPlayTheSale();
+    EXPECT_EQ(sum.kinds["pets: sold"], 1);
+    petsPlayTheAssist(1);
+    EXPECT_EQ(sum.kinds["pets: assist chosen"] + sum.kinds["pets: assist refused"], 1);
+    playAnEvent(0);
+    settleDown();
+    petsCheckKept("after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    petsCheckKept("after a login again");
+    EXPECT_EQ(sum.refused["the pet card summoning of ten"], "Not enough gold.");
+    EXPECT_EQ(sum.refused["the pet card Elder Moss's evolution"], "That card has no further stage.");
+    EXPECT_GE(sum.compared["the pet cards against the account's last list"], 2) << "after the map change and the login";
+    EXPECT_GE(sum.compared["the magic array against the account's last"], 3);
+    EXPECT_EQ(sum.compared["the drawn pet cards against the result"], 3);
     endThePlays();
 }
 

@@ -27,8 +27,10 @@ skill id, u16 icon, u16 level, u16 max level.
 The card's detail (0x6603, world_pets.py) lists the card's first four
 slots, an empty one giving its place to the candidate (unlearned), and
 the card's own description (DESCRIPTIONS).
-  0x6634 magic array    -> 0x6635: u8 1, the main card (Moss), the
-                           session's assists (at first Gale in slot 3), u16 2 and the two skills
+  0x6634 magic array    -> 0x6635: u8 1, the main card (Moss, as the session
+                           holds it; u8 0 alone once it is spent), the
+                           session's assists (at first Gale in slot 3; a
+                           card sold or spent leaves), u16 2 and the two skills
                            of ARRAY_SKILLS, u16 3 and ARRAY_TEXTS (one empty)
   0x6636 magic skills   -> 0x6637: u16 count, each skill of MAGIC_SKILLS and
                            its text (markup)
@@ -138,7 +140,8 @@ def magic_detail_body(skill_id):
 
 
 def array_body():
-    out = [{"u8": 1}] + world_pets.card_body(world_pets.card_named("Moss"))
+    # The main card as the session holds it (evolved, say), none once spent.
+    out = [{"state_items": "module:world_pet_skills:main"}]
     # The assists as the session has them.
     out += [{"state_items": "module:world_pet_skills:assists"}]
     out += [{"u16": len(ARRAY_SKILLS)}]
@@ -208,6 +211,10 @@ def detail_skills(state, card_id):
 def items(state, what):
     if what.startswith("detail:"):
         return detail_skills(state, int(what[7:]))
+    if what == "main":
+        with state.lock:
+            held = next((c for c in state.pets if c[0] == world_pets.card_named("Moss")[0]), None)
+            return [{"u8": 0}] if held is None else [{"u8": 1}] + world_pets.card_body(world_pets.as_card(held))
     if what == "assists":
         with state.lock:
             placed = sorted(_assists(state).items())
@@ -231,8 +238,12 @@ NONE_THERE = "No card assists there."
 
 def _assists(state):
     """The array's assists (place -> card id) as the session has them; the
-    caller holds the lock."""
-    return _skills(state).setdefault("assists", {str(ASSIST_SLOT): world_pets.card_named("Gale")[0]})
+    caller holds the lock. A card sold or spent has left its place."""
+    assists = _skills(state).setdefault("assists", {str(ASSIST_SLOT): world_pets.card_named("Gale")[0]})
+    held = {c[0] for c in state.pets}
+    for place in [p for p, card_id in assists.items() if card_id not in held]:
+        del assists[place]
+    return assists
 
 
 def _mark_slot(state, card_id, slot):

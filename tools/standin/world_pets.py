@@ -39,14 +39,17 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           gold: refused, nothing taken
   0x6628 evolution preview -> 0x6629: u64 id, the two stages (u8 grade, u16
                           icon, u16 level, u16 max, name, tag, u8 tag
-                          colour), u8 material grade, material name, u16
-                          count 2, u8 state 0
+                          colour; the first the held card), u8 material
+                          grade, material name, u16 count 2, u8 state 0;
+                          a card not held, or one with no next stage (all
+                          but Moss), refused with why
   0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the
                           session's unlocked cards of the material's element
                           (Water: at first Tide alone, one of the two)
   0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
-                          materials are two held Water cards other than
-                          the card; else refused with NOT_ENOUGH
+                          card is Moss and the materials are two held
+                          Water cards other than it; else refused with
+                          CANNOT_EVOLVE or NOT_ENOUGH
   0x6630 sale list     -> 0x6631: u16 count, the cards of FOR_SALE the
                           session still holds, a locked one with its lock
                           (which the picker shows and will not tick)
@@ -69,12 +72,15 @@ Summoning (the summon window and its ten-result window):
   0x660a one card      -> cost type 1: 0x660b: DRAWN in the layout of
                           0x6603 (live, for 120 of the session's gold and
                           a draw, the day's next card of DRAWS, or refused:
-                          NO_GOLD, NO_DRAWS); cost type 2: refused with
-                          NO_DIAMONDS
+                          NO_DRAWS, LIST_FULL past CAPACITY, NO_GOLD); cost
+                          type 2: refused with NO_DIAMONDS
   0x660c ten cards     -> cost type 1: 0x660d: u16 count 10, the briefs of
                           TEN (u64 id, u8 level, u8 grade, u16 icon, name,
-                          tag, u8 tag colour, u32 score), one of grade 5;
-                          cost type 2: refused with NO_DIAMONDS
+                          tag, u8 tag colour, u32 score), one of grade 5
+                          (live, for 1000 gold and the draws left, ten at
+                          most; refused: NO_DRAWS, LIST_FULL when the ten
+                          would not fit, NO_GOLD); cost type 2: refused
+                          with NO_DIAMONDS
 
 The six cards: one called out, one locked, one with the new badge, one
 in the magic array's slot 2, one that cannot be called out and one of
@@ -118,6 +124,9 @@ MATERIAL = (2, "Water card", 2)
 # What the evolution may take: the held cards of the material's element
 # (at first one, Tide: fewer than it takes).
 MATERIAL_TAG = "Water"
+# The cards that evolve, by name (the others have no next stage).
+EVOLVES = {"Moss"}
+CANNOT_EVOLVE = "That card has no further stage."
 EVOLVED = (0x5101, "Elder Moss", 1, 1, 40, 13, (70, 90), "Old and wise", 2100, 0, 1, 0, 0, "Earth", 5, 0)
 DESCRIPTION = '<f color="ffffffff">A loyal companion.</f><p/><f color="ffe8b01a">Feeds on sunlight.</f>'
 # Each card's description in its detail: its nature, what it feeds on.
@@ -235,10 +244,6 @@ def card_pages():
     """The answers of the selection, upgrade, evolution and sale windows."""
     moss = card_named("Moss")
     levels, gain_min, gain_max, extra = UPGRADE_PREVIEW
-    current = stage(moss[5], moss[2], moss[3], moss[4], moss[1], moss[13], moss[14])
-    grade, material, count = MATERIAL
-    preview = ([{"u64": moss[0]}] + current + stage(*NEXT_STAGE) +
-               [{"u8": grade}, {"str": material}, {"u16": count}, {"u8": 0}])
     return {
         # The pickers offer the cards the session still holds.
         "0x6612": [success("0x6613", [{"state_items": "module:world_pets:upgrade_sources"}])],
@@ -248,7 +253,10 @@ def card_pages():
         # hub and the materials go, for their gold (the page's cost), or it
         # is refused.
         "0x6616": [{"do": "world", "op": "module", "module": "world_pets", "what": "upgrade", "reply": "0x6617"}],
-        "0x6628": [success("0x6629", preview)],
+        # The card asked as the session holds it, or refused: only a card
+        # with a next stage evolves.
+        "0x6628": [{"do": "world", "op": "module", "module": "world_pets", "what": "evolution_preview",
+                    "reply": "0x6629"}],
         "0x662a": [success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0},
                                       {"state_items": "module:world_pets:evolution_sources"}])],
         # Evolved with as many held cards of the material's element as it
@@ -370,10 +378,15 @@ def run(state, action, request, reply_type):
         state.run({"do": "world", "op": "card", "replace": [card_settings(upgraded)], "spent": True,
                    "reply": "0x%04x" % reply_type, "body": card_body(upgraded)}, None, request)
         return
+    if what == "evolution_preview":
+        return _evolution_preview(state, request, reply_type)
     if what == "evolve":
         with state.lock:
             body = request[12:] if request is not None else b""
             card_id = int.from_bytes(body[:8], "little") if len(body) >= 8 else None
+            own = next((as_card(c) for c in state.pets if c[0] == card_id), None)
+            if own is not None and own[1] not in EVOLVES:
+                return state.refuse(reply_type, CANNOT_EVOLVE)
             asked = _asked_ids(request, 8)
             materials = {c[0] for c in _evolution_materials(state)} - {card_id}
             held = {c[0] for c in _held(state)}
@@ -389,6 +402,8 @@ def run(state, action, request, reply_type):
         return
     if what == "draw":
         return _draw_one(state, reply_type)
+    if what == "draw_ten":
+        return _draw_ten(state, reply_type)
     if what == "lock":
         # u64 the card, u8 its lock as the client shows it: the held card's
         # own lock is what turns.
@@ -416,6 +431,8 @@ def _draw_one(state, reply_type):
         left = state.counters.get("pet_draws", 0)
         if left <= 0:
             return state.refuse(reply_type, NO_DRAWS)
+        if len(state.pets) + 1 > CAPACITY:
+            return state.refuse(reply_type, LIST_FULL)
         if not state.pay("gold", cost):
             return state.refuse(reply_type, NO_GOLD)
         state.counters["pet_draws"] = left - 1
@@ -425,6 +442,44 @@ def _draw_one(state, reply_type):
     state.send_body(reply_type, detail_body(card, session=True))
     state.money_push("gold", -cost)
     state.run({"do": "world", "op": "card", "cards": [card_settings(card)]})
+
+
+def _draw_ten(state, reply_type):
+    """A live world's ten-card draw (cost type 1): refused without a draw
+    left, when the ten would not fit the list or short of gold; else the
+    gold and the draws left taken (ten at most) and the ten join the hub."""
+    price = SUMMON_COUNTERS[2]
+    with state.lock:
+        left = state.counters.get("pet_draws", 0)
+        if left <= 0:
+            return state.refuse(reply_type, NO_DRAWS)
+        new = [card_settings(c) for c in ten_cards() if not any(h[0] == c[0] for h in state.pets)]
+        if len(state.pets) + len(TEN) > CAPACITY:
+            return state.refuse(reply_type, LIST_FULL)
+        if not state.pay("gold", price):
+            return state.refuse(reply_type, NO_GOLD)
+        state.counters["pet_draws"] = max(0, left - len(TEN))
+        state.given.add(DREW_TEN[len("given:"):])
+        state.pets.extend(new)
+    state.money_push("gold", -price)
+    state.send_body(reply_type, ten_briefs())
+
+
+def _evolution_preview(state, request, reply_type):
+    """The asked card's stage as the session holds it and its next one, or
+    refused: a card not held, or one with no next stage."""
+    body = request[12:] if request is not None else b""
+    card_id = int.from_bytes(body[:8], "little") if len(body) >= 8 else None
+    with state.lock:
+        card = next((as_card(c) for c in state.pets if c[0] == card_id), None)
+    if card is None:
+        return state.refuse(reply_type, NOT_HELD)
+    if card[1] not in EVOLVES:
+        return state.refuse(reply_type, CANNOT_EVOLVE)
+    grade, material, count = MATERIAL
+    current = stage(card[5], card[2], card[3], card[4], card[1], card[13], card[14])
+    state.send_body(reply_type, [{"u64": card[0]}] + current + stage(*NEXT_STAGE) +
+                    [{"u8": grade}, {"str": material}, {"u16": count}, {"u8": 0}])
 
 
 def raised(card):
@@ -493,29 +548,17 @@ def summoning():
                     "body": ten_briefs(), "if_body": "01", "unless_state": "live"},
                    {"do": "world", "op": "give", "key": DREW_TEN[len("given:"):], "if_body": "01",
                     "unless_state": "live"}]
-                  + paid_draw("0x660d", SUMMON_COUNTERS[2], 10, ten_briefs(), [card_settings(c) for c in ten_cards()],
-                              DREW_TEN)
+                  + [{"do": "world", "op": "module", "module": "world_pets", "what": "draw_ten", "reply": "0x660d",
+                      "if_body": "01", "if_state": "live"}]
                   + [{"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
     }
 
 
 NO_GOLD = "Not enough gold."
+LIST_FULL = "Your card list is full: make room for the new cards first."
 NO_DRAWS = "No draws are left today."
 # The account drew one card, or ten (the summon experience follows them).
 DREW_ONE, DREW_TEN = "given:pet drew one", "given:pet drew ten"
-
-
-def paid_draw(reply, price, draws, body, cards, mark):
-    """A live world's draw for gold (cost type 1): refused without a draw
-    left, else its price taken (or refused, short of gold) and then the
-    cards added. The refusal comes first: the draw's own count would let
-    it run after."""
-    return [{"do": "failure", "type": reply, "text": NO_DRAWS, "if_body": "01", "if_state": "live",
-             "unless_state": "pet_draws"},
-            {"do": "world", "op": "pay", "currency": "gold", "price": price, "reply": reply, "body": body,
-             "lacking": NO_GOLD, "counts": {"pet_draws": -draws}, "if_body": "01",
-             "if_state": ["live", "pet_draws"], "then": [{"do": "world", "op": "card", "cards": cards},
-                                                              {"do": "world", "op": "give", "key": mark[len("given:"):]}]}]
 
 
 def hub_list():

@@ -3,7 +3,7 @@
 // readers to their end: the six cards of the list, each card's detail, the
 // lock's card change, the card-obtained notice and the chat line's pet link;
 // and the selection, upgrade, evolution and sale answers with their one
-// refusal.
+// refusal (the evolution preview's for a card with no next stage).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,11 +21,14 @@ namespace {
 using Answer = nettest::StandinAnswer;
 
 TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
-    const std::vector<Answer> all = nettest::standinAnswers("import world_pets\ninto = world_pets.replies()\n");
+    // The evolution preview asked for Moss, which evolves, and for Ember, which does not.
+    const std::vector<Answer> all = nettest::standinAnswers(
+        "import world_pets\ninto = world_pets.replies()\n"
+        "asked = {'0x6628': [bytes(12) + (0x5101).to_bytes(8, 'little'), bytes(12) + (0x5102).to_bytes(8, 'little')]}\n");
     ASSERT_GE(all.size(), 30u);
     std::set<size_t> listSizes, saleSizes;
     std::set<uint64_t> details;
-    int changes = 0, links = 0, refusedEvolutions = 0;
+    int changes = 0, links = 0, refusedEvolutions = 0, refusedPreviews = 0;
     std::set<int> pageReplies;
     for (const Answer& a : all) {
         SCOPED_TRACE(a.request + " -> " + a.reply);
@@ -113,6 +116,11 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x6629: {
+                if (a.failure) {
+                    EXPECT_EQ(p->readString(), "That card has no further stage.");
+                    ++refusedPreviews;
+                    break;
+                }
                 auto r = quorvel::decodeReply<quorvel::PetCardEvoPreviewResponse>(p.get(), 0x6629);
                 ASSERT_TRUE(r);
                 EXPECT_EQ(r->next.name, "Elder Moss");
@@ -187,6 +195,7 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(saleSizes, (std::set<size_t>{3}));
     EXPECT_EQ(pageReplies, (std::set<int>{0x6613, 0x6615, 0x6617, 0x6629, 0x662b, 0x662d, 0x6631, 0x6633}));
     EXPECT_EQ(refusedEvolutions, 1);
+    EXPECT_EQ(refusedPreviews, 1) << "Ember has no next stage";
     EXPECT_EQ(details.size(), 20u) << "six own cards, the three drawn one at a time, the ten drawn and Bryn's";
     // A lock turns the session's card: its push is the world's
     // (WorldStateStandinTest.ALockedCardIsNoMaterial...).

@@ -1,0 +1,171 @@
+"""The pet cards of a live sample world, played over a loopback connection
+as the client plays them, move what they say once. A single draw and a
+ten-card draw take their gold once and add as many cards as they show; a
+list with no room for them refuses with why and takes nothing. Only a card
+with a next stage evolves: another one's preview and evolution are refused
+with nothing spent; Moss evolves once with two Water cards, which leave,
+and the magic array then shows its main card evolved; a card sold leaves
+the array's place it held."""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_details_test  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+import world_pet_skills  # noqa: E402
+import world_pets  # noqa: E402
+
+LIST, ONE, TEN, PREVIEW, EVOLVE, SALE, ARRAY, ADD_ASSIST = 0x6600, 0x660A, 0x660C, 0x6628, 0x662C, 0x6632, 0x6634, 0x6638
+of = wh.of
+
+
+def login(w, account):
+    client = wh.Client(w.port)
+    client.ask(wh.LOGIN, wh.text(account))
+    session = w.server.connections[-1].state
+    session.live = True
+    session.wallet["gold"] = 100000
+    client.ask(wh.MAP_READY)
+    return client, session
+
+
+def ids(*cards):
+    return struct.pack("<H", len(cards)) + b"".join(struct.pack("<Q", c) for c in cards)
+
+
+def answer(client, kind, body=b""):
+    """The reply's flag and body, and the text of a refusal."""
+    (flag, reply), = of(client.ask(kind, body), kind + 1)
+    text = reply[2:2 + struct.unpack_from("<H", reply)[0]].decode() if flag else ""
+    return flag, reply, text
+
+
+def held(session):
+    return {c[0]: c[1] for c in session.pets}
+
+
+def array_names(client):
+    """The magic array's main card's name (None without one) and the
+    assists' names."""
+    flag, body, _text = answer(client, ARRAY)
+    assert flag == 0, "the array was refused"
+    main = card_name(body, 1) if body[0] == 1 else None
+    at = skip_card(body, 1) if main is not None else 1
+    names = []
+    count, at = struct.unpack_from("<H", body, at)[0], at + 2
+    for _ in range(count):
+        names.append(card_name(body, at))
+        at = skip_card(body, at)
+    return main, names
+
+
+def card_name(body, at):
+    n = struct.unpack_from("<H", body, at + 8)[0]
+    return body[at + 10:at + 10 + n].decode()
+
+
+def skip_card(body, at):
+    """The offset after a card body at `at` (world_pets.card_body's layout)."""
+    def string(at):
+        return at + 2 + struct.unpack_from("<H", body, at)[0] + 1
+    at = string(at + 8) + 2 + 3 + 8
+    at = string(at) + 4 + 3 + 4 + 1 + 4
+    return string(at) + 1 + 4 + 4 + 4
+
+
+def draw_faults(client, session):
+    faults = []
+    gold, cards = session.wallet["gold"], len(session.pets)
+    flag, _body, text = answer(client, ONE, b"\x01")
+    if flag or session.wallet["gold"] != gold - world_pets.SUMMON_COUNTERS[0] or len(session.pets) != cards + 1:
+        faults.append("a single draw: %s, gold %d -> %d, cards %d -> %d" %
+                      (text, gold, session.wallet["gold"], cards, len(session.pets)))
+    # A list with room for one card but not ten.
+    room = []
+    filler = world_pets.card_settings(world_pets.CARDS[4])
+    while len(session.pets) + len(room) < world_pets.CAPACITY - 1:
+        card = list(filler)
+        card[0] = 0x9000 + len(room)
+        room.append(card)
+    session.pets.extend(room)
+    gold, cards = session.wallet["gold"], len(session.pets)
+    flag, _body, text = answer(client, TEN, b"\x01")
+    if flag != 1 or text != world_pets.LIST_FULL or session.wallet["gold"] != gold or len(session.pets) != cards:
+        faults.append("ten draws into a list with room for one: %r, gold %d -> %d" % (text, gold, session.wallet["gold"]))
+    flag, _body, text = answer(client, ONE, b"\x01")
+    if flag or len(session.pets) != world_pets.CAPACITY:
+        faults.append("the last card's draw: %r" % text)
+    gold = session.wallet["gold"]
+    flag, _body, text = answer(client, ONE, b"\x01")
+    if flag != 1 or text != world_pets.LIST_FULL or session.wallet["gold"] != gold or \
+            len(session.pets) != world_pets.CAPACITY:
+        faults.append("a draw into a full list: %r, gold %d -> %d" % (text, gold, session.wallet["gold"]))
+    session.pets[:] = [c for c in session.pets if c[0] < 0x9000]
+    gold, cards = session.wallet["gold"], len(session.pets)
+    flag, body, text = answer(client, TEN, b"\x01")
+    shown = struct.unpack_from("<H", body)[0] if not flag else 0
+    if flag or shown != 10 or len(session.pets) != cards + 10 or \
+            session.wallet["gold"] != gold - world_pets.SUMMON_COUNTERS[2]:
+        faults.append("ten draws: %r, %d shown, cards %d -> %d" % (text, shown, cards, len(session.pets)))
+    return faults
+
+
+def evolution_faults(client, session):
+    faults = []
+    ember, moss = world_pets.card_named("Ember")[0], world_pets.card_named("Moss")[0]
+    water = [c[0] for c in session.pets if c[13] == world_pets.MATERIAL_TAG and c[0] != moss][:2]
+    before = held(session)
+    for kind, body in ((PREVIEW, struct.pack("<Q", ember)), (EVOLVE, struct.pack("<Q", ember) + ids(*water))):
+        flag, _b, text = answer(client, kind, body)
+        if flag != 1 or text != world_pets.CANNOT_EVOLVE or held(session) != before:
+            faults.append("0x%04x for Ember answered %r" % (kind, text))
+    flag, body, text = answer(client, PREVIEW, struct.pack("<Q", moss))
+    # u64 the card, then its stage: u8 grade, u16 icon, u16 level, u16 max, name.
+    if flag or body[17:17 + struct.unpack_from("<H", body, 15)[0]] != b"Moss":
+        faults.append("Moss's preview: %r" % text)
+    flag, _b, text = answer(client, EVOLVE, struct.pack("<Q", moss) + ids(*water))
+    now = held(session)
+    if flag or now.get(moss) != "Elder Moss" or any(w in now for w in water) or len(now) != len(before) - 2:
+        faults.append("Moss's evolution: %r, %s" % (text, now))
+    others = [c[0] for c in session.pets if c[13] == world_pets.MATERIAL_TAG and c[0] != moss][:2]
+    for kind, body in ((PREVIEW, struct.pack("<Q", moss)), (EVOLVE, struct.pack("<Q", moss) + ids(*others))):
+        flag, _b, text = answer(client, kind, body)
+        if flag != 1 or text != world_pets.CANNOT_EVOLVE or held(session) != now:
+            faults.append("0x%04x for Elder Moss answered %r" % (kind, text))
+    main, _assists = array_names(client)
+    if main != "Elder Moss":
+        faults.append("the array's main card is %r after the evolution" % main)
+    return faults
+
+
+def array_faults(client, session):
+    faults = []
+    tide = world_pets.card_named("Tide")[0]
+    flag, _b, text = answer(client, ADD_ASSIST, struct.pack("<IQ", 1, tide))
+    _main, assists = array_names(client)
+    if flag or "Tide" not in assists:
+        faults.append("Tide chosen as an assist: %r, the array %s" % (text, assists))
+    flag, _b, text = answer(client, SALE, ids(tide))
+    _main, assists = array_names(client)
+    if flag or "Tide" in assists or tide in held(session):
+        faults.append("Tide sold: %r, the array still %s" % (text, assists))
+    return faults
+
+
+def main():
+    w = wh.World(("pets",))
+    try:
+        client, session = login(w, "sample1")
+        faults = array_faults(client, session) + draw_faults(client, session) + evolution_faults(client, session)
+    finally:
+        w.stop()
+    return world_details_test.printed(faults, "the pet cards' draws, evolution and array move what they say once")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
