@@ -13795,6 +13795,7 @@ protected:
             return stoppedAt(what);
         }
         run(10);
+        if (approvals() == nullptr) return stoppedAt(what);
         if (approvals()->getApplications().empty()) {
             ++sum.kinds["legion pages: nobody waiting"];
             closeAll();
@@ -13817,7 +13818,7 @@ protected:
         ++sum.kinds[accepted ? "legion applicant accepted" : "legion approval refused"];
         const int wanted = count + (accepted ? 1 : 0);
         run(10);
-        tapIn("close", approvals());
+        if (approvals() != nullptr) tapIn("close", approvals());
         if (!step("the approvals closed", [&approvals] { return approvals() == nullptr; }, 120)) return stoppedAt(what);
         auto agree = [&](const std::string& when) {
             ++sum.compared["the legion's count " + when + " an approval"];
@@ -13912,8 +13913,10 @@ protected:
         run(5);
         if (!text.empty()) play->type(text, false);
         run(10);
+        if (window() == nullptr) return stoppedAt(what);
         play->tapAt(PlaySession::viewPointOf(window()->getSurface()->findComponent("nrk"), 0.5f, 1.1f));
         run(20);
+        if (window() == nullptr) return stoppedAt(what);
         const std::string typed = window()->getTextArea()->getText();
         const std::string wantedTyped = text.substr(0, size_t(quorvel::LegionDeclaration::kLimit));
         ++sum.compared["the declaration as typed"];
@@ -13933,6 +13936,7 @@ protected:
             return stoppedAt(what);
         }
         run(10);
+        if (window() == nullptr) return stoppedAt(what);
         const bool saved = PlaySession::noticeText() == quorvel::getLegionText(119);
         ++sum.compared["the declaration's answer"];
         if (kind == kEmpty) {
