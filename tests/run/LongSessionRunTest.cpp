@@ -13967,18 +13967,15 @@ protected:
     }
 
     void legionPlayOne() {
-        switch (pick(7)) {
-            case 0: legionPlayTheSkill(true); break;
-            case 1: legionPlayTheSkill(false); break;
-            case 2: legionPlayTheWood(); break;
-            case 3: legionPlayTheRank(chance(0.5)); break;
-            case 4: legionPlayTheApproval(); break;
-            default: legionPlayTheDeclaration(pick(3)); break;
+        if (pick(3) == 0) {
+            legionPlayTheApproval();
+        } else {
+            legionPlayTheDeclaration(pick(3));
         }
     }
 
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(61)) {
+        switch (pick(65)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -14038,7 +14035,11 @@ protected:
             case 57: heroPlayTheProfession(); break;
             case 58: heroPlayTheEmblems(); break;
             case 59: heroPlayTheAutoFight(); break;
-            case 60: legionPlayOne(); break;
+            case 60: legionPlayTheSkill(true); break;
+            case 61: legionPlayTheSkill(false); break;
+            case 62: legionPlayTheWood(); break;
+            case 63: legionPlayTheRank(chance(0.5)); break;
+            case 64: legionPlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
