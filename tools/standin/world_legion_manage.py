@@ -87,7 +87,7 @@ APPLICANTS = ((2201, "Quill", 11, 18, 1), (2202, "Rook", 1, 22, 0), (2203, "Sabl
 SETTINGS = (30, 5000, 1)
 LIMITS = (5, 0, 100)
 # The legion's level, funds and prestige as its information page has them.
-COUNTERS = (3, world_legion.COUNTERS[0], world_legion.COUNTERS[1], 40)
+COUNTERS = (3, world_legion.COUNTERS[0], world_legion.COUNTERS[1])
 # (id, icon, name, level at the start, top level, description, state, shown,
 # requirements (value, met): funds (the cost), prestige, legion level)
 RESEARCH = (
