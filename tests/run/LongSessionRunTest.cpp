@@ -249,6 +249,7 @@
 #include "game/features/bag/BagController.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/UnitId.h"
+#include "game/ui/ComboxTextInputArea.h"
 #include "game/ui/NumInput.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
@@ -306,9 +307,14 @@
 #include "game/features/social/MListItem.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
+#include "game/core/LegionText.h"
 #include "game/features/legion/LegionAddContribute.h"
+#include "game/features/legion/LegionCheck.h"
+#include "game/features/legion/LegionDeclaration.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionMembers.h"
+#include "game/features/legion/LegionNpcMenu.h"
+#include "game/features/legion/LegionSkills.h"
 #include "game/features/missions/TouchTaskTeam.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/LegionMessages.h"
@@ -15076,8 +15082,709 @@ protected:
         petsLookAtTheArray(when);
         petsCloseTheHub();
     }
+    // ---- Legion: the member list, the legion skills, the contribution, the declaration
+    // Dawnwatch's own pages played as a vice commander plays them: a skill
+    // researched or studied (its cost taken once, its level, the funds and
+    // the merit on every page that shows them), wood given (the other
+    // choice of the contribution dialog), a member promoted or demoted and
+    // an applicant accepted (the list, the count, the rank rules), the
+    // declaration rewritten at Warden Hale's; each also after reopening,
+    // after a map change and after a login, as the account left it.
+    struct LegionPagesLeft {
+        int at = -1;  // sum.logins when left; -1: nothing left yet
+        int mapChanges = 0, gifts = 0;  // sum.mapChanges and the gold gifts then
+        int funds = -1, merit = -1, given = -1, members = -1;
+        std::map<int, std::string> skillLevels;       // by entry tag
+        std::map<std::string, std::string> positions;  // by member name
+        std::string declaration;
+        bool declared = false;
+        int declaredAt = -1, declaredMaps = 0;  // sum.logins and sum.mapChanges then
+    };
+    std::map<int, LegionPagesLeft> legionPagesLeft;  // by account index
+    static constexpr int kLegionResearchTag = quorvel::LegionSkills::kFirstTag, kLegionStudyTag = kLegionResearchTag + 3;
+    static constexpr int kLegionWardenTemplate = 5006, kLegionDeclarationRow = 12;
+
+    static quorvel::LegionSkills* legionSkillsPage() { return legionChild<quorvel::LegionSkills>(); }
+    static int legionSkillCounter(const char* name) {
+        quorvel::LegionSkills* s = legionSkillsPage();
+        return s != nullptr && s->getSurface() != nullptr ? labelNumber(s->getSurface()->findLabel(name)) : -1;
+    }
+    static sg2d::SGNode* legionSkillEntry(int tag) {
+        quorvel::LegionSkills* s = legionSkillsPage();
+        sg2d::SGArray* items = s != nullptr && s->getList() != nullptr ? s->getList()->getContentChildren() : nullptr;
+        for (unsigned i = 0; items != nullptr && i < items->count(); ++i) {
+            auto* item = static_cast<sg2d::SGNode*>(items->objectAtIndex(i));
+            if (item->getTag() == tag) return item;
+        }
+        return nullptr;
+    }
+    // An entry's texts in the order it shows them: name, level, description,
+    // then each requirement.
+    static std::vector<std::string> legionSkillTexts(int tag) {
+        std::vector<std::string> out;
+        if (sg2d::SGNode* item = legionSkillEntry(tag)) {
+            walkTree(item, [&out](sg2d::SGNode* n) {
+                if (auto* l = dynamic_cast<sg2d::SGLabelTTF*>(n)) out.emplace_back(l->getString());
+            });
+        }
+        return out;
+    }
+    static int trailingNumber(const std::string& text) {
+        size_t at = text.size();
+        while (at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]))) --at;
+        return at < text.size() ? std::atoi(text.c_str() + at) : -1;
+    }
+    bool legionShowTheSkills() {
+        const uint32_t lists = PlaySession::received(quorvel::msg::legion::kSkillsReply);
+        tapIn("jn", legionWindow());
+        return step("the legion's skills", [lists] {
+            quorvel::LegionSkills* s = legionSkillsPage();
+            return s != nullptr && PlaySession::received(quorvel::msg::legion::kSkillsReply) > lists && s->getItemCount() == 3 && calm();
+        }, 600);
+    }
+    bool legionShowTheInformation() {
+        // The information tab on show takes no tap: it is shown already.
+        if (legionWindow() != nullptr && legionChild<quorvel::LegionMembers>() == nullptr && legionSkillsPage() == nullptr) {
+            return step("the legion's information", [] { return calm() && shownFunds() >= 0; }, 600);
+        }
+        const uint32_t infos = PlaySession::received(quorvel::msg::legion::kInfo);
+        tapIn("xx", legionWindow());
+        return step("the legion's information", [infos] {
+            return legionChild<quorvel::LegionMembers>() == nullptr && legionSkillsPage() == nullptr &&
+                   PlaySession::received(quorvel::msg::legion::kInfo) > infos && calm() && shownFunds() >= 0;
+        }, 600);
+    }
+    // The members page's own row in the merit view (the page's second).
+    int legionShownOwnMerit() {
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        if (page == nullptr) return -1;
+        for (int i = 0; i < quorvel::LegionMembers::kViews && page->getView() != 1; ++i) {
+            tapIn("qiehuan", page);
+            run(5);
+        }
+        const int merit = page->getView() == 1 ? shownOwnContribution() : -1;
+        for (int i = 0; i < quorvel::LegionMembers::kViews && page->getView() != 0; ++i) {
+            tapIn("qiehuan", page);
+            run(5);
+        }
+        return merit;
+    }
+    // The information page's member count ("members/most").
+    static int legionShownCount() {
+        quorvel::LegionGetInfo* w = legionWindow();
+        ui::UEPLabel* label = w != nullptr && w->getSurface() != nullptr ? w->getSurface()->findLabel("4") : nullptr;
+        return label != nullptr ? std::atoi(label->getText().c_str()) : -1;
+    }
+    // The members page's online/total counter: the total.
+    static int legionListedCount() {
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        if (page == nullptr || page->getCounter() == nullptr) return -1;
+        const std::string text = page->getCounter()->getPlainText();
+        const size_t slash = text.find('/');
+        return slash == std::string::npos ? -1 : std::atoi(text.c_str() + slash + 1);
+    }
+    static std::string legionRowLabel(int i, const char* label) {
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        ui::UEPFileNode* row = page != nullptr ? page->rowAt(i) : nullptr;
+        auto* l = row != nullptr ? ui::inRow<ui::UEPLabel>(row, label) : nullptr;
+        return l != nullptr ? l->getText() : std::string();
+    }
+    static int legionRowOf(const std::string& name) {
+        for (int i = 0; i < quorvel::LegionMembers::kPerPage; ++i) {
+            if (legionRowLabel(i, "1") == name) return i;
+        }
+        return -1;
+    }
+    // The position a title names (the legion's texts 0 to 6), -1 for none.
+    static int legionPositionOf(const std::string& title) {
+        for (int p = 0; p <= quorvel::msg::legion::kLastPosition; ++p) {
+            if (!title.empty() && quorvel::getLegionText(p) == title) return p;
+        }
+        return -1;
+    }
+    // The social block's contribution compares the funds and the own row
+    // with what it left: what these plays moved is what it finds next.
+    void legionLeaveTheFundsToTheGift() {
+        SocialLeft& left = socialLeft[account];
+        if (left.legionAt < 0) return;
+        if (!showTheMembers()) return;
+        left.ownContribution = shownOwnContribution();
+        if (!legionShowTheInformation()) return;
+        left.legionFunds = shownFunds();
+        left.legionAt = sum.logins;
+    }
+    // What an earlier play of this account left, against what the pages
+    // show now (after a reopening, a map change or a login).
+    void legionCompareWithTheLeft(const char* when) {
+        LegionPagesLeft& left = legionPagesLeft[account];
+        if (left.at < 0) return;
+        const std::string after = legionWhen(left, when);
+        ++sum.compared["the legion's pages " + after];
+        // The social block's gold gift moves the funds too.
+        if (left.funds >= 0 && left.gifts == sum.kinds["legion gold given"] && shownFunds() != left.funds) {
+            contradiction(after + " the legion's funds read " + std::to_string(shownFunds()) + ", they were left " + std::to_string(left.funds));
+        }
+        if (left.members >= 0 && legionShownCount() != left.members) {
+            contradiction(after + " the legion counts " + std::to_string(legionShownCount()) + " members, it was left " +
+                          std::to_string(left.members));
+        }
+    }
+    std::string legionWhen(const LegionPagesLeft& left, const char* when) {
+        return left.at != sum.logins ? "after a login" : left.mapChanges != sum.mapChanges ? "after a map change" : when;
+    }
+    void legionLeaveThePages() {
+        LegionPagesLeft& left = legionPagesLeft[account];
+        left.at = sum.logins;
+        left.mapChanges = sum.mapChanges;
+        left.gifts = sum.kinds["legion gold given"];
+        left.funds = shownFunds();
+        left.members = legionShownCount();
+    }
+    bool legionOpenForAPlay(const char* what) {
+        lastAction = what;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) {
+            ++sum.kinds["legion pages: away from the map"];
+            return false;
+        }
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") {
+            ++sum.kinds["legion pages: not in Dawnwatch"];
+            return false;
+        }
+        if (!openTheLegion()) return stoppedAt(what), false;
+        run(10);
+        legionCompareWithTheLeft("reopened");
+        return true;
+    }
+
+    // A skill of the skills page raised: Iron Banner researched (its cost
+    // from the legion's funds) or Field Rations studied (its cost from the
+    // own merit). Accepted, the level is one up and the cost is taken once
+    // on every page; refused, the world says why and nothing moves.
+    void legionPlayTheSkill(bool research) {
+        const char* what = research ? "the legion's research" : "the legion's study";
+        if (!legionOpenForAPlay(what)) return;
+        const int infoFunds = shownFunds();
+        if (!legionShowTheSkills()) return stoppedAt(what);
+        const int tag = research ? kLegionResearchTag : kLegionStudyTag;
+        LegionPagesLeft& left = legionPagesLeft[account];
+        const auto levelOf = [tag] {
+            const std::vector<std::string> texts = legionSkillTexts(tag);
+            return texts.size() > 1 ? trailingNumber(texts[1]) : -1;
+        };
+        const int level = levelOf(), funds = legionSkillCounter("my1"), merit = legionSkillCounter("grgx1");
+        const std::vector<std::string> texts = legionSkillTexts(tag);
+        const int cost = texts.size() > 3 ? trailingNumber(texts[3]) : -1;
+        ++sum.compared["the skills page against the information page"];
+        if (funds != infoFunds) {
+            contradiction("the skills page's funds read " + std::to_string(funds) + ", the information page's " + std::to_string(infoFunds));
+        }
+        if (left.skillLevels.count(tag) != 0 && legionSkillTexts(tag).size() > 1 && legionSkillTexts(tag)[1] != left.skillLevels[tag]) {
+            contradiction("the skill's level reads " + legionSkillTexts(tag)[1] + ", it was left " + left.skillLevels[tag]);
+        }
+        if (left.merit >= 0 && merit != left.merit) {
+            contradiction("the own merit reads " + std::to_string(merit) + ", it was left " + std::to_string(left.merit));
+        }
+        if (level < 0 || cost < 0 || funds < 0 || merit < 0) {
+            m_stoppedAt = "the skill's entry";
+            return stoppedAt(what);
+        }
+        sg2d::SGNode* entry = legionSkillEntry(tag);
+        sg2d::SGNode* button = entry != nullptr ? PlaySession::widget(research ? quorvel::LegionSkills::kResearchButton
+                                                                                 : quorvel::LegionSkills::kStudyButton, entry)
+                                                : nullptr;
+        if (button == nullptr || !reallyShown(button)) {
+            ++sum.kinds["legion pages: the skill not offered"];
+            return;
+        }
+        const uint16_t reply = research ? quorvel::msg::legion::kSkillResearched : quorvel::msg::legion::kSkillStudied;
+        const uint32_t replies = PlaySession::received(reply), lists = PlaySession::received(quorvel::msg::legion::kSkillsReply);
+        const std::string noticeBefore = PlaySession::noticeText();
+        const int gold = quorvel::g_userData->getGold();
+        lastAction = std::string(what) + " of level " + std::to_string(level);
+        tapOn(button);
+        if (!step("the skill's answer", [reply, replies] { return PlaySession::received(reply) > replies && calm(); }, 600)) {
+            return stoppedAt(what);
+        }
+        run(20);
+        const bool accepted = PlaySession::received(quorvel::msg::legion::kSkillsReply) > lists;
+        if (accepted && !step("the skills again", [] { return legionSkillsPage() != nullptr && legionSkillsPage()->getItemCount() == 3 && calm(); }, 600)) {
+            return stoppedAt(what);
+        }
+        const int fundsNow = legionSkillCounter("my1"), meritNow = legionSkillCounter("grgx1"), levelNow = levelOf();
+        const int fundsWanted = accepted && research ? funds - cost : funds, meritWanted = accepted && !research ? merit - cost : merit;
+        ++sum.compared["the skills page after a skill"];
+        if (accepted) {
+            ++sum.kinds[research ? "legion skill researched" : "legion skill studied"];
+            if (levelNow != level + 1) {
+                contradiction(lastAction + " accepted left the level at " + std::to_string(levelNow));
+            }
+        } else {
+            ++sum.kinds[research ? "legion research refused" : "legion study refused"];
+            const std::string said = PlaySession::noticeText();
+            if (said.empty() || said == noticeBefore) contradiction(lastAction + " was refused without a word");
+            sum.refused[lastAction] = said;
+            if (levelNow != level) contradiction(lastAction + " refused moved the level to " + std::to_string(levelNow));
+        }
+        if (fundsNow != fundsWanted || meritNow != meritWanted) {
+            contradiction(lastAction + (accepted ? " accepted" : " refused") + " left the funds at " + std::to_string(fundsNow) +
+                          " and the merit at " + std::to_string(meritNow) + ", from " + std::to_string(funds) + " and " +
+                          std::to_string(merit) + " and a cost of " + std::to_string(cost));
+        }
+        if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + " moved the wallet");
+        checkNumbers();
+        // Every page that shows them, then reopened.
+        auto agree = [&](const std::string& when) {
+            ++sum.compared["the legion's pages " + when + " a skill"];
+            if (shownFunds() != fundsWanted) {
+                contradiction(when + " " + lastAction + " the information page's funds read " + std::to_string(shownFunds()) + ", not " +
+                              std::to_string(fundsWanted));
+            }
+            // The members page's own merit once, right after.
+            if (when == "after") {
+                if (!showTheMembers()) return false;
+                if (const int shown = legionShownOwnMerit(); shown != meritWanted) {
+                    contradiction(when + " " + lastAction + " the own row's merit reads " + std::to_string(shown) + ", not " +
+                                  std::to_string(meritWanted));
+                }
+            }
+            if (!legionShowTheSkills()) return false;
+            if (levelOf() != levelNow || legionSkillCounter("my1") != fundsWanted || legionSkillCounter("grgx1") != meritWanted) {
+                contradiction(when + " " + lastAction + " the skills page reads level " + std::to_string(levelOf()) + ", funds " +
+                              std::to_string(legionSkillCounter("my1")) + " and merit " + std::to_string(legionSkillCounter("grgx1")));
+            }
+            checkNumbers();
+            return true;
+        };
+        if (!legionShowTheInformation() || !agree("after")) return stoppedAt(what);
+        left.skillLevels[tag] = legionSkillTexts(tag).size() > 1 ? legionSkillTexts(tag)[1] : std::string();
+        left.merit = meritWanted;
+        closeAll();
+        if (!openTheLegion()) return stoppedAt(what);
+        run(10);
+        if (!agree("reopened after")) return stoppedAt(what);
+        if (!legionShowTheInformation()) return stoppedAt(what);
+        legionLeaveThePages();
+        legionLeaveTheFundsToTheGift();
+        closeAll();
+    }
+
+    // Wood given through the contribution dialog's first choice: the
+    // wallet stays, the legion's funds and the own row's gift rise alike,
+    // the own merit with them on the members and skills pages; the day's
+    // wood left is what the dialog then offers. With none left the dialog
+    // says so and nothing moves.
+    void legionPlayTheWood() {
+        const char* what = "the legion's wood";
+        if (!legionOpenForAPlay(what)) return;
+        const int funds = shownFunds();
+        if (!showTheMembers()) return stoppedAt(what);
+        const int given = shownOwnContribution(), merit = legionShownOwnMerit();
+        if (!legionShowTheInformation()) return stoppedAt(what);
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t limits = PlaySession::received(quorvel::msg::legion::kPreContributeReply);
+        tapIn("zjgx", legionWindow());
+        if (!step("the contribution dialog", [limits] {
+                return legionChild<quorvel::LegionAddContribute>() != nullptr &&
+                       PlaySession::received(quorvel::msg::legion::kPreContributeReply) > limits && calm();
+            }, 600)) {
+            return stoppedAt(what);
+        }
+        run(10);
+        const std::string noticeBefore = PlaySession::noticeText();
+        tapIn("gx", legionChild<quorvel::LegionAddContribute>());
+        if (!until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60)) {
+            // No keypad: the day's wood is given, and the dialog says so.
+            ++sum.kinds["legion: no wood left today"];
+            const std::string said = PlaySession::noticeText();
+            if (said.empty()) contradiction("the wood's button opened nothing and said nothing");
+            sum.refused["the legion's wood"] = said;
+            closeAll();
+            return;
+        }
+        const int most = topOf<quorvel::NumInput>()->getValue();
+        const int wood = 1 + pick(std::max(1, std::min(most, 9)));
+        lastAction = "the legion's contribution of " + std::to_string(wood) + " wood of " + std::to_string(most);
+        if (!typeOnTheKeypad(wood)) return stoppedAt(what);
+        if (!step("the wood typed", [wood] {
+                auto* d = legionChild<quorvel::LegionAddContribute>();
+                return d != nullptr && d->getAmount(0) == wood && topOf<quorvel::NumInput>() == nullptr;
+            }, 120)) {
+            return stoppedAt(what);
+        }
+        const uint32_t infos = PlaySession::received(quorvel::msg::legion::kInfo);
+        const uint32_t answers = PlaySession::received(quorvel::msg::legion::kContributed);
+        tapIn("qd", legionChild<quorvel::LegionAddContribute>());
+        if (!step("the wood's answer", [answers] { return PlaySession::received(quorvel::msg::legion::kContributed) > answers && calm(); }, 600)) {
+            return stoppedAt(what);
+        }
+        const bool done = until([infos] {
+            return legionChild<quorvel::LegionAddContribute>() == nullptr && PlaySession::received(quorvel::msg::legion::kInfo) > infos && calm();
+        }, 600);
+        ++sum.compared["the legion after wood"];
+        if (!done) {
+            contradiction(lastAction + " was answered \"" + PlaySession::noticeText() + "\" within the dialog's limit");
+            closeAll();
+            return;
+        }
+        ++sum.kinds["legion wood given"];
+        run(20);
+        const int rise = shownFunds() - funds;
+        if (rise <= 0) contradiction(lastAction + " left the funds at " + std::to_string(shownFunds()) + ", from " + std::to_string(funds));
+        if (quorvel::g_userData->getGold() != gold) {
+            contradiction(lastAction + " moved the wallet from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()));
+        }
+        int meritNow = -1;
+        auto agree = [&](const std::string& when) {
+            ++sum.compared["the legion's pages " + when + " wood"];
+            if (shownFunds() != funds + rise) {
+                contradiction(when + " " + lastAction + " the funds read " + std::to_string(shownFunds()) + ", not " + std::to_string(funds + rise));
+            }
+            if (!showTheMembers()) return false;
+            if (shownOwnContribution() != given + rise) {
+                contradiction(when + " " + lastAction + " the own row gave " + std::to_string(shownOwnContribution()) + ", not " +
+                              std::to_string(given) + " and the funds' rise " + std::to_string(rise));
+            }
+            const int shownMerit = legionShownOwnMerit();
+            if (meritNow < 0) meritNow = shownMerit;
+            if (shownMerit < merit || shownMerit != meritNow) {
+                contradiction(when + " " + lastAction + " the own merit reads " + std::to_string(shownMerit) + ", from " + std::to_string(merit));
+            }
+            if (!legionShowTheSkills()) return false;
+            if (legionSkillCounter("my1") != funds + rise || legionSkillCounter("grgx1") != meritNow) {
+                contradiction(when + " " + lastAction + " the skills page reads funds " + std::to_string(legionSkillCounter("my1")) +
+                              " and merit " + std::to_string(legionSkillCounter("grgx1")) + ", the members page's merit " + std::to_string(meritNow));
+            }
+            checkNumbers();
+            return legionShowTheInformation();
+        };
+        if (!agree("after")) return stoppedAt(what);
+        legionPagesLeft[account].merit = meritNow;
+        // The dialog again: the wood left is what was left less what was given.
+        const uint32_t limitsAgain = PlaySession::received(quorvel::msg::legion::kPreContributeReply);
+        tapIn("zjgx", legionWindow());
+        if (!step("the contribution dialog again", [limitsAgain] {
+                return legionChild<quorvel::LegionAddContribute>() != nullptr &&
+                       PlaySession::received(quorvel::msg::legion::kPreContributeReply) > limitsAgain && calm();
+            }, 600)) {
+            return stoppedAt(what);
+        }
+        run(10);
+        tapIn("gx", legionChild<quorvel::LegionAddContribute>());
+        const bool keypad = until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60);
+        const int left = keypad ? topOf<quorvel::NumInput>()->getValue() : 0;
+        ++sum.compared["the day's wood after wood"];
+        if (left != most - wood) {
+            contradiction("after " + lastAction + " the dialog offers " + std::to_string(left) + " wood, not " + std::to_string(most - wood));
+        }
+        closeAll();
+        if (!openTheLegion()) return stoppedAt(what);
+        run(10);
+        if (!agree("reopened after")) return stoppedAt(what);
+        legionLeaveThePages();
+        legionLeaveTheFundsToTheGift();
+        closeAll();
+    }
+
+    // A member of page 1 promoted or demoted from his row's pop-up, as far
+    // as the vice commander's rank lets the pop-up offer it; accepted, the
+    // row names the new position (the rank rules: below the vice
+    // commander), refused, the world says why and the row stays. The
+    // positions are kept across reopening and logins.
+    void legionPlayTheRank(bool promote) {
+        const char* what = promote ? "the legion's promotion" : "the legion's demotion";
+        if (!legionOpenForAPlay(what)) return;
+        const int count = legionShownCount();
+        if (!showTheMembers()) return stoppedAt(what);
+        LegionPagesLeft& left = legionPagesLeft[account];
+        auto comparePositions = [&](const std::string& when) {
+            for (const auto& [name, title] : left.positions) {
+                const int row = legionRowOf(name);
+                if (row < 0) continue;
+                ++sum.compared["a member's position " + when];
+                if (legionRowLabel(row, "4") != title) {
+                    contradiction(when + " " + name + "'s row reads " + legionRowLabel(row, "4") + ", he was left " + title);
+                }
+            }
+        };
+        comparePositions(legionWhen(left, "reopened"));
+        if (legionListedCount() != count) {
+            contradiction("the members page counts " + std::to_string(legionListedCount()) + " members, the information page " + std::to_string(count));
+        }
+        // Rows in the list's first screen, past the own and the commander's.
+        const int row = 2 + pick(6);
+        const std::string name = legionRowLabel(row, "1"), title = legionRowLabel(row, "4");
+        const int position = legionPositionOf(title), own = quorvel::g_userData->legion().legionPosition;
+        if (name.empty() || position < 0) {
+            m_stoppedAt = "row " + std::to_string(row);
+            return stoppedAt(what);
+        }
+        lastAction = std::string(what) + " of " + name + ", " + title;
+        tapOn(legionChild<quorvel::LegionMembers>()->rowAt(row) != nullptr
+                  ? PlaySession::widget("LegionItem", legionChild<quorvel::LegionMembers>()->rowAt(row))
+                  : nullptr);
+        if (!step("the member's pop-up", [] { return popup() != nullptr && !popup()->getRows().empty() && popup()->getScale() >= 1; }, 300)) {
+            return stoppedAt(what);
+        }
+        const int option = promote ? quorvel::FunctionMenu::kLegionPromote : quorvel::FunctionMenu::kLegionDemote;
+        sg2d::SGNode* choice = optionRow(popup(), option);
+        ++sum.compared["the member's pop-up against the rank rules"];
+        if ((choice != nullptr) != (own < 2 && own < position)) {
+            contradiction("the pop-up of " + name + " (" + title + ") " + (choice != nullptr ? "offers" : "does not offer") +
+                          " the " + what + " to position " + std::to_string(own));
+        }
+        if (choice == nullptr) {
+            ++sum.kinds["legion pages: not the rank's to offer"];
+            closeAll();
+            return;
+        }
+        const uint16_t reply = promote ? quorvel::msg::legion::kPromoted : quorvel::msg::legion::kDemoted;
+        const uint32_t replies = PlaySession::received(reply);
+        const std::string noticeBefore = PlaySession::noticeText();
+        tapOn(choice);
+        if (!step("the rank's answer", [reply, replies] { return PlaySession::received(reply) > replies && calm(); }, 600)) {
+            return stoppedAt(what);
+        }
+        const std::string success = quorvel::getLegionText(promote ? 112 : 113);
+        const bool accepted = PlaySession::noticeText() == success;
+        const std::string wanted = accepted ? quorvel::getLegionText(position + (promote ? -1 : 1)) : title;
+        until([name, wanted] { return legionRowOf(name) >= 0 && legionRowLabel(legionRowOf(name), "4") == wanted && calm(); }, 300);
+        ++sum.compared["the member's row after the rank"];
+        if (accepted) {
+            ++sum.kinds[promote ? "legion member promoted" : "legion member demoted"];
+        } else {
+            ++sum.kinds[promote ? "legion promotion refused" : "legion demotion refused"];
+            const std::string said = PlaySession::noticeText();
+            if (said.empty() || said == noticeBefore) contradiction(lastAction + " was refused without a word");
+            sum.refused[lastAction] = said;
+        }
+        if (legionRowOf(name) < 0 || legionRowLabel(legionRowOf(name), "4") != wanted) {
+            contradiction(lastAction + (accepted ? " accepted" : " refused") + " left his row at \"" +
+                          (legionRowOf(name) >= 0 ? legionRowLabel(legionRowOf(name), "4") : std::string("gone")) + "\", not " + wanted);
+        }
+        left.positions[name] = legionRowLabel(legionRowOf(name), "4");
+        checkNumbers();
+        closeAll();
+        if (!openTheLegion()) return stoppedAt(what);
+        run(10);
+        if (legionShownCount() != count) {
+            contradiction("after " + lastAction + " the legion counts " + std::to_string(legionShownCount()) + " members, from " + std::to_string(count));
+        }
+        if (!showTheMembers()) return stoppedAt(what);
+        comparePositions("reopened");
+        if (!legionShowTheInformation()) return stoppedAt(what);
+        legionLeaveThePages();
+        closeAll();
+    }
+
+    // An applicant accepted from the approvals: the information page's
+    // count and the members page's counter one up, and so after reopening
+    // and a login; none left waiting, nothing to accept.
+    void legionPlayTheApproval() {
+        const char* what = "the legion's approval";
+        if (!legionOpenForAPlay(what)) return;
+        const int count = legionShownCount();
+        if (!showTheMembers()) return stoppedAt(what);
+        const uint32_t lists = PlaySession::received(quorvel::msg::legion::kCheckReply);
+        if (!tapIn("sh", legionChild<quorvel::LegionMembers>())) {
+            ++sum.kinds["legion pages: no approvals for the rank"];
+            closeAll();
+            return;
+        }
+        auto approvals = [] {
+            quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+            for (unsigned i = 0; page != nullptr && i < page->getChildrenCount(); ++i) {
+                if (auto* c = dynamic_cast<quorvel::LegionCheck*>(static_cast<sg2d::SGNode*>(page->getChildren()->objectAtIndex(i)))) return c;
+            }
+            return static_cast<quorvel::LegionCheck*>(nullptr);
+        };
+        if (!step("the approvals", [lists, &approvals] {
+                return approvals() != nullptr && PlaySession::received(quorvel::msg::legion::kCheckReply) > lists && calm();
+            }, 600)) {
+            return stoppedAt(what);
+        }
+        run(10);
+        if (approvals() == nullptr) return stoppedAt(what);
+        if (approvals()->getApplications().empty()) {
+            ++sum.kinds["legion pages: nobody waiting"];
+            closeAll();
+            return;
+        }
+        const std::string applicant = approvals()->getApplications().front().name;
+        sg2d::SGNode* accept = nullptr;
+        walkTree(approvals(), [&accept](sg2d::SGNode* n) {
+            auto* b = dynamic_cast<ui::UEPButton*>(n);
+            if (accept == nullptr && b != nullptr && b->getName() == "LegionItem" && b->getTag() == 0 && reallyShown(b)) accept = b;
+        });
+        lastAction = "the legion's approval of " + applicant;
+        const uint32_t replies = PlaySession::received(quorvel::msg::legion::kJoinApproved);
+        if (!tapOn(accept) ||
+            !step("the approval's answer", [replies] { return PlaySession::received(quorvel::msg::legion::kJoinApproved) > replies && calm(); }, 600)) {
+            return stoppedAt(what);
+        }
+        const bool accepted = PlaySession::noticeText() == quorvel::getLegionText(108);
+        if (!accepted) sum.refused[lastAction] = PlaySession::noticeText();
+        ++sum.kinds[accepted ? "legion applicant accepted" : "legion approval refused"];
+        const int wanted = count + (accepted ? 1 : 0);
+        run(10);
+        if (approvals() != nullptr) tapIn("close", approvals());
+        if (!step("the approvals closed", [&approvals] { return approvals() == nullptr; }, 120)) return stoppedAt(what);
+        auto agree = [&](const std::string& when) {
+            ++sum.compared["the legion's count " + when + " an approval"];
+            if (!legionShowTheInformation()) return false;
+            if (legionShownCount() != wanted) {
+                contradiction(when + " " + lastAction + " the information page counts " + std::to_string(legionShownCount()) + ", not " +
+                              std::to_string(wanted));
+            }
+            if (!showTheMembers()) return false;
+            if (legionListedCount() != wanted) {
+                contradiction(when + " " + lastAction + " the members page counts " + std::to_string(legionListedCount()) + ", not " +
+                              std::to_string(wanted));
+            }
+            return true;
+        };
+        if (!agree("after")) return stoppedAt(what);
+        closeAll();
+        if (!openTheLegion()) return stoppedAt(what);
+        run(10);
+        if (!agree("reopened after") || !legionShowTheInformation()) return stoppedAt(what);
+        legionLeaveThePages();
+        closeAll();
+    }
+
+    // The declaration rewritten at Warden Hale's: a new text kept (the
+    // window shows the world's, and so again when reopened and after a
+    // login), an empty one refused with why (the kept one stays), one typed
+    // past 200 characters cut at 200 by the window and kept so.
+    void legionPlayTheDeclaration(int kind) {
+        constexpr int kNew = 0, kEmpty = 1;
+        const char* what = "the legion's declaration";
+        lastAction = what;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) {
+            ++sum.kinds["legion pages: away from the map"];
+            return;
+        }
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") {
+            ++sum.kinds["legion pages: not in Dawnwatch"];
+            return;
+        }
+        if (world()->findNearestByTemplate(kLegionWardenTemplate) == nullptr) {
+            ++sum.kinds["legion pages: Warden Hale not on this map"];
+            return;
+        }
+        auto declarationRow = [] {
+            quorvel::LegionNpcMenu* panel = quorvel::LegionNpcMenu::getCurrent();
+            qv_uiedit::UEComponent* row = panel != nullptr && panel->isVisible() ? panel->findRow(kLegionDeclarationRow) : nullptr;
+            return row != nullptr ? row->findChildByName("question", true) : nullptr;
+        };
+        auto window = [] { return topOf<quorvel::LegionDeclaration>(); };
+        LegionPagesLeft& left = legionPagesLeft[account];
+        auto openIt = [&] {
+            if (quorvel::LegionNpcMenu::getCurrent() == nullptr && !openTheEntry(kLegionWardenTemplate, "Legion affairs")) return false;
+            if (!step("the legion's panel", [&declarationRow] { return declarationRow() != nullptr && calm(); }, 300)) return false;
+            run(10);
+            const uint32_t replies = PlaySession::received(quorvel::msg::legion::kDeclarationReply);
+            tapOn(declarationRow());
+            return step("the declaration", [&window, replies] {
+                return window() != nullptr && window()->getTextArea() != nullptr &&
+                       PlaySession::received(quorvel::msg::legion::kDeclarationReply) > replies && calm();
+            }, 600);
+        };
+        auto compare = [&](std::string when) {
+            if (!left.declared) return;
+            if (left.declaredAt != sum.logins) when = "after a login";
+            else if (left.declaredMaps != sum.mapChanges) when = "after a map change";
+            ++sum.compared["the declaration " + when];
+            if (window()->getTextArea()->getText() != left.declaration) {
+                contradiction(when + " the declaration reads \"" + window()->getTextArea()->getText().substr(0, 60) + "\", it was left \"" +
+                              left.declaration.substr(0, 60) + "\"");
+            }
+        };
+        if (!openIt()) return stoppedAt(what);
+        compare("reopened");
+        const std::string before = window()->getTextArea()->getText();
+        std::string text;
+        if (kind == kNew) {
+            text = "Dawnwatch holds the east gate, watch " + std::to_string(1 + pick(900)) + ".";
+        } else if (kind != kEmpty) {
+            for (int i = 0; text.size() < size_t(quorvel::LegionDeclaration::kLimit) + 30; ++i) text += "Hold the line " + std::to_string(i) + ". ";
+        }
+        lastAction = std::string(what) + (kind == kNew ? " rewritten" : kind == kEmpty ? " emptied" : " typed too long");
+        tapOn(window()->getTextArea());
+        sg2d::SGGLViewTextInput* keyboard = sg2d::SGGLViewTextInput::sharedTextInput();
+        if (!until([keyboard] { return keyboard->getOverlay() != nullptr; }, 60)) {
+            m_stoppedAt = "no keyboard";
+            return stoppedAt(what);
+        }
+        // The old text deleted key by key, as a player clears it.
+        for (size_t i = 0; i < before.size() + 5; ++i) keyboard->deleteBackward();
+        run(5);
+        if (!text.empty()) play->type(text, false);
+        run(10);
+        if (window() == nullptr) return stoppedAt(what);
+        play->tapAt(PlaySession::viewPointOf(window()->getSurface()->findComponent("nrk"), 0.5f, 1.1f));
+        run(20);
+        if (window() == nullptr) return stoppedAt(what);
+        const std::string typed = window()->getTextArea()->getText();
+        const std::string wantedTyped = text.substr(0, size_t(quorvel::LegionDeclaration::kLimit));
+        ++sum.compared["the declaration as typed"];
+        if (typed != wantedTyped) {
+            contradiction(lastAction + " left the area holding " + std::to_string(typed.size()) + " characters, not " + std::to_string(wantedTyped.size()));
+        }
+        const std::string counter = window()->getCounter() != nullptr ? window()->getCounter()->getPlainText() : std::string();
+        if (counter != std::to_string(typed.size()) + "/" + std::to_string(quorvel::LegionDeclaration::kLimit)) {
+            contradiction(lastAction + " left the counter at \"" + counter + "\" for " + std::to_string(typed.size()) + " characters");
+        }
+        const uint32_t replies = PlaySession::received(quorvel::msg::legion::kDeclarationModified);
+        const std::string noticeBefore = PlaySession::noticeText();
+        tapIn("qd", window());
+        if (!step("the declaration's answer", [replies] {
+                return PlaySession::received(quorvel::msg::legion::kDeclarationModified) > replies && calm();
+            }, 600)) {
+            return stoppedAt(what);
+        }
+        run(10);
+        if (window() == nullptr) return stoppedAt(what);
+        const bool saved = PlaySession::noticeText() == quorvel::getLegionText(119);
+        ++sum.compared["the declaration's answer"];
+        if (kind == kEmpty) {
+            ++sum.kinds[saved ? "legion declaration emptied" : "legion declaration refused"];
+            if (saved) contradiction("an empty declaration was saved");
+            const std::string said = PlaySession::noticeText();
+            if (said.empty() || said == noticeBefore) contradiction(lastAction + " was refused without a word");
+            sum.refused[lastAction] = said;
+        } else {
+            ++sum.kinds[kind == kNew ? "legion declaration rewritten" : "legion declaration cut and kept"];
+            if (!saved) contradiction(lastAction + " was answered \"" + PlaySession::noticeText() + "\"");
+            if (window()->getTextArea()->getText() != wantedTyped) {
+                contradiction(lastAction + " saved shows \"" + window()->getTextArea()->getText().substr(0, 60) + "\"");
+            }
+        }
+        const std::string kept = saved ? wantedTyped : before;
+        left.declaration = kept;
+        left.declared = true;
+        left.declaredAt = sum.logins;
+        left.declaredMaps = sum.mapChanges;
+        checkNumbers();
+        // Reopened from the panel: the world's kept text.
+        tapIn("close", window());
+        if (!step("the declaration closed", [&window] { return window() == nullptr; }, 120)) return stoppedAt(what);
+        if (!openIt()) return stoppedAt(what);
+        compare("reopened");
+        closeAll();
+    }
+
+    void legionPlayOne() {
+        if (pick(3) == 0) {
+            legionPlayTheApproval();
+        } else {
+            legionPlayTheDeclaration(pick(3));
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(70)) {
+        switch (pick(75)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -15147,6 +15854,11 @@ protected:
             case 67: petsPlayTheEvolution(); break;
             case 68: petsPlayTheSale(); break;
             case 69: petsPlayTheAssist(); break;
+            case 70: legionPlayTheSkill(true); break;
+            case 71: legionPlayTheSkill(false); break;
+            case 72: legionPlayTheWood(); break;
+            case 73: legionPlayTheRank(chance(0.5)); break;
+            case 74: legionPlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -16786,6 +17498,56 @@ TEST_F(LongSessionRunTest, ThePetEvolutionSummoningSaleAndAssistPlaysEachEndAndA
     EXPECT_GE(sum.compared["the pet cards against the account's last list"], 2) << "after the map change and the login";
     EXPECT_GE(sum.compared["the magic array against the account's last"], 3);
     EXPECT_EQ(sum.compared["the drawn pet cards against the result"], 3);
+    endThePlays();
+}
+
+// Dawnwatch's own pages played to their end as the long session plays
+// them, in one login and after a map change and a login again: a skill
+// researched and studied (a research the funds no longer cover, a study
+// past its top refused with why), wood given, members promoted and
+// demoted as the rank allows, an applicant accepted, the declaration
+// rewritten, emptied (refused) and typed past its 200 characters; every
+// page that shows what moved agrees, also when reopened.
+TEST_F(LongSessionRunTest, TheLegionSkillsWoodMembersAndDeclarationPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 11)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+    settleDown();
+    legionPlayTheSkill(true);
+    legionPlayTheSkill(true);
+    EXPECT_EQ(sum.kinds["legion skill researched"], 1);
+    EXPECT_EQ(sum.kinds["legion research refused"], 1) << "the funds no longer cover it";
+    legionPlayTheSkill(false);
+    legionPlayTheSkill(false);
+    EXPECT_EQ(sum.kinds["legion skill studied"], 1);
+    EXPECT_EQ(sum.kinds["legion study refused"], 1) << "past its top level";
+    legionPlayTheWood();
+    EXPECT_EQ(sum.kinds["legion wood given"], 1);
+    legionPlayTheRank(true);
+    EXPECT_EQ(sum.kinds["legion member promoted"] + sum.kinds["legion promotion refused"], 1);
+    legionPlayTheApproval();
+    EXPECT_EQ(sum.kinds["legion applicant accepted"], 1);
+    constexpr int kNew = 0, kEmpty = 1, kTooLong = 2;
+    legionPlayTheDeclaration(kNew);
+    legionPlayTheDeclaration(kEmpty);
+    EXPECT_EQ(sum.kinds["legion declaration rewritten"], 1);
+    EXPECT_EQ(sum.kinds["legion declaration refused"], 1) << "an empty one";
+    // Away and home, then a login again: as left.
+    playAnEvent(0);
+    settleDown();
+    legionPlayTheRank(false);
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    legionPlayTheSkill(false);
+    legionPlayTheDeclaration(kTooLong);
+    EXPECT_EQ(sum.kinds["legion declaration cut and kept"], 1);
+    for (const char* place : {"the legion's pages after a map change", "the legion's pages after a login", "the declaration after a login",
+                              "the day's wood after wood", "the member's pop-up against the rank rules"}) {
+        EXPECT_GE(sum.compared[place], 1) << place;
+    }
     endThePlays();
 }
 

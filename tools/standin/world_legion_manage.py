@@ -12,8 +12,10 @@ Written from the wire layouts of the legion messages:
                           member u32 role id, name, u8 profession, u8 level,
                           u8 position, u16 0, u8 online, u32 funds, u32
                           merit, u32 hours offline (the own row's funds
-                          grow by what the role contributed; page 1: 50, among them
-                          24 h and 744 h offline; page 2: 12)
+                          grow by what the role contributed, its merit by
+                          the wood it gave, less what its studies spent;
+                          page 1: 50, among them 24 h and 744 h offline;
+                          page 2: 12, then the applicants accepted, recruits)
   0x380e promote, 0x3810 demote, 0x3812 hand over, 0x3816 dismiss (u32 role
   id)                  -> 0x380f, 0x3811, 0x3813, 0x3817: nothing, and kept
                           for the session: the member a position up or down,
@@ -31,23 +33,38 @@ Written from the wire layouts of the legion messages:
                           (6), a hand-over by anyone but the commander
   0x384a resign        -> 0x384b refused: flag 1, "Only the commander can
                           release you."
-  0x381f applications  -> 0x3820: u16 3, per applicant u32 role id, name,
-                          u8 profession, u8 level, u8 online
-  0x3821 accept (u32)  -> 0x3822: a text
-  0x3868 accept all, 0x386a refuse all -> 0x3869, 0x386b: a text
+  0x381f applications  -> 0x3820: u16 n, per applicant u32 role id, name,
+                          u8 profession, u8 level, u8 online (the 3 of the
+                          sample not yet answered)
+  0x3821 accept (u32)  -> 0x3822: a text; kept: the applicant a recruit
+                          at the roster's end (the member count one up);
+                          refused with why: not waiting, below the vice
+                          commander, the legion full
+  0x3868 accept all, 0x386a refuse all -> 0x3869, 0x386b: a text; kept
+                          alike (refused below the vice commander)
   0x386e settings      -> 0x386f: u8 30, u32 5000, u8 1, or as 0x386c
                           last changed them this session
   0x386c change one (u8 kind 0-2, u32 value) -> nothing; kept
   0x381d invite (name) -> 0x381e: nothing; "Nobody" refused: flag 1, a text
-  0x382a limits        -> 0x382b: u32 5, 0, 100
-  0x3846 contribute    -> 0x3847: the gold given into the funds of every page
-                          (world_legion_npc.py), or refused with why
-  0x3852 skills        -> 0x3853: u32 counters 3, 1200, 85, 40, then u16 2
-                          research entries (u32 id, u32 icon, name, level,
-                          description, u8 state, u8 shown, 3 x (u32, u8)),
-                          u16 1 study entry (u32 id, u32 icon, three texts,
-                          u8 state, u8 shown, u32, u8)
-  0x384e research, 0x3866 study (u32 id) -> 0x384f, 0x3867: nothing
+  0x382a limits        -> 0x382b: u32 the wood left today (5 less what was
+                          given), 0, 100
+  0x3846 contribute    -> 0x3847: the gold and the wood given into the funds
+                          of every page (world_legion_npc.py), or refused
+                          with why
+  0x3852 skills        -> 0x3853: u32 counters 3, the funds, 85, the own
+                          merit, then u16 2 research entries (u32 id, u32
+                          icon, name, level, description, u8 state, u8
+                          shown, 3 x (u32, u8)), u16 1 study entry (u32 id,
+                          u32 icon, three texts, u8 state, u8 shown, u32,
+                          u8); each level as the session raised it
+  0x384e research (u32 id) -> 0x384f: nothing; kept: the skill a level up,
+                          its cost (the first requirement) taken once from
+                          the funds; refused with why, nothing changes:
+                          the funds short, its top level, not researchable,
+                          below the vice commander
+  0x3866 study (u32 id) -> 0x3867: nothing; kept: a level up, its cost in
+                          merit taken once; refused with why: the merit
+                          short, its top level
 """
 
 import struct
@@ -70,19 +87,30 @@ APPLICANTS = ((2201, "Quill", 11, 18, 1), (2202, "Rook", 1, 22, 0), (2203, "Sabl
 SETTINGS = (30, 5000, 1)
 LIMITS = (5, 0, 100)
 # The legion's level, funds and prestige as its information page has them.
-COUNTERS = (3, world_legion.COUNTERS[0], world_legion.COUNTERS[1], 40)
+COUNTERS = (3, world_legion.COUNTERS[0], world_legion.COUNTERS[1])
+# (id, icon, name, level at the start, top level, description, state, shown,
+# requirements (value, met): funds (the cost), prestige, legion level)
 RESEARCH = (
-    (301, 1, "Iron Banner", "Lv 2", "Members gain 5% defence.", 1, 1, ((1000, 1), (80, 1), (3, 1))),
-    (302, 2, "War Drums", "Lv 1", "Members gain 3% attack.", 2, 1, ((3000, 0), (200, 0), (4, 0))),
+    (301, 1, "Iron Banner", 2, 5, "Members gain 5% defence.", 1, 1, ((1000, 1), (80, 1), (3, 1))),
+    (302, 2, "War Drums", 1, 5, "Members gain 3% attack.", 2, 1, ((3000, 0), (200, 0), (4, 0))),
 )
-STUDY = ((401, 3, "Field Rations", "Lv 1", "Recover health faster.", 1, 1, 20, 1),)
+# (id, icon, name, level at the start, top level, description, the merit it costs)
+STUDY = ((401, 3, "Field Rations", 2, 3, "Recover health faster.", 20),)
+OWN_MERIT = 40
+FUNDS_SHORT = "The legion's funds are short for that."
+MERIT_SHORT = "Your merit is short for that."
+AT_THE_TOP = "%s is at its top level."
+NOT_RESEARCHABLE = "That skill cannot be researched yet."
+NOT_A_SKILL = "That is not one of the legion's skills."
+NOT_WAITING = "That player is not waiting for an answer."
+FULL_LEGION = "Dawnwatch is full."
 
 
 def member(n):
     """Member n of the sample roster: the role itself first, the commander
     second; the rest by number."""
     if n == 0:
-        return (OWN_ROLE, "Wren", 1, 24, 1, 1, 640, 12, 0)
+        return (OWN_ROLE, "Wren", 1, 24, 1, 1, 640, OWN_MERIT, 0)
     if n == 1:
         # Not an id of the sample roles: the own row is the only one that is the player's.
         return (3001, "Aldric", 2, 40, 0, 1, 5200, 90, 0)
@@ -141,10 +169,32 @@ def roster(state):
                 # The own row is whichever role entered, with what it gave
                 # the funds since.
                 given = state.modules.get("world_legion_npc", {}).get("joined_given", 0)
-                out.append((state.role,) + m[1:4] + (own_position(state), m[5], m[6] + given) + m[7:])
+                out.append((state.role,) + m[1:4] + (own_position(state), m[5], m[6] + given, own_merit(state)) + m[8:])
             else:
                 out.append(m[:4] + (positions.get(str(m[0]), m[4]),) + m[5:])
+        for role in kept.get("accepted", []):
+            if role in gone:
+                continue
+            _r, name, prof, level, on = next(a for a in APPLICANTS if a[0] == role)
+            out.append((role, name, prof, level, positions.get(str(role), LOWEST), on, 0, 0, 0 if on else 1))
         return out
+
+
+def own_merit(state):
+    """The role's merit: the sample's, what its wood earned, less what its
+    studies cost."""
+    import world_legion_npc
+    kept = _kept(state)
+    return OWN_MERIT + world_legion_npc.WOOD_MERIT * world_legion_npc.wood_given(state) - kept.get("merit_spent", 0)
+
+
+def funds_spent(state):
+    """What Dawnwatch's research took from its funds."""
+    return _kept(state).get("funds_spent", 0)
+
+
+def skill_level(state, kind, entry):
+    return entry[3] + _kept(state).get(kind, {}).get(str(entry[0]), 0)
 
 
 def member_body(state, page):
@@ -164,9 +214,17 @@ def member_body(state, page):
     return body
 
 
-def applications():
-    body = [{"u16": len(APPLICANTS)}]
-    for role, name, prof, level, on in APPLICANTS:
+def waiting(state):
+    """The applicants not answered yet."""
+    kept = _kept(state)
+    answered = set(kept.get("accepted", [])) | set(kept.get("turned_away", []))
+    return [a for a in APPLICANTS if a[0] not in answered]
+
+
+def applications(state):
+    rows = waiting(state)
+    body = [{"u16": len(rows)}]
+    for role, name, prof, level, on in rows:
         body += [{"u32": role}, {"str": name}, {"u8": prof}, {"u8": level}, {"u8": on}]
     return body
 
@@ -175,15 +233,26 @@ def texts(name, level, description):
     return [{"str": name}, {"str": level}, {"str": description}]
 
 
-def skills():
-    body = [{"u32": COUNTERS[0]}] + world_legion.funds_then(COUNTERS[2:]) + [{"u16": len(RESEARCH)}]
-    for sid, icon, name, level, description, state, shown, needs in RESEARCH:
-        body += [{"u32": sid}, {"u32": icon}] + texts(name, level, description) + [{"u8": state}, {"u8": shown}]
-        body += world_legion.requirements(needs)
+def skills(state):
+    """The skills page: the legion's level, funds and prestige, the own
+    merit, then each skill at the level the session left it."""
+    import world_legion_npc
+    funds = world_legion_npc.joined_funds(state)
+    merit = own_merit(state)
+    body = [{"u32": COUNTERS[0]}, {"u32": funds}, {"u32": COUNTERS[2]}, {"u32": merit}, {"u16": len(RESEARCH)}]
+    for entry in RESEARCH:
+        sid, icon, name, _start, _top, description, offered, shown, needs = entry
+        body += [{"u32": sid}, {"u32": icon}] + texts(name, "Lv %d" % skill_level(state, "researched", entry), description)
+        body += [{"u8": offered}, {"u8": shown}]
+        (cost, _met), rest = needs[0], needs[1:]
+        body += [{"u32": cost}, {"u8": 1 if funds >= cost else 0}]
+        for need, met in rest:
+            body += [{"u32": need}, {"u8": met}]
     body.append({"u16": len(STUDY)})
-    for sid, icon, name, level, description, state, shown, need, met in STUDY:
-        body += [{"u32": sid}, {"u32": icon}] + texts(name, level, description)
-        body += [{"u8": state}, {"u8": shown}, {"u32": need}, {"u8": met}]
+    for entry in STUDY:
+        sid, icon, name, _start, _top, description, cost = entry
+        body += [{"u32": sid}, {"u32": icon}] + texts(name, "Lv %d" % skill_level(state, "studied", entry), description)
+        body += [{"u8": 1}, {"u8": 1}, {"u32": cost}, {"u8": 1 if merit >= cost else 0}]
     return body
 
 
@@ -222,6 +291,10 @@ def items(state, what):
         return own_state(state)
     if what == "own_update":
         return own_state(state, 0)
+    if what == "applications":
+        return applications(state)
+    if what == "skills":
+        return skills(state)
     raise ValueError("the legion's management holds no list %r" % what)
 
 
@@ -282,12 +355,93 @@ def _manage(state, what, request, reply_type):
 MANAGED = {"0x380e": "promote", "0x3810": "demote", "0x3812": "transfer", "0x3816": "dismiss"}
 
 
+def _asked(request):
+    body = request[12:] if request is not None else b""
+    return struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else None
+
+
+def _raise_skill(state, what, request, reply_type):
+    """A research (its cost from the funds) or a study (its cost from the
+    own merit): a level up and the cost taken once; refused with why,
+    nothing changes."""
+    import world_legion_npc
+    asked = _asked(request)
+    research = what == "research"
+    entries, kind = (RESEARCH, "researched") if research else (STUDY, "studied")
+    with state.lock:
+        entry = next((e for e in entries if e[0] == asked), None)
+        why = None
+        if asked is None:
+            why = DAMAGED
+        elif not state.holds(world_legion.JOINED):
+            why = NOT_IN_LEGION
+        elif entry is None:
+            why = NOT_A_SKILL
+        elif research and own_position(state) > VICE:
+            why = NO_RIGHT
+        elif research and entry[6] != 1:
+            why = NOT_RESEARCHABLE
+        elif skill_level(state, kind, entry) >= entry[4]:
+            why = AT_THE_TOP % entry[2]
+        elif research and world_legion_npc.joined_funds(state) < entry[8][0][0]:
+            why = FUNDS_SHORT
+        elif not research and own_merit(state) < entry[6]:
+            why = MERIT_SHORT
+        if why is None:
+            kept = state.modules.setdefault(MODULE, {})
+            levels = kept.setdefault(kind, {})
+            levels[str(asked)] = levels.get(str(asked), 0) + 1
+            spent = "funds_spent" if research else "merit_spent"
+            kept[spent] = kept.get(spent, 0) + (entry[8][0][0] if research else entry[6])
+    if why is not None:
+        state.refuse(reply_type, why)
+    else:
+        state.send(reply_type, b"")
+
+
+def _answer(state, what, request, reply_type):
+    """An application accepted (one, or all), or all refused: kept, the
+    accepted at the roster's end; refused with why, nothing changes."""
+    with state.lock:
+        rows = waiting(state)
+        if what == "accept":
+            asked = _asked(request)
+            rows = [a for a in rows if a[0] == asked]
+        why = None
+        if not state.holds(world_legion.JOINED):
+            why = NOT_IN_LEGION
+        elif own_position(state) > VICE:
+            why = NO_RIGHT
+        elif what == "accept" and not rows:
+            why = NOT_WAITING
+        elif what != "refuse_all" and len(roster(state)) + len(rows) > world_legion.MOST:
+            why = FULL_LEGION
+        if why is None:
+            kept = state.modules.setdefault(MODULE, {})
+            key = "turned_away" if what == "refuse_all" else "accepted"
+            kept.setdefault(key, []).extend(a[0] for a in rows)
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    text = {"accept": "%s joined Dawnwatch." % (rows[0][1] if rows else ""),
+            "accept_all": "Every applicant joined.", "refuse_all": "Every application was refused."}[what]
+    state.send_body(reply_type, [{"str": text}])
+
+
+ANSWERS = {"0x3821": "accept", "0x3868": "accept_all", "0x386a": "refuse_all"}
+
+
 def run(state, action, request, reply_type):
     """"setting": the changed setting (u8 kind, u32 value) kept; another
     kind is ignored, as the server would. "promote", "demote", "transfer",
-    "dismiss": _manage."""
+    "dismiss": _manage; "research", "study": _raise_skill; "accept",
+    "accept_all", "refuse_all": _answer."""
     if action.get("what") in MANAGED.values():
         return _manage(state, action["what"], request, reply_type)
+    if action.get("what") in ("research", "study"):
+        return _raise_skill(state, action["what"], request, reply_type)
+    if action.get("what") in ANSWERS.values():
+        return _answer(state, action["what"], request, reply_type)
     if action.get("what") != "setting":
         raise ValueError("the legion's management has no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
@@ -314,22 +468,22 @@ def replies():
         **{request: [{"do": "world", "op": "module", "module": MODULE, "what": what}]
            for request, what in MANAGED.items()},
         "0x384a": [success("0x384b", [{"str": REFUSED_RESIGN}], 1)],
-        "0x381f": [success("0x3820", applications())],
-        "0x3821": [success("0x3822", [{"str": "Welcome them to Dawnwatch."}])],
-        "0x3868": [success("0x3869", [{"str": "Every applicant joined."}])],
-        "0x386a": [success("0x386b", [{"str": "Every application was refused."}])],
+        "0x381f": [success("0x3820", [{"state_items": "module:%s:applications" % MODULE}])],
+        **{request: [{"do": "world", "op": "module", "module": MODULE, "what": what}]
+           for request, what in ANSWERS.items()},
         "0x386e": [success("0x386f", settings_answer())],
         "0x386c": [{"do": "world", "op": "module", "module": MODULE, "what": "setting"}],
         "0x381d": [success("0x381e", [{"str": NO_PLAYER}], 1, if_body=name_prefix(NOBODY)),
                    success("0x381e", [], unless_body=name_prefix(NOBODY))],
         # A legion founded at Warden Hale's answers these itself.
-        "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS], unless_state=FOUNDED)],
+        "0x382a": [success("0x382b", [{"state": "module:world_legion_npc:wood_left"}, {"u32": LIMITS[1]},
+                                      {"u32": LIMITS[2]}], unless_state=FOUNDED)],
         # Dawnwatch's contribution: the gold into its funds (world_legion_npc.py).
         "0x3846": [{"do": "world", "op": "module", "module": "world_legion_npc", "what": "contribute",
                     "unless_state": FOUNDED}],
-        "0x3852": [success("0x3853", skills(), unless_state=FOUNDED)],
-        "0x384e": [success("0x384f", unless_state=FOUNDED)],
-        "0x3866": [success("0x3867", unless_state=FOUNDED)],
+        "0x3852": [success("0x3853", [{"state_items": "module:%s:skills" % MODULE}], unless_state=FOUNDED)],
+        "0x384e": [{"do": "world", "op": "module", "module": MODULE, "what": "research", "unless_state": FOUNDED}],
+        "0x3866": [{"do": "world", "op": "module", "module": MODULE, "what": "study", "unless_state": FOUNDED}],
     }
 
 

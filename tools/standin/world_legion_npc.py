@@ -32,14 +32,16 @@ of the legion messages:
                              id, the name, the commander (position 0, flags
                              4, level 1 in 0x38fd); level 1, one member of 30, no announcement,
                              its funds (the gold contributed), then 0, 0, 0
-  0x382a limits once founded -> 0x382b: u32 5, 0, 100
-  0x3846 contribute (u32 amount1, amount2, gold) -> 0x3847 (Dawnwatch's
+  0x382a limits once founded -> 0x382b: u32 the wood left to give today
+                             (5 less what was given), 0 stone, 100 gold
+  0x3846 contribute (u32 wood, stone, gold) -> 0x3847 (Dawnwatch's
                              too: world_legion_manage.py)
                              (nothing), the gold taken from the wallet
-                             (0x350c) and added to the legion's funds; more
-                             gold than the limit or than the wallet holds,
-                             or nothing given: flag 1 and why, nothing
-                             changes
+                             (0x350c) and added to the legion's funds, each
+                             wood worth 10 funds (and, in Dawnwatch, 2 of
+                             the giver's merit); more than the limits or
+                             than the wallet holds, or nothing given: flag
+                             1 and why, nothing changes
   0x380a, 0x3852, 0x382c once founded -> the founded legion's own pages
                              (world_legion_manage's and world_legion's are
                              Dawnwatch's): one member page with the role
@@ -55,8 +57,13 @@ of the legion messages:
                              short of
   0x3866 once founded (u32 id) -> 0x3867: studied once the own contribution
                              is enough (then shown studied), else refused
-  0x38fa declaration      -> 0x38fb: the declaration, u8 1 (may edit)
-  0x38f8 new declaration  -> 0x38f9: the text as sent
+  0x38fa declaration      -> 0x38fb: the role's legion's declaration as
+                             last kept, u8 1 while the role may edit it
+                             (position 0 or 1); outside a legion flag 1
+  0x38f8 new declaration  -> 0x38f9: the text kept and sent back; empty, of
+                             more than 200 characters, or from below the
+                             vice commander: flag 1 and why, nothing kept
+                             (Dawnwatch's preview shows what was kept)
 """
 
 import world_base
@@ -78,6 +85,10 @@ FOUNDED_MOST = 30
 # The contribution's limits: the two kinds, then gold.
 LIMITS = (5, 0, 100)
 NOTHING_GIVEN = "Enter an amount to contribute."
+# Each wood given: funds for the legion, merit for the giver (Dawnwatch).
+WOOD_FUNDS, WOOD_MERIT = 10, 2
+WOOD_OVER = "You can give %d more wood today."
+NO_STONE = "You have no stone to give today."
 OVER_LIMIT = "You can contribute at most %d gold." % LIMITS[2]
 GOLD_SHORT = "You do not have that much gold."
 NEW_LEGION_ID = 0x0700000000005801
@@ -85,6 +96,11 @@ TAKEN = "Taken"
 TAKEN_TEXT = "That name is taken."
 IN_A_LEGION = "You are already in a legion."
 DECLARATION = "We hold the east gate. Brave hands are welcome."
+DECLARATION_MOST = 200
+DECLARATION_EMPTY = "A declaration needs some words."
+DECLARATION_LONG = "A declaration holds at most %d characters." % DECLARATION_MOST
+DECLARATION_NO_RIGHT = "Only the commander and the vice commander may change the declaration."
+NO_DECLARATION = "You are not in a legion."
 
 # (id, second text, name, level, members, most, level needed, value needed, join state)
 NAMED = [
@@ -96,6 +112,7 @@ NAMED = [
     (0x0700000000005701, "East gate", "Dawnwatch", 3, 12, 40, 1, 0, 1),
 ]
 FULL = NAMED[2]
+DAWNWATCH = NAMED[5][0]
 AT_ONCE = NAMED[0]
 
 
@@ -127,9 +144,10 @@ def page(number):
 
 
 def preview(legion):
-    _lid, second, name, level, members, most, _l, _v, _s = legion
-    return [{"str": name}, {"str": second}, {"u8": level}, {"u16": members}, {"u16": most},
-            {"str": "%s takes players who turn up. Fight well, share the spoils." % name}]
+    lid, second, name, level, members, most, _l, _v, _s = legion
+    said = ({"state": "module:%s:declaration" % MODULE} if lid == DAWNWATCH
+            else {"str": "%s takes players who turn up. Fight well, share the spoils." % name})
+    return [{"str": name}, {"str": second}, {"u8": level}, {"u16": members}, {"u16": most}, said]
 
 
 def joined_information():
@@ -211,6 +229,10 @@ def value(state, name):
         return legion(state).get("funds", 0)
     if name == "joined_funds":
         return joined_funds(state)
+    if name == "wood_left":
+        return wood_left(state)
+    if name == "declaration":
+        return declaration(state, "declaration")
     if name.startswith("joined_funds_at_least:"):
         return 1 if joined_funds(state) >= int(name.split(":", 1)[1]) else 0
     raise ValueError("the legion NPC holds no value %r" % name)
@@ -218,9 +240,72 @@ def value(state, name):
 
 def joined_funds(state):
     """Dawnwatch's funds (world_legion.py): the sample's and what the role
-    contributed to them."""
+    contributed to them, less what its research spent
+    (world_legion_manage.py)."""
     import world_legion
-    return world_legion.COUNTERS[0] + legion(state).get("joined_given", 0)
+    import world_legion_manage
+    return world_legion.COUNTERS[0] + legion(state).get("joined_given", 0) - world_legion_manage.funds_spent(state)
+
+
+def wood_left(state):
+    """The wood the role may still give today."""
+    return max(0, LIMITS[0] - legion(state).get("wood", 0))
+
+
+def wood_given(state):
+    return legion(state).get("wood", 0)
+
+
+def _declaration_key(state):
+    return "founded_declaration" if state.holds(FOUNDED) else "declaration"
+
+
+def declaration(state, key=None):
+    """The role's legion's declaration as last kept (a founded legion's
+    starts as Dawnwatch's sample); with `key` "declaration" Dawnwatch's."""
+    return legion(state).get(key or _declaration_key(state), DECLARATION)
+
+
+def _position(state):
+    import world_legion
+    if state.holds(FOUNDED):
+        return 0
+    if state.holds(world_legion.JOINED):
+        import world_legion_manage
+        return world_legion_manage.own_position(state)
+    return NO_POSITION
+
+
+def _declaration_asked(state, reply_type):
+    """0x38fb: the kept text and whether the role may change it."""
+    position = _position(state)
+    if position == NO_POSITION:
+        state.refuse(reply_type, NO_DECLARATION)
+        return
+    state.send_body(reply_type, [{"str": declaration(state)}, {"u8": 1 if position <= 1 else 0}])
+
+
+def _declaration_changed(state, request, reply_type):
+    """0x38f9: the new text kept and sent back as kept; refused with why,
+    nothing kept."""
+    import game_server
+    text = game_server.request_string(request, 8).decode("utf-8", "replace")
+    position = _position(state)
+    why = None
+    if position == NO_POSITION:
+        why = NO_DECLARATION
+    elif position > 1:
+        why = DECLARATION_NO_RIGHT
+    elif not text.strip():
+        why = DECLARATION_EMPTY
+    elif len(text) > DECLARATION_MOST:
+        why = DECLARATION_LONG
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    with state.lock:
+        state.modules.setdefault(MODULE, {})[_declaration_key(state)] = text
+    state.send_body(reply_type, [{"str": text}])
 
 
 def _counters(state):
@@ -346,6 +431,10 @@ def run(state, action, request, reply_type):
         return _upgrade(state, request, reply_type, FOUNDED_RESEARCH)
     if action.get("what") == "study":
         return _study(state, request, reply_type)
+    if action.get("what") == "declaration":
+        return _declaration_asked(state, reply_type)
+    if action.get("what") == "declare":
+        return _declaration_changed(state, request, reply_type)
     if action.get("what") != "found":
         raise ValueError("the legion NPC has no operation %r" % action.get("what"))
     name = game_server.request_string(request, 8).decode("utf-8", "replace")
@@ -362,8 +451,9 @@ def run(state, action, request, reply_type):
 
 def _contribute(state, request, reply_type):
     """A contribution to the role's legion (the founded one, else
-    Dawnwatch): its gold from the wallet into the legion's funds, within
-    the limit; refused with why otherwise."""
+    Dawnwatch): its gold from the wallet and its wood (each WOOD_FUNDS)
+    into the legion's funds, within the limits; refused with why
+    otherwise."""
     import struct
     body = request[12:] if request is not None else b""
     if len(body) < 12:
@@ -373,7 +463,11 @@ def _contribute(state, request, reply_type):
     refusal = None
     if amount1 == 0 and amount2 == 0 and gold == 0:
         refusal = NOTHING_GIVEN
-    elif amount1 > LIMITS[0] or amount2 > LIMITS[1] or gold > LIMITS[2]:
+    elif amount1 > wood_left(state):
+        refusal = WOOD_OVER % wood_left(state)
+    elif amount2 > LIMITS[1]:
+        refusal = NO_STONE
+    elif gold > LIMITS[2]:
         refusal = OVER_LIMIT
     elif not state.pay("gold", gold):
         refusal = GOLD_SHORT
@@ -383,10 +477,16 @@ def _contribute(state, request, reply_type):
     with state.lock:
         legion = state.modules.setdefault(MODULE, {})
         key = "funds" if state.holds(FOUNDED) else "joined_given"
-        legion[key] = legion.get(key, 0) + gold
+        legion[key] = legion.get(key, 0) + gold + amount1 * WOOD_FUNDS
+        legion["wood"] = legion.get("wood", 0) + amount1
     state.send(reply_type, b"")
     if gold:
         state.money_push("gold", -gold)
+
+
+def limits():
+    """0x382b: the wood left today, then the stone and gold limits."""
+    return [{"state": "module:%s:wood_left" % MODULE}, {"u32": LIMITS[1]}, {"u32": LIMITS[2]}]
 
 
 def replies():
@@ -407,7 +507,7 @@ def replies():
                     "unless_body": taken_prefix(), "unless_state": IN_ANY}],
         "0x38fc": [success("0x38fd", founded_state(), if_state=FOUNDED)],
         "0x3824": [success("0x3825", founded_information(), if_state=FOUNDED)],
-        "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS], if_state=FOUNDED)],
+        "0x382a": [success("0x382b", limits(), if_state=FOUNDED)],
         "0x3846": [{"do": "world", "op": "module", "module": MODULE, "what": "contribute", "if_state": FOUNDED}],
         # The founded legion's own pages, not Dawnwatch's.
         "0x380a": [success("0x380b", [{"state_items": "module:%s:members" % MODULE}], if_state=FOUNDED)],
@@ -416,8 +516,8 @@ def replies():
         "0x382e": [{"do": "world", "op": "module", "module": MODULE, "what": "upgrade", "if_state": FOUNDED}],
         "0x384e": [{"do": "world", "op": "module", "module": MODULE, "what": "research", "if_state": FOUNDED}],
         "0x3866": [{"do": "world", "op": "module", "module": MODULE, "what": "study", "if_state": FOUNDED}],
-        "0x38fa": [success("0x38fb", [{"str": DECLARATION}, {"u8": 1}])],
-        "0x38f8": [success("0x38f9", [{"request_str": 8}])],
+        "0x38fa": [{"do": "world", "op": "module", "module": MODULE, "what": "declaration"}],
+        "0x38f8": [{"do": "world", "op": "module", "module": MODULE, "what": "declare"}],
     }
 
 

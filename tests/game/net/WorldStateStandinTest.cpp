@@ -3182,7 +3182,7 @@ TEST_F(WorldStateStandinTest, AFoundedLegionTakesItsPriceIsTheRolesOwnAndCountsI
         after->readShort();
         after->readShort();
         after->readString();
-        EXPECT_EQ(after->readInt(), 40u) << "the funds the contribution gave";
+        EXPECT_EQ(after->readInt(), 3u * 10u + 40u) << "the funds the contribution gave: three wood of 10, and the gold";
         // A second founding is refused, and Dawnwatch no longer asks.
         client.send(0x38fe, std::vector<uint8_t>(8, 0));
         EXPECT_NE(lastFrame(client.readUntil(0x38ff)).flag, 0);

@@ -169,6 +169,11 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x38fb: {
+                // Asked by a role in no legion: refused, its text the one string.
+                if (a.flag != 0) {
+                    EXPECT_EQ(p->readString(), "You are not in a legion.");
+                    break;
+                }
                 quorvel::ReplyHolder<quorvel::LDeclarResponse> r(new quorvel::LDeclarResponse());
                 ASSERT_TRUE(r->decode(p.get()));
                 EXPECT_EQ(r->editFlag, 1);
@@ -177,7 +182,7 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
             case 0x38f9: {
                 quorvel::ReplyHolder<quorvel::LModifyDeclarResponse> r(new quorvel::LModifyDeclarResponse(0x38f9));
                 ASSERT_TRUE(r->decode(p.get()));
-                EXPECT_EQ(r->message, "New words");
+                EXPECT_EQ(r->message, a.flag != 0 ? "You are not in a legion." : "New words");
                 break;
             }
             case 0x9002: {
@@ -212,8 +217,9 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
     for (const char* n : {"Ironhold", "Silver Oath", "Stonewall", "Emberfall", "Wolfsbane", "Dawnwatch"}) {
         EXPECT_EQ(names.count(n), 1u) << n;
     }
-    EXPECT_EQ(refusals, 7) << "the full legion, a founder in a legion (checked, then founding), a taken name, "
-                              "and a new legion's upgrade, research and study falling short";
+    EXPECT_EQ(refusals, 9) << "the full legion, a founder in a legion (checked, then founding), a taken name, "
+                              "a new legion's upgrade, research and study falling short, and the declaration "
+                              "asked and changed outside a legion";
     EXPECT_EQ(replies, (std::set<std::string>{"0x3803", "0x3827", "0x3807", "0x3825", "0x38ff", "0x3801", "0x38fb",
                                               "0x38f9", "0x9002", "0x9006", "0x382b", "0x3847", "0x350c", "0x38fd",
                                               "0x380b", "0x3853", "0x382d", "0x382f", "0x384f", "0x3867"}));
