@@ -218,9 +218,9 @@ def value(state, name):
 
 def joined_funds(state):
     """Dawnwatch's funds (world_legion.py): the sample's and what the role
-    contributed to them."""
+    contributed to them, less what its demesne's upgrades took."""
     import world_legion
-    return world_legion.COUNTERS[0] + legion(state).get("joined_given", 0)
+    return world_legion.COUNTERS[0] + legion(state).get("joined_given", 0) - world_legion.manor_spent(state)
 
 
 def _counters(state):
