@@ -13610,15 +13610,20 @@ protected:
                           legion2Time(w) + ", they were saved " + std::to_string(left.settingsOption) + " at " + left.settingsTime);
         }
     }
-    bool legion2TypeInto(qv::SimpleTextInput* input, const std::string& text) {
-        if (!tapOn(input)) return false;
+    // The settings window's hour (or minute) input, looked up each time.
+    static qv::SimpleTextInput* legion2Input(bool hour) {
+        quorvel::LegionUndercitySet* w = top<quorvel::LegionUndercitySet>();
+        return w == nullptr ? nullptr : hour ? w->getHourInput() : w->getMinuteInput();
+    }
+    bool legion2TypeInto(bool hour, const std::string& text) {
+        if (!tapOn(legion2Input(hour))) return false;
         run(5);
         sg2d::SGGLViewTextInput* keyboard = sg2d::SGGLViewTextInput::sharedTextInput();
         if (keyboard->getOverlay() == nullptr) return false;
         keyboard->getOverlay()->setContent("");
         if (!play->type(text)) return false;
         run(5);
-        return input->getText() == text;
+        return legion2Input(hour) != nullptr && legion2Input(hour)->getText() == text;
     }
     // A setting chosen (`option`: -1 any) at a time of the day, saved; the
     // window shows it again, the ranking's own row is the hero's.
@@ -13635,7 +13640,7 @@ protected:
         lastAction = "the legion dungeon's settings: option " + std::to_string(option) + " at " + hour + ":" + minute;
         tapIn("button" + std::to_string(option + 1), w);
         run(5);
-        if (!legion2TypeInto(w->getHourInput(), hour) || !legion2TypeInto(top<quorvel::LegionUndercitySet>()->getMinuteInput(), minute)) {
+        if (!legion2TypeInto(true, hour) || !legion2TypeInto(false, minute)) {
             return stoppedAt("the legion dungeon's time typed");
         }
         const int before = play->packetsOf(quorvel::msg::dungeons::kLegionList);
