@@ -313,6 +313,16 @@
 #include "game/features/legion/LegionDeclaration.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionMembers.h"
+#include "game/features/legion/LegionBattleInfo.h"
+#include "game/features/legion/LegionBattleLBContainer.h"
+#include "game/features/legion/LegionBattleNpc.h"
+#include "game/features/legion/LegionBattleResult.h"
+#include "game/features/legion/LegionManor.h"
+#include "game/features/legion/LegionMission.h"
+#include "game/features/legion/LegionUndercityRankUI.h"
+#include "game/features/legion/LegionUndercitySet.h"
+#include "game/net/UnderCityReplies.h"
+#include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "game/features/legion/LegionNpcMenu.h"
 #include "game/features/legion/LegionSkills.h"
 #include "game/features/missions/TouchTaskTeam.h"
@@ -15783,8 +15793,582 @@ protected:
         }
     }
 
+    // ---- Legion II: the legion manor, the legion missions, the legion dungeon, the legion battle
+    // Dawnwatch's demesne: an item raised (or refused, moving nothing), its
+    // funds out of the legion's as the information page and the demesne's
+    // counter say, the raised item at its next level after reopening, a map
+    // change and a login again. The gate's legion mission accepted, kept
+    // under way at a login again, handed in for its gold once. The legion
+    // dungeon's settings saved and shown the same reopened and later, the
+    // hard one refused to a vice commander; the ranking's own row the hero.
+    // Herald Brand's battle: the information's score against the fighters'
+    // ranking's own row, the legion ranking's own line against the legion,
+    // a withdrawal kept, the reward's gold once an account.
+
+    static constexpr int kLegion2Herald = 5007;
+    // A ranking page's list holds its hidden template row.
+    static constexpr size_t kLegion2TemplateRows = 1;
+    // The demesne's counter of the legion's funds, and its row tags.
+    static constexpr const char* kLegion2FundsLabel = "my1";
+    // The legion's dungeon settings options: the normal one, the hard one.
+    static constexpr int kLegion2Normal = 0, kLegion2Hard = 1;
+    // What the account last saw of its legion's pages.
+    struct Legion2Left {
+        std::map<uint32_t, std::pair<std::string, int>> demesne;  // item id: its level text, its state
+        int demesneLogin = -1, demesneMaps = -1;
+        int demesneFunds = -1;  // the demesne's funds counter then: an item's state follows the funds
+        std::map<uint32_t, int> missions;  // mission id: state
+        int missionsLogin = -1;
+        int settingsOption = -1;
+        std::string settingsTime;
+        int settingsLogin = -1;
+        bool rewarded = false, withdrawn = false;
+    };
+    std::map<std::string, Legion2Left> legion2Left;
+    Legion2Left& legion2Own() { return legion2Left[kAccounts[account].name]; }
+    static std::string legion2When(int login, int maps, int logins, int mapChanges) {
+        return login != logins ? "after a login again" : maps != mapChanges ? "after a map change" : "reopened";
+    }
+    static std::string legion2Label(sg2d::SGNode* in, const char* name) {
+        auto* label = dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in));
+        return label != nullptr ? label->getText() : std::string();
+    }
+    bool legion2InDawnwatch(const char* what) {
+        // A box of the world's answered first, as a player does.
+        settleDown();
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") {
+            ++sum.kinds[std::string(what) + ": in no legion of the sample's"];
+            return false;
+        }
+        return true;
+    }
+    // The snow battle's invitation asked for at once and declined: the
+    // login's offer answered, the plays stay home.
+    void legion2DeclineTheSnowBattle() {
+        ASSERT_TRUE(push(*play, "world_events.py", "snow-invite"));
+        declineTheSnowBattle();
+    }
+    static quorvel::LegionManor* legion2Manor() { return legionChild<quorvel::LegionManor>(); }
+    bool legion2ShowTheDemesne(uint32_t replies) {
+        tapIn("ld", legionWindow());
+        return step("the demesne", [replies] {
+            quorvel::LegionManor* p = legion2Manor();
+            return p != nullptr && PlaySession::received(quorvel::msg::legion::kDemesneReply) > replies && p->getShownRows() > 0 &&
+                   calm();
+        }, 600);
+    }
+    // The demesne's funds counter against the information page's funds.
+    void legion2CheckTheFunds(int infoFunds, const std::string& when) {
+        ++sum.compared["the demesne's funds against the information page's"];
+        const int shown = labelNumber(dynamic_cast<ui::UEPLabel*>(PlaySession::widget(kLegion2FundsLabel, legion2Manor())));
+        if (shown != infoFunds) {
+            contradiction(when + " the demesne's funds read " + std::to_string(shown) + ", the information page's " + std::to_string(infoFunds));
+        }
+    }
+    void legion2CheckTheDemesneKept(const std::string& when) {
+        Legion2Left& left = legion2Own();
+        if (left.demesneLogin < 0) return;
+        ++sum.compared["the demesne against the account's last"];
+        for (const quorvel::LegionDemesneItem& item : legion2Manor()->getItems()) {
+            auto was = left.demesne.find(item.skillId);
+            // The legion pages' research and wood move the funds, and with
+            // them whether a requirement is met.
+            const bool sameFunds = legion2DemesneFunds() == left.demesneFunds;
+            if (was != left.demesne.end() && (was->second.first != item.levelText || (sameFunds && was->second.second != item.state))) {
+                contradiction(when + " the demesne's " + item.name + " is " + item.levelText + " (state " + std::to_string(item.state) +
+                              "), it was left " + was->second.first + " (state " + std::to_string(was->second.second) + ")");
+            }
+        }
+    }
+    void legion2KeepTheDemesne() {
+        Legion2Left& left = legion2Own();
+        left.demesne.clear();
+        for (const quorvel::LegionDemesneItem& item : legion2Manor()->getItems()) left.demesne[item.skillId] = {item.levelText, item.state};
+        left.demesneLogin = sum.logins;
+        left.demesneMaps = sum.mapChanges;
+        left.demesneFunds = legion2DemesneFunds();
+    }
+    static int legion2DemesneFunds() {
+        return labelNumber(dynamic_cast<ui::UEPLabel*>(PlaySession::widget(kLegion2FundsLabel, legion2Manor())));
+    }
+    // The legion window opened on its demesne, its funds read first; -1
+    // when it stopped.
+    int legion2OpenTheDemesne() {
+        if (!openTheLegion()) return stoppedAt("the demesne"), -1;
+        run(10);
+        const int funds = shownFunds();
+        if (!legion2ShowTheDemesne(PlaySession::received(quorvel::msg::legion::kDemesneReply))) return stoppedAt("the demesne"), -1;
+        run(10);
+        return funds;
+    }
+
+    // `which`: the demesne item's row to raise (-1 any offered one).
+    void legion2PlayTheManor(int which = -1) {
+        lastAction = "the legion's demesne";
+        if (!legion2InDawnwatch("demesne")) return;
+        const int funds = legion2OpenTheDemesne();
+        if (funds < 0) return;
+        Legion2Left& left = legion2Own();
+        legion2CheckTheDemesneKept(legion2When(left.demesneLogin, left.demesneMaps, sum.logins, sum.mapChanges));
+        legion2CheckTheFunds(funds, "at the demesne's opening");
+        const std::vector<quorvel::LegionDemesneItem> items = legion2Manor()->getItems();
+        std::vector<int> offered;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i].state == 1) offered.push_back(int(i));
+        }
+        if (which < 0 && !offered.empty()) which = offered[size_t(pick(int(offered.size())))];
+        if (which < 0 || which >= int(items.size()) || items[size_t(which)].state != 1) {
+            ++sum.kinds["demesne: nothing to raise"];
+            legion2KeepTheDemesne();
+            return closeAll();
+        }
+        const quorvel::LegionDemesneItem item = items[size_t(which)];
+        bool allMet = true;
+        for (const auto& r : item.requirements) allMet = allMet && r.met != 0;
+        auto* row = dynamic_cast<sg2d::SGNode*>(legion2Manor()->getList()->getContentByTag(quorvel::LegionManor::kFirstTag + which));
+        qv_uiedit::UEComponent* button = row != nullptr ? PlaySession::widget(quorvel::LegionManor::kUpgradeButton, row) : nullptr;
+        lastAction = "the demesne's " + item.name + " raised";
+        const uint32_t answers = PlaySession::received(quorvel::msg::legion::kDemesneUpgraded);
+        const uint32_t lists = PlaySession::received(quorvel::msg::legion::kDemesneReply);
+        const int gold = quorvel::g_userData->getGold();
+        if (!tapOn(button)) return stoppedAt("the demesne's upgrade button");
+        if (!step("the upgrade's answer", [answers] {
+                return PlaySession::received(quorvel::msg::legion::kDemesneUpgraded) > answers && calm();
+            }, 600)) {
+            return stoppedAt("the demesne's upgrade");
+        }
+        run(20);
+        const bool raised = PlaySession::received(quorvel::msg::legion::kDemesneReply) > lists;
+        ++sum.kinds[raised ? "demesne: raised" : "demesne: refused"];
+        if (raised != allMet) {
+            contradiction("the demesne's " + item.name + " was " + (raised ? "raised" : "refused") + " with its requirements " +
+                          (allMet ? "all met" : "not all met"));
+        }
+        if (!step("the demesne again", [] { return legion2Manor() != nullptr && calm(); }, 300)) return stoppedAt("the demesne");
+        const quorvel::LegionDemesneItem* now = nullptr;
+        for (const quorvel::LegionDemesneItem& i : legion2Manor()->getItems()) {
+            if (i.skillId == item.skillId) now = &i;
+        }
+        const int cost = raised ? int(item.requirements[0].value) : 0;
+        ++sum.compared["the demesne after an upgrade"];
+        if (now == nullptr || (raised && (now->levelText == item.levelText || now->state == 1)) ||
+            (!raised && (now->levelText != item.levelText || now->state != item.state))) {
+            contradiction("after the " + std::string(raised ? "upgrade" : "refusal") + " the demesne's " + item.name + " reads " +
+                          (now != nullptr ? now->levelText + " (state " + std::to_string(now->state) + ")" : std::string("nothing")) +
+                          ", before " + item.levelText);
+        }
+        if (quorvel::g_userData->getGold() != gold) {
+            contradiction("the demesne's upgrade moved the wallet from " + std::to_string(gold) + " to " +
+                          std::to_string(quorvel::g_userData->getGold()));
+        }
+        legion2CheckTheFunds(funds - cost, "after the upgrade");
+        // What the play took from the legion's funds, for what the social
+        // plays keep of them.
+        SocialLeft& social = socialLeft[account];
+        if (social.legionAt >= 0) social.legionFunds -= cost;
+        LegionPagesLeft& pages = legionPagesLeft[account];
+        if (pages.funds >= 0) pages.funds -= cost;
+        legion2KeepTheDemesne();
+        checkNumbers();
+        lastAction = "the demesne reopened";
+        closeAll();
+        const int again = legion2OpenTheDemesne();
+        if (again < 0) return;
+        if (again != funds - cost) {
+            contradiction("reopened, the information page's funds read " + std::to_string(again) + ", they were " + std::to_string(funds) +
+                          " less the upgrade's " + std::to_string(cost));
+        }
+        legion2CheckTheFunds(again, "reopened");
+        legion2CheckTheDemesneKept("reopened");
+        closeAll();
+    }
+
+    static quorvel::LegionMission* legion2Missions() { return legionChild<quorvel::LegionMission>(); }
+    // Row n's mission on the mission page, or null.
+    static const quorvel::TaskListNotifyMission* legion2Mission(int n) {
+        quorvel::LegionMission* p = legion2Missions();
+        qv_uiedit::UEComponent* row = p != nullptr ? p->row(n) : nullptr;
+        auto* toggle = row != nullptr ? dynamic_cast<ui::UEPToggleButton*>(row->findChildByName("1", true)) : nullptr;
+        return toggle != nullptr ? dynamic_cast<const quorvel::TaskListNotifyMission*>(toggle->getUserObject()) : nullptr;
+    }
+    static std::map<uint32_t, int> legion2MissionStates() {
+        std::map<uint32_t, int> out;
+        quorvel::LegionMission* p = legion2Missions();
+        for (int n = 0; p != nullptr && n < p->getRowCount(); ++n) {
+            if (const quorvel::TaskListNotifyMission* m = legion2Mission(n)) out[m->missionId] = m->firstState;
+        }
+        return out;
+    }
+    bool legion2ShowTheMissions(uint32_t lists) {
+        tapIn("rw", legionWindow());
+        return step("the legion's missions", [lists] {
+            quorvel::LegionMission* p = legion2Missions();
+            ui::UEPButton* js = p != nullptr ? p->getSurface()->findButton("js") : nullptr;
+            return p != nullptr && PlaySession::received(quorvel::msg::legion::kMissionListReply) > lists && js != nullptr &&
+                   (p->getRowCount() == 0 || js->isTouchEnabled()) && calm();
+        }, 600);
+    }
+    // The mission page's action button tapped for the row of that mission:
+    // its detail waited for first.
+    bool legion2Select(uint32_t id) {
+        quorvel::LegionMission* p = legion2Missions();
+        for (int n = 0; p != nullptr && n < p->getRowCount(); ++n) {
+            const quorvel::TaskListNotifyMission* m = legion2Mission(n);
+            if (m == nullptr || m->missionId != id) continue;
+            if (!tapOn(p->row(n)->findChildByName("1", true))) return false;
+            return step("the mission's detail", [id] {
+                quorvel::LegionMission* q = legion2Missions();
+                ui::UEPButton* js = q != nullptr ? q->getSurface()->findButton("js") : nullptr;
+                return q != nullptr && q->getDetail() != nullptr && q->getDetail()->getMission() != nullptr &&
+                       q->getDetail()->getMission()->missionId == id && js != nullptr && js->isTouchEnabled() && calm();
+            }, 600);
+        }
+        return false;
+    }
+    // The gate's mission: accepted when offered, handed in when under way;
+    // its gold once, the list as the account left it.
+    void legion2PlayTheMission() {
+        lastAction = "the legion's missions";
+        if (!legion2InDawnwatch("legion missions")) return;
+        if (!openTheLegion()) return stoppedAt("the legion's missions");
+        run(10);
+        if (!legion2ShowTheMissions(PlaySession::received(quorvel::msg::legion::kMissionListReply))) return stoppedAt("the legion's missions");
+        run(10);
+        Legion2Left& left = legion2Own();
+        const std::map<uint32_t, int> states = legion2MissionStates();
+        if (left.missionsLogin >= 0) {
+            ++sum.compared["the legion's missions against the account's last"];
+            if (states != left.missions) {
+                std::string was, now;
+                for (const auto& [id, s] : left.missions) was += " " + std::to_string(id) + ":" + std::to_string(s);
+                for (const auto& [id, s] : states) now += " " + std::to_string(id) + ":" + std::to_string(s);
+                contradiction(std::string(left.missionsLogin != sum.logins ? "after a login again" : "reopened") +
+                              " the legion's missions read" + now + ", they were left" + was);
+            }
+        }
+        left.missions = states;
+        left.missionsLogin = sum.logins;
+        constexpr uint32_t kGate = 601;
+        auto gate = states.find(kGate);
+        if (gate == states.end()) {
+            ++sum.kinds["legion mission: the gate's handed in"];
+            return closeAll();
+        }
+        if (!legion2Select(kGate)) return stoppedAt("the gate's mission");
+        ui::UEPButton* js = legion2Missions()->getSurface()->findButton("js");
+        const int action = js->getTag();
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t lists = PlaySession::received(quorvel::msg::legion::kMissionListReply);
+        lastAction = "the gate's mission, action " + std::to_string(action);
+        if (!tapOn(js)) return stoppedAt("the gate's mission's button");
+        if (!step("the mission's list again", [lists] {
+                return PlaySession::received(quorvel::msg::legion::kMissionListReply) > lists && legion2Missions() != nullptr && calm();
+            }, 900)) {
+            return stoppedAt("the gate's mission");
+        }
+        run(30);
+        const std::map<uint32_t, int> after = legion2MissionStates();
+        const int paid = quorvel::g_userData->getGold() - gold;
+        ++sum.compared["the gate's mission after its action"];
+        if (gate->second == 0) {
+            ++sum.kinds["legion mission: accepted"];
+            if (after.count(kGate) == 0 || after.at(kGate) != 1 || paid != 0) {
+                contradiction("the gate's mission accepted reads state " + std::to_string(after.count(kGate) ? after.at(kGate) : -1) +
+                              " and moved the wallet by " + std::to_string(paid));
+            }
+        } else {
+            ++sum.kinds["legion mission: handed in"];
+            constexpr int kGateGold = 200;
+            if (after.count(kGate) != 0 || paid != kGateGold) {
+                contradiction("the gate's mission handed in is " + std::string(after.count(kGate) ? "still listed" : "gone") +
+                              " and paid " + std::to_string(paid) + " gold, its detail said " + std::to_string(kGateGold));
+            }
+        }
+        left.missions = after;
+        checkNumbers();
+        closeAll();
+    }
+
+    static quorvel::UndercityUI* legion2LegionTab() {
+        quorvel::UndercityUI* w = dungeonWindow();
+        return w != nullptr && w->getCurrentTab() == quorvel::UndercityUI::kLegionTab && w->getList() != nullptr &&
+                       w->getList()->getItemCount() > 0
+                   ? w
+                   : nullptr;
+    }
+    bool legion2OpenTheLegionTab() {
+        if (dungeonWindow() == nullptr) {
+            ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+            if (dungeons == nullptr || !tapOn(dungeons)) return false;
+            if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr && calm(); }, 600)) {
+                return false;
+            }
+            run(10);
+        }
+        if (legion2LegionTab() == nullptr) tapIn("jtfb", dungeonWindow());
+        if (!step("the legion's dungeons", [] { return legion2LegionTab() != nullptr && calm(); }, 600)) return false;
+        run(10);
+        return true;
+    }
+    // The settings window opened from the legion tab's first dungeon.
+    quorvel::LegionUndercitySet* legion2OpenTheSettings() {
+        if (!legion2OpenTheLegionTab()) return nullptr;
+        if (legion2LegionTab()->getLegionSelection() != 0) {
+            legion2LegionTab()->getList()->selectIndex(0, true);
+            run(10);
+        }
+        if (!tapIn("shezhibut", legion2LegionTab())) return nullptr;
+        if (!step("the legion dungeon's settings", [] { return top<quorvel::LegionUndercitySet>() != nullptr && calm(); }, 600)) return nullptr;
+        run(10);
+        return top<quorvel::LegionUndercitySet>();
+    }
+    static std::string legion2Time(quorvel::LegionUndercitySet* w) {
+        return w->getHourInput()->getText() + ":" + w->getMinuteInput()->getText();
+    }
+    void legion2CheckTheSettingsKept(quorvel::LegionUndercitySet* w, const std::string& when) {
+        Legion2Left& left = legion2Own();
+        if (left.settingsLogin < 0) return;
+        ++sum.compared["the legion dungeon's settings against the account's last"];
+        if (w->getSelectedOption() != left.settingsOption || legion2Time(w) != left.settingsTime) {
+            contradiction(when + " the legion dungeon's settings read option " + std::to_string(w->getSelectedOption()) + " at " +
+                          legion2Time(w) + ", they were saved " + std::to_string(left.settingsOption) + " at " + left.settingsTime);
+        }
+    }
+    // The settings window's hour (or minute) input, looked up each time.
+    static qv::SimpleTextInput* legion2Input(bool hour) {
+        quorvel::LegionUndercitySet* w = top<quorvel::LegionUndercitySet>();
+        return w == nullptr ? nullptr : hour ? w->getHourInput() : w->getMinuteInput();
+    }
+    bool legion2TypeInto(bool hour, const std::string& text) {
+        if (!tapOn(legion2Input(hour))) return false;
+        run(5);
+        sg2d::SGGLViewTextInput* keyboard = sg2d::SGGLViewTextInput::sharedTextInput();
+        if (keyboard->getOverlay() == nullptr) return false;
+        keyboard->getOverlay()->setContent("");
+        if (!play->type(text)) return false;
+        run(5);
+        return legion2Input(hour) != nullptr && legion2Input(hour)->getText() == text;
+    }
+    // A setting chosen (`option`: -1 any) at a time of the day, saved; the
+    // window shows it again, the ranking's own row is the hero's.
+    void legion2PlayTheDungeonSettings(int option = -1) {
+        lastAction = "the legion dungeon's settings";
+        if (!legion2InDawnwatch("legion dungeon")) return;
+        quorvel::LegionUndercitySet* w = legion2OpenTheSettings();
+        if (w == nullptr) return stoppedAt("the legion dungeon's settings");
+        Legion2Left& left = legion2Own();
+        legion2CheckTheSettingsKept(w, left.settingsLogin != sum.logins ? "after a login again" : "reopened");
+        if (option < 0) option = pick(3) == 0 ? kLegion2Hard : kLegion2Normal;
+        // As the window shows a time: plain decimals.
+        const std::string hour = std::to_string(pick(24)), minute = std::to_string(pick(60));
+        lastAction = "the legion dungeon's settings: option " + std::to_string(option) + " at " + hour + ":" + minute;
+        tapIn("button" + std::to_string(option + 1), w);
+        run(5);
+        if (!legion2TypeInto(true, hour) || !legion2TypeInto(false, minute)) {
+            return stoppedAt("the legion dungeon's time typed");
+        }
+        const int before = play->packetsOf(quorvel::msg::dungeons::kLegionList);
+        const uint32_t results = PlaySession::received(quorvel::msg::dungeons::kLegionSettingsSaved);
+        tapIn("b2", top<quorvel::LegionUndercitySet>());
+        if (!step("the settings' answer", [results] {
+                return top<quorvel::LegionUndercitySet>() == nullptr &&
+                       PlaySession::received(quorvel::msg::dungeons::kLegionSettingsSaved) > results && calm();
+            }, 600)) {
+            return stoppedAt("the legion dungeon's settings saved");
+        }
+        run(20);
+        const bool saved = play->packetsOf(quorvel::msg::dungeons::kLegionList) > before;
+        const bool commander = quorvel::g_userData->legion().legionPosition == 0;
+        ++sum.kinds[saved ? "legion dungeon: settings saved" : "legion dungeon: settings refused"];
+        if (saved != (option == kLegion2Normal || commander)) {
+            contradiction(std::string("the legion dungeon's option ") + std::to_string(option) + " was " + (saved ? "saved" : "refused") +
+                          " for position " + std::to_string(quorvel::g_userData->legion().legionPosition));
+        }
+        if (saved) {
+            left.settingsOption = option;
+            left.settingsTime = hour + ":" + minute;
+            left.settingsLogin = sum.logins;
+        }
+        lastAction = "the legion dungeon's settings reopened";
+        w = legion2OpenTheSettings();
+        if (w == nullptr) return stoppedAt("the legion dungeon's settings reopened");
+        legion2CheckTheSettingsKept(w, "reopened");
+        tapIn("close", w);
+        if (!step("the settings closed", [] { return top<quorvel::LegionUndercitySet>() == nullptr && calm(); }, 300)) {
+            return stoppedAt("the legion dungeon's settings");
+        }
+        legion2CheckTheDungeonRanking();
+        closeAll();
+    }
+    // The legion dungeon's ranking: the own place's line and the own row
+    // name the hero.
+    void legion2CheckTheDungeonRanking() {
+        lastAction = "the legion dungeon's ranking";
+        if (legion2LegionTab() == nullptr || !tapIn("yaoqinganiua", legion2LegionTab())) return stoppedAt("the legion dungeon's ranking");
+        if (!step("the ranking", [] { return top<quorvel::LegionUndercityRankUI>() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the legion dungeon's ranking");
+        }
+        run(10);
+        quorvel::LegionUndercityRankUI* r = top<quorvel::LegionUndercityRankUI>();
+        const int64_t own = r->getOwnPlace();
+        auto* row = own > 0 ? dynamic_cast<sg2d::SGNode*>(r->getList()->getContentByTag(int(own - 1))) : nullptr;
+        const std::string name = row != nullptr ? legion2Label(row, "2") : "";
+        ++sum.compared["the legion dungeon ranking's own row against the hero"];
+        if (own < 1 || name != world()->getUser()->getName() || legion2Label(r, "paihang1") != std::to_string(own)) {
+            contradiction("the legion dungeon's ranking places the hero " + std::to_string(own) + ", its row names \"" + name +
+                          "\" and its line reads \"" + legion2Label(r, "paihang1") + "\"");
+        }
+        tapIn("close", r);
+        step("the ranking closed", [] { return top<quorvel::LegionUndercityRankUI>() == nullptr && calm(); }, 300);
+    }
+
+    static quorvel::LegionBattleNpc* legion2Herald() { return dynamic_cast<quorvel::LegionBattleNpc*>(npcStackTop()); }
+    bool legion2TapTheEntry(int tag) {
+        quorvel::LegionBattleNpc* herald = legion2Herald();
+        qv_uiedit::UEComponent* row = herald != nullptr ? herald->findEntry(tag) : nullptr;
+        return tapOn(row != nullptr ? row->findChildByName("question", true) : nullptr);
+    }
+    bool legion2OpenTheHerald() {
+        if (!openTheEntry(kLegion2Herald, "Legion battle")) return false;
+        return step("the herald's dialog", [] {
+            return legion2Herald() != nullptr && legion2Herald()->findEntry(quorvel::LegionBattleNpc::kQueryTag) != nullptr && calm();
+        }, 600);
+    }
+    // The fighters' ranking's own row's points and the legion ranking's own
+    // line's legion, -1 and "" when unranked.
+    std::pair<int, std::string> legion2ReadTheRankings() {
+        if (!legion2TapTheEntry(quorvel::LegionBattleNpc::kRankingsTag)) return {-2, ""};
+        using quorvel::LegionBattleLBContainer;
+        if (!step("the rankings", [] {
+                auto* w = top<LegionBattleLBContainer>();
+                return w != nullptr && w->getPersonalBoard() != nullptr && w->getPersonalBoard()->getList() != nullptr &&
+                       w->getPersonalBoard()->getList()->getContentCount() > kLegion2TemplateRows && calm();
+            }, 600)) {
+            return {-2, ""};
+        }
+        run(10);
+        ui::UEPFileNode* own = top<LegionBattleLBContainer>()->getPersonalBoard()->getOwnRow();
+        const int points = own != nullptr ? labelNumber(ui::inRow<ui::UEPLabel>(own, "5")) : -1;
+        if (own != nullptr && legion2Label(own, "2") != world()->getUser()->getName()) {
+            contradiction("the fighters' ranking's own row names \"" + legion2Label(own, "2") + "\"");
+        }
+        // The legion tab, asked again while its last list was refused.
+        std::string legion;
+        for (int attempt = 0; attempt < 2 && legion.empty(); ++attempt) {
+            tapIn("juntuan", top<LegionBattleLBContainer>());
+            step("the legion ranking", [] {
+                auto* w = top<LegionBattleLBContainer>();
+                return w != nullptr && w->getLegionBoard() != nullptr && w->getLegionBoard()->isVisible() && calm();
+            }, 600);
+            run(10);
+            auto* w = top<LegionBattleLBContainer>();
+            if (w == nullptr) break;
+            qv::UIScrollView* list = w->getLegionBoard() != nullptr ? w->getLegionBoard()->getList() : nullptr;
+            if (list != nullptr && list->getContentCount() > kLegion2TemplateRows) {
+                ui::UEPFileNode* ownLegion = w->getLegionBoard()->getOwnRow();
+                legion = ownLegion != nullptr ? legion2Label(ownLegion, "2") : "-";
+            } else {
+                ++sum.kinds["legion battle: the legion ranking refused"];
+                tapIn("shili", w);
+                run(20);
+            }
+        }
+        // Back on the herald's dialog.
+        tapIn("close", top<LegionBattleLBContainer>());
+        if (!step("the rankings closed", [] { return top<LegionBattleLBContainer>() == nullptr && legion2Herald() != nullptr && calm(); }, 300)) {
+            return {-2, ""};
+        }
+        return {points, legion};
+    }
+    // The herald's rankings and information against each other; a
+    // withdrawal (`withdraw`: 1 yes, 0 no, -1 either) and the reward: its
+    // gold once an account, the result's own line. Without `rankings` the
+    // information's score goes unread.
+    void legion2PlayTheBattle(int withdraw = -1, bool rankings = true) {
+        lastAction = "the legion battle";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!legion2OpenTheHerald()) return stoppedAt("the legion battle's herald");
+        run(10);
+        const auto [points, ownLegion] = rankings ? legion2ReadTheRankings() : std::pair<int, std::string>(-1, "");
+        if (points == -2) return stoppedAt("the legion battle's rankings");
+        const std::string legion = quorvel::g_userData->legion().legionName;
+        if (!ownLegion.empty()) {
+            ++sum.compared["the legion ranking's own line against the legion"];
+            if ((ownLegion == "-") != (legion != "Dawnwatch") || (ownLegion != "-" && ownLegion != legion)) {
+                contradiction("the legion ranking's own line names \"" + ownLegion + "\", the hero's legion is \"" + legion + "\"");
+            }
+        }
+        lastAction = "the legion battle's information";
+        if (!legion2TapTheEntry(quorvel::LegionBattleNpc::kQueryTag)) return stoppedAt("the legion battle's information");
+        using quorvel::LegionBattleInfo;
+        if (!step("the information", [] { return top<LegionBattleInfo>() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the legion battle's information");
+        }
+        run(10);
+        Legion2Left& left = legion2Own();
+        const int score = labelNumber(dynamic_cast<ui::UEPLabel*>(PlaySession::widget("zj1", top<LegionBattleInfo>())));
+        if (rankings) ++sum.compared["the battle information's score against the fighters' ranking"];
+        if (rankings && score != points) {
+            contradiction("the battle information's score reads " + std::to_string(score) + ", the fighters' ranking's own row " +
+                          std::to_string(points));
+        }
+        if (left.withdrawn) {
+            ++sum.compared["the battle's withdrawal against the account's"];
+            if (top<LegionBattleInfo>()->isCountingDown()) contradiction("the battle counts down again after the account withdrew");
+        }
+        if (top<LegionBattleInfo>()->isCountingDown()) {
+            if (withdraw < 0) withdraw = pick(2);
+            if (withdraw == 1) {
+                lastAction = "the legion battle withdrawn";
+                tapIn("qcan", top<LegionBattleInfo>());
+                if (!step("the withdrawal's question", [] { return settledPopUp() != nullptr; }, 300)) return stoppedAt("the withdrawal");
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+            }
+            if (!step("the countdown's end", [] { return top<LegionBattleInfo>() != nullptr && !top<LegionBattleInfo>()->isCountingDown() && calm(); },
+                      1800)) {
+                return stoppedAt("the legion battle's countdown");
+            }
+            if (withdraw == 1) {
+                left.withdrawn = true;
+                ++sum.kinds["legion battle: withdrawn"];
+            }
+        }
+        lastAction = "the legion battle's reward";
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t results = PlaySession::received(0x6b02), notices = PlaySession::received(0x6b01);
+        tapIn("jl", top<LegionBattleInfo>());
+        if (!step("the reward's answer", [notices] { return PlaySession::received(0x6b01) > notices; }, 600)) {
+            return stoppedAt("the legion battle's reward");
+        }
+        // The result follows its notice at once, when it comes.
+        const bool paid = until([results] { return top<quorvel::LegionBattleResult>() != nullptr && PlaySession::received(0x6b02) > results && calm(); },
+                                60);
+        run(20);
+        ++sum.compared["the battle's reward against the account's"];
+        if (paid) {
+            ++sum.kinds["legion battle: rewarded"];
+            const int shown = labelNumber(dynamic_cast<ui::UEPLabel*>(PlaySession::widget("tx4", top<quorvel::LegionBattleResult>())));
+            if (left.rewarded) contradiction("the battle's reward came again for the account");
+            if (quorvel::g_userData->getGold() != gold + shown) {
+                contradiction("the battle's result says " + std::to_string(shown) + " gold, the wallet went from " + std::to_string(gold) +
+                              " to " + std::to_string(quorvel::g_userData->getGold()));
+            }
+            left.rewarded = true;
+            tapIn("but1", top<quorvel::LegionBattleResult>());
+            step("the result closed", [] { return top<quorvel::LegionBattleResult>() == nullptr && calm(); }, 300);
+        } else {
+            ++sum.kinds["legion battle: the reward taken already"];
+            if (quorvel::g_userData->getGold() != gold) contradiction("the battle's reward taken already moved the wallet");
+        }
+        checkNumbers();
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(75)) {
+        switch (pick(79)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -15859,6 +16443,10 @@ protected:
             case 72: legionPlayTheWood(); break;
             case 73: legionPlayTheRank(chance(0.5)); break;
             case 74: legionPlayOne(); break;
+            case 75: legion2PlayTheManor(); break;
+            case 76: legion2PlayTheMission(); break;
+            case 77: legion2PlayTheDungeonSettings(); break;
+            case 78: legion2PlayTheBattle(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -17548,6 +18136,62 @@ TEST_F(LongSessionRunTest, TheLegionSkillsWoodMembersAndDeclarationPlaysEachEndA
                               "the day's wood after wood", "the member's pop-up against the rank rules"}) {
         EXPECT_GE(sum.compared[place], 1) << place;
     }
+    endThePlays();
+}
+
+// The legion II plays, each to its end as the long session plays them, in
+// Dawnwatch: the Barracks refused (short of funds) and the Granary raised,
+// its funds out of the legion's as the information page and the demesne
+// say, reopened as left; the gate's mission accepted; the legion dungeon's
+// hard setting refused, a normal one saved and shown again, the ranking's
+// own row the hero's; Herald Brand's rankings and information agreeing, a
+// withdrawal and the reward's gold. After a map change and a login again
+// the demesne, the settings and the withdrawal are as left, the gate's
+// mission under way and handed in for its gold once, the reward refused.
+TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 13)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+    ASSERT_NO_FATAL_FAILURE(legion2DeclineTheSnowBattle());
+    settleDown();
+    constexpr int kGranary = 0, kBarracks = 1;
+    legion2PlayTheManor(kBarracks);
+    EXPECT_EQ(sum.kinds["demesne: refused"], 1);
+    legion2PlayTheManor(kGranary);
+    EXPECT_EQ(sum.kinds["demesne: raised"], 1);
+    legion2PlayTheMission();
+    EXPECT_EQ(sum.kinds["legion mission: accepted"], 1);
+    legion2PlayTheDungeonSettings(kLegion2Normal);
+    EXPECT_EQ(sum.kinds["legion dungeon: settings saved"], 1);
+    legion2PlayTheBattle(1);
+    EXPECT_EQ(sum.kinds["legion battle: withdrawn"], 1);
+    EXPECT_EQ(sum.kinds["legion battle: rewarded"], 1);
+    playAnEvent(0);
+    settleDown();
+    legion2PlayTheManor(kGranary);
+    EXPECT_EQ(sum.kinds["demesne: nothing to raise"], 1) << "the Granary at its top, the Barracks still short";
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    ASSERT_NO_FATAL_FAILURE(legion2DeclineTheSnowBattle());
+    settleDown();
+    legion2PlayTheManor(kBarracks);
+    EXPECT_EQ(sum.kinds["demesne: refused"], 2);
+    legion2PlayTheMission();
+    EXPECT_EQ(sum.kinds["legion mission: handed in"], 1);
+    legion2PlayTheDungeonSettings(kLegion2Hard);
+    EXPECT_EQ(sum.kinds["legion dungeon: settings refused"], 1) << "a vice commander";
+    legion2PlayTheBattle(0, false);
+    EXPECT_EQ(sum.kinds["legion battle: the reward taken already"], 1);
+    EXPECT_GE(sum.compared["the demesne against the account's last"], 5) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the demesne's funds against the information page's"], 8);
+    EXPECT_EQ(sum.compared["the legion's missions against the account's last"], 1) << "after the login";
+    EXPECT_GE(sum.compared["the legion dungeon's settings against the account's last"], 3);
+    EXPECT_EQ(sum.compared["the legion dungeon ranking's own row against the hero"], 2);
+    EXPECT_EQ(sum.compared["the battle information's score against the fighters' ranking"], 1);
+    EXPECT_EQ(sum.compared["the legion ranking's own line against the legion"], 1);
+    EXPECT_EQ(sum.compared["the battle's withdrawal against the account's"], 1);
     endThePlays();
 }
 

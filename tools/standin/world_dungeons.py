@@ -92,14 +92,19 @@ Written from the wire layouts of the dungeon messages:
                                reached, four u32, u8 n rewards as above): the
                                first reached, the second with six rewards
 
-  0x7907 legion settings    -> 0x7908: u32 current option 1, u32 0, u32 hour
-                               20, u32 minute 30, u32 2 options (u32 id, u32
-                               value, name)
-  0x7909 save settings (u32 id, value, hour, minute) -> 0x790a: empty;
-                               option 2 is refused with a text
+  0x7907 legion settings    -> 0x7908: u32 current option, u32 0, u32 hour,
+                               u32 minute (1, 20:30 until the account saved
+                               others), u32 2 options (u32 id, u32 value,
+                               name)
+  0x7909 save settings (u32 id, value, hour, minute) -> 0x790a: empty, and
+                               the account's settings are those; option 2
+                               is refused with a text but to the legion's
+                               commander, and so are an unknown option and
+                               a time that is not one of the day
   0xd0a0 legion ranking     -> 0xd0a1: u32 4 entries (u32 rank, u32 player
                                id, name, u32 profession, two u32), the
-                               role (Wren, unit 0x42) second
+                               role (its name and profession, unit 0x42)
+                               second
 
 The dungeon events:
   after the 0xd030 entry, with the card-flip offer: 0x4379 u8 2 stars
@@ -503,23 +508,78 @@ SETTINGS_OPTIONS = ((1, 10, "Normal: for every member"), (2, 20, "Hard: level 30
 SETTINGS_REFUSED = "Only the commander may choose the hard dungeon."
 # The own player's unit id (its low word) in world.json's map entry.
 OWN_UNIT = 0x42
-RANKING = ((1, 2301, "Aldric", 11, 14, 5200), (2, OWN_UNIT, "Wren", 1, 12, 4700),
+# The role's own row names it as the session does.
+OWN = ({"state": "name"}, {"state": "profession", "as": "u32"})
+RANKING = ((1, 2301, "Aldric", 11, 14, 5200), (2, OWN_UNIT) + OWN + (12, 4700),
            (3, 2303, "Cato", 21, 9, 3100), (4, 2304, "Dara", 2, 6, 1800))
+NOT_A_TIME = "Choose a time of the day."
+UNKNOWN_OPTION = "There is no such setting."
+MODULE = "world_dungeons"
+
+
+def legion_settings(state):
+    """(option, second, hour, minute) as the account saved them."""
+    return tuple(state.modules.get(MODULE, {}).get("legion settings", SETTINGS_NOW))
+
+
+def commands_legion(state):
+    """Whether the role commands its legion (Dawnwatch's position 0)."""
+    import world_legion
+    if not state.holds(world_legion.JOINED):
+        return False
+    import world_legion_manage
+    return world_legion_manage.own_position(state) == 0
+
+
+def save_legion_settings(state, request, reply_type):
+    """0x7909: kept as the account's settings once they name an option (its
+    value), a time of the day and, for the hard one, a commander."""
+    import struct
+    body = request[12:] if request is not None else b""
+    if len(body) < 16:
+        state.refuse(reply_type, UNKNOWN_OPTION)
+        return
+    option, value, hour, minute = struct.unpack_from("<IIII", body, 0)
+    if (option, value) not in [(o, v) for o, v, _name in SETTINGS_OPTIONS]:
+        why = UNKNOWN_OPTION
+    elif hour > 23 or minute > 59:
+        why = NOT_A_TIME
+    elif option == SETTINGS_OPTIONS[1][0] and not commands_legion(state):
+        why = SETTINGS_REFUSED
+    else:
+        why = None
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    with state.lock:
+        state.modules.setdefault(MODULE, {})["legion settings"] = [option, SETTINGS_NOW[1], hour, minute]
+    state.send(reply_type, b"")
+
+
+def items(state, what):
+    if what == "legion settings":
+        return [{"u32": v} for v in legion_settings(state)]
+    raise ValueError("the dungeons hold no list %r" % what)
+
+
+def run(state, action, request, reply_type):
+    if action.get("what") == "legion settings":
+        return save_legion_settings(state, request, reply_type)
+    raise ValueError("the dungeons have no operation %r" % action.get("what"))
 
 
 def legion_window_replies():
-    settings = [{"u32": v} for v in SETTINGS_NOW] + [{"u32": len(SETTINGS_OPTIONS)}]
+    settings = [{"state_items": "module:%s:legion settings" % MODULE}, {"u32": len(SETTINGS_OPTIONS)}]
     for option, value, name in SETTINGS_OPTIONS:
         settings += [{"u32": option}, {"u32": value}, {"str": name}]
     ranking = [{"u32": len(RANKING)}]
     for rank, player, name, profession, first, second in RANKING:
-        ranking += [{"u32": rank}, {"u32": player}, {"str": name}, {"u32": profession}, {"u32": first},
+        ranking += [{"u32": rank}, {"u32": player}, name if isinstance(name, dict) else {"str": name},
+                    profession if isinstance(profession, dict) else {"u32": profession}, {"u32": first},
                     {"u32": second}]
-    refused = u32_hex(SETTINGS_OPTIONS[1][0])
     return {
         "0x7907": [success("0x7908", settings)],
-        "0x7909": [success("0x790a", [{"str": SETTINGS_REFUSED}], 1, if_body=refused),
-                   success("0x790a", [], unless_body=refused)],
+        "0x7909": [{"do": "world", "op": "module", "module": MODULE, "what": "legion settings"}],
         "0xd0a0": [success("0xd0a1", ranking)],
     }
 

@@ -912,6 +912,8 @@ PUSHES = {
     "end": lambda: [run_end()],
     "home": home,
     "elsewhere": elsewhere,
+    # The snow battle's invitation now, rather than at the offers' first turn.
+    "snow-invite": lambda: [success("0x7002", [{"u32": INVITE_SECONDS}])],
 }
 PUSHES.update({name: (lambda n=name: quiz_pushes()[n]) for name in quiz_pushes()})
 

@@ -27,19 +27,27 @@ Written from the wire layouts of the legion messages:
                             is not allowed."
   pushed (loops)         -> 0x38f7: id, u32 value 7, the invitation text,
                             u32 30 seconds
-  0x382c demesne         -> 0x382d: u32 counters 4, the funds 1200 and the
+  0x382c demesne         -> 0x382d: u32 the demesne's level 4 (a level
+                            more for each item raised), the funds and the
                             prestige 85 of COUNTERS, u16 3 items
                             (u32 id, u32 picture, name, note, description,
-                            u8 state, u8 shown, 3 x (u32, u8 met)): state 1
-                            with its requirements (one not met), state 2,
-                            state 0
-  0x382e upgrade (u32 id) -> 0x382f: the first refused (flag 1, a text),
-                            later ones u8 level 3 (the client then asks
-                            0x382c again)
+                            u8 state, u8 shown, 3 x (u32, u8 met), each met
+                            as the legion has it): the Granary (state 1,
+                            every requirement met), the Barracks (state 1,
+                            its funds, prestige and level not met), the
+                            Watchtower (state 0); a raised item shows its
+                            next level, state 2 and no requirements
+  0x382e upgrade (u32 id) -> 0x382f: u8 level 3, the item raised once the
+                            account's, its funds requirement taken from the
+                            legion's funds (the client then asks 0x382c
+                            again); an item not offered, raised already or
+                            short of a requirement: flag 1 and why, nothing
+                            changes
   0x2733 legion missions -> 0x2734: u16 4 missions (the task list's record):
                             kind 4 new, kind 4 under way, kind 5 done, kind 4
                             above the role's level; the new one under way
-                            once it was accepted (0x2702 with its id)
+                            once the account accepted it (0x2702 with its
+                            id), one handed in gone (world_missions.py)
   0x2708, 0x270f detail (u32 id) -> 0x2709, 0x2710 of those missions (the
                             running one may be given up; the done one has
                             no reward item)
@@ -120,14 +128,22 @@ def forbidden_prefix():
 # The demesne's level, then the legion's funds and prestige: the same as
 # the information page's and the skills page's (COUNTERS).
 DEMESNE_COUNTERS = (4, COUNTERS[0], COUNTERS[1])
-# (id, picture, name, note, description, state, shown, requirements (value,
-# met): funds, prestige, level, each met as the counters have it)
+# (id, picture, name, note, description, state, shown, requirements:
+# funds, prestige, level; the met flags are the legion's, see manor_needs)
 DEMESNE = (
-    (501, 1, "Granary", "Lv 2", "Stores grain for the legion's feasts.", 1, 1, ((2000, 0), (80, 1), (3, 1))),
-    (502, 2, "Barracks", "Lv 3", "Trains the legion's recruits.", 2, 1, ((5000, 0), (300, 0), (4, 1))),
-    (503, 3, "Watchtower", "Lv 1", "Warns of raids on the demesne.", 0, 0, ((0, 0), (0, 0), (0, 0))),
+    (501, 1, "Granary", "Lv 2", "Stores grain for the legion's feasts.", 1, 1, (1000, 80, 3)),
+    (502, 2, "Barracks", "Lv 3", "Trains the legion's recruits.", 1, 1, (5000, 300, 4)),
+    (503, 3, "Watchtower", "Lv 1", "Warns of raids on the demesne.", 0, 0, (0, 0, 0)),
 )
-UPGRADE_REFUSED = "The legion's funds are short for that upgrade."
+# An item's note once raised, and its state then (at its top: no upgrade).
+RAISED_NOTE = {501: "Lv 3", 502: "Lv 4"}
+RAISED_STATE = 2
+# Why an upgrade is refused: each requirement short, in the page's order.
+SHORT = ("The legion's funds are short for that upgrade.", "The legion's prestige is short for that upgrade.",
+         "The legion's level is too low for that upgrade.")
+NOT_OFFERED = "That cannot be raised now."
+MODULE = "world_legion"
+UPGRADE_REFUSED = SHORT[0]
 NEW_LEVEL = 3
 # (id, state, kind, required level, progress, name)
 MISSIONS = (
@@ -148,15 +164,6 @@ MISSION_DETAIL = {
 }
 
 
-def demesne():
-    body = [{"u32": DEMESNE_COUNTERS[0]}] + funds_then(DEMESNE_COUNTERS[2:]) + [{"u16": len(DEMESNE)}]
-    for item_id, picture, name, note, description, state, shown, needs in DEMESNE:
-        body += [{"u32": item_id}, {"u32": picture}, {"str": name}, {"str": note}, {"str": description},
-                 {"u8": state}, {"u8": shown}]
-        body += requirements(needs)
-    return body
-
-
 def requirements(needs):
     """(value, met) of the funds, prestige and level: the funds met as the
     contributions left them (a shown requirement of 0 asks for nothing)."""
@@ -167,12 +174,91 @@ def requirements(needs):
     return body
 
 
-def missions(accepted=()):
+def manor(state):
+    return state.modules.get(MODULE, {}) if state is not None else {}
+
+
+def raised(state):
+    """The demesne items the account's legion raised."""
+    return set(manor(state).get("raised", []))
+
+
+def manor_spent(state):
+    """The funds the raised items took from the legion."""
+    return sum(entry[7][0] for entry in DEMESNE if entry[0] in raised(state))
+
+
+def manor_needs(state, needs):
+    """(value, met) of the funds, prestige and level: met as the legion's
+    funds (contributions and upgrades), prestige and level have them."""
+    import world_legion_npc
+    have = (world_legion_npc.joined_funds(state), COUNTERS[1], LEVEL)
+    return [(need, 1 if owned >= need else 0) for need, owned in zip(needs, have)]
+
+
+def manor_demesne(state):
+    """0x382d's body as the account's legion left its demesne."""
+    done = raised(state)
+    body = [{"u32": DEMESNE_COUNTERS[0] + len(done)}] + funds_then(DEMESNE_COUNTERS[2:]) + [{"u16": len(DEMESNE)}]
+    for item_id, picture, name, note, description, item_state, shown, needs in DEMESNE:
+        if item_id in done:
+            note, item_state, shown = RAISED_NOTE[item_id], RAISED_STATE, 0
+        body += [{"u32": item_id}, {"u32": picture}, {"str": name}, {"str": note}, {"str": description},
+                 {"u8": item_state}, {"u8": shown}]
+        for need, met in manor_needs(state, needs):
+            body += [{"u32": need}, {"u8": met}]
+    return body
+
+
+def manor_upgrade(state, request, reply_type):
+    """0x382e: the asked item raised once, its funds taken from the legion;
+    refused with why (nothing changes) when it is not offered, raised
+    already or a requirement is short."""
+    import struct
+    body = request[12:] if request is not None else b""
+    asked = struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else None
+    entry = next((e for e in DEMESNE if e[0] == asked), None)
+    why = None
+    with state.lock:
+        if entry is None or entry[5] != 1 or asked in raised(state):
+            why = NOT_OFFERED
+        else:
+            why = next((text for (_need, met), text in zip(manor_needs(state, entry[7]), SHORT) if not met), None)
+        if why is None:
+            kept = state.modules.setdefault(MODULE, {})
+            kept["raised"] = sorted(set(kept.get("raised", [])) | {asked})
+    if why is not None:
+        state.refuse(reply_type, why)
+    else:
+        state.send_body(reply_type, [{"u8": NEW_LEVEL}])
+
+
+def items(state, what):
+    if what == "demesne":
+        return manor_demesne(state)
+    raise ValueError("the legion holds no list %r" % what)
+
+
+def run(state, action, request, reply_type):
+    if action.get("what") == "upgrade":
+        return manor_upgrade(state, request, reply_type)
+    raise ValueError("the legion has no operation %r" % action.get("what"))
+
+
+def mission_taken(number):
+    return "given:" + world_missions.TAKEN % number
+
+
+def missions():
+    """The legion's missions; the gate's under way once the account took it."""
     body = [{"u16": len(MISSIONS)}]
     for number, state, kind, level, progress, name in MISSIONS:
-        if number in accepted:
-            state = 1
-        body += world_missions.record(number, state, kind, level, progress, name, [], None, 0)
+        record = world_missions.record(number, state, kind, level, progress, name, [], None, 0)
+        if number == GATE_MISSION:
+            body.append({"pick_state": mission_taken(number), "else": record,
+                         "then": world_missions.record(number, 1, kind, level, progress, name, [], None, 0)})
+        else:
+            body += record
     return body
 
 
@@ -196,12 +282,11 @@ def page_replies():
     offered, taken = mission_details()
     return {
         # A legion founded at Warden Hale's answers its demesne itself.
-        "0x382c": [success("0x382d", demesne(), unless_state=FOUNDED)],
-        "0x382e": [success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True, unless_state=FOUNDED),
-                   success("0x382f", [{"u8": NEW_LEVEL}], after_first=True, unless_state=FOUNDED)],
-        # Once accepted (0x2702), the gate's mission is under way.
-        "0x2733": [success("0x2734", missions(), unseen=ACCEPT, unseen_body=GATE),
-                   success("0x2734", missions(accepted=(GATE_MISSION,)), seen=ACCEPT, seen_body=GATE)],
+        "0x382c": [success("0x382d", [{"state_items": "module:%s:demesne" % MODULE}], unless_state=FOUNDED)],
+        "0x382e": [{"do": "world", "op": "module", "module": MODULE, "what": "upgrade", "unless_state": FOUNDED}],
+        # Once the account accepted it (0x2702), the gate's mission is under way.
+        "0x2733": [success("0x2734", missions())],
+        ACCEPT: [{"do": "world", "op": "give", "key": mission_taken(GATE_MISSION)[len("given:"):], "if_body": GATE}],
         "0x2708": offered,
         "0x270f": taken,
     }

@@ -8,18 +8,23 @@ label 14). Written from the wire layouts of the legion battle messages
   0xd090 information  -> 0xd091: lead text, then three (text, u32) legions,
                          three (text, u32) fighters (the second the role
                          playing, with its kills), three (text, u32)
-                         flags, u32 kills, u32 score, u32 countdown 10,
-                         u32 qcan 3
+                         flags, u32 kills, u32 score (the role's points in
+                         the fighters' ranking), u32 countdown 10 (0 once
+                         the account withdrew), u32 qcan 3
   0xd093 fighters     -> 0xd094: u32 own place 5, u32 10, ten rows (name,
                          profession number as text, nation number as text,
                          u32 points); the fifth the role playing's
   0xd095 legions      -> first flag 1, "Ranking closed"; then 0xd096: u32
-                         own place 2, u32 6, six rows (legion, leader,
-                         nation number as text, u32 points)
-  0xd097 withdraw     -> 0xd098 (flag 0, no body)
+                         own place 2 while the role is Dawnwatch's (0 in
+                         another legion or none), u32 6, six rows (legion,
+                         leader, nation number as text, u32 points)
+  0xd097 withdraw     -> 0xd098 (flag 0, no body); the account's countdown
+                         ends
   0xd092 reward       -> 0x6b01: a notice; then 0x6b02: a text, u32 battle
                          points 120, u32 bonus 30, u32 battles won 2, u32
-                         gold 500, u32 honour 80
+                         gold 500, u32 honour 80, and the gold paid into
+                         the wallet (0x350c); once an account: later only
+                         0x6b01 saying it was taken
   0x6b03 result seen  -> nothing
 """
 
@@ -38,18 +43,34 @@ LEGIONS = [("Dawnwatch", 3), ("Ironhold", 2), ("Silver Oath", 1)]
 PLAYER = {"state": "name"}
 FIGHTERS = [("Corin", 14), (PLAYER, 9), ("Dalia", 6)]
 FLAGS = [("North ford", 40), ("Mill ford", 25), ("Stone ford", 10)]
-KILLS, SCORE = 9, 310
+KILLS = 9
 
 PERSONAL_OWN = 5
 NAMES = ["Corin", "Dalia", "Ember", "Fenn", PLAYER, "Gale", "Hollis", "Ivy", "Jory", "Kestrel"]
+
+
+def points(place):
+    """The fighters' ranking's points at that place (1-based)."""
+    return 2000 - 150 * (place - 1)
+
+
+# The information's own score: the own row's points.
+SCORE = points(PERSONAL_OWN)
 LEGION_OWN = 2
+# Dawnwatch's members only (world_legion.py's legion): the one ranked.
+IN_DAWNWATCH = "given:legion joined"
 # Dawnwatch's commander is world_legion_manage.py's.
 LEGION_ROWS = [("Ironhold", "Brann"), ("Dawnwatch", "Aldric"), ("Silver Oath", "Mira"), ("Stonewall", "Oren"),
                ("Emberfall", "Tamsin"), ("Wolfsbane", "Vesper")]
 REFUSED = "Ranking closed"
 NOTICE = "The battle is over: rewards are on their way."
+TAKEN_NOTICE = "You have taken this battle's reward."
+# What an account keeps: the reward taken, the withdrawal.
+REWARDED, WITHDRAWN = "legion battle rewarded", "legion battle withdrawn"
+MODULE = "world_legion_battle"
 # battle points, bonus points, battles won, gold, honour (the wire's order)
 RESULT = (120, 30, 2, 500, 80)
+RESULT_GOLD = RESULT[3]
 
 
 def text_item(text):
@@ -65,18 +86,20 @@ def pairs(rows):
 
 def information():
     return ([{"str": LEAD}] + pairs(LEGIONS) + pairs(FIGHTERS) + pairs(FLAGS) +
-            [{"u32": KILLS}, {"u32": SCORE}, {"u32": COUNTDOWN}, {"u32": QCAN}])
+            [{"u32": KILLS}, {"u32": SCORE},
+             {"pick_state": "given:" + WITHDRAWN, "then": [{"u32": 0}], "else": [{"u32": COUNTDOWN}]}, {"u32": QCAN}])
 
 
 def personal():
     body = [{"u32": PERSONAL_OWN}, {"u32": len(NAMES)}]
     for i, name in enumerate(NAMES):
-        body += [text_item(name), {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}, {"u32": 2000 - 150 * i}]
+        body += [text_item(name), {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}, {"u32": points(i + 1)}]
     return body
 
 
 def legions():
-    body = [{"u32": LEGION_OWN}, {"u32": len(LEGION_ROWS)}]
+    body = [{"pick_state": IN_DAWNWATCH, "then": [{"u32": LEGION_OWN}], "else": [{"u32": 0}]},
+            {"u32": len(LEGION_ROWS)}]
     for i, (name, leader) in enumerate(LEGION_ROWS):
         body += [{"str": name}, {"str": leader}, {"str": str(1 + i % 2)}, {"u32": 9000 - 1000 * i}]
     return body
@@ -84,6 +107,30 @@ def legions():
 
 def result():
     return [{"str": "Legion battle"}] + [{"u32": v} for v in RESULT]
+
+
+def reward(state, reply_type):
+    """The battle's reward once an account: the notice, the result, its
+    gold into the wallet; later only a notice that it was taken."""
+    import time
+    with state.lock:
+        first = REWARDED not in state.given
+        state.given.add(REWARDED)
+        if first:
+            state.wallet["gold"] = state.wallet.get("gold", 0) + RESULT_GOLD
+    if not first:
+        state.send_body(0x6b01, [{"str": TAKEN_NOTICE}])
+        return
+    state.send_body(0x6b01, [{"str": NOTICE}])
+    time.sleep(0.3)
+    state.send_body(0x6b02, result())
+    state.money_push("gold", RESULT_GOLD)
+
+
+def run(state, action, request, reply_type):
+    if action.get("what") == "reward":
+        return reward(state, reply_type)
+    raise ValueError("the legion battle has no operation %r" % action.get("what"))
 
 
 def units():
@@ -97,9 +144,8 @@ def replies():
         "0xd093": [success("0xd094", personal())],
         "0xd095": [success("0xd096", [{"str": REFUSED}], 1, on_first=True),
                    success("0xd096", legions(), after_first=True)],
-        "0xd097": [success("0xd098")],
-        "0xd092": [success("0x6b01", [{"str": NOTICE}]), {"do": "sleep", "ms": 300},
-                   success("0x6b02", result())],
+        "0xd097": [success("0xd098"), {"do": "world", "op": "give", "key": WITHDRAWN}],
+        "0xd092": [{"do": "world", "op": "module", "module": MODULE, "what": "reward"}],
     }
 
 

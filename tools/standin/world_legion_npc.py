@@ -240,11 +240,12 @@ def value(state, name):
 
 def joined_funds(state):
     """Dawnwatch's funds (world_legion.py): the sample's and what the role
-    contributed to them, less what its research spent
-    (world_legion_manage.py)."""
+    contributed to them, less what its research (world_legion_manage.py)
+    and its demesne's upgrades took."""
     import world_legion
     import world_legion_manage
-    return world_legion.COUNTERS[0] + legion(state).get("joined_given", 0) - world_legion_manage.funds_spent(state)
+    return (world_legion.COUNTERS[0] + legion(state).get("joined_given", 0) - world_legion_manage.funds_spent(state)
+            - world_legion.manor_spent(state))
 
 
 def wood_left(state):

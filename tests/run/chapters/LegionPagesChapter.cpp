@@ -1,7 +1,7 @@
 // The play-through's chapter: the role accepts Dawnwatch's invitation,
 // opens the legion window from the main menu's entry 9 and looks at the
-// demesne (three items), whose first upgrade the legion refuses and whose
-// second raises the legion to level 3, then at the legion's missions; then
+// demesne (three items), whose Barracks the legion cannot raise yet and
+// whose Granary it raises, then at the legion's missions; then
 // the dungeon window's legion tab, its settings (saved) and its ranking.
 #include <gtest/gtest.h>
 
@@ -36,8 +36,10 @@ using namespace runtest;
 using quorvel::LegionGetInfo;
 using quorvel::UndercityUI;
 
-// The stand-in's refusal of the first upgrade (world_legion.py).
+// The stand-in's refusal of the Barracks, short of funds (world_legion.py).
 constexpr const char* kUpgradeRefused = "The legion's funds are short for that upgrade.";
+// The demesne's rows: the Granary, the Barracks.
+constexpr int kGranaryRow = quorvel::LegionManor::kFirstTag, kBarracksRow = kGranaryRow + 1;
 
 template <class T>
 T* legionPage() {
@@ -50,9 +52,9 @@ T* topAs() {
     return dynamic_cast<T*>(hudWindow());
 }
 
-qv_uiedit::UEComponent* upgradeButton() {
+qv_uiedit::UEComponent* upgradeButton(int tag) {
     quorvel::LegionManor* p = legionPage<quorvel::LegionManor>();
-    auto* row = p != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(p->getList()->getContentByTag(100)) : nullptr;
+    auto* row = p != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(p->getList()->getContentByTag(tag)) : nullptr;
     return row != nullptr ? row->findChildByName(quorvel::LegionManor::kUpgradeButton, true) : nullptr;
 }
 
@@ -81,16 +83,23 @@ TEST_F(PlayThroughRunTest, TheLegionsDemesneMissionsAndDungeonSettings) {
     still(30);
     shot("legion-demesne");
 
-    // The first upgrade is refused; the second raises the legion.
-    ASSERT_TRUE(play->tap(quorvel::LegionManor::kUpgradeButton, upgradeButton()));
+    // The Barracks' upgrade is refused; the Granary's is taken.
+    ASSERT_TRUE(play->tap(quorvel::LegionManor::kUpgradeButton, upgradeButton(kBarracksRow)));
     ASSERT_TRUE(answered([] { return PlaySession::noticeText() == kUpgradeRefused; })) << "the refusal";
     still(20);
     shot("legion-upgrade-refused");
     ASSERT_TRUE(play->runUntil(noticeGone, 900)) << "the notice gone";
-    ASSERT_TRUE(play->tap(quorvel::LegionManor::kUpgradeButton, upgradeButton()));
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kUpgradeDemesne));
+    ASSERT_TRUE(play->tap(quorvel::LegionManor::kUpgradeButton, upgradeButton(kGranaryRow)));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kUpgradeDemesne, 2));
     ASSERT_TRUE(answered([] { return quorvel::g_userData->legion().legionLevel == 3; })) << "level 3";
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kLookDemesne, 2)) << "the demesne asked again";
+    ASSERT_TRUE(answered([] {
+        auto* p = legionPage<quorvel::LegionManor>();
+        return p != nullptr && p->getShownRows() == 3 && p->getItems()[0].levelText == "Lv 3" && upgradeButton(kGranaryRow) != nullptr &&
+               !upgradeButton(kGranaryRow)->isVisible();
+    })) << "the Granary raised, at its top";
+    still(20);
+    shot("legion-demesne-raised");
 
     // The missions: four, the first chosen and its detail shown.
     ASSERT_TRUE(play->tap("rw", legionWindow()));

@@ -1,8 +1,9 @@
 // The sample world's legion battle answers (tools/standin/world_legion_battle.py,
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end: the information with its countdown,
-// both rankings (the legion ranking refused first), the confirmation, the
-// notice and the result, and Herald Brand on the map offering the battle.
+// both rankings (the legion ranking refused first; a role in no legion is
+// not placed there), the confirmation, the notice, the result and its gold,
+// and Herald Brand on the map offering the battle.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -63,6 +64,15 @@ TEST(LegionBattleStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(r.tx22Count, 2);
                 return true;
             }
+            case 0x350c: {
+                // The result's gold paid into the wallet: kind 4, more.
+                EXPECT_EQ(p->readByte(), 4);
+                EXPECT_EQ(int32_t(p->readInt()), 500);
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
+            }
             case 0x9002: {
                 p->readInt();
                 p->readShort();
@@ -86,10 +96,10 @@ TEST(LegionBattleStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0xd091", "0xd094", "0xd096", "0xd098", "0x6b01", "0x6b02", "0x9002",
-                                            "0x9006"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0xd091", "0xd094", "0xd096", "0xd098", "0x6b01", "0x6b02", "0x350c",
+                                            "0x9002", "0x9006"}));
     EXPECT_EQ(refusals, (std::map<std::string, std::string>{{"0xd096", "Ranking closed"}}));
-    EXPECT_EQ(ownRanks, (std::map<uint16_t, int32_t>{{lb::kPersonListReply, 5}, {lb::kLegionListReply, 2}}));
+    EXPECT_EQ(ownRanks, (std::map<uint16_t, int32_t>{{lb::kPersonListReply, 5}, {lb::kLegionListReply, 0}}));
     EXPECT_EQ(rows, (std::map<uint16_t, size_t>{{lb::kPersonListReply, 10u}, {lb::kLegionListReply, 6u}}));
     EXPECT_TRUE(heraldOffersBattle) << "function bit 15 gives label 14";
 }

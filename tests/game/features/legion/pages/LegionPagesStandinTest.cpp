@@ -30,8 +30,8 @@ TEST(LegionPagesStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(r->decode(p));
                 EXPECT_EQ(r->items.size(), 3u);
                 if (r->items.size() == 3u) {
-                    EXPECT_EQ(r->items[0].state * 100 + r->items[1].state * 10 + r->items[2].state, 120)
-                        << "states 1, 2 and 0";
+                    EXPECT_EQ(r->items[0].state * 100 + r->items[1].state * 10 + r->items[2].state, 110)
+                        << "states 1, 1 and 0";
                 }
                 return true;
             }
