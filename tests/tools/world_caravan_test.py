@@ -155,14 +155,7 @@ def quiz_faults(w):
 
 
 def main():
-    faults = []
-    w = wh.World(FLAGS)
-    try:
-        faults += run_faults(w)
-        faults += away_faults(w)
-        faults += quiz_faults(w)
-    finally:
-        w.stop()
+    faults = world_details_test.one_world((run_faults, away_faults, quiz_faults), lambda: wh.World(FLAGS))
     return world_details_test.printed(faults, "the caravan's run and the quiz's result each pay once, the run kept a login again")
 
 

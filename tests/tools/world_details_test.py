@@ -398,6 +398,19 @@ def each_world(checks, make):
     return faults
 
 
+def one_world(checks, make):
+    """The faults of the checks played in turn on one world (`make()`
+    starts it), stopped after."""
+    faults = []
+    w = make()
+    try:
+        for check in checks:
+            faults += check(w)
+    finally:
+        w.stop()
+    return faults
+
+
 def printed(found, clean=None):
     """Each fault on its own line, or `clean` when there is none; the
     check's exit status, 1 with any fault."""

@@ -165,14 +165,7 @@ def reward_faults(w):
 
 
 def main():
-    faults = []
-    w = wh.World(FLAGS)
-    try:
-        faults += join_faults(w)
-        faults += potion_faults(w)
-        faults += reward_faults(w)
-    finally:
-        w.stop()
+    faults = world_details_test.one_world((join_faults, potion_faults, reward_faults), lambda: wh.World(FLAGS))
     return world_details_test.printed(faults, "the trial's join, its potions and the tower's reward move what they say once")
 
 
