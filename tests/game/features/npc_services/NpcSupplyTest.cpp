@@ -196,13 +196,7 @@ TEST_F(SupplyTest, SupplyCatalogueChoiceFormAndPublishing) {
     EXPECT_EQ(out[1].type, 0x400a);
     EXPECT_EQ(out[1].body, Body().id(kNpc).u32(0).u8(80).u8(0).u8(0).u8(0).hex());
     forget();
-    Body catalogue;
-    catalogue.u32(1).u32(0).u8(1);
-    nettest::ItemFields f;
-    f.templateId = 4242;
-    f.name = "Iron";
-    nettest::itemRecord(catalogue, f, false);
-    deliver(0x400b, catalogue);
+    deliver(0x400b, supplytest::ironCatalogue());
     ASSERT_NE(w->getCatalogueBag(), nullptr);
     // The catalogue's pop-up chose the item: the form opens with it.
     quorvel::ItemDetail* popup = quorvel::ItemDetail::createForBagItem(

@@ -128,6 +128,17 @@ inline Body categories(uint8_t fee = 5, uint8_t most = 2) {
     return b;
 }
 
+// The supply catalogue of one item: Iron, template 4242.
+inline Body ironCatalogue() {
+    Body b;
+    b.u32(1).u32(0).u8(1);
+    nettest::ItemFields f;
+    f.templateId = 4242;
+    f.name = "Iron";
+    nettest::itemRecord(b, f, false);
+    return b;
+}
+
 // Coin offers: gold, diamonds, seconds left.
 inline Body offers(uint32_t count, uint32_t no, const std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>& all,
                    int lead = -1) {
@@ -185,13 +196,7 @@ protected:
         deliver(0x4022, supplytest::categories(5, 2));
         press(w, "title2");
         press(w, "bt4");
-        Body catalogue;
-        catalogue.u32(1).u32(0).u8(1);
-        nettest::ItemFields f;
-        f.templateId = 4242;
-        f.name = "Iron";
-        nettest::itemRecord(catalogue, f, false);
-        deliver(0x400b, catalogue);
+        deliver(0x400b, supplytest::ironCatalogue());
         return w->getCatalogueBag() != nullptr ? w : nullptr;
     }
 
