@@ -16027,9 +16027,10 @@ protected:
         }
         return false;
     }
-    // The gate's mission: accepted when offered, handed in when under way;
-    // its gold once, the list as the account left it.
-    void legion2PlayTheMission() {
+    // The gate's mission: accepted when offered, handed in (or given up,
+    // `giveUp` 1, or by chance at -1) when under way; its gold once, the
+    // list as the account left it.
+    void legion2PlayTheMission(int giveUp = -1) {
         lastAction = "the legion's missions";
         if (!legion2InDawnwatch("legion missions")) return;
         if (!openTheLegion()) return stoppedAt("the legion's missions");
@@ -16057,6 +16058,7 @@ protected:
             return closeAll();
         }
         if (!legion2Select(kGate)) return stoppedAt("the gate's mission");
+        if (gate->second == 1 && (giveUp < 0 ? chance(0.5) : giveUp != 0)) return legion2GiveUpTheGate();
         ui::UEPButton* js = legion2Missions()->getSurface()->findButton("js");
         const int action = js->getTag();
         const int gold = quorvel::g_userData->getGold();
@@ -16087,6 +16089,38 @@ protected:
             }
         }
         left.missions = after;
+        checkNumbers();
+        closeAll();
+    }
+
+    // The gate's mission under way given up through its confirmation: back
+    // to offered, nothing paid, the list as the account then left it.
+    void legion2GiveUpTheGate() {
+        constexpr uint32_t kGate = 601;
+        lastAction = "the gate's mission given up";
+        ui::UEPButton* fq = legion2Missions()->getSurface()->findButton("fq");
+        if (fq == nullptr || !fq->isVisible()) {
+            contradiction("the gate's mission under way offers no give-up, its detail says it may be given up");
+            return closeAll();
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t lists = PlaySession::received(quorvel::msg::legion::kMissionListReply);
+        if (!tapOn(fq) || !until([] { return soul2Box("ok") != nullptr; }, 300)) return stoppedAt(lastAction + ": its question");
+        if (!soul2Answer("ok")) return stoppedAt(lastAction + ": its answer");
+        if (!step("the mission's list again", [lists] {
+                return PlaySession::received(quorvel::msg::legion::kMissionListReply) > lists && legion2Missions() != nullptr && calm();
+            }, 900)) {
+            return stoppedAt(lastAction);
+        }
+        run(30);
+        const std::map<uint32_t, int> after = legion2MissionStates();
+        ++sum.kinds["legion mission: given up"];
+        ++sum.compared["the gate's mission after its action"];
+        if (after.count(kGate) == 0 || after.at(kGate) != 0 || quorvel::g_userData->getGold() != gold) {
+            contradiction("the gate's mission given up reads state " + std::to_string(after.count(kGate) ? after.at(kGate) : -1) +
+                          " and moved the wallet by " + std::to_string(quorvel::g_userData->getGold() - gold));
+        }
+        legion2Own().missions = after;
         checkNumbers();
         closeAll();
     }
@@ -18142,12 +18176,13 @@ TEST_F(LongSessionRunTest, TheLegionSkillsWoodMembersAndDeclarationPlaysEachEndA
 // The legion II plays, each to its end as the long session plays them, in
 // Dawnwatch: the Barracks refused (short of funds) and the Granary raised,
 // its funds out of the legion's as the information page and the demesne
-// say, reopened as left; the gate's mission accepted; the legion dungeon's
+// say, reopened as left; the gate's mission accepted and given up; the legion dungeon's
 // hard setting refused, a normal one saved and shown again, the ranking's
 // own row the hero's; Herald Brand's rankings and information agreeing, a
 // withdrawal and the reward's gold. After a map change and a login again
 // the demesne, the settings and the withdrawal are as left, the gate's
-// mission under way and handed in for its gold once, the reward refused.
+// mission offered, taken again and handed in for its gold once, the reward
+// refused.
 TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -18164,6 +18199,8 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     EXPECT_EQ(sum.kinds["demesne: raised"], 1);
     legion2PlayTheMission();
     EXPECT_EQ(sum.kinds["legion mission: accepted"], 1);
+    legion2PlayTheMission(1);
+    EXPECT_EQ(sum.kinds["legion mission: given up"], 1);
     legion2PlayTheDungeonSettings(kLegion2Normal);
     EXPECT_EQ(sum.kinds["legion dungeon: settings saved"], 1);
     legion2PlayTheBattle(1);
@@ -18179,6 +18216,8 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     legion2PlayTheManor(kBarracks);
     EXPECT_EQ(sum.kinds["demesne: refused"], 2);
     legion2PlayTheMission();
+    EXPECT_EQ(sum.kinds["legion mission: accepted"], 2) << "offered again after the give-up and the login";
+    legion2PlayTheMission(0);
     EXPECT_EQ(sum.kinds["legion mission: handed in"], 1);
     legion2PlayTheDungeonSettings(kLegion2Hard);
     EXPECT_EQ(sum.kinds["legion dungeon: settings refused"], 1) << "a vice commander";
@@ -18186,7 +18225,7 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     EXPECT_EQ(sum.kinds["legion battle: the reward taken already"], 1);
     EXPECT_GE(sum.compared["the demesne against the account's last"], 5) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the demesne's funds against the information page's"], 8);
-    EXPECT_EQ(sum.compared["the legion's missions against the account's last"], 1) << "after the login";
+    EXPECT_EQ(sum.compared["the legion's missions against the account's last"], 3) << "reopened, and after the login";
     EXPECT_GE(sum.compared["the legion dungeon's settings against the account's last"], 3);
     EXPECT_EQ(sum.compared["the legion dungeon ranking's own row against the hero"], 2);
     EXPECT_EQ(sum.compared["the battle information's score against the fighters' ranking"], 1);

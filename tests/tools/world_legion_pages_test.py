@@ -4,7 +4,9 @@ the legion (the information page and the demesne say the same funds) and
 shows its next level, after a map change and a login again too; one short
 of a requirement, raised already or not offered is refused and moves
 nothing. The gate's legion mission taken stays taken at a login again and,
-handed in, pays once and leaves the list. The legion battle's reward is
+handed in, pays once and leaves the list; given up, a mission under way
+is offered again (the page told, with 0x271c), the account's at a login
+again, and a second give-up is refused. The legion battle's reward is
 paid once an account (its gold into the wallet), a withdrawal ends the
 account's countdown, the information's score is the fighters' ranking's own
 row and the legion ranking places only Dawnwatch's members. The legion
@@ -29,6 +31,8 @@ import world_missions  # noqa: E402
 
 FLAGS = ("inventory", "bag", "legion", "legion_npc", "legion_manage", "legion_battle", "dungeons")
 INFO, ANSWER, DEMESNE, UPGRADE, MISSIONS, ACCEPT, HAND_IN = 0x3824, 0x384C, 0x382C, 0x382E, 0x2733, 0x2702, 0x2706
+GIVE_UP, CHANGED = 0x2704, 0x271C
+MINE = 602
 BATTLE_INFO, REWARD, PERSONAL, LEGIONS, WITHDRAW = 0xD090, 0xD092, 0xD093, 0xD095, 0xD097
 SETTINGS, SAVE, RANKING = 0x7907, 0x7909, 0xD0A0
 MONEY, NOTICE, RESULT = 0x350C, 0x6B01, 0x6B02
@@ -109,13 +113,33 @@ def manor_faults(client):
     return faults
 
 
+def give_up_faults(number, client):
+    """A give-up of `number`, under way: answered, the mission offered again
+    and the page told; a second refused, nothing moving."""
+    faults = []
+    frames = client.ask(GIVE_UP, struct.pack("<I", number))
+    told = [b for _f, b in of(frames, CHANGED) if b[3:7] == struct.pack("<I", number) and b[7] == 0]
+    if of(frames, GIVE_UP + 1)[0][0] != 0 or len(told) != 1 or mission_states(client).get(number) != 0:
+        faults.append("the give-up of %d answered %s, told %d changes, the list then %s" % (
+            number, of(frames, GIVE_UP + 1), len(told), mission_states(client)))
+    left = mission_states(client)
+    frames = client.ask(GIVE_UP, struct.pack("<I", number))
+    if of(frames, GIVE_UP + 1)[0][0] == 0 or of(frames, CHANGED) or mission_states(client) != left:
+        faults.append("the mission %d was given up twice" % number)
+    return faults
+
+
 def mission_faults(client, accept):
     gate = world_legion.GATE_MISSION
     if accept:
         client.ask(ACCEPT, struct.pack("<I", gate))
-        return [] if mission_states(client).get(gate) == 1 else ["the gate's mission taken reads %s" % mission_states(client)]
-    faults = [] if mission_states(client).get(gate) == 1 else ["after a login the gate's mission reads %s" % (
-        mission_states(client),)]
+        faults = [] if mission_states(client).get(gate) == 1 else ["the gate's mission taken reads %s" % mission_states(client)]
+        faults += give_up_faults(gate, client) + give_up_faults(MINE, client)
+        client.ask(ACCEPT, struct.pack("<I", gate))
+        return faults + ([] if mission_states(client).get(gate) == 1 else [
+            "the gate's mission taken again reads %s" % mission_states(client)])
+    faults = [] if mission_states(client).get(gate) == 1 and mission_states(client).get(MINE) == 0 else [
+        "after a login the legion's missions read %s" % (mission_states(client),)]
     frames = client.ask(HAND_IN, struct.pack("<I", gate))
     gold = world_legion.MISSION_DETAIL[gate][3]
     if gold_pushed(frames) != gold or gate in mission_states(client):
@@ -124,6 +148,12 @@ def mission_faults(client, accept):
     frames = client.ask(HAND_IN, struct.pack("<I", gate))
     if gold_pushed(frames) or of(frames, HAND_IN + 1)[0][0] == 0:
         faults.append("the gate's mission was handed in twice")
+    (flag, _b), = of(client.ask(GIVE_UP, struct.pack("<I", gate)), GIVE_UP + 1)
+    if flag == 0 or gate in mission_states(client):
+        faults.append("the gate's mission handed in was given up")
+    client.ask(ACCEPT, struct.pack("<I", MINE))
+    if mission_states(client).get(MINE) != 1:
+        faults.append("the mine's mission taken again reads %s" % mission_states(client))
     return faults
 
 

@@ -49,8 +49,14 @@ Written from the wire layouts of the legion messages:
                             once the account accepted it (0x2702 with its
                             id), one handed in gone (world_missions.py)
   0x2708, 0x270f detail (u32 id) -> 0x2709, 0x2710 of those missions (the
-                            running one may be given up; the done one has
-                            no reward item)
+                            gate's, taken, and the mine's may be given up;
+                            the done one has no reward item)
+  0x2704 give up (u32 id) -> a mission under way that may be given up:
+                            0x2705 (empty), back to offered (the account's,
+                            after a login again too), then 0x271c: its
+                            record so (the page asks its list again); taken
+                            again by an accept; any other refused (flag 1),
+                            nothing changes
 """
 
 import sys
@@ -157,7 +163,7 @@ GATE_MISSION, ACCEPT = 601, "0x2702"
 GATE = GATE_MISSION.to_bytes(4, "little").hex()
 # id: (name, its condition, description, gold, exp, reward item, may be given up)
 MISSION_DETAIL = {
-    601: ("Hold the East Gate", "Guard the gate", "Keep the gate till dawn.", 200, 500, True, 0),
+    601: ("Hold the East Gate", "Guard the gate", "Keep the gate till dawn.", 200, 500, True, 1),
     602: ("Clear the Old Mine", "Three bandits left", "Drive the bandits out of the mine.", 150, 400, True, 1),
     603: ("Raise the Banner", "Ready to publish", "Publish it for the whole legion.", 0, 300, False, 0),
     604: ("Storm the Fortress", "Level 90 and up", "Only the strongest may try.", 900, 2000, True, 0),
@@ -242,6 +248,8 @@ def items(state, what):
 def run(state, action, request, reply_type):
     if action.get("what") == "upgrade":
         return manor_upgrade(state, request, reply_type)
+    if action.get("what") == "give up":
+        return mission_give_up(state, request, reply_type)
     raise ValueError("the legion has no operation %r" % action.get("what"))
 
 
@@ -249,17 +257,69 @@ def mission_taken(number):
     return "given:" + world_missions.TAKEN % number
 
 
+# A mission under way from the start, once given up (and until taken again).
+GIVEN_UP = "legion mission given up %d"
+
+
+def mission_record(mission, under_way):
+    number, _state, kind, level, progress, name = mission
+    if under_way:
+        return world_missions.record(number, 1, kind, level, progress, name, [], None, 0)
+    return world_missions.record(number, 0, kind, level, 0, name, [], None, 0)
+
+
 def missions():
-    """The legion's missions; the gate's under way once the account took it."""
+    """The legion's missions; the gate's under way once the account took it,
+    one under way back to offered once given up."""
     body = [{"u16": len(MISSIONS)}]
-    for number, state, kind, level, progress, name in MISSIONS:
-        record = world_missions.record(number, state, kind, level, progress, name, [], None, 0)
+    for mission in MISSIONS:
+        number, state = mission[0], mission[1]
         if number == GATE_MISSION:
-            body.append({"pick_state": mission_taken(number), "else": record,
-                         "then": world_missions.record(number, 1, kind, level, progress, name, [], None, 0)})
+            body.append({"pick_state": mission_taken(number), "else": world_missions.record(number, *mission[1:], [], None, 0),
+                         "then": mission_record(mission, True)})
+        elif state == 1 and MISSION_DETAIL[number][6]:
+            body.append({"pick_state": "given:" + GIVEN_UP % number, "then": mission_record(mission, False),
+                         "else": world_missions.record(number, *mission[1:], [], None, 0)})
         else:
-            body += record
+            body += world_missions.record(number, *mission[1:], [], None, 0)
     return body
+
+
+GIVE_UP_REFUSED = "That mission is not under way."
+
+
+def mission_under_way(state, mission):
+    """Whether the account has `mission` under way (the caller holds the lock)."""
+    number = mission[0]
+    if world_missions.HANDED_IN % number in state.given:
+        return False
+    if number == GATE_MISSION:
+        return world_missions.TAKEN % number in state.given
+    return mission[1] == 1 and GIVEN_UP % number not in state.given
+
+
+def mission_give_up(state, request, reply_type):
+    """0x2704 (u32 id): a mission under way that may be given up goes back
+    to offered, with 0x271c saying so; any other refused, nothing moves."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    asked = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    mission = next((m for m in MISSIONS if m[0] == asked), None)
+    with state.lock:
+        allowed = mission is not None and MISSION_DETAIL[asked][6] and mission_under_way(state, mission)
+        if allowed:
+            if asked == GATE_MISSION:
+                state.given.discard(world_missions.TAKEN % asked)
+            else:
+                state.given.add(GIVEN_UP % asked)
+    if not allowed:
+        return state.refuse(reply_type, GIVE_UP_REFUSED)
+    state.send_body(reply_type, [])
+    state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + mission_record(mission, False)))
+
+
+def legion_mission_hexes():
+    return [m[0].to_bytes(4, "little").hex() for m in MISSIONS]
 
 
 def mission_details():
@@ -286,7 +346,12 @@ def page_replies():
         "0x382e": [{"do": "world", "op": "module", "module": MODULE, "what": "upgrade", "unless_state": FOUNDED}],
         # Once the account accepted it (0x2702), the gate's mission is under way.
         "0x2733": [success("0x2734", missions())],
-        ACCEPT: [{"do": "world", "op": "give", "key": mission_taken(GATE_MISSION)[len("given:"):], "if_body": GATE}],
+        ACCEPT: [{"do": "world", "op": "give", "key": mission_taken(GATE_MISSION)[len("given:"):], "if_body": GATE}] + [
+            {"do": "world", "op": "forget", "key": GIVEN_UP % m[0], "if_body": m[0].to_bytes(4, "little").hex()}
+            for m in MISSIONS if m[1] == 1 and MISSION_DETAIL[m[0]][6]],
+        # A legion mission given up (the task list's others as world_missions answers them).
+        "0x2704": [{"do": "world", "op": "module", "module": MODULE, "what": "give up", "reply": "0x2705",
+                    "if_body": number} for number in legion_mission_hexes()],
         "0x2708": offered,
         "0x270f": taken,
     }
@@ -323,6 +388,10 @@ def offers():
 
 def merge(into):
     extend(into, replies())
+    # The task list's give-up answers every mission but the legion's.
+    for action in into.get("0x2704", []):
+        if action.get("type") == "0x2705" and "if_body" not in action:
+            action["unless_body"] = legion_mission_hexes()
     extend(into, page_replies())
     for number, _state, _kind, level, _progress, _name in MISSIONS:
         if level > 1:
