@@ -14045,9 +14045,77 @@ protected:
     // the diamonds), the refreshed lines shown; kept, they are the current
     // ones; dropped, the current ones stay; reopened the same, each open
     // line within the effect list's range.
-    void soul2PlayTheStone(int keep = -1) {
+    // The first stone's third line as its detail has it sealed.
+    static bool soul2ThirdSealed() {
+        quorvel::SoulStoneDetailMenu* w = soul2StoneDetail();
+        if (w == nullptr) return false;
+        for (const auto& a : w->getDetail()->firstAttrs) {
+            if (a->value1 == 3) return a->value3 == 0;
+        }
+        return false;
+    }
+    // UNSEAL: the first stone's sealed third slot opened with its button,
+    // for the soul dust the world asks or, short of it, the diamonds its
+    // question names: the cost once, the slot open when reopened; short of
+    // both, refused with why and nothing taken. False when it stopped.
+    bool soul2UnsealTheSlot() {
+        constexpr uint16_t kUnsealReply = 0x6705;
+        constexpr int kUnsealDust = 8, kUnsealDiamonds = 20;
+        lastAction = "the soul stone's unseal";
+        quorvel::SoulStoneDetailMenu* w = soul2StoneDetail();
+        ui::UEPButton* button = w != nullptr ? w->getSurface()->findButton("jf1") : nullptr;
+        if (button == nullptr || !button->isVisible()) {
+            contradiction("the stone's sealed third line shows no unseal button");
+            return true;
+        }
+        const int dust = w->getDetail()->materials.empty() ? 0 : int(w->getDetail()->materials.front()->value2);
+        const int diamonds = quorvel::g_userData->getDiamond(), gold = quorvel::g_userData->getGold();
+        const uint32_t replies = PlaySession::received(kUnsealReply);
+        if (!tapOn(button)) return stoppedAt(lastAction + ": its button"), false;
+        if (!until([replies] { return PlaySession::received(kUnsealReply) > replies; }, 600)) return stoppedAt(lastAction + ": no answer"), false;
+        bool paidInDiamonds = false;
+        if (until([] { return soul2Box("useDiamondForDeblock") != nullptr; }, 60)) {
+            paidInDiamonds = true;
+            lastAction = "the soul stone's unseal for diamonds";
+            const uint32_t paid = PlaySession::received(kUnsealReply);
+            if (!soul2Answer("useDiamondForDeblock")) return stoppedAt(lastAction + ": the offer"), false;
+            if (!until([paid] { return PlaySession::received(kUnsealReply) > paid; }, 600)) return stoppedAt(lastAction + ": no answer"), false;
+        }
+        const std::string said = PlaySession::noticeText();
+        run(20);
+        // Reopened, the slot and the dust as the world keeps them.
+        if (!soul2CloseTheStone() || !soul2OpenTheStone("after an unseal")) return stoppedAt(lastAction + ": reopened"), false;
+        const quorvel::SoulStoneDetail& d = *soul2StoneDetail()->getDetail();
+        const int dustNow = d.materials.empty() ? 0 : int(d.materials.front()->value2);
+        const int tookDiamonds = diamonds - quorvel::g_userData->getDiamond();
+        const std::string took = "dust " + std::to_string(dust - dustNow) + ", diamonds " + std::to_string(tookDiamonds) + ", gold " +
+                                 std::to_string(gold - quorvel::g_userData->getGold());
+        if (soul2ThirdSealed()) {
+            ++sum.kinds["soul II: an unseal refused"];
+            sum.refused[lastAction] = said;
+            if (said.empty()) contradiction(lastAction + " refused, saying nothing");
+            if (dustNow != dust || tookDiamonds != 0 || quorvel::g_userData->getGold() != gold) contradiction(lastAction + " refused, took " + took);
+            if (paidInDiamonds && diamonds >= kUnsealDiamonds) contradiction(lastAction + " refused with " + std::to_string(diamonds) + " diamonds");
+        } else {
+            ++sum.kinds[paidInDiamonds ? "soul II: a slot unsealed for diamonds" : "soul II: a slot unsealed"];
+            ++sum.compared["the stone unseal's cost"];
+            if (dust - dustNow != (paidInDiamonds ? 0 : kUnsealDust) || tookDiamonds != (paidInDiamonds ? kUnsealDiamonds : 0) ||
+                quorvel::g_userData->getGold() != gold) {
+                contradiction(lastAction + " took " + took);
+            }
+            if (soul2StoneDetail()->getSurface()->findButton("jf1")->isVisible()) contradiction(lastAction + ": its button still shown");
+        }
+        checkNumbers();
+        return soul2StoneDetail() != nullptr || (stoppedAt(lastAction + ": the detail after it"), false);
+    }
+    // `unseal` 1: the sealed slot unsealed first (-1: by chance, 0: not).
+    void soul2PlayTheStone(int keep = -1, int unseal = -1) {
         lastAction = "the soul stone's refresh";
         if (!soul2OpenTheStone("before a refresh")) return;
+        if (unseal != 0 && soul2ThirdSealed() && (unseal > 0 || chance(0.5))) {
+            if (!soul2UnsealTheSlot()) return;
+            lastAction = "the soul stone's refresh";
+        }
         quorvel::SoulStoneDetailMenu* w = soul2StoneDetail();
         auto copyLines = [](const std::vector<std::unique_ptr<quorvel::SoulStoneAttr>>& lines) { return soul2Lines(lines); };
         const std::string current = copyLines(w->getDetail()->firstAttrs);
@@ -18028,7 +18096,8 @@ TEST_F(LongSessionRunTest, TheEndlessTrialAndTheTowersRewardsPlaysEachEndAndAgre
 // The soul skill tree, soul stone, star and speed-up plays, each to its end
 // as the long session plays them: Blaze learned for its soul experience and
 // Flare then refused for want of it; the first stone refreshed with its soul
-// dust and the result dropped, then refreshed for diamonds and kept; Fleece
+// dust and the result dropped, its sealed slot unsealed for diamonds (the
+// dust spent), then refreshed for diamonds and kept; Fleece
 // raised for its gold and diamonds;
 // Dusk's upgrade found over by its time, then another card's started and
 // sped up. Then a map change and a login again, after which the tree, the
@@ -18044,10 +18113,12 @@ TEST_F(LongSessionRunTest, TheSoulTreeStoneStarAndSpeedUpPlaysEachEndAndAgree) {
     EXPECT_EQ(sum.kinds["soul II: a soul skill raised"], 1);
     soul2PlayTheTree(kFlare);
     EXPECT_EQ(sum.kinds["soul II: a soul skill refused"], 1) << "too little soul experience left";
-    soul2PlayTheStone(0);
+    soul2PlayTheStone(0, 0);
     EXPECT_EQ(sum.kinds["soul II: a stone refreshed"], 1);
     EXPECT_EQ(sum.kinds["soul II: a stone refresh dropped"], 1);
-    soul2PlayTheStone(1);
+    soul2PlayTheStone(1, 1);
+    EXPECT_EQ(sum.kinds["soul II: a slot unsealed for diamonds"], 1) << "the dust spent";
+    EXPECT_EQ(sum.compared["the stone unseal's cost"], 1);
     EXPECT_EQ(sum.kinds["soul II: a stone refreshed for diamonds"], 1) << "the dust spent";
     EXPECT_EQ(sum.kinds["soul II: a stone refresh kept"], 1);
     soul2PlayTheStar(kFleece);

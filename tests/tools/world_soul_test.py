@@ -6,9 +6,11 @@ is refused with why and moves nothing. A star raised takes its gold and
 diamonds once and stands a level up in the constellation and its detail;
 one at its peak is refused, nothing taken. A stone's refresh dropped by
 closing unsaved leaves the current lines as they were and no refresh to
-save; one saved makes the refreshed lines the current ones. The account's
-tree, stars and stone are as it left them after a map change and a login
-again; another account has its own."""
+save; one saved makes the refreshed lines the current ones. The sealed
+slot unsealed takes its soul dust once (short of it: the diamonds the
+offer names, once) and stays open; an open slot's unseal is refused,
+nothing taken. The account's tree, stars and stone are as it left them
+after a map change and a login again; another account has its own."""
 
 import os
 import struct
@@ -29,6 +31,7 @@ MAP_READY, MONEY = 0x3417, 0x350C
 TREE, NODE, RAISE = 0x3380, 0x3384, 0x3382
 STARS, STAR, STAR_RAISE = 0x7A03, 0x7A05, 0x7A07
 DETAIL, REFRESH, PAID_REFRESH, SAVE, CLOSE = 0x6702, 0x6706, 0x6711, 0x6708, 0x670E
+UNSEAL, PAID_UNSEAL = 0x6704, 0x6712
 GOLD, DIAMONDS = world_state.CURRENCY_KIND["gold"], world_state.CURRENCY_KIND["diamonds"]
 BLAZE, FLARE, WARD, EMBER = 603, 602, 604, 601
 FLEECE, HOOF = 102, 103
@@ -179,6 +182,64 @@ def stone(client):
     return attributes(r), attributes(r)
 
 
+def dust(client):
+    """The soul dust the first stone's detail says the account owns."""
+    (_f, body), = of(client.ask(DETAIL, struct.pack("<H", 1)), DETAIL + 1)
+    r = Reader(body)
+    r.take("HI")
+    r.text()
+    r.take("I")
+    attributes(r)
+    attributes(r)
+    r.take("I")
+    return r.take("HH")[1]
+
+
+def unseal(client, slot, paying=False):
+    """(flag, what it took: {currency: delta}, the soul dust then)."""
+    frames = client.ask(PAID_UNSEAL if paying else UNSEAL, struct.pack("<HH", 1, slot))
+    (flag, _b), = of(frames, UNSEAL + 1)
+    return flag, paid(frames), dust(client)
+
+
+def sealed(client):
+    return [line[3] for line in stone(client)[0]] == [soul.OPEN, soul.OPEN, 0]
+
+
+def unseal_faults(client, short):
+    """On a fresh account: the third slot unsealed for its dust (`short`:
+    the dust spent on a refresh first, then for diamonds), once."""
+    faults = []
+    if short:
+        client.ask(REFRESH, struct.pack("<HH", 1, 0))
+        client.ask(CLOSE, struct.pack("<H", 1))
+    start = dust(client)
+    if not sealed(client):
+        return ["a fresh account's stone reads %s" % (stone(client)[0],)]
+    for slot in (1, 2):
+        if unseal(client, slot) != (1, {}, start):
+            faults.append("the open slot %d unsealed answered %s" % (slot, unseal(client, slot)))
+    if short:
+        got = unseal(client, 3)
+        if got != (13, {}, start) or not sealed(client):
+            faults.append("the unseal short of the dust answered %s" % (got,))
+        got = unseal(client, 3, paying=True)
+        if got != (0, {DIAMONDS: -soul.UNSEAL_PRICE}, start):
+            faults.append("the unseal for diamonds answered %s" % (got,))
+    else:
+        got = unseal(client, 3)
+        if got != (0, {}, start - soul.UNSEAL_DUST):
+            faults.append("the unseal with %d dust answered %s" % (start, got))
+    left = dust(client)
+    if [line[3] for line in stone(client)[0]] != [soul.OPEN] * 3:
+        faults.append("the slot unsealed reads %s" % (stone(client)[0],))
+    for paying in (False, True):
+        if unseal(client, 3, paying) != (1, {}, left):
+            faults.append("the slot unsealed again%s answered %s" % (" for diamonds" if paying else "",
+                                                                    unseal(client, 3, paying)))
+    return faults
+
+
 def stone_faults(client):
     faults = []
     current, refreshed = stone(client)
@@ -225,11 +286,22 @@ def main():
         other, _arrival = w.login("sample2")
         if tree(other)[0] != soul.SOUL_EXP or aries(other)[FLEECE] != 3 or stone(other)[1]:
             faults.append("another account finds the first one's tree, stars or stone")
+        faults += unseal_faults(other, False)
         other.close()
+        third, _arrival = w.login("sample3")
+        faults += unseal_faults(third, True)
+        left = (stone(third), dust(third))
+        third.close()
+        third, _arrival = w.login("sample3")
+        if (stone(third), dust(third)) != left:
+            faults.append("after a login again the stone unsealed reads %s, it was left %s" % (
+                (stone(third), dust(third)), left))
+        third.close()
     finally:
         w.stop()
     return world_details_test.printed(faults, "each soul skill learned and star raised paid once and kept, each "
-                                              "refusal moving nothing; a stone's refresh dropped or saved as asked")
+                                              "refusal moving nothing; a stone's refresh dropped or saved as asked, its "
+                                              "slot unsealed once for its cost")
 
 
 if __name__ == "__main__":

@@ -103,9 +103,14 @@ The soul seal stones:
                             as they were; after a save the refreshed lines are the
                             current ones. A locked line stays as it was,
                             locked, through a refresh and a save
-  0x6704 unseal          -> the first refused (flag 13) offering diamonds;
-                            later 0x6705: u16 index, the slot opened
-  0x6712 unseal, paid    -> 0x6705 as above
+  0x6704 unseal (u16 stone, u16 slot)
+                         -> the sealed third slot with 8 soul dust: the
+                            dust taken, 0x6705: u16 index, the slot opened
+                            (the account's, after a login again too); short
+                            of it refused (flag 13) offering diamonds; a
+                            slot open already refused (flag 1), nothing taken
+  0x6712 unseal, paid    -> the sealed third slot: 20 diamonds, 0x6705 as
+                            above; a slot open already refused, nothing taken
   0x6706 refresh (u16 stone, u16 option)
                          -> with the soul dust the detail counts (the lock
                             cost, the need, the option's cost) and one
@@ -505,6 +510,39 @@ def material_details():
             for item_id, name, _need, _owned, text in MATERIALS]
 
 
+UNSEAL_DUST = 8
+OPEN_ALREADY = "That slot is open already."
+# The third slot is sealed until unsealed or a refresh saved (all open).
+SEALED = {"unless_state": "any_of:given:%s|given:%s" % (THIRD_OPEN_KEY, SAVED_KEY), "if_body_end": le16(3)}
+
+
+def unseal_actions():
+    """0x6704 (u16 stone, u16 slot): the sealed third slot opened for its
+    soul dust, or the offer in diamonds when short; any other slot (open
+    already) refused, nothing taken."""
+    dust = MATERIAL_COUNTS[MATERIALS[0][0]]
+    enough = "at_least:%s:%d" % (dust, UNSEAL_DUST)
+    return [dict(success("0x6705", [{"str": OPEN_ALREADY}], 1), unless_body_end=le16(3)),
+            dict(success("0x6705", [{"str": OPEN_ALREADY}], 1), if_body_end=le16(3),
+                 if_state="any_of:given:%s|given:%s" % (THIRD_OPEN_KEY, SAVED_KEY)),
+            dict(success("0x6705", [{"str": UNSEAL_FOR_DIAMONDS}], 13), **dict(
+                SEALED, unless_state=SEALED["unless_state"] + "|" + enough)),
+            dict({"do": "world", "op": "count", "if_state": enough, "reply": "0x6705", "body": unsealed(),
+                  "counts": {dust: -UNSEAL_DUST}, "then": [{"do": "world", "op": "give", "key": THIRD_OPEN_KEY}]},
+                 **SEALED)]
+
+
+def paid_unseal_actions():
+    """0x6712: the sealed third slot opened for the diamonds the offer
+    named; a slot open already refused, nothing taken."""
+    return [dict(success("0x6705", [{"str": OPEN_ALREADY}], 1), unless_body_end=le16(3)),
+            dict(success("0x6705", [{"str": OPEN_ALREADY}], 1), if_body_end=le16(3),
+                 if_state="any_of:given:%s|given:%s" % (THIRD_OPEN_KEY, SAVED_KEY)),
+            dict({"do": "world", "op": "pay", "reply": "0x6705", "currency": "diamonds", "price": UNSEAL_PRICE,
+                  "body": unsealed(), "lacking": NO_DIAMONDS,
+                  "then": [{"do": "world", "op": "give", "key": THIRD_OPEN_KEY}]}, **SEALED)]
+
+
 def unsealed():
     """0x6705: the asked stone, its slot open with the line the detail then
     shows there."""
@@ -519,13 +557,9 @@ def stone_replies():
                    success("0x6701", stone_list(""), after_first=True),
                    success("0x6710", [{"u32": STONE_POWER}])],
         "0x6702": [success("0x6703", stone_detail())],
-        "0x6704": [success("0x6705", [{"str": UNSEAL_FOR_DIAMONDS}], 13, on_first=True),
-                   dict(success("0x6705", unsealed(), after_first=True)),
-                   {"do": "world", "op": "give", "key": THIRD_OPEN_KEY, "after_first": True}],
+        "0x6704": unseal_actions(),
         # The diamonds the questions name are taken from the session's.
-        "0x6712": [{"do": "world", "op": "pay", "reply": "0x6705", "currency": "diamonds", "price": UNSEAL_PRICE,
-                    "body": unsealed(), "lacking": NO_DIAMONDS,
-                    "then": [{"do": "world", "op": "give", "key": THIRD_OPEN_KEY}]}],
+        "0x6712": paid_unseal_actions(),
         "0x6706": dust_refresh(),
         "0x6711": [{"do": "world", "op": "pay", "reply": "0x6707", "currency": "diamonds", "price": REFRESH_PRICE,
                     "body": [], "lacking": NO_DIAMONDS, "then": refreshed_actions()}],
