@@ -15032,8 +15032,41 @@ protected:
                     listed != nullptr ? listed->name + " at " + std::to_string(listed->assistSlot) : "none", "the array",
                     c.name + " at " + std::to_string(c.assistSlot));
         }
+        petsArraySkillsAgainstTheCards(found, when);
         for (const std::string& f : found) contradiction(f);
         return out;
+    }
+    // The array's magic skills as the cards placed make them in the sample
+    // world (Fury a level for the main card and each assist, Ward one for
+    // each assist past the first, none without a main card; the lines
+    // attack 60 a Fury level, defence 80 an assist), and its skill labels
+    // against its reply.
+    void petsArraySkillsAgainstTheCards(std::vector<std::string>& found, const std::string& when) {
+        constexpr uint32_t kFury = 1501, kWard = 1502;
+        quorvel::PetMagicArrayUI* w = quorvel::PetMagicArrayUI::getInstance();
+        const quorvel::PetMagicArrayInfoResponse& a = *w->getArrayInfo();
+        const int assists = a.hasMainCard == 1 ? int(a.assistCards.size()) : 0;
+        std::string got, want;
+        int fury = 0;
+        for (const quorvel::PetMagicSkillInfo& k : a.skills) {
+            const int level = a.hasMainCard != 1 ? 0 : k.skillId == kFury ? 1 + assists : k.skillId == kWard ? assists - 1 : int(k.level);
+            const int wanted = std::max(0, std::min(int(k.maxLevel), level));
+            if (k.skillId == kFury) fury = wanted;
+            got += " " + std::to_string(k.skillId) + ":" + std::to_string(k.level);
+            want += " " + std::to_string(k.skillId) + ":" + std::to_string(wanted);
+        }
+        ++sum.compared["the magic array's skills against its cards"];
+        const std::string placed = " with " + std::to_string(assists) + " assists";
+        differs(found, "the magic array's skills " + when, got + placed, "its cards", want + placed);
+        std::string lines;
+        for (const std::string& t : a.texts) lines += (t.empty() ? "" : lines.empty() ? "" : " | ") + t;
+        differs(found, "the magic array's lines " + when, lines, "its cards",
+                "Attack +" + std::to_string(60 * fury) + " | Defence +" + std::to_string(80 * assists));
+        for (size_t i = 0; i < a.skills.size() && i < 4; ++i) {
+            ui::UEPLabel* label = w->getSurface()->findLabel("skilllevel" + std::to_string(i + 1));
+            differs(found, "the magic array's skill level " + std::to_string(i + 1) + " " + when, label != nullptr ? label->getText() : "(none)",
+                    "its reply", slash(a.skills[i].level, a.skills[i].maxLevel));
+        }
     }
     // The array opened from the hub (up), compared, and closed.
     void petsLookAtTheArray(const std::string& when) {
@@ -18154,8 +18187,9 @@ TEST_F(LongSessionRunTest, TheSoulTreeStoneStarAndSpeedUpPlaysEachEndAndAgree) {
 // with two Water cards, its detail and the hub showing the next stage, the
 // materials gone, the gold and the hero's power unmoved; Elder Moss, with
 // no next stage, refused; a card sold for its value and gone; an assist
-// chosen for the magic array's first place. After a map change and a login
-// again the hub and the array are as left.
+// chosen for the magic array's first place, the array's skills and lines
+// following its cards at every look. After a map change and a login again
+// the hub and the array are as left.
 TEST_F(LongSessionRunTest, ThePetEvolutionSummoningSaleAndAssistPlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -18190,6 +18224,7 @@ TEST_F(LongSessionRunTest, ThePetEvolutionSummoningSaleAndAssistPlaysEachEndAndA
     EXPECT_EQ(sum.refused["the pet card Elder Moss's evolution"], "That card has no further stage.");
     EXPECT_GE(sum.compared["the pet cards against the account's last list"], 2) << "after the map change and the login";
     EXPECT_GE(sum.compared["the magic array against the account's last"], 3);
+    EXPECT_GE(sum.compared["the magic array's skills against its cards"], 5) << "before and after the choice, reopened, after the map change and the login";
     EXPECT_EQ(sum.compared["the drawn pet cards against the result"], 3);
     endThePlays();
 }

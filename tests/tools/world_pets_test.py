@@ -5,7 +5,9 @@ list with no room for them refuses with why and takes nothing. Only a card
 with a next stage evolves: another one's preview and evolution are refused
 with nothing spent; Moss evolves once with two Water cards, which leave,
 and the magic array then shows its main card evolved; a card sold leaves
-the array's place it held."""
+the array's place it held. The array's magic skills and lines, the skill
+list and a skill's detail follow the cards placed, after a login again
+too."""
 
 import os
 import struct
@@ -21,6 +23,8 @@ import world_pet_skills  # noqa: E402
 import world_pets  # noqa: E402
 
 LIST, ONE, TEN, PREVIEW, EVOLVE, SALE, ARRAY, ADD_ASSIST = 0x6600, 0x660A, 0x660C, 0x6628, 0x662C, 0x6632, 0x6634, 0x6638
+LEAVE, MAGIC_LIST, MAGIC_DETAIL = 0x663A, 0x6636, 0x663C
+FURY, WARD = 1501, 1502
 of = wh.of
 
 
@@ -62,6 +66,74 @@ def array_names(client):
         names.append(card_name(body, at))
         at = skip_card(body, at)
     return main, names
+
+
+def array_magic(client):
+    """({skill id: level}, [lines]) of the magic array."""
+    flag, body, _text = answer(client, ARRAY)
+    assert flag == 0, "the array was refused"
+    at = skip_card(body, 1) if body[0] == 1 else 1
+    count, at = struct.unpack_from("<H", body, at)[0], at + 2
+    for _ in range(count):
+        at = skip_card(body, at)
+    levels = {}
+    for _ in range(struct.unpack_from("<H", body, at)[0]):
+        skill_id, _icon, level, _top = struct.unpack_from("<IHHH", body, at + 2)
+        levels[skill_id] = level
+        at += 10
+    lines, at = [], at + 4
+    for _ in range(struct.unpack_from("<H", body, at - 2)[0]):
+        n = struct.unpack_from("<H", body, at)[0]
+        lines.append(body[at + 2:at + 2 + n].decode())
+        at += n + 3
+    return levels, lines
+
+
+def listed_magic(client):
+    """{skill id: level} of the card's magic skill list, and each skill's
+    detail state."""
+    moss = world_pets.card_named("Moss")[0]
+    flag, body, _text = answer(client, MAGIC_LIST, struct.pack("<Q", moss))
+    levels, states, at = {}, {}, 2
+    for _ in range(struct.unpack_from("<H", body)[0] if not flag else 0):
+        skill_id, _icon, level, _top = struct.unpack_from("<IHHH", body, at)
+        levels[skill_id] = level
+        at += 10
+        at += 2 + struct.unpack_from("<H", body, at)[0] + 1
+        _f, detail, _t = answer(client, MAGIC_DETAIL, struct.pack("<QI", moss, skill_id))
+        states[skill_id] = detail[2 + struct.unpack_from("<H", detail)[0] + 1]
+    return levels, states
+
+
+def magic_faults(client, when, assists, want):
+    """The array's skills at `want` ({skill id: level}) with `assists`
+    placed; the list and the details saying the same."""
+    levels, lines = array_magic(client)
+    listed, states = listed_magic(client)
+    wanted_lines = ["Attack +%d" % (world_pet_skills.ATTACK_A_LEVEL * want[FURY]), "",
+                    "Defence +%d" % (world_pet_skills.DEFENCE_AN_ASSIST * assists)]
+    if levels != want or lines != wanted_lines or listed != want or states != {k: int(v > 0) for k, v in want.items()}:
+        return ["%s the array's skills read %s, lines %s, the list %s, the details %s; wanted %s, %s" % (
+            when, levels, lines, listed, states, want, wanted_lines)]
+    return []
+
+
+def magic_array_faults(w):
+    """Fury a level for each card placed, Ward one for each assist past the
+    first, as the array, the list and the details say; after a login again
+    as left."""
+    client, _session = login(w, "sample2")
+    faults = magic_faults(client, "at first", 1, {FURY: 2, WARD: 0})
+    for place, name in ((1, "Ember"), (2, "Tide")):
+        answer(client, ADD_ASSIST, struct.pack("<IQ", place, world_pets.card_named(name)[0]))
+    faults += magic_faults(client, "with three assists", 3, {FURY: 4, WARD: 2})
+    answer(client, LEAVE, struct.pack("<I", 1))
+    faults += magic_faults(client, "with two assists", 2, {FURY: 3, WARD: 1})
+    client.close()
+    client, _session = login(w, "sample2")
+    faults += magic_faults(client, "after a login again", 2, {FURY: 3, WARD: 1})
+    client.close()
+    return faults
 
 
 def card_name(body, at):
@@ -162,9 +234,12 @@ def main():
     try:
         client, session = login(w, "sample1")
         faults = array_faults(client, session) + draw_faults(client, session) + evolution_faults(client, session)
+        client.close()
+        faults += magic_array_faults(w)
     finally:
         w.stop()
-    return world_details_test.printed(faults, "the pet cards' draws, evolution and array move what they say once")
+    return world_details_test.printed(faults, "the pet cards' draws, evolution and array move what they say once, the "
+                                              "array's skills following its cards")
 
 
 if __name__ == "__main__":

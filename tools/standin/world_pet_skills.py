@@ -31,11 +31,17 @@ the card's own description (DESCRIPTIONS).
                            holds it; u8 0 alone once it is spent), the
                            session's assists (at first Gale in slot 3; a
                            card sold or spent leaves), u16 2 and the two skills
-                           of ARRAY_SKILLS, u16 3 and ARRAY_TEXTS (one empty)
-  0x6636 magic skills   -> 0x6637: u16 count, each skill of MAGIC_SKILLS and
-                           its text (markup)
-  0x663c magic skill detail -> 0x663d: name, u8 state, u16 icon, u16 number,
-                           u16 extra, description, condition text
+                           of ARRAY_SKILLS, u16 3 and three text lines (one
+                           empty); the skills' levels and the lines follow
+                           the cards placed (array_levels): Fury one level
+                           a card (the main one and each assist), Ward one
+                           for each assist past the first; no main card, no
+                           level
+  0x6636 magic skills   -> 0x6637: u16 count, each skill of MAGIC_SKILLS at
+                           the array's level and its text (markup)
+  0x663c magic skill detail -> 0x663d: name, u8 state (learned: a level in
+                           the array), u16 icon, u16 number (the level's
+                           percent), u16 extra, description, condition text
   0x663f assist list    -> 0x6640: u16 count, the cards of CANDIDATES the
                            session still holds
   0x6638 add an assist  -> 0x6639 (empty): u32 place 1 to 4, u64 a held
@@ -95,14 +101,19 @@ REROLL_ORDER = [1405, 1408, 1407, 1406, 1409, 1404]
 NOT_ENOUGH_DIAMONDS = "Not enough diamonds"
 AT_TOP = "%s is at its highest level."
 ASSIST_SLOT = 3
-ARRAY_SKILLS = [(1501, 1501, 2, 5), (1502, 1502, 0, 3)]
-ARRAY_TEXTS = ["Attack +120", "", "Defence +80"]
-MAGIC_SKILLS = [((1501, 1501, 2, 5), '<f color="ffe8b01a">Fury\u00a0</f><f color="ffffffff">attack +10%</f>'),
-                ((1502, 1502, 0, 3), '<f color="ff8a94a6">Ward\u00a0</f><f color="ffffffff">defence +5% (not learned)</f>')]
-# skill id -> name, state, icon, number, extra, description, condition.
+# skill id, icon, max level; the level is the array's (array_levels).
+ARRAY_SKILLS = [(1501, 1501, 5), (1502, 1502, 3)]
+# The array's lines: attack for each level of Fury, defence for each assist.
+ATTACK_A_LEVEL, DEFENCE_AN_ASSIST = 60, 80
+# skill id -> (name, its colour once learned, what it raises) for the list.
+MAGIC_SKILLS = {1501: ("Fury", "ffe8b01a", "attack"), 1502: ("Ward", "ff60c0ff", "defence")}
+UNLEARNED_COLOUR = "ff8a94a6"
+# What a skill raises a level, in percent.
+PERCENT_A_LEVEL = 5
+# skill id -> name, icon, extra, description, condition.
 MAGIC_DETAILS = {
-    1501: ("Fury", 1, 1501, 10, 0, "The array's pets strike harder.", "Grows with the main pet's level."),
-    1502: ("Ward", 0, 1502, 5, 0, "The array's pets take less damage.", "Opens with a second assist."),
+    1501: ("Fury", 1501, 0, "The array's pets strike harder.", "Grows with each card placed in the array."),
+    1502: ("Ward", 1502, 0, "The array's pets take less damage.", "Opens with a second assist."),
 }
 CANDIDATES = ["Ember", "Tide", "Stone"]
 
@@ -113,6 +124,58 @@ def slot(skill_id, icon, level, top, extra):
 
 def magic(skill_id, icon, level, top):
     return [{"u32": skill_id}, {"u16": icon}, {"u16": level}, {"u16": top}]
+
+
+def _has_main(state):
+    return any(c[0] == world_pets.card_named("Moss")[0] for c in state.pets)
+
+
+def array_levels(state):
+    """The magic skills' levels (skill id -> level) as the cards placed in
+    the array make them: Fury a level for the main card and each assist,
+    Ward one for each assist past the first; none without a main card."""
+    if state is None:
+        assists, main = 1, True
+    else:
+        with state.lock:
+            assists, main = len(_assists(state)), _has_main(state)
+    levels = {}
+    for skill_id, _icon, top in ARRAY_SKILLS:
+        level = 1 + assists if skill_id == 1501 else assists - 1
+        levels[skill_id] = max(0, min(top, level)) if main else 0
+    return levels, assists if main else 0
+
+
+def array_skills(state):
+    """0x6635's skills and lines as the array's cards make them."""
+    levels, assists = array_levels(state)
+    out = [{"u16": len(ARRAY_SKILLS)}]
+    for skill_id, icon, top in ARRAY_SKILLS:
+        out += magic(skill_id, icon, levels[skill_id], top)
+    texts = ["Attack +%d" % (ATTACK_A_LEVEL * levels[1501]), "", "Defence +%d" % (DEFENCE_AN_ASSIST * assists)]
+    return out + [{"u16": len(texts)}] + [{"str": t} for t in texts]
+
+
+def magic_skills(state):
+    """0x6637's skills, at the array's levels, each with its line."""
+    levels, _assists = array_levels(state)
+    out = [{"u16": len(ARRAY_SKILLS)}]
+    for skill_id, icon, top in ARRAY_SKILLS:
+        name, colour, raises = MAGIC_SKILLS[skill_id]
+        level = levels[skill_id]
+        text = '<f color="%s">%s\u00a0</f><f color="ffffffff">%s +%d%%%s</f>' % (
+            colour if level else UNLEARNED_COLOUR, name, raises, PERCENT_A_LEVEL * max(level, 1),
+            "" if level else " (not learned)")
+        out += magic(skill_id, icon, level, top) + [{"str": text}]
+    return out
+
+
+def magic_detail(state, skill_id):
+    """0x663d of a magic skill: learned once the array gives it a level."""
+    level = array_levels(state)[0][skill_id]
+    name, icon, extra, text, condition = MAGIC_DETAILS[skill_id]
+    return [{"str": name}, {"u8": 1 if level else 0}, {"u16": icon}, {"u16": PERCENT_A_LEVEL * max(level, 1)},
+            {"u16": extra}, {"str": text}, {"str": condition}]
 
 
 def skills_body(card, slots):
@@ -133,29 +196,12 @@ def detail_body(skill_id):
             {"u8": cost_kind}, {"u32": cost}, {"str": condition}]
 
 
-def magic_detail_body(skill_id):
-    name, state, icon, number, extra, text, condition = MAGIC_DETAILS[skill_id]
-    return [{"str": name}, {"u8": state}, {"u16": icon}, {"u16": number}, {"u16": extra}, {"str": text},
-            {"str": condition}]
-
-
 def array_body():
     # The main card as the session holds it (evolved, say), none once spent.
     out = [{"state_items": "module:world_pet_skills:main"}]
-    # The assists as the session has them.
+    # The assists as the session has them, and what they make of the skills.
     out += [{"state_items": "module:world_pet_skills:assists"}]
-    out += [{"u16": len(ARRAY_SKILLS)}]
-    for s in ARRAY_SKILLS:
-        out += magic(*s)
-    out += [{"u16": len(ARRAY_TEXTS)}] + [{"str": t} for t in ARRAY_TEXTS]
-    return out
-
-
-def magic_skills_body():
-    out = [{"u16": len(MAGIC_SKILLS)}]
-    for skill, text in MAGIC_SKILLS:
-        out += magic(*skill) + [{"str": text}]
-    return out
+    return out + [{"state_items": "module:world_pet_skills:array_skills"}]
 
 
 # ---- each card's skills in the session (world_state.py's modules)
@@ -209,6 +255,12 @@ def detail_skills(state, card_id):
 
 
 def items(state, what):
+    if what == "array_skills":
+        return array_skills(state)
+    if what == "magic_skills":
+        return magic_skills(state)
+    if what.startswith("magic_detail:"):
+        return magic_detail(state, int(what[13:]))
     if what.startswith("detail:"):
         return detail_skills(state, int(what[7:]))
     if what == "main":
@@ -366,8 +418,8 @@ def skill_action(what, reply):
 
 def replies():
     details = [success("0x661d", detail_body(n), if_body_end=skill_id_hex(n)) for n in DETAILS]
-    magic_details = [success("0x663d", magic_detail_body(n), if_body_end=skill_id_hex(n))
-                     for n in MAGIC_DETAILS]
+    magic_details = [success("0x663d", [{"state_items": "module:world_pet_skills:magic_detail:%d" % n}],
+                             if_body_end=skill_id_hex(n)) for n in MAGIC_DETAILS]
     return {
         "0x661a": [skill_action("skills", "0x661b")],
         "0x661c": details,
@@ -376,7 +428,7 @@ def replies():
         "0x6622": [skill_action("reroll", "0x6623")],
         "0x6624": [skill_action("candidate", "0x6625")],
         "0x6634": [success("0x6635", array_body())],
-        "0x6636": [success("0x6637", magic_skills_body())],
+        "0x6636": [success("0x6637", [{"state_items": "module:world_pet_skills:magic_skills"}])],
         "0x663c": magic_details,
         # The candidates the session still holds (a sold or spent card is none).
         "0x663f": [success("0x6640", [{"state_items": "module:world_pets:held:" + ",".join(CANDIDATES)}])],
