@@ -1,9 +1,9 @@
 // The play-through's chapter: the soul seal stones from the soul menu's
 // third tab (the stand-in's ten stones, four obtained, with its notice);
-// the first stone's detail with two open slots and the material; its third
-// slot unsealed with diamonds once the stand-in asks; a refresh with the
-// soul dust, and the next paid with diamonds once too little dust is left;
-// the refreshed lines saved through the confirmation.
+// the first stone's detail with two open slots and the material; a refresh
+// with the soul dust, then, too little dust left, its third slot unsealed
+// and the next refresh paid with diamonds once the stand-in asks; the
+// refreshed lines saved through the confirmation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,7 +97,16 @@ TEST_F(PlayThroughRunTest, TheSoulStonesUnsealRefreshAndSave) {
     still(40);
     shot("soul-stone-detail");
 
-    // Its third slot: the stand-in asks for diamonds, the player pays.
+    // A refresh with the soul dust (12 of the 11 it takes): the refreshed lines.
+    ASSERT_TRUE(play->tap("sx", detailWindow()));
+    ASSERT_TRUE(answered([] { return detailWith(3, false) && detailWindow()->isRefreshPending(); }))
+        << "refreshed with the dust";
+    ASSERT_TRUE(play->runUntil([] { return detailWindow()->getRefreshCooldown() < 0; }, 120))
+        << "the refresh button back";
+    still(10);
+
+    // Its third slot: one soul dust left, so the stand-in asks for
+    // diamonds, the player pays.
     ASSERT_TRUE(play->tap("jf1", detailWindow()));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the unseal's diamond offer";
     still(20);
@@ -107,14 +116,6 @@ TEST_F(PlayThroughRunTest, TheSoulStonesUnsealRefreshAndSave) {
         return shownPopUp() == nullptr && w != nullptr && w->getCurrentFrame(2)->isVisible();
     })) << "the third slot open";
     still(30);
-
-    // A refresh with the soul dust (12 of the 11 it takes): the refreshed lines.
-    ASSERT_TRUE(play->tap("sx", detailWindow()));
-    ASSERT_TRUE(answered([] { return detailWith(3, true) && detailWindow()->isRefreshPending(); }))
-        << "refreshed with the dust";
-    ASSERT_TRUE(play->runUntil([] { return detailWindow()->getRefreshCooldown() < 0; }, 120))
-        << "the refresh button back";
-    still(10);
     // Another: one soul dust left, so diamonds are asked, then new lines.
     ASSERT_TRUE(play->tap("sx", detailWindow()));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refresh's diamond offer";
