@@ -274,14 +274,14 @@ def missions():
     body = [{"u16": len(MISSIONS)}]
     for mission in MISSIONS:
         number, state = mission[0], mission[1]
+        record = world_missions.record(*mission, [], None, 0)
         if number == GATE_MISSION:
-            body.append({"pick_state": mission_taken(number), "else": world_missions.record(number, *mission[1:], [], None, 0),
-                         "then": mission_record(mission, True)})
+            body.append({"pick_state": mission_taken(number), "else": record, "then": mission_record(mission, True)})
         elif state == 1 and MISSION_DETAIL[number][6]:
             body.append({"pick_state": "given:" + GIVEN_UP % number, "then": mission_record(mission, False),
-                         "else": world_missions.record(number, *mission[1:], [], None, 0)})
+                         "else": record})
         else:
-            body += world_missions.record(number, *mission[1:], [], None, 0)
+            body += record
     return body
 
 
