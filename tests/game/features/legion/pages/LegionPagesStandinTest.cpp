@@ -2,13 +2,14 @@
 // world_legion.py) and the legion dungeon's settings and ranking
 // (world_dungeons.py), written from the wire layouts and not from the
 // client, decode with the client's own readers to their end, refusals
-// among them.
+// (a give-up's among them).
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "game/net/LegionAffairsMessages.h"
+#include "game/net/MissionRequests.h"
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TaskListMissionCanGetDetailResponse.h"
@@ -63,10 +64,12 @@ TEST(LegionPagesStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(p->isValid() && p->remaining() == 0);
                 return true;
             }
+            // The give-up's answer carries nothing when it succeeds.
+            case kMissionGiveUpReply: return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x382d", "0x382f", "0x2734", "0x2709", "0x2710"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0x382d", "0x382f", "0x2734", "0x2709", "0x2710", "0x2705"}));
 }
 
 TEST(LegionPagesStandin, TheDungeonWindowsAnswersDecodeToTheirEnd) {
