@@ -18,6 +18,7 @@ import world_details_test as wd  # noqa: E402
 import game_server  # noqa: E402
 import world  # noqa: E402
 import world_legion_manage  # noqa: E402
+import world_friends  # noqa: E402
 import world_legion_npc  # noqa: E402
 import world_mail  # noqa: E402
 import world_state  # noqa: E402
@@ -213,6 +214,19 @@ def lists_faults():
     other = world_state.WorldState(script["world_state"], conn=Wire())
     if black(other) != ["Vesk", "Grell"] or foes(other) != ["Korr", "Sable"]:
         out.append("a fresh account's lists hold the other's changes")
+    # Whoever a list or the map shows has a view, with the level the lists give him.
+    script = world.world_script(1, still=True, friends=True, mail=True)
+    for e in world_friends.known():
+        answer = asked(other, script, "0x2206", struct.pack("<I", e[0]))
+        if [(k, f) for k, f, _b in answer] != [(0x2207, 0)]:
+            out.append("the view of %s is not given: %s" % (e[2], [(k, f) for k, f, _b in answer]))
+            continue
+        body = answer[0][2]
+        size = struct.unpack_from("<H", body, 4)[0]
+        name, at = body[6:6 + size].decode(), 6 + size + 1
+        profession, nation = body[at + 1], body[at + 2]
+        if (name, profession, nation) != (e[2], e[4], e[1]):
+            out.append("the view of %s names %s, profession %d, nation %d" % (e[2], name, profession, nation))
     return out
 
 

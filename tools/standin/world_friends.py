@@ -34,6 +34,10 @@ Written from the wire layouts of the friend-list messages:
   0x2212 delete foe, u32 role id -> 0x2213: a text; the foe leaves the
                           session's foes; one not there: flag 1 and why
   0x4312 call a friend in, u32 role id, name -> 0x4313: flag 1, NOT_IN_INSTANCE
+  0x2206 view, u32 role id -> 0x2207 (world_mail.py's layout): every player
+                          a list shows but Rowan (world_mail.py dresses
+                          him), as the lists have him, wearing nothing
+  0xd066 line, u32 role id -> 0xd067: that player's home
 """
 
 from world_base import extend, success
@@ -62,6 +66,7 @@ FOE_ADDED = "The player is now on your foe list."
 FOE_REMOVED = "The player left your foe list."
 NOT_A_FOE = "That player is not on your foe list."
 NOT_BLACKED = "That player is not on your black list."
+VIEW_POWER_PER_LEVEL, VIEW_ACHIEVEMENTS_PER_LEVEL = 410, 9
 # The fourth column's home names the nation of a foe record (which
 # carries none).
 NATION_OF_HOME = {"Meadow": 1, "Ridge": 2}
@@ -270,6 +275,28 @@ def foe_list(entries=FOES):
     return body
 
 
+def view(e):
+    """The view (0x2207) of a player the lists show: as they have him, his
+    power and achievements by his level, nothing worn, actions shown."""
+    role, nation, name, _online, profession, level = e[:6]
+    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": profession}, {"u8": nation},
+            {"u32": VIEW_POWER_PER_LEVEL * level}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": level},
+            {"u32": VIEW_ACHIEVEMENTS_PER_LEVEL * level}, {"u8": 0}]
+
+
+def views():
+    """0x2206 and 0xd066 answered for the players world_mail.py does not."""
+    import world_mail
+    out = {"0x2206": [], "0xd066": []}
+    for e in known():
+        if e[0] == world_mail.ROWAN:
+            continue
+        asked = e[0].to_bytes(4, "little").hex()
+        out["0x2206"].append(success("0x2207", view(e), if_body=asked))
+        out["0xd066"].append(success("0xd067", [{"str": "%s traveller" % e[6]}], if_body=asked))
+    return out
+
+
 def replies():
     friends, black = "%02x" % FRIENDS_KIND, "%02x" % BLACK_KIND
     return {
@@ -288,6 +315,7 @@ def replies():
         "0x2210": [{"do": "world", "op": "module", "module": MODULE, "what": "foe", "reply": "0x2211"}],
         "0x2212": [{"do": "world", "op": "module", "module": MODULE, "what": "unfoe", "reply": "0x2213"}],
         "0x4312": [success("0x4313", [{"str": NOT_IN_INSTANCE}], 1)],
+        **views(),
     }
 
 
