@@ -16424,9 +16424,20 @@ protected:
             return social2BlackPage() != nullptr && PlaySession::received(quorvel::msg::social::kFriendListReply) > lists && calm();
         }, 600);
     }
+    // The black list against what the account's last play left.
+    void social2CompareTheBlackList() {
+        const Social2Left& left = social2Left[account];
+        if (left.blackAt < 0 || social2BlackPage() == nullptr) return;
+        const std::set<std::string> names = social2Names(social2BlackPage()->getRows());
+        const std::string when = social2When(left.blackAt, left.blackMaps);
+        ++sum.compared["the black list " + when];
+        if (names != left.black) contradiction(when + " the black list shows " + listed(names) + ", it was left " + listed(left.black));
+    }
+    // The foe page, the black list it opens from compared on the way.
     bool social2OpenTheFoes() {
         if (!social2OpenTheBlackList()) return false;
         run(10);
+        social2CompareTheBlackList();
         const uint32_t lists = PlaySession::received(quorvel::msg::social::kFoeListReply);
         if (!tapIn("button2", social2BlackPage())) return false;
         return step("the foe page", [lists] {
@@ -16445,14 +16456,15 @@ protected:
     // The foe page of the black list: a player of the world added by name
     // through its dialog, or a foe removed through his row's pop-up; the
     // page then shows what it did, again on reopening, after a map change
-    // and after a login (what the account's last foe play left).
+    // and after a login (what the account's last foe play left), and so
+    // does the black list it opens from.
     // `how`: 0 an add, 1 a removal, -1 either.
     void social2PlayTheFoes(int how = -1) {
         lastAction = "the foe page";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
         if (!social2OpenTheFoes()) return stoppedAt("the foe page");
-        run(20);
+        run(10);
         Social2Left& left = social2Left[account];
         std::set<std::string> names = social2Names(social2FoePage()->getRows());
         if (left.foesAt >= 0) {
@@ -16491,7 +16503,7 @@ protected:
             if (!step("the foe's pop-up", [] { return optionRow(popup(), quorvel::FunctionMenu::kFoeDelete) != nullptr; }, 300)) {
                 return stoppedAt("the foe page");
             }
-            run(20);
+            run(10);
             ++sum.compared["the foe's pop-up against his row"];
             if (popup()->getTargetName() != who) contradiction("the foe row of " + who + " opens the pop-up of " + popup()->getTargetName());
             tapOn(optionRow(popup(), quorvel::FunctionMenu::kFoeDelete));
@@ -16514,7 +16526,7 @@ protected:
         lastAction = "the foe page reopened after " + who;
         closeAll();
         if (!social2OpenTheFoes()) return stoppedAt("the foe page");
-        run(20);
+        run(10);
         const std::set<std::string> shown = social2Names(social2FoePage()->getRows());
         ++sum.compared["the foe page reopened"];
         if (agreed && shown != names) contradiction("reopened, the foe page shows " + listed(shown) + ", it was left " + listed(names));
@@ -16535,14 +16547,10 @@ protected:
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
         if (!social2OpenTheBlackList()) return stoppedAt("the black list");
-        run(20);
+        run(10);
         Social2Left& left = social2Left[account];
+        social2CompareTheBlackList();
         std::set<std::string> names = social2Names(social2BlackPage()->getRows());
-        if (left.blackAt >= 0) {
-            const std::string when = social2When(left.blackAt, left.blackMaps);
-            ++sum.compared["the black list " + when];
-            if (names != left.black) contradiction(when + " the black list shows " + listed(names) + ", it was left " + listed(left.black));
-        }
         const std::string stranger = social2Stranger(names);
         const bool add = how == 0 || (how < 0 && !stranger.empty() && (names.empty() || chance(0.5)));
         if ((add && stranger.empty()) || (!add && names.empty())) {
@@ -16575,7 +16583,7 @@ protected:
             if (!step("the blacked player's pop-up", [] { return optionRow(popup(), quorvel::FunctionMenu::kBlackDelete) != nullptr; }, 300)) {
                 return stoppedAt("the black list");
             }
-            run(20);
+            run(10);
             ++sum.compared["the blacked player's pop-up against his row"];
             const bool foeOffered = optionRow(popup(), quorvel::FunctionMenu::kFoeAdd) != nullptr;
             const bool otherNation = entry.firstByte != world()->getUser()->getNation();
@@ -16603,7 +16611,7 @@ protected:
         lastAction = "the black list reopened after " + who;
         closeAll();
         if (!social2OpenTheBlackList()) return stoppedAt("the black list");
-        run(20);
+        run(10);
         const std::set<std::string> shown = social2Names(social2BlackPage()->getRows());
         ++sum.compared["the black list reopened"];
         if (agreed && shown != names) contradiction("reopened, the black list shows " + listed(shown) + ", it was left " + listed(names));
@@ -16656,7 +16664,7 @@ protected:
     bool social2PopupOf(ui::UEPFileNode* row, const Social2Shown& p) {
         tapIn("xuanzhong", row);
         if (!step("the player's pop-up", [] { return popup() != nullptr && calm(); }, 300)) return false;
-        run(20);
+        run(10);
         ++sum.compared["the player's pop-up against his row"];
         if (popup() == nullptr) return false;
         if (popup()->getTargetName() != p.name || popup()->getTargetRoleId() != p.roleId) {
@@ -16699,7 +16707,7 @@ protected:
         if (!inWorld() || sceneKind() != 0) return;
         const bool nearby = from < 0 ? chance(0.5) : from == 0;
         if (nearby ? !social2OpenTheNearby() : !openTheFriendList()) return stoppedAt("another player's view");
-        run(20);
+        run(10);
         if (!nearby) {
             lastAction = "the intimacy explanation";
             tapIn("button5", friendsPage());
@@ -16732,7 +16740,7 @@ protected:
         if (!step("the player's view", [views] { return social2View() != nullptr && PlaySession::received(0x2207) > views && calm(); }, 600)) {
             return stoppedAt("another player's view");
         }
-        run(20);
+        run(10);
         quorvel::OtherPlayerInfo* v = social2View();
         std::vector<std::string> found;
         const std::string from_ = nearby ? "the nearby row" : "the friend row";
@@ -16795,7 +16803,7 @@ protected:
         std::vector<std::pair<ui::UEPFileNode*, Social2Shown>> rows;
         if (option == F::kAddFriend) {
             if (!social2OpenTheBlackList()) return stoppedAt("a player's pop-up");
-            run(20);
+            run(10);
             quorvel::FriendListUI* w = social2BlackPage();
             const std::vector<ui::UEPFileNode*> shown = w->getRows();
             for (size_t i = 0; i < shown.size() && i < w->getEntries().size(); ++i) {
@@ -16803,7 +16811,7 @@ protected:
             }
         } else {
             if (!openTheFriendList()) return stoppedAt("a player's pop-up");
-            run(20);
+            run(10);
             rows = social2Rows(false);
         }
         if (rows.empty()) {
@@ -16850,7 +16858,7 @@ protected:
             }
             closeAll();
             if (!openTheFriendList()) return stoppedAt("a player's pop-up");
-            run(20);
+            run(10);
             const std::set<std::string> friends = shownFriendNames(friendsPage());
             ++sum.compared["the friend list after a pop-up's add"];
             if (friends.count(who.name) == 0) contradiction("the pop-up added " + who.name + ", the friend list shows " + listed(friends));
@@ -16934,14 +16942,14 @@ protected:
         if (!step("the rewards hub", [] { return rewardsPage<quorvel::JiangliUI>() != nullptr && calm(); }, 600)) {
             return stoppedAt("the achievement ranking");
         }
-        run(20);
+        run(10);
         quorvel::JiangliUI* hub = rewardsPage<quorvel::JiangliUI>();
         const int points = hub->getPoints();
         int done = 0;
         for (const quorvel::RewardCategoryInfo& c : hub->getCategories()) done += c.done;
         tapIn("22", hub->getSurface());
         if (!step("the achievement ranking", [] { return social2Ranking() != nullptr && calm(); }, 600)) return stoppedAt("the achievement ranking");
-        run(20);
+        run(10);
         quorvel::AchievementRank* w = social2Ranking();
         auto* own = dynamic_cast<ui::UEPFileNode*>(w->getOwnRow());
         std::vector<std::string> found;
@@ -16997,7 +17005,7 @@ protected:
         if (!step("the reward rules", [rules] { return rules() != nullptr && rules()->isVisible() && rules()->getRules() != nullptr && calm(); }, 600)) {
             return stoppedAt("the reward rules"), closeAll();
         }
-        run(20);
+        run(10);
         std::vector<std::string> found;
         const auto& tiers = rules()->getRules()->groups;
         sg2d::SGNode* list = PlaySession::widget("gdk1", rules()->getSurface());
@@ -17030,20 +17038,8 @@ protected:
         return nullptr;
     }
 
-    // One of the plays above.
-    void social2PlayOne() {
-        switch (pick(6)) {
-            case 0: social2PlayTheFoes(); break;
-            case 1: social2PlayTheBlackList(); break;
-            case 2: social2PlayTheView(); break;
-            case 3: social2PlayThePopup(); break;
-            case 4: social2PlayTheShare(); break;
-            default: social2PlayTheRankings(); break;
-        }
-    }
-
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(80)) {
+        switch (pick(85)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -17122,7 +17118,12 @@ protected:
             case 76: legion2PlayTheMission(); break;
             case 77: legion2PlayTheDungeonSettings(); break;
             case 78: legion2PlayTheBattle(); break;
-            case 79: social2PlayOne(); break;
+            case 79: social2PlayTheFoes(); break;
+            case 80: social2PlayTheBlackList(); break;
+            case 81: social2PlayTheView(); break;
+            case 82: social2PlayThePopup(); break;
+            case 83: social2PlayTheShare(); break;
+            case 84: social2PlayTheRankings(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -18912,16 +18913,15 @@ TEST_F(LongSessionRunTest, TheFoesBlackListViewPopupShareAndAchievementPlaysEach
     social2PlayTheRankings();
     EXPECT_EQ(sum.kinds["rankings: the achievement ranking seen"], 1);
     EXPECT_EQ(sum.kinds["rankings: the reward rules seen"], 1);
-    // Away and home, then a login again: as left.
+    // Away and home, then a login again: as left (the foe page's play
+    // compares the black list too).
     playAnEvent(0);
     settleDown();
     social2PlayTheFoes(kAdd);
-    social2PlayTheBlackList(kAdd);
     ASSERT_NO_FATAL_FAILURE(loseTheLink());
     settleDown();
     social2PlayTheFoes(kRemove);
-    social2PlayTheBlackList(kRemove);
-    social2PlayTheView(kNearby);
+    social2PlayTheView(kFriends);
     for (const char* place : {"the foe page after a map change", "the foe page after a login", "the black list after a map change",
                               "the black list after a login", "the view against the account's last of him",
                               "the blacked player's pop-up against his row", "the foe's pop-up against his row"}) {
