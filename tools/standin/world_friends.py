@@ -298,7 +298,8 @@ def views():
 
 
 def replies():
-    friends, black = "%02x" % FRIENDS_KIND, "%02x" % BLACK_KIND
+    friends = "%02x" % FRIENDS_KIND
+    # Any list kind but the friends' is the black list's.
     return {
         # The friends are the session's: an accepted request or an add is
         # in the next list, a delete leaves it.
@@ -307,10 +308,10 @@ def replies():
                    success("0xd005", [{"state_items": "module:%s:black" % MODULE}], if_body="%02x01" % BLACK_KIND)],
         "0x2200": [{"do": "world", "op": "friend", "reply": "0x2201", "if_body_end": friends},
                    {"do": "world", "op": "module", "module": MODULE, "what": "black", "reply": "0x2201",
-                    "if_body_end": black}],
+                    "unless_body_end": friends}],
         "0x2202": [{"do": "world", "op": "unfriend", "reply": "0x2203", "if_body_end": friends},
                    {"do": "world", "op": "module", "module": MODULE, "what": "unblack", "reply": "0x2203",
-                    "if_body_end": black}],
+                    "unless_body_end": friends}],
         "0xd061": [success("0xd062", [{"state_items": "module:%s:foes" % MODULE}])],
         "0x2210": [{"do": "world", "op": "module", "module": MODULE, "what": "foe", "reply": "0x2211"}],
         "0x2212": [{"do": "world", "op": "module", "module": MODULE, "what": "unfoe", "reply": "0x2213"}],
