@@ -72,11 +72,6 @@ VIEW_POWER_PER_LEVEL, VIEW_ACHIEVEMENTS_PER_LEVEL = 410, 9
 NATION_OF_HOME = {"Meadow": 1, "Ridge": 2}
 
 
-def string_hex(text):
-    data = text.encode("utf-8")
-    return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
-
-
 def friend_entry(e, married=False):
     """One friend list entry's body items; a married role is offered no
     proposal."""
