@@ -16771,6 +16771,9 @@ protected:
             differs(found, "the view's worn cells on tab " + std::to_string(tab + 1), std::to_string(social2WornCells(v)), "its pieces there",
                     std::to_string(listed));
         }
+        // Looked up again: a tab that did not turn may mean the window went.
+        v = social2View();
+        if (v == nullptr) return stoppedAt("another player's view, closed");
         Social2Left& left = social2Left[account];
         const std::string figures = social2ViewFigures(v);
         if (auto was = left.views.find(p.name); was != left.views.end()) {
