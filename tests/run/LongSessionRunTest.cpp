@@ -302,6 +302,18 @@
 #include "game/net/NpcReplies.h"
 #include "game/net/QuizMessages.h"
 #include "game/features/social/FriendNameInput.h"
+#include "game/features/social/FoeListUI.h"
+#include "game/features/social/FoeNameInput.h"
+#include "game/features/social/Intimacy.h"
+#include "game/features/social/OtherPlayerInfo.h"
+#include "game/features/social/WeiboUI.h"
+#include "game/features/pvp/AchievementRank.h"
+#include "game/features/pvp/AwardsArticlesUI.h"
+#include "game/features/pvp/PlayerRankingPages.h"
+#include "game/core/SdkMicroblog.h"
+#include "game/net/PlayerInfoResponse.h"
+#include "game/net/BattlefieldMessages.h"
+#include "game/net/RewardHubMessages.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/hud/FastShow.h"
 #include "game/features/social/MListItem.h"
@@ -16502,8 +16514,670 @@ protected:
         closeAll();
     }
 
+    // ---- Social II: the foes, the black list, another player's view, the action popup, the microblog, the achievement ranking
+
+    // What the account's black list, foes and views were left as (the world
+    // keeps the lists by account), with the login and map change counts
+    // then (-1: never seen).
+    struct Social2Left {
+        int blackAt = -1, blackMaps = -1;
+        std::set<std::string> black;
+        int foesAt = -1, foesMaps = -1;
+        std::set<std::string> foes;
+        std::map<std::string, std::string> views;  // a player's name -> his view's figures
+    };
+    std::map<int, Social2Left> social2Left;  // by account index
+    // The players a list of the sample world shows: an add by name finds them.
+    static constexpr const char* kSocial2Players[] = {"Rowan", "Mira", "Tobin", "Bryn", "Corin",
+                                                      "Dara", "Vesk", "Grell", "Korr", "Sable"};
+
+    static quorvel::FriendListUI* social2Lists() { return dynamic_cast<quorvel::FriendListUI*>(framePage()); }
+    static quorvel::FriendListUI* social2BlackPage() {
+        quorvel::FriendListUI* w = social2Lists();
+        return w != nullptr && w->getListKind() == quorvel::msg::social::kBlackList && w->getFoePage() == nullptr ? w : nullptr;
+    }
+    static quorvel::FoeListUI* social2FoePage() {
+        quorvel::FriendListUI* w = social2Lists();
+        return w != nullptr ? w->getFoePage() : nullptr;
+    }
+    template <class Rows>
+    static std::set<std::string> social2Names(const Rows& rows) {
+        std::set<std::string> names;
+        for (ui::UEPFileNode* row : rows) {
+            auto* name = ui::inRow<ui::UEPLabel>(row, "1");
+            if (name != nullptr && reallyShown(row) && !name->getText().empty()) names.insert(name->getText());
+        }
+        return names;
+    }
+    std::string social2When(int at, int maps) const {
+        return at != sum.logins ? "after a login" : maps != sum.mapChanges ? "after a map change" : "reopened";
+    }
+    bool social2OpenTheBlackList() {
+        const uint32_t lists = PlaySession::received(quorvel::msg::social::kFriendListReply);
+        if (!openSocialTab("heimingdan")) return false;
+        return step("the black list", [lists] {
+            return social2BlackPage() != nullptr && PlaySession::received(quorvel::msg::social::kFriendListReply) > lists && calm();
+        }, 600);
+    }
+    // The black list against what the account's last play left.
+    void social2CompareTheBlackList() {
+        const Social2Left& left = social2Left[account];
+        if (left.blackAt < 0 || social2BlackPage() == nullptr) return;
+        const std::set<std::string> names = social2Names(social2BlackPage()->getRows());
+        const std::string when = social2When(left.blackAt, left.blackMaps);
+        ++sum.compared["the black list " + when];
+        if (names != left.black) contradiction(when + " the black list shows " + listed(names) + ", it was left " + listed(left.black));
+    }
+    // The foe page, the black list it opens from compared on the way.
+    bool social2OpenTheFoes() {
+        if (!social2OpenTheBlackList()) return false;
+        run(10);
+        social2CompareTheBlackList();
+        const uint32_t lists = PlaySession::received(quorvel::msg::social::kFoeListReply);
+        if (!tapIn("button2", social2BlackPage())) return false;
+        return step("the foe page", [lists] {
+            return social2FoePage() != nullptr && PlaySession::received(quorvel::msg::social::kFoeListReply) > lists && calm();
+        }, 600);
+    }
+    // A player the shown names leave out, or "" when they name every one.
+    std::string social2Stranger(const std::set<std::string>& names) {
+        std::vector<std::string> strangers;
+        for (const char* name : kSocial2Players) {
+            if (names.count(name) == 0) strangers.push_back(name);
+        }
+        return strangers.empty() ? std::string() : strangers[size_t(pick(int(strangers.size())))];
+    }
+
+    // The foe page of the black list: a player of the world added by name
+    // through its dialog, or a foe removed through his row's pop-up; the
+    // page then shows what it did, again on reopening, after a map change
+    // and after a login (what the account's last foe play left), and so
+    // does the black list it opens from.
+    // `how`: 0 an add, 1 a removal, -1 either.
+    void social2PlayTheFoes(int how = -1) {
+        lastAction = "the foe page";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!social2OpenTheFoes()) return stoppedAt("the foe page");
+        run(10);
+        Social2Left& left = social2Left[account];
+        std::set<std::string> names = social2Names(social2FoePage()->getRows());
+        if (left.foesAt >= 0) {
+            const std::string when = social2When(left.foesAt, left.foesMaps);
+            ++sum.compared["the foe page " + when];
+            if (names != left.foes) contradiction(when + " the foe page shows " + listed(names) + ", it was left " + listed(left.foes));
+        }
+        const std::string stranger = social2Stranger(names);
+        const bool add = how == 0 || (how < 0 && !stranger.empty() && (names.empty() || chance(0.5)));
+        if ((add && stranger.empty()) || (!add && names.empty())) {
+            ++sum.kinds[add ? "foes: everyone a foe" : "foes: none"];
+            return closeAll();
+        }
+        std::string who;
+        const uint32_t lists = PlaySession::received(quorvel::msg::social::kFoeListReply);
+        if (add) {
+            who = stranger;
+            lastAction = "the foe page's add of " + who;
+            tapIn("button1", social2FoePage());
+            if (!step("the foe's name dialog", [] { return dynamic_cast<quorvel::FoeNameInput*>(framePage()) != nullptr; }, 300)) {
+                return stoppedAt("the foe page");
+            }
+            run(10);
+            retypeIn("sr", framePage(), who);
+            run(5);
+            tapIn("button1", framePage());
+            names.insert(who);
+        } else {
+            const std::vector<ui::UEPFileNode*> rows = social2FoePage()->getRows();
+            ui::UEPFileNode* row = rows[size_t(pick(int(rows.size())))];
+            auto* label = ui::inRow<ui::UEPLabel>(row, "1");
+            if (label == nullptr) return closeAll();
+            who = label->getText();
+            lastAction = "the foe page's removal of " + who;
+            tapIn("xuanzhong", row);
+            if (!step("the foe's pop-up", [] { return optionRow(popup(), quorvel::FunctionMenu::kFoeDelete) != nullptr; }, 300)) {
+                return stoppedAt("the foe page");
+            }
+            run(10);
+            ++sum.compared["the foe's pop-up against his row"];
+            if (popup()->getTargetName() != who) contradiction("the foe row of " + who + " opens the pop-up of " + popup()->getTargetName());
+            tapOn(optionRow(popup(), quorvel::FunctionMenu::kFoeDelete));
+            names.erase(who);
+        }
+        ++sum.kinds[add ? "foe added" : "foe removed"];
+        const bool agreed = until([&names, lists] {
+            return social2FoePage() != nullptr && dynamic_cast<quorvel::FoeNameInput*>(framePage()) == nullptr &&
+                   PlaySession::received(quorvel::msg::social::kFoeListReply) > lists && calm() &&
+                   social2Names(social2FoePage()->getRows()) == names;
+        }, 600);
+        ++sum.compared["the foe page after an add or a removal"];
+        if (!agreed) {
+            contradiction(std::string(add ? "the foe add of " : "the foe removal of ") + who + ": the foe page shows " +
+                          listed(social2FoePage() != nullptr ? social2Names(social2FoePage()->getRows()) : std::set<std::string>{}) +
+                          ", not " + listed(names) +
+                          (PlaySession::noticeText().empty() ? "" : " (the notice: " + PlaySession::noticeText() + ")"));
+        }
+        checkNumbers();
+        lastAction = "the foe page reopened after " + who;
+        closeAll();
+        if (!social2OpenTheFoes()) return stoppedAt("the foe page");
+        run(10);
+        const std::set<std::string> shown = social2Names(social2FoePage()->getRows());
+        ++sum.compared["the foe page reopened"];
+        if (agreed && shown != names) contradiction("reopened, the foe page shows " + listed(shown) + ", it was left " + listed(names));
+        left.foes = shown;
+        left.foesAt = sum.logins;
+        left.foesMaps = sum.mapChanges;
+        closeAll();
+    }
+
+    // The black list from the social frame: a player of the world put on it
+    // by name through its dialog, or one taken off through his row's pop-up
+    // (at once, no question); each row's pop-up offers the foe list only
+    // for a player of another nation. The list then shows what it did,
+    // again on reopening, after a map change and after a login.
+    // `how`: 0 an add, 1 a removal, -1 either.
+    void social2PlayTheBlackList(int how = -1) {
+        lastAction = "the black list";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!social2OpenTheBlackList()) return stoppedAt("the black list");
+        run(10);
+        Social2Left& left = social2Left[account];
+        social2CompareTheBlackList();
+        std::set<std::string> names = social2Names(social2BlackPage()->getRows());
+        const std::string stranger = social2Stranger(names);
+        const bool add = how == 0 || (how < 0 && !stranger.empty() && (names.empty() || chance(0.5)));
+        if ((add && stranger.empty()) || (!add && names.empty())) {
+            ++sum.kinds[add ? "black list: everyone on it" : "black list: empty"];
+            return closeAll();
+        }
+        std::string who;
+        const uint32_t lists = PlaySession::received(quorvel::msg::social::kFriendListReply);
+        if (add) {
+            who = stranger;
+            lastAction = "the black list's add of " + who;
+            tapIn("button1", social2BlackPage());
+            if (!step("the black list's name dialog", [] { return dynamic_cast<quorvel::FriendNameInput*>(framePage()) != nullptr; }, 300)) {
+                return stoppedAt("the black list");
+            }
+            run(10);
+            retypeIn("sr", framePage(), who);
+            run(5);
+            tapIn("button1", framePage());
+            names.insert(who);
+        } else {
+            const std::vector<ui::UEPFileNode*> rows = social2BlackPage()->getRows();
+            const size_t at = size_t(pick(int(rows.size())));
+            auto* label = ui::inRow<ui::UEPLabel>(rows[at], "1");
+            if (label == nullptr || at >= social2BlackPage()->getEntries().size()) return closeAll();
+            who = label->getText();
+            const quorvel::PlayerEntry entry = social2BlackPage()->getEntries()[at];
+            lastAction = "the black list's removal of " + who;
+            tapIn("xuanzhong", rows[at]);
+            if (!step("the blacked player's pop-up", [] { return optionRow(popup(), quorvel::FunctionMenu::kBlackDelete) != nullptr; }, 300)) {
+                return stoppedAt("the black list");
+            }
+            run(10);
+            ++sum.compared["the blacked player's pop-up against his row"];
+            const bool foeOffered = optionRow(popup(), quorvel::FunctionMenu::kFoeAdd) != nullptr;
+            const bool otherNation = entry.firstByte != world()->getUser()->getNation();
+            if (popup()->getTargetName() != who || foeOffered != otherNation) {
+                contradiction("the black list's row of " + who + " (" + (otherNation ? "another" : "the hero's") + " nation) opens the pop-up of " +
+                              popup()->getTargetName() + (foeOffered ? " with" : " without") + " the foe list");
+            }
+            tapOn(optionRow(popup(), quorvel::FunctionMenu::kBlackDelete));
+            names.erase(who);
+        }
+        ++sum.kinds[add ? "black list: added" : "black list: taken off"];
+        const bool agreed = until([&names, lists] {
+            return social2BlackPage() != nullptr && dynamic_cast<quorvel::FriendNameInput*>(framePage()) == nullptr &&
+                   PlaySession::received(quorvel::msg::social::kFriendListReply) > lists && calm() &&
+                   social2Names(social2BlackPage()->getRows()) == names;
+        }, 600);
+        ++sum.compared["the black list after an add or a removal"];
+        if (!agreed) {
+            contradiction(std::string(add ? "the black list's add of " : "the black list's removal of ") + who + ": it shows " +
+                          listed(social2BlackPage() != nullptr ? social2Names(social2BlackPage()->getRows()) : std::set<std::string>{}) +
+                          ", not " + listed(names) +
+                          (PlaySession::noticeText().empty() ? "" : " (the notice: " + PlaySession::noticeText() + ")"));
+        }
+        checkNumbers();
+        lastAction = "the black list reopened after " + who;
+        closeAll();
+        if (!social2OpenTheBlackList()) return stoppedAt("the black list");
+        run(10);
+        const std::set<std::string> shown = social2Names(social2BlackPage()->getRows());
+        ++sum.compared["the black list reopened"];
+        if (agreed && shown != names) contradiction("reopened, the black list shows " + listed(shown) + ", it was left " + listed(names));
+        left.black = shown;
+        left.blackAt = sum.logins;
+        left.blackMaps = sum.mapChanges;
+        closeAll();
+    }
+
+    // A player as a list shows him: the row to tap, his name, profession
+    // and level as its labels read.
+    struct Social2Shown {
+        std::string name, profession, level;
+        uint32_t roleId = 0;
+    };
+    // The rows of the nearby players, or of the friends online.
+    std::vector<std::pair<ui::UEPFileNode*, Social2Shown>> social2Rows(bool nearby) {
+        std::vector<std::pair<ui::UEPFileNode*, Social2Shown>> out;
+        auto text = [](ui::UEPFileNode* row, const char* name) {
+            auto* l = ui::inRow<ui::UEPLabel>(row, name);
+            return l != nullptr ? l->getText() : std::string();
+        };
+        if (nearby) {
+            quorvel::CNEAR* page = marriageNearbyPage();
+            if (page == nullptr) return out;
+            const std::vector<quorvel::NearbyPlayer> players = page->getPlayers();
+            for (ui::UEPFileNode* row : quorvel::social::listedRows(page->getListView())) {
+                auto* select = ui::inRow<qv_uiedit::UEComponent>(row, "xuanzhong");
+                const int t = select != nullptr && reallyShown(row) ? select->getTag() : 0;
+                if (t < 1 || size_t(t) > players.size()) continue;
+                out.push_back({row, {text(row, "1"), text(row, "2"), text(row, "3"), players[size_t(t - 1)].roleId}});
+            }
+            return out;
+        }
+        quorvel::FriendListUI* w = friendsPage();
+        if (w == nullptr) return out;
+        const std::vector<ui::UEPFileNode*> rows = w->getRows();
+        for (size_t i = 0; i < rows.size() && i < w->getEntries().size(); ++i) {
+            if (w->getEntries()[i].secondByte == 0) continue;
+            out.push_back({rows[i], {text(rows[i], "1"), text(rows[i], "2"), text(rows[i], "3"), w->getEntries()[i].playerId}});
+        }
+        return out;
+    }
+    bool social2OpenTheNearby() {
+        const uint32_t lists = PlaySession::received(0x220b);
+        if (!openSocialTab("fujin")) return false;
+        return step("the nearby players", [lists] { return marriageNearbyPage() != nullptr && PlaySession::received(0x220b) > lists && calm(); }, 600);
+    }
+    // A player's row tapped, its pop-up up for him.
+    bool social2PopupOf(ui::UEPFileNode* row, const Social2Shown& p) {
+        tapIn("xuanzhong", row);
+        if (!step("the player's pop-up", [] { return popup() != nullptr && calm(); }, 300)) return false;
+        run(10);
+        ++sum.compared["the player's pop-up against his row"];
+        if (popup() == nullptr) return false;
+        if (popup()->getTargetName() != p.name || popup()->getTargetRoleId() != p.roleId) {
+            contradiction("the row of " + p.name + " opens the pop-up of " + popup()->getTargetName() + " (" +
+                          std::to_string(popup()->getTargetRoleId()) + ")");
+        }
+        return true;
+    }
+    static quorvel::OtherPlayerInfo* social2View() {
+        auto* v = dynamic_cast<quorvel::OtherPlayerInfo*>(hudWindow());
+        return v != nullptr && v->getInfo() != nullptr && v->getSurface() != nullptr ? v : nullptr;
+    }
+    // The view's figures a later view of the same player shows alike.
+    static std::string social2ViewFigures(quorvel::OtherPlayerInfo* v) {
+        std::string worn;
+        for (const quorvel::OtherPlayerEquipment& e : v->getInfo()->equipment) worn += " " + std::to_string(e.position);
+        return "power " + arenaLabel(v->getSurface(), "shili") + ", achievements " + arenaLabel(v->getSurface(), "chengjiu") +
+               ", worn at" + (worn.empty() ? " none" : worn);
+    }
+    // The cells of the shown tab that hold a worn piece.
+    static int social2WornCells(quorvel::OtherPlayerInfo* v) {
+        int n = 0;
+        for (int i = 1; i <= quorvel::OtherPlayerInfo::kCellsPerTab; ++i) {
+            sg2d::SGNode* cell = PlaySession::widget("itemshow" + std::to_string(i), v->getSurface());
+            n += cell != nullptr && cell->getChildByTag(quorvel::OtherPlayerInfo::kWornTag) != nullptr ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Another player's view, from his row on the nearby list or the friend
+    // list through the row's pop-up: the name, profession and level it
+    // shows are the row's (and his figure's on the map), its worn cells
+    // are the pieces the view lists on each tab, and his power,
+    // achievements and pieces are what the account's last view of him
+    // showed (after a map change and a login too). From the friend list
+    // the intimacy explanation opens and closes over it first.
+    void social2PlayTheView(int from = -1) {
+        lastAction = "another player's view";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const bool nearby = from < 0 ? chance(0.5) : from == 0;
+        if (nearby ? !social2OpenTheNearby() : !openTheFriendList()) return stoppedAt("another player's view");
+        run(10);
+        if (!nearby) {
+            lastAction = "the intimacy explanation";
+            tapIn("button5", friendsPage());
+            if (!step("the intimacy explanation", [] { return dynamic_cast<quorvel::Intimacy*>(framePage()) != nullptr && calm(); }, 300)) {
+                return stoppedAt("another player's view");
+            }
+            run(10);
+            tapIn("close", framePage());
+            if (!step("the friend list again", [] { return friendsPage() != nullptr && calm(); }, 300)) return stoppedAt("another player's view");
+            ++sum.kinds["view: the intimacy explanation read"];
+            run(10);
+        }
+        const std::vector<std::pair<ui::UEPFileNode*, Social2Shown>> rows = social2Rows(nearby);
+        if (rows.empty()) {
+            ++sum.kinds[nearby ? "view: nobody nearby" : "view: no friend online"];
+            return closeAll();
+        }
+        // A player viewed before, where there is one, half the time (always when the play is asked for a list).
+        Social2Left& seen = social2Left[account];
+        std::vector<size_t> again;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (seen.views.count(rows[i].second.name) != 0) again.push_back(i);
+        }
+        const size_t at = !again.empty() && (from >= 0 || chance(0.5)) ? again[size_t(pick(int(again.size())))] : size_t(pick(int(rows.size())));
+        const auto& [row, p] = rows[at];
+        lastAction = "the view of " + p.name;
+        if (!social2PopupOf(row, p)) return stoppedAt("another player's view");
+        const uint32_t views = PlaySession::received(0x2207);
+        tapOn(optionRow(popup(), quorvel::FunctionMenu::kInfo));
+        if (!step("the player's view", [views] { return social2View() != nullptr && PlaySession::received(0x2207) > views && calm(); }, 600)) {
+            return stoppedAt("another player's view");
+        }
+        run(10);
+        quorvel::OtherPlayerInfo* v = social2View();
+        std::vector<std::string> found;
+        const std::string from_ = nearby ? "the nearby row" : "the friend row";
+        differs(found, "the view's name", arenaLabel(v->getSurface(), "mingzi"), from_, p.name);
+        const std::string job = arenaLabel(v->getSurface(), "joblv");
+        ++sum.compared["the view against the row it came from"];
+        if (job.rfind(p.profession, 0) != 0 || job.size() < p.level.size() || job.compare(job.size() - p.level.size(), std::string::npos, p.level) != 0) {
+            found.push_back("the view of " + p.name + " reads \"" + job + "\", " + from_ + " " + p.profession + " at level " + p.level);
+        }
+        if (auto* u = dynamic_cast<quorvel::Player*>(world()->findUnitById(int(p.roleId)))) {
+            ++sum.compared["the view against the figure on the map"];
+            differs(found, "the view's level of " + p.name, std::to_string(v->getInfo()->level), "his figure on the map", std::to_string(u->getLevel()));
+        }
+        for (int tab = 0; tab < 2; ++tab) {
+            if (tab == 1) {
+                tapIn("uitabview1", v->getSurface());
+                if (!until([] { return social2View() != nullptr && social2View()->getTab() == 1; }, 120)) break;
+                run(5);
+                v = social2View();
+            }
+            int listed = 0;
+            for (const quorvel::OtherPlayerEquipment& e : v->getInfo()->equipment) {
+                int at = 0;
+                std::string cell;
+                if (quorvel::OtherPlayerInfo::cellOf(e.position, &at, &cell) && at == tab) ++listed;
+            }
+            ++sum.compared["the view's worn cells against its pieces"];
+            differs(found, "the view's worn cells on tab " + std::to_string(tab + 1), std::to_string(social2WornCells(v)), "its pieces there",
+                    std::to_string(listed));
+        }
+        // Looked up again: a tab that did not turn may mean the window went.
+        v = social2View();
+        if (v == nullptr) return stoppedAt("another player's view, closed");
+        Social2Left& left = social2Left[account];
+        const std::string figures = social2ViewFigures(v);
+        if (auto was = left.views.find(p.name); was != left.views.end()) {
+            ++sum.compared["the view against the account's last of him"];
+            differs(found, "the view of " + p.name, figures, "the last view of him", was->second);
+        }
+        for (const std::string& f : found) contradiction(f);
+        left.views[p.name] = figures;
+        ++sum.kinds[nearby ? "view: from the nearby list" : "view: from the friend list"];
+        tapIn("close", social2View());
+        if (!step("the view closed", [] { return dynamic_cast<quorvel::OtherPlayerInfo*>(hudWindow()) == nullptr; }, 300)) {
+            return stoppedAt("another player's view");
+        }
+        closeAll();
+    }
+
+    // A player's pop-up from a list: one of its actions run, each reaching
+    // what it names with that player's name: from an online friend's row a
+    // private chat opens the chat window on him and a team invitation is
+    // told sent to him (or why not); from a blacked player's row a friend's
+    // add puts him on the friend list (which the social plays then find
+    // so). `option` one of private chat, team invite, add friend; -1 either.
+    void social2PlayThePopup(int option = -1) {
+        using F = quorvel::FunctionMenu;
+        lastAction = "a player's pop-up";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        static constexpr int kOptions[] = {F::kPrivateChat, F::kTeamInvite, F::kAddFriend};
+        if (option < 0) option = kOptions[pick(3)];
+        std::vector<std::pair<ui::UEPFileNode*, Social2Shown>> rows;
+        if (option == F::kAddFriend) {
+            if (!social2OpenTheBlackList()) return stoppedAt("a player's pop-up");
+            run(10);
+            quorvel::FriendListUI* w = social2BlackPage();
+            const std::vector<ui::UEPFileNode*> shown = w->getRows();
+            for (size_t i = 0; i < shown.size() && i < w->getEntries().size(); ++i) {
+                rows.push_back({shown[i], {w->getEntries()[i].name, "", "", w->getEntries()[i].playerId}});
+            }
+        } else {
+            if (!openTheFriendList()) return stoppedAt("a player's pop-up");
+            run(10);
+            rows = social2Rows(false);
+        }
+        if (rows.empty()) {
+            ++sum.kinds[option == F::kAddFriend ? "pop-up: nobody on the black list" : "pop-up: no friend online"];
+            return closeAll();
+        }
+        const auto& [row, p] = rows[size_t(pick(int(rows.size())))];
+        const Social2Shown who = p;
+        if (!social2PopupOf(row, who)) return stoppedAt("a player's pop-up");
+        ++sum.compared["the pop-up's actions against the list"];
+        if (optionRow(popup(), option) == nullptr) {
+            contradiction("the pop-up of " + who.name + " offers no option " + std::to_string(option));
+            return closeAll();
+        }
+        if (option == F::kPrivateChat) {
+            lastAction = "a private chat with " + who.name;
+            tapOn(optionRow(popup(), option));
+            const bool opened = until([&who] {
+                return quorvel::ChatRoomUI::getInstance() != nullptr && quorvel::ChatData::getInstance()->getPrivateTarget() == who.name && calm();
+            }, 300);
+            ++sum.compared["the private chat against the pop-up's player"];
+            if (!opened) {
+                contradiction("the private chat with " + who.name + " opened " +
+                              (quorvel::ChatRoomUI::getInstance() == nullptr ? "no chat window"
+                                                                             : "the chat on " + quorvel::ChatData::getInstance()->getPrivateTarget()));
+            }
+            ++sum.kinds["pop-up: private chat"];
+        } else if (option == F::kTeamInvite) {
+            lastAction = "a team invitation to " + who.name;
+            const uint32_t answers = PlaySession::received(0xd015);
+            tapOn(optionRow(popup(), option));
+            const bool told = until([answers, &who] {
+                return PlaySession::received(0xd015) > answers && PlaySession::noticeText().find(who.name) != std::string::npos;
+            }, 300);
+            ++sum.compared["the team invitation's notice against the pop-up's player"];
+            if (!told) contradiction("the team invitation to " + who.name + " is told as \"" + PlaySession::noticeText() + "\"");
+            ++sum.kinds["pop-up: team invitation"];
+        } else {
+            lastAction = "a friend's add of " + who.name;
+            const uint32_t answers = PlaySession::received(quorvel::msg::social::kFriendAddReply);
+            tapOn(optionRow(popup(), option));
+            if (!step("the add's answer", [answers] { return PlaySession::received(quorvel::msg::social::kFriendAddReply) > answers; }, 300)) {
+                return stoppedAt("a player's pop-up");
+            }
+            closeAll();
+            if (!openTheFriendList()) return stoppedAt("a player's pop-up");
+            run(10);
+            const std::set<std::string> friends = shownFriendNames(friendsPage());
+            ++sum.compared["the friend list after a pop-up's add"];
+            if (friends.count(who.name) == 0) contradiction("the pop-up added " + who.name + ", the friend list shows " + listed(friends));
+            SocialLeft& social = socialLeft[account];
+            if (social.friendsAt >= 0) social.friends = friends;
+            ++sum.kinds["pop-up: friend added"];
+        }
+        closeAll();
+    }
+
+    static quorvel::WeiboUI* social2Share() { return quorvel::WeiboUI::getInstance(); }
+    // The microblog share offered by the world, on a channel with the
+    // microblog bridge: the window shows the world's text, its first
+    // service's button hands that text to the bridge once; once the world
+    // confirms the share, the same text again is refused with the warning
+    // and the second service's button does nothing.
+    void social2PlayTheShare() {
+        lastAction = "the microblog share";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        quorvel::PublicConst::getInstance()->setPlatformFlag("microblog_sdk", true);
+        quorvel::SdkChannel::forgetMicroblogShares();
+        auto done = [this] {
+            quorvel::PublicConst::getInstance()->setPlatformFlag("microblog_sdk", false);
+            closeAll();
+        };
+        const uint32_t offers = PlaySession::received(0x4a0a);
+        if (!push(*play, "world_marriage.py", "share")) return stoppedAt("the microblog share's offer"), done();
+        if (!step("the share window", [offers] {
+                return PlaySession::received(0x4a0a) > offers && social2Share() != nullptr && reallyShown(social2Share()) && calm();
+            }, 600)) {
+            return stoppedAt("the microblog share"), done();
+        }
+        run(10);
+        const std::string text = social2Share()->getShareText();
+        lastAction = "the microblog share of \"" + text + "\"";
+        tapIn("xinlang", social2Share()->getSurface());
+        run(10);
+        std::vector<std::string> found;
+        const quorvel::SdkChannel::MicroblogShare& shared = quorvel::SdkChannel::lastMicroblogShare();
+        ++sum.compared["the microblog share against the offer"];
+        differs(found, "the microblog shares", std::to_string(shared.shares), "one tap", "1");
+        differs(found, "the microblog share's text", shared.text, "the offer's", text);
+        const uint32_t confirms = PlaySession::received(0x3c0e);
+        if (!push(*play, "world_marriage.py", "shared")) return stoppedAt("the microblog share's confirmation"), done();
+        if (!step("the share confirmed", [confirms] { return PlaySession::received(0x3c0e) > confirms && calm(); }, 600)) {
+            return stoppedAt("the microblog share"), done();
+        }
+        run(10);
+        if (social2Share() == nullptr) return stoppedAt("the microblog share, closed"), done();
+        differs(found, "the share window's shared text", social2Share()->getLastSharedText(), "the confirmed", text);
+        tapIn("xinlang", social2Share()->getSurface());
+        const std::string warning = quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, quorvel::WeiboUI::kAlreadyShared);
+        until([&warning] { return PlaySession::noticeText() == warning; }, 120);
+        tapIn("tengxun", social2Share()->getSurface());
+        run(10);
+        ++sum.compared["the microblog share again after its confirmation"];
+        differs(found, "the notice of a share again", PlaySession::noticeText(), "the warning", warning);
+        differs(found, "the microblog shares after the confirmation", std::to_string(quorvel::SdkChannel::lastMicroblogShare().shares),
+                "the one share", "1");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["microblog: shared once"];
+        tapIn("close", social2Share()->getSurface());
+        until([] { return social2Share() == nullptr; }, 300);
+        done();
+    }
+
+    static quorvel::AchievementRank* social2Ranking() { return dynamic_cast<quorvel::AchievementRank*>(hudWindow()); }
+    // The achievement ranking from the rewards hub's button: its own row is
+    // the hero (name, profession, nation), his points the hub's and his
+    // achievements done the hub's categories' sum, at the place the own
+    // line names, and the rows fall by points. Then the arena ranking's
+    // reward rules: a tier row for each tier the world sends, each item of
+    // a tier in a cell of its row.
+    void social2PlayTheRankings() {
+        lastAction = "the achievement ranking";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
+        if (button == nullptr || !tapOn(button)) return stoppedAt("the achievement ranking");
+        if (!step("the rewards hub", [] { return rewardsPage<quorvel::JiangliUI>() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the achievement ranking");
+        }
+        run(10);
+        quorvel::JiangliUI* hub = rewardsPage<quorvel::JiangliUI>();
+        const int points = hub->getPoints();
+        int done = 0;
+        for (const quorvel::RewardCategoryInfo& c : hub->getCategories()) done += c.done;
+        tapIn("22", hub->getSurface());
+        if (!step("the achievement ranking", [] { return social2Ranking() != nullptr && calm(); }, 600)) return stoppedAt("the achievement ranking");
+        run(10);
+        quorvel::AchievementRank* w = social2Ranking();
+        auto* own = dynamic_cast<ui::UEPFileNode*>(w->getOwnRow());
+        std::vector<std::string> found;
+        ++sum.compared["the achievement ranking's own row against the hero"];
+        if (own == nullptr) {
+            contradiction("the achievement ranking shows no own row");
+        } else {
+            quorvel::User* me = world()->getUser();
+            quorvel::PublicConst* names = quorvel::PublicConst::getInstance();
+            differs(found, "the achievement ranking's own name", arenaLabel(own, "2"), "the hero is", me->getName());
+            differs(found, "the achievement ranking's own profession", arenaLabel(own, "3"), "the hero's", names->getProfessionName(me->getProfession()));
+            differs(found, "the achievement ranking's own nation", arenaLabel(own, "4"), "the hero's", names->getNationName(me->getNation()));
+            differs(found, "the achievement ranking's own points", arenaLabel(own, "5"), "the rewards hub's", std::to_string(points));
+            differs(found, "the achievement ranking's own achievements", arenaLabel(own, "6"), "the hub's categories'", std::to_string(done));
+            const std::string line = arenaLabel(w->getSurface(), "paihang2");
+            const std::string figure = arenaLabel(own, "5");
+            if (line.size() < figure.size() || line.compare(line.size() - figure.size(), std::string::npos, figure) != 0) {
+                found.push_back("the achievement ranking's figure line reads \"" + line + "\", its own row " + figure);
+            }
+        }
+        long last = -1;
+        for (int i = 0; i < w->getRows().rowCount(); ++i) {
+            const std::string shown = arenaLabel(w->getRows().row(i), "5");
+            const long n = std::strtol(shown.c_str(), nullptr, 10);
+            if (last >= 0 && n > last) {
+                found.push_back("the achievement ranking's row " + std::to_string(i + 1) + " has " + shown + " points, above the row before's " +
+                                std::to_string(last));
+                break;
+            }
+            last = n;
+        }
+        ++sum.compared["the achievement ranking's rows by points"];
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["rankings: the achievement ranking seen"];
+        tapIn("close", w->getSurface());
+        if (!step("the achievement ranking closed", [] { return social2Ranking() == nullptr; }, 300)) return stoppedAt("the achievement ranking");
+        closeAll();
+        social2PlayTheRules();
+    }
+    void social2PlayTheRules() {
+        lastAction = "the arena ranking's reward rules";
+        if (!openTheEntry(kArenaTrader, "Hall of champions")) return stoppedAt("the reward rules");
+        if (!step("the hall of champions", [] { return arenaBoard() != nullptr && calm(); }, 600)) return stoppedAt("the reward rules");
+        run(10);
+        if (!tapIn("jingji", arenaBoard()) || !step("the arena ranking", [] {
+                return arenaBoard() != nullptr && arenaBoard()->getPvpMatchPage() != nullptr && arenaBoard()->getPvpMatchPage()->isVisible() && calm();
+            })) {
+            return stoppedAt("the reward rules"), closeAll();
+        }
+        run(10);
+        auto rules = [] { return dynamic_cast<quorvel::AwardsArticlesUI*>(hudWindow()); };
+        tapIn("b1", arenaBoard()->getPvpMatchPage());
+        if (!step("the reward rules", [rules] { return rules() != nullptr && rules()->isVisible() && rules()->getRules() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the reward rules"), closeAll();
+        }
+        run(10);
+        std::vector<std::string> found;
+        const auto& tiers = rules()->getRules()->groups;
+        sg2d::SGNode* list = PlaySession::widget("gdk1", rules()->getSurface());
+        for (size_t t = 0; t < tiers.size(); ++t) {
+            // Tier t's row: the first the layout's own, the others its copies tagged t + 1.
+            auto* row = dynamic_cast<ui::UEPFileNode*>(t == 0 ? PlaySession::widget("1", rules()->getSurface()) : social2TaggedIn(list, "1", int(t + 1)));
+            int shown = 0;
+            for (size_t j = 0; row != nullptr && j < tiers[t].items.size(); ++j) {
+                ui::UEPCanvas* cell = row->findCanvas("itemshow" + std::to_string(j + 1));
+                shown += cell != nullptr && cell->getChildrenCount() > 0 ? 1 : 0;
+            }
+            ++sum.compared["the reward rules' tier against its items"];
+            differs(found, "the reward rules' tier " + std::to_string(t + 1) + "'s shown items", std::to_string(shown), "its items",
+                    std::to_string(tiers[t].items.size()));
+        }
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["rankings: the reward rules seen"];
+        tapIn("b3", rules()->getSurface());
+        until([rules] { return rules() == nullptr; }, 300);
+        closeAll();
+    }
+    // The first node of that name and tag under `in`.
+    static sg2d::SGNode* social2TaggedIn(sg2d::SGNode* in, const std::string& name, int tag) {
+        sg2d::SGArray* kids = in != nullptr ? in->getChildren() : nullptr;
+        for (unsigned i = 0; kids != nullptr && i < kids->count(); ++i) {
+            auto* c = static_cast<sg2d::SGNode*>(kids->objectAtIndex(i));
+            if (auto* u = dynamic_cast<qv_uiedit::UEComponent*>(c); u != nullptr && u->getName() == name && c->getTag() == tag) return c;
+            if (sg2d::SGNode* deeper = social2TaggedIn(c, name, tag)) return deeper;
+        }
+        return nullptr;
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(79)) {
+        switch (pick(85)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -16582,6 +17256,12 @@ protected:
             case 76: legion2PlayTheMission(); break;
             case 77: legion2PlayTheDungeonSettings(); break;
             case 78: legion2PlayTheBattle(); break;
+            case 79: social2PlayTheFoes(); break;
+            case 80: social2PlayTheBlackList(); break;
+            case 81: social2PlayTheView(); break;
+            case 82: social2PlayThePopup(); break;
+            case 83: social2PlayTheShare(); break;
+            case 84: social2PlayTheRankings(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -18337,6 +19017,64 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     EXPECT_EQ(sum.compared["the battle information's score against the fighters' ranking"], 1);
     EXPECT_EQ(sum.compared["the legion ranking's own line against the legion"], 1);
     EXPECT_EQ(sum.compared["the battle's withdrawal against the account's"], 1);
+    endThePlays();
+}
+
+// The social II plays, each to its end as the long session plays them: a
+// foe added by name and one removed through his pop-up, a player put on the
+// black list by name and one taken off through his pop-up (the foe list
+// offered only across nations), another player's view from the nearby list
+// and from the friend list (the intimacy explanation read on the way)
+// against his row, his figure and his cells, a player's private
+// chat and team invitation from the friend list and a friend's add from the
+// black list, the microblog share once, and
+// the achievement ranking and the arena's reward rules. After a map change
+// and a login again the lists and the views are as left.
+TEST_F(LongSessionRunTest, TheFoesBlackListViewPopupShareAndAchievementPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kAdd = 0, kRemove = 1, kNearby = 0, kFriends = 1;
+    social2PlayTheFoes(kAdd);
+    social2PlayTheFoes(kRemove);
+    EXPECT_EQ(sum.kinds["foe added"], 1);
+    EXPECT_EQ(sum.kinds["foe removed"], 1);
+    social2PlayTheBlackList(kAdd);
+    social2PlayTheBlackList(kRemove);
+    EXPECT_EQ(sum.kinds["black list: added"], 1);
+    EXPECT_EQ(sum.kinds["black list: taken off"], 1);
+    social2PlayTheView(kNearby);
+    social2PlayTheView(kFriends);
+    EXPECT_EQ(sum.kinds["view: from the nearby list"], 1);
+    EXPECT_EQ(sum.kinds["view: from the friend list"], 1);
+    EXPECT_EQ(sum.kinds["view: the intimacy explanation read"], 1);
+    for (int option : {quorvel::FunctionMenu::kPrivateChat, quorvel::FunctionMenu::kTeamInvite, quorvel::FunctionMenu::kAddFriend}) {
+        social2PlayThePopup(option);
+    }
+    EXPECT_EQ(sum.kinds["pop-up: private chat"], 1);
+    EXPECT_EQ(sum.kinds["pop-up: team invitation"], 1);
+    EXPECT_EQ(sum.kinds["pop-up: friend added"], 1);
+    social2PlayTheShare();
+    EXPECT_EQ(sum.kinds["microblog: shared once"], 1);
+    social2PlayTheRankings();
+    EXPECT_EQ(sum.kinds["rankings: the achievement ranking seen"], 1);
+    EXPECT_EQ(sum.kinds["rankings: the reward rules seen"], 1);
+    // Away and home, then a login again: as left (the foe page's play
+    // compares the black list too).
+    playAnEvent(0);
+    settleDown();
+    social2PlayTheFoes(kAdd);
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    social2PlayTheFoes(kRemove);
+    social2PlayTheView(kFriends);
+    for (const char* place : {"the foe page after a map change", "the foe page after a login", "the black list after a map change",
+                              "the black list after a login", "the view against the account's last of him",
+                              "the blacked player's pop-up against his row", "the foe's pop-up against his row"}) {
+        EXPECT_GE(sum.compared[place], 1) << place;
+    }
     endThePlays();
 }
 

@@ -142,10 +142,25 @@ def player_faults(claims):
     for name, profession, level, where in claims:
         if name not in world_base.PLAYERS:
             continue
-        _role, known_profession, known_level, _gender = world_base.PLAYERS[name]
+        _role, known_profession, known_level, _nation = world_base.PLAYERS[name]
         if (profession, level if level is not None else known_level) != (known_profession, known_level):
             faults.add("%s: %s is class %d at level %s, not class %d at level %d"
                        % (where, name, profession, level, known_profession, known_level))
+    return faults
+
+
+def nation_faults(replies):
+    """The nation the map's role records give a player of the world against
+    his one nation (what his friend entry, his view and the pop-ups' choices
+    read)."""
+    faults = set()
+    for actions in replies.values():
+        for a in actions:
+            body = a.get("body") or []
+            if a.get("type") == "0x900e" and len(body) > 3 and "str" in body[1] and body[1]["str"] in world_base.PLAYERS:
+                nation = world_base.PLAYERS[body[1]["str"]][3]
+                if body[2].get("u8") != nation:
+                    faults.add("the map: %s is of nation %s, not %d" % (body[1]["str"], body[2].get("u8"), nation))
     return faults
 
 
@@ -155,6 +170,7 @@ def main():
     for where, script in worlds():
         replies = script["replies"]
         faults |= {"%s: %s" % (where, f) for f in player_faults(player_claims(replies))}
+        faults |= {"%s: %s" % (where, f) for f in nation_faults(replies)}
         faults |= monster_faults(where, replies)
         on_map = world.map_npcs(replies)
         by_template = {}

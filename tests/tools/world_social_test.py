@@ -2,7 +2,9 @@
 across map changes and logins: a mail opened stays read, a deleted one
 stays gone, the unread count on arrival is what the inbox holds unread, a
 mail deleted twice is refused; gold given to Dawnwatch is in its funds and
-in the own row of its member list, both alike."""
+in the own row of its member list, both alike; a player put on the black
+list or the foe list, or taken off, is so in the next list and after a
+relogin, and what a list shows an add finds."""
 
 import os
 import struct
@@ -16,6 +18,7 @@ import world_details_test as wd  # noqa: E402
 import game_server  # noqa: E402
 import world  # noqa: E402
 import world_legion_manage  # noqa: E402
+import world_friends  # noqa: E402
 import world_legion_npc  # noqa: E402
 import world_mail  # noqa: E402
 import world_state  # noqa: E402
@@ -132,8 +135,104 @@ def legion_faults():
     return out
 
 
+def asked(state, script, request_type, body):
+    """The answers of the actions whose body conditions let them answer."""
+    state.conn.frames.clear()
+    request = b"\0" * HEADER + body
+    for a in script["replies"].get(request_type, []):
+        if not game_server.body_matches(a, request):
+            continue
+        if a.get("do") == "world":
+            state.run(a, int(request_type, 0), request)
+        elif a.get("do") == "success":
+            state.conn.frames.append((int(a["type"], 0), a.get("flag", 0),
+                                      game_server.encode_body(a.get("body"), request, state)))
+    return list(state.conn.frames)
+
+
+def listed_names(state, script, request_type, body):
+    """The names a black list (0xd005) or foe list (0xd062) answer shows."""
+    (_kind, _flag, answer), = asked(state, script, request_type, body)
+    names = []
+    if request_type == "0xd004":
+        n, at = struct.unpack_from("<H", answer, 1)[0], 3
+        for _ in range(n):
+            size = struct.unpack_from("<H", answer, at + 5)[0]
+            names.append(answer[at + 7:at + 7 + size].decode())
+            at += 7 + size + 1 + 1 + 1 + 2
+            at += 2 + struct.unpack_from("<H", answer, at)[0] + 1 + 1
+            at += 2 + struct.unpack_from("<H", answer, at)[0] + 1 + 4
+        return names
+    n, at = struct.unpack_from("<I", answer, 0)[0], 4
+    for _ in range(n):
+        at += 4 + 1 + 2 + 1
+        size = struct.unpack_from("<H", answer, at)[0]
+        names.append(answer[at + 2:at + 2 + size].decode())
+        at += 2 + size + 1
+        at += 2 + struct.unpack_from("<H", answer, at)[0] + 1 + 4
+    return names
+
+
+def name_field(name):
+    data = name.encode()
+    return struct.pack("<H", len(data)) + data + b"\x45"
+
+
+def lists_faults():
+    out = []
+    script = world.world_script(1, still=True, friends=True)
+    state = world_state.WorldState(script["world_state"], conn=Wire())
+    black = lambda s: listed_names(s, script, "0xd004", bytes([1, 1]))  # noqa: E731
+    foes = lambda s: listed_names(s, script, "0xd061", b"")  # noqa: E731
+    if black(state) != ["Vesk", "Grell"] or foes(state) != ["Korr", "Sable"]:
+        out.append("the first lists are not the sample's: %s, %s" % (black(state), foes(state)))
+    cases = [
+        # request, body, the flag it is answered with, what for
+        ("0x2200", bytes([1]) + struct.pack("<I", 0) + name_field("Corin") + b"\x01", 0, "Corin blacked by name"),
+        ("0x2200", bytes([0]) + struct.pack("<I", 2201) + name_field("") + b"\x01", 0, "Bryn blacked by id"),
+        ("0x2200", bytes([1]) + struct.pack("<I", 0) + name_field("Corin") + b"\x01", 1, "Corin blacked again"),
+        ("0x2200", bytes([1]) + struct.pack("<I", 0) + name_field("Nobody") + b"\x01", 1, "Nobody blacked"),
+        ("0x2202", struct.pack("<I", 2011) + b"\x01", 0, "Vesk taken off"),
+        ("0x2202", struct.pack("<I", 2011) + b"\x01", 1, "Vesk taken off again"),
+        # Grell, on the black list, is a player the foe list finds.
+        ("0x2210", bytes([0]) + struct.pack("<I", 2012), 0, "Grell made a foe"),
+        ("0x2212", struct.pack("<I", 2021), 0, "Korr removed"),
+        ("0x2212", struct.pack("<I", 2021), 1, "Korr removed again"),
+    ]
+    for request_type, body, flag, what in cases:
+        got = [f for _k, f, _b in asked(state, script, request_type, body)]
+        if got != [flag]:
+            out.append("%s: answered with flags %s, not %d" % (what, got, flag))
+    want_black, want_foes = ["Grell", "Corin", "Bryn"], ["Sable", "Grell"]
+    for login in ("after the changes", "after a relogin"):
+        if black(state) != want_black:
+            out.append("%s the black list is %s, not %s" % (login, black(state), want_black))
+        if foes(state) != want_foes:
+            out.append("%s the foes are %s, not %s" % (login, foes(state), want_foes))
+        state.stopped.set()
+        state = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)
+    other = world_state.WorldState(script["world_state"], conn=Wire())
+    if black(other) != ["Vesk", "Grell"] or foes(other) != ["Korr", "Sable"]:
+        out.append("a fresh account's lists hold the other's changes")
+    # Whoever a list or the map shows has a view, with the level the lists give him.
+    script = world.world_script(1, still=True, friends=True, mail=True)
+    for e in world_friends.known():
+        answer = asked(other, script, "0x2206", struct.pack("<I", e[0]))
+        if [(k, f) for k, f, _b in answer] != [(0x2207, 0)]:
+            out.append("the view of %s is not given: %s" % (e[2], [(k, f) for k, f, _b in answer]))
+            continue
+        body = answer[0][2]
+        size = struct.unpack_from("<H", body, 4)[0]
+        name, at = body[6:6 + size].decode(), 6 + size + 1
+        profession, nation = body[at + 1], body[at + 2]
+        if (name, profession, nation) != (e[2], e[4], e[1]):
+            out.append("the view of %s names %s, profession %d, nation %d" % (e[2], name, profession, nation))
+    return out
+
+
 def main():
-    return wd.printed(faults() + legion_faults(), "the mail and the legion stay as the player left them")
+    return wd.printed(faults() + legion_faults() + lists_faults(),
+                      "the mail, the legion and the lists stay as the player left them")
 
 
 if __name__ == "__main__":

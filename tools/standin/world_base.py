@@ -261,7 +261,7 @@ def unit_id(number, kind):
 # (role id, profession, level, nation). A profession's tens are its class,
 # its units the stage.
 PLAYERS = {
-    "Bryn": (2201, 11, 14, 2),
+    "Bryn": (2201, 11, 14, 1),
     "Rowan": (2001, 2, 10, 1),
     "Corin": (3102, 21, 30, 1),
     "Dara": (3103, 32, 7, 2),

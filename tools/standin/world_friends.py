@@ -1,8 +1,10 @@
 """The sample world's friend, black and foe lists (--friends), merged into
 world.py's script: three friends (Rowan online, Mira offline for a day,
 Tobin gone for a month), a black list of two (one of each nation), two
-foes (one whose time is unknown), adds and deletes accepted except the
-name "Nobody", and a friend call that is refused.
+foes (one whose time is unknown), adds of the players the world knows and
+deletes kept by the account (the friends in world_state.py, the black
+list and the foes here), the name "Nobody" refused, and a friend call
+that is refused.
 
 Written from the wire layouts of the friend-list messages:
   0xd004 list, u8 kind (0 friends, 1 black list), u8 1 -> 0xd005: u8 kind,
@@ -12,14 +14,15 @@ Written from the wire layouts of the friend-list messages:
                           then: u8 intimacy flag, u16 intimacy level, u32
                           value, u32 next-level value, u8 marriage flag)
   0x2200 add, u8 kind, u32 role id, name, u8 list kind -> 0x2201: u8 0;
-                          to the friends (list kind 0) the player the
-                          world knows by that id (kind 0, an accepted
-                          request) or name (kind 1) joins the session's
-                          friends; one it does not know, or one already
-                          there: flag 1 and why; the name "Nobody" on the
-                          black list: flag 1, NOBODY
-  0x2202 delete, u32 role id, u8 list kind -> 0x2203: u8 0; a friend
-                          leaves the session's friends
+                          the player the world knows by that id (kind 0,
+                          an accepted request) or name (kind 1) joins the
+                          session's friends (list kind 0) or black list
+                          (list kind 1); one it does not know ("Nobody"
+                          among them), or one already there: flag 1 and
+                          why
+  0x2202 delete, u32 role id, u8 list kind -> 0x2203: u8 0; the player
+                          leaves that list; one not on the black list:
+                          flag 1 and why
   0xd061 foe list         -> 0xd062: u32 count, count x (u32 role id, u8
                           profession, u16 level, u8 online, name, fourth-column
                           text, i32 seconds, -1 unknown)
@@ -28,8 +31,13 @@ Written from the wire layouts of the friend-list messages:
                           joins the session's foes (online as the world
                           has him, time unknown); one it does not know:
                           flag 1 and why
-  0x2212 delete foe, u32 role id -> 0x2213: a text
+  0x2212 delete foe, u32 role id -> 0x2213: a text; the foe leaves the
+                          session's foes; one not there: flag 1 and why
   0x4312 call a friend in, u32 role id, name -> 0x4313: flag 1, NOT_IN_INSTANCE
+  0x2206 view, u32 role id -> 0x2207 (world_mail.py's layout): every player
+                          a list shows but Rowan (world_mail.py dresses
+                          him), as the lists have him, wearing nothing
+  0xd066 line, u32 role id -> 0xd067: that player's home
 """
 
 from world_base import extend, success
@@ -56,11 +64,12 @@ NOBODY = "No player is called Nobody."
 NOT_IN_INSTANCE = "You can call friends in only inside an instance."
 FOE_ADDED = "The player is now on your foe list."
 FOE_REMOVED = "The player left your foe list."
-
-
-def string_hex(text):
-    data = text.encode("utf-8")
-    return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
+NOT_A_FOE = "That player is not on your foe list."
+NOT_BLACKED = "That player is not on your black list."
+VIEW_POWER_PER_LEVEL, VIEW_ACHIEVEMENTS_PER_LEVEL = 410, 9
+# The fourth column's home names the nation of a foe record (which
+# carries none).
+NATION_OF_HOME = {"Meadow": 1, "Ridge": 2}
 
 
 def friend_entry(e, married=False):
@@ -84,13 +93,21 @@ def friends_body(entries, married=False):
 
 
 # The players of the world an add can find (by id or by name), as friend
-# entries: Dara is offline.
+# entries: Dara is offline. Whoever a list of the world shows (the black
+# list's and the foes' sample players too) is a player an add finds.
 def known():
     import world_base
     out = [list(e) for e in FRIENDS]
     for name, (role, profession, level, nation) in world_base.PLAYERS.items():
         if not any(e[2] == name for e in out):
             out.append([role, nation, name, 0 if name == "Dara" else 1, profession, level, "Meadow", 0,
+                        [0, 0, 0, 0, 0]])
+    for e in BLACK:
+        if not any(k[2] == e[2] for k in out):
+            out.append(list(e) + [[0, 0, 0, 0, 0]])
+    for role, profession, level, online, name, fourth, _seconds in FOES:
+        if not any(k[2] == name for k in out):
+            out.append([role, NATION_OF_HOME.get(fourth, 1), name, online, profession, level, fourth, 0,
                         [0, 0, 0, 0, 0]])
     return out
 
@@ -103,8 +120,9 @@ def find(role, name):
     return None
 
 
-def player_list(kind):
-    entries = FRIENDS if kind == FRIENDS_KIND else BLACK
+def player_list(kind, entries=None):
+    if entries is None:
+        entries = FRIENDS if kind == FRIENDS_KIND else BLACK
     body = [{"u8": kind}, {"u16": len(entries)}]
     for e in entries:
         role, nation, name, online, profession, level, fourth, hours = e[:8]
@@ -120,15 +138,26 @@ MODULE = "world_friends"
 
 
 def foes(state):
-    """The session's foes: the sample's, then those the player added."""
-    added = state.modules.get(MODULE, {}).get("foes", []) if state is not None else []
-    return FOES + [tuple(f) for f in added]
+    """The session's foes: the sample's, then those the player added, less
+    those the player removed."""
+    kept = state.modules.get(MODULE, {}) if state is not None else {}
+    gone = set(kept.get("foes_gone", []))
+    return [f for f in FOES + [tuple(f) for f in kept.get("foes", [])] if f[0] not in gone]
+
+
+def blacked(state):
+    """The session's black list: the sample's until the player changes it."""
+    kept = state.modules.get(MODULE, {}) if state is not None else {}
+    return [tuple(e) for e in kept["black"]] if "black" in kept else list(BLACK)
 
 
 def items(state, what):
-    """"foes": the foe list's body, the foes the player added after the sample's."""
+    """"foes": the foe list's body, the foes the player added after the
+    sample's; "black": the black list's, in the order the players joined."""
     if what == "foes":
         return foe_list(foes(state))
+    if what == "black":
+        return player_list(BLACK_KIND, blacked(state))
     raise ValueError("the friends hold no list %r" % what)
 
 
@@ -144,23 +173,93 @@ def _foe_asked(body):
     return 0, ""
 
 
+def _list_asked(body):
+    """(role id, name) of an add to a list (u8 kind, u32 role id, name, u8
+    list kind): the id for kind 0, the name for kind 1; (0, "") when it is
+    cut short."""
+    if len(body) < 7:
+        return 0, ""
+    role, n = int.from_bytes(body[1:5], "little"), int.from_bytes(body[5:7], "little")
+    name = body[7:7 + n].decode("utf-8", "replace")
+    return (0, name) if body[0] == 1 else (role, "")
+
+
+def _role_asked(body):
+    return int.from_bytes(body[0:4], "little") if len(body) >= 4 else 0
+
+
 def run(state, action, request, reply_type):
     """"foe": the known player the request names joins the session's foes
-    (once), with the server's text; an unknown one is refused with why."""
-    if action.get("what") != "foe":
-        raise ValueError("the friends have no operation %r" % action.get("what"))
-    role, name = _foe_asked(request[12:] if request is not None else b"")
+    (once), with the server's text; an unknown one is refused with why.
+    "unfoe": the foe of that id leaves them. "black" and "unblack": the
+    same for the black list."""
+    what = action.get("what")
+    body = request[12:] if request is not None else b""
+    if what == "unfoe":
+        return _unfoe(state, _role_asked(body), reply_type)
+    if what == "black":
+        return _black(state, *_list_asked(body), reply_type)
+    if what == "unblack":
+        return _unblack(state, _role_asked(body), reply_type)
+    if what != "foe":
+        raise ValueError("the friends have no operation %r" % what)
+    role, name = _foe_asked(body)
     e = find(role, name)
     if e is None:
         why = "No player is called %s." % name if name else "No such player."
         state.refuse(reply_type, why)
         return
     with state.lock:
+        kept = state.modules.setdefault(MODULE, {})
+        if e[0] in kept.get("foes_gone", []):
+            kept["foes_gone"] = [r for r in kept["foes_gone"] if r != e[0]]
         if not any(f[0] == e[0] for f in foes(state)):
             # role, profession, level, online, name, fourth column, seconds (unknown)
-            state.modules.setdefault(MODULE, {}).setdefault("foes", []).append(
-                [e[0], e[4], e[5], e[3], e[2], e[6], -1])
+            kept.setdefault("foes", []).append([e[0], e[4], e[5], e[3], e[2], e[6], -1])
     state.send_body(reply_type, [{"str": FOE_ADDED}])
+
+
+def _unfoe(state, role, reply_type):
+    with state.lock:
+        there = role != 0 and any(f[0] == role for f in foes(state))
+        if there:
+            kept = state.modules.setdefault(MODULE, {})
+            kept["foes"] = [f for f in kept.get("foes", []) if f[0] != role]
+            if any(f[0] == role for f in FOES):
+                kept["foes_gone"] = kept.get("foes_gone", []) + [role]
+    if not there:
+        state.refuse(reply_type, NOT_A_FOE)
+        return
+    state.send_body(reply_type, [{"str": FOE_REMOVED}])
+
+
+def _black(state, role, name, reply_type):
+    e = find(role, name)
+    if e is None:
+        state.refuse(reply_type, "No player is called %s." % name if name else "No such player.")
+        return
+    with state.lock:
+        black = blacked(state)
+        already = any(b[0] == e[0] for b in black)
+        if not already:
+            # role, nation, name, online, profession, level, fourth column, hours offline
+            state.modules.setdefault(MODULE, {})["black"] = [list(b) for b in black] + [list(e[:7]) + [0]]
+    if already:
+        state.refuse(reply_type, "%s is on your black list already." % e[2])
+        return
+    state.send_body(reply_type, [{"u8": 0}])
+
+
+def _unblack(state, role, reply_type):
+    with state.lock:
+        black = blacked(state)
+        there = any(b[0] == role for b in black)
+        if there:
+            state.modules.setdefault(MODULE, {})["black"] = [list(b) for b in black if b[0] != role]
+    if not there:
+        state.refuse(reply_type, NOT_BLACKED)
+        return
+    state.send_body(reply_type, [{"u8": 0}])
 
 
 def foe_list(entries=FOES):
@@ -171,24 +270,48 @@ def foe_list(entries=FOES):
     return body
 
 
+def view(e):
+    """The view (0x2207) of a player the lists show: as they have him, his
+    power and achievements by his level, nothing worn, actions shown."""
+    role, nation, name, _online, profession, level = e[:6]
+    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": profession}, {"u8": nation},
+            {"u32": VIEW_POWER_PER_LEVEL * level}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": level},
+            {"u32": VIEW_ACHIEVEMENTS_PER_LEVEL * level}, {"u8": 0}]
+
+
+def views():
+    """0x2206 and 0xd066 answered for the players world_mail.py does not."""
+    import world_mail
+    out = {"0x2206": [], "0xd066": []}
+    for e in known():
+        if e[0] == world_mail.ROWAN:
+            continue
+        asked = e[0].to_bytes(4, "little").hex()
+        out["0x2206"].append(success("0x2207", view(e), if_body=asked))
+        out["0xd066"].append(success("0xd067", [{"str": "%s traveller" % e[6]}], if_body=asked))
+    return out
+
+
 def replies():
-    nobody = "01" + "00000000" + string_hex("Nobody")
     friends = "%02x" % FRIENDS_KIND
+    # Any list kind but the friends' is the black list's.
     return {
         # The friends are the session's: an accepted request or an add is
         # in the next list, a delete leaves it.
         "0xd004": [success("0xd005", [{"u8": FRIENDS_KIND}, {"state_items": "friends"}],
                            if_body="%02x01" % FRIENDS_KIND),
-                   success("0xd005", player_list(BLACK_KIND), if_body="%02x01" % BLACK_KIND)],
+                   success("0xd005", [{"state_items": "module:%s:black" % MODULE}], if_body="%02x01" % BLACK_KIND)],
         "0x2200": [{"do": "world", "op": "friend", "reply": "0x2201", "if_body_end": friends},
-                   success("0x2201", [{"str": NOBODY}], 1, if_body=nobody, unless_body_end=friends),
-                   success("0x2201", [{"u8": 0}], unless_body=nobody, unless_body_end=friends)],
+                   {"do": "world", "op": "module", "module": MODULE, "what": "black", "reply": "0x2201",
+                    "unless_body_end": friends}],
         "0x2202": [{"do": "world", "op": "unfriend", "reply": "0x2203", "if_body_end": friends},
-                   success("0x2203", [{"u8": 0}], unless_body_end=friends)],
+                   {"do": "world", "op": "module", "module": MODULE, "what": "unblack", "reply": "0x2203",
+                    "unless_body_end": friends}],
         "0xd061": [success("0xd062", [{"state_items": "module:%s:foes" % MODULE}])],
         "0x2210": [{"do": "world", "op": "module", "module": MODULE, "what": "foe", "reply": "0x2211"}],
-        "0x2212": [success("0x2213", [{"str": FOE_REMOVED}])],
+        "0x2212": [{"do": "world", "op": "module", "module": MODULE, "what": "unfoe", "reply": "0x2213"}],
         "0x4312": [success("0x4313", [{"str": NOT_IN_INSTANCE}], 1)],
+        **views(),
     }
 
 

@@ -357,3 +357,11 @@ def add_rose(into):
             head, rest = body[:3], body[3:]
             action["body"] = head[:2] + [{"u16": head[2]["u16"] + 1}] + rose_fields() + rest
     return into
+
+
+# A test's control port pushes the share offer and its confirmation.
+PUSHES = {"share": lambda: [SHARE_OFFER], "shared": lambda: [SHARE_CONFIRM]}
+
+if __name__ == "__main__":
+    import sys
+    sys.exit(world_base.print_pushes(sys.argv, PUSHES))

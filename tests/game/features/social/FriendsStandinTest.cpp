@@ -1,6 +1,7 @@
 // The sample world's friend, black and foe lists (tools/standin/world_friends.py,
 // written from the wire layouts, not from the client) decode with the
-// client's own readers to their end, with the rows the play-through counts on.
+// client's own readers to their end, with the rows the play-through counts on,
+// and a view for every player a list shows but Rowan (the mail's world has his).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "game/net/FoeListResponse.h"
+#include "game/net/MailMessages.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PlayerInfoResponse.h"
 #include "game/net/PlayerListResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SocialMessages.h"
@@ -30,7 +33,7 @@ TEST(FriendsStandin, EveryAnswerDecodesToItsEnd) {
         "into = world_friends.replies()\n");
     ASSERT_GE(all.size(), 9u);
     std::set<std::string> replies;
-    int lists = 0;
+    int lists = 0, views = 0;
     for (const Answer& a : all) {
         replies.insert(a.reply);
         nettest::PacketPtr p = packetOf(a);
@@ -68,6 +71,17 @@ TEST(FriendsStandin, EveryAnswerDecodesToItsEnd) {
             case msg::social::kFoeAddReply: case msg::social::kFoeDeleteReply:
                 EXPECT_FALSE(p->readString().empty());
                 break;
+            case PlayerInfoResponse::kTypeField: {
+                ReplyHolder<PlayerInfoResponse> r = decodeReply<PlayerInfoResponse>(p.get(), PlayerInfoResponse::kTypeField);
+                ASSERT_TRUE(r) << a.request;
+                EXPECT_FALSE(r->name.empty());
+                EXPECT_NE(r->name, "Rowan");
+                ++views;
+                break;
+            }
+            case msg::mail::kPlayerLineReply:
+                EXPECT_FALSE(p->readString().empty());
+                break;
             default:
                 ADD_FAILURE() << "an answer no reader takes: " << a.reply;
                 break;
@@ -76,7 +90,9 @@ TEST(FriendsStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
     }
     EXPECT_EQ(lists, 2);
-    EXPECT_EQ(replies, (std::set<std::string>{"0xd005", "0x2201", "0x2203", "0xd062", "0x2211", "0x2213", "0x4313"}));
+    EXPECT_EQ(views, 9) << "Mira, Tobin, Bryn, Corin, Dara, Vesk, Grell, Korr and Sable";
+    EXPECT_EQ(replies, (std::set<std::string>{"0xd005", "0x2201", "0x2203", "0xd062", "0x2211", "0x2213", "0x4313", "0x2207",
+                                              "0xd067"}));
 }
 
 }  // namespace
