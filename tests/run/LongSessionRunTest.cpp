@@ -16401,6 +16401,7 @@ protected:
     std::map<std::string, Rewards2Left> rewards2Left;
     Rewards2Left& rewards2Own() { return rewards2Left[kAccounts[account].name]; }
     static constexpr int kRewards2Hale = 5001;
+    static constexpr uint16_t kRewards2MapEntry = quorvel::msg::kMapInfo;
     // Where the sample world's roads lead: the destination's cell.
     static constexpr std::pair<int, int> kRewards2Cells[] = {{8, 6}, {20, 12}};
     // The component of that name in a surface or under a row, or null.
@@ -16889,7 +16890,9 @@ protected:
         const bool goes = level >= int(road.secondNumber) && gold >= int(road.firstNumber);
         lastAction = "the road to the " + road.name;
         const uint32_t answers = PlaySession::received(quorvel::NpcTransferResponse::kTypeField);
-        const sg2d::SGNode* worldWas = world();
+        // A map entry counted, not the world's address: a new world may be
+        // made where the last one was freed.
+        const uint32_t entries = PlaySession::received(kRewards2MapEntry);
         if (!tapOn(rewards2RoadButton(i))) return stoppedAt("the road's row");
         if (!until([answers] { return PlaySession::received(quorvel::NpcTransferResponse::kTypeField) > answers; }, 600)) {
             return stoppedAt("the road's answer");
@@ -16900,7 +16903,7 @@ protected:
             ++sum.compared["a refused road against the wallet and the map"];
             if (said.empty()) contradiction(lastAction + " was refused without a word");
             if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + ", refused, moved the gold");
-            if (world() != worldWas || quorvel::g_userData->scene().mapName != mapWas) {
+            if (PlaySession::received(kRewards2MapEntry) != entries || quorvel::g_userData->scene().mapName != mapWas) {
                 contradiction(lastAction + ", refused, changed the map");
             }
             if (rewards2Roads() == nullptr) contradiction(lastAction + ", refused, closed the list");
@@ -16910,8 +16913,8 @@ protected:
         }
         ++sum.compared["the map and the wallet after a road"];
         const std::string name = road.name;
-        const bool arrived = until([worldWas, name] {
-            return world() != nullptr && world() != worldWas && onMap(0) && quorvel::g_userData->scene().mapName == name;
+        const bool arrived = until([entries, name] {
+            return PlaySession::received(kRewards2MapEntry) > entries && onMap(0) && quorvel::g_userData->scene().mapName == name;
         }, 1800);
         run(60);
         if (!arrived) {
@@ -16942,18 +16945,8 @@ protected:
         closeAll();
     }
 
-    void rewards2PlayOne() {
-        switch (pick(5)) {
-            case 0: rewards2PlayTheRecruiting(); break;
-            case 1: rewards2PlayTheUpdateReward(); break;
-            case 2: rewards2PlayTheCouponReminder(); break;
-            case 3: rewards2PlayTheAvatarSync(); break;
-            default: rewards2PlayTheTeleport(); break;
-        }
-    }
-
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(80)) {
+        switch (pick(84)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -17032,7 +17025,11 @@ protected:
             case 76: legion2PlayTheMission(); break;
             case 77: legion2PlayTheDungeonSettings(); break;
             case 78: legion2PlayTheBattle(); break;
-            case 79: rewards2PlayOne(); break;
+            case 79: rewards2PlayTheRecruiting(); break;
+            case 80: rewards2PlayTheUpdateReward(); break;
+            case 81: rewards2PlayTheCouponReminder(); break;
+            case 82: rewards2PlayTheAvatarSync(); break;
+            case 83: rewards2PlayTheTeleport(); break;
             default: playTheUnderCity(); break;
         }
     }
