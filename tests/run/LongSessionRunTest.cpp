@@ -107,6 +107,14 @@
 #include "game/features/avatar/AvatarMenuUI.h"
 #include "game/features/avatar/AvatarSkill.h"
 #include "game/features/avatar/AvatarSkillDetail.h"
+#include "game/features/avatar/AvatarSync.h"
+#include "game/features/activities/CouponWarning.h"
+#include "game/features/activities/RecruitUI.h"
+#include "game/features/activities/SlicedDownReward.h"
+#include "game/features/npc_services/NpcTransfer.h"
+#include "game/net/AvatarSyncMessages.h"
+#include "game/net/NpcTransferListResponse.h"
+#include "game/net/NpcTransferResponse.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/autofight/OnHookFightUI.h"
@@ -17176,8 +17184,578 @@ protected:
         return nullptr;
     }
 
+    // ---- Rewards II: recruiting, the sliced download's reward, the coupon reminder, the avatar sync, the NPC teleport
+    // The friend list's recruiting rewards: the recruit text (its code) and
+    // figures as the account saw them first, the claimable reward claimed
+    // once (its goods in the bag, the wallet as it was), its row claimed
+    // from then on with no claim offered, also after a login again. The
+    // strip's update reward: the download first (nothing is left to
+    // download, said so), then claimed once with its goods in the bag, its
+    // icon gone and gone after a login again. The coupon reminder over
+    // Trader Brisk's coupon shop: its variant by who opened it, the coupons
+    // it speaks of against those the shop and the wallet show. The avatar's
+    // synchronisation: a bond raised for its costs once (the page's owned
+    // amounts), its level kept reopened, after a map change and a login
+    // again. Merchant Hale's teleports: a road taken for its cost once to
+    // the destination's map and cell, refused with why below its level or
+    // short of its gold, nothing taken.
+    struct Rewards2Left {
+        std::string recruitShown;  // the recruit text and figures as first seen
+        bool recruitClaimed = false;
+        bool updateClaimed = false;
+        std::map<uint32_t, std::string> bonds;  // bond id: its level text
+        std::string owned;                       // the page's two owned amounts
+        int bondsLogin = -1, bondsMaps = -1;
+    };
+    std::map<std::string, Rewards2Left> rewards2Left;
+    Rewards2Left& rewards2Own() { return rewards2Left[kAccounts[account].name]; }
+    static constexpr int kRewards2Hale = 5001;
+    static constexpr uint16_t kRewards2MapEntry = quorvel::msg::kMapInfo;
+    // Where the sample world's roads lead: the destination's cell.
+    static constexpr std::pair<int, int> kRewards2Cells[] = {{8, 6}, {20, 12}};
+    // The component of that name in a surface or under a row, or null.
+    static qv_uiedit::UEComponent* rewards2Find(sg2d::SGNode* in, const char* name) {
+        if (auto* surface = dynamic_cast<ui::UESurfaceNode*>(in)) return surface->findComponent(name);
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(in);
+        return c != nullptr ? c->findChildByName(name, true) : nullptr;
+    }
+    static std::string rewards2Label(sg2d::SGNode* in, const char* name) {
+        auto* label = dynamic_cast<ui::UEPLabel*>(rewards2Find(in, name));
+        return label != nullptr ? label->getText() : std::string();
+    }
+    static bool rewards2Shown(sg2d::SGNode* in, const char* name) {
+        qv_uiedit::UEComponent* c = rewards2Find(in, name);
+        return c != nullptr && reallyShown(c);
+    }
+    std::string rewards2When(int login, int maps) const {
+        return login != sum.logins ? "after a login again" : maps != sum.mapChanges ? "after a map change" : "reopened";
+    }
+
+    // -- recruiting
+    static quorvel::RecruitUI* rewards2Recruits() {
+        auto* w = dynamic_cast<quorvel::RecruitUI*>(framePage());
+        return w != nullptr && !w->getEntries().empty() && calm() ? w : nullptr;
+    }
+    bool rewards2OpenTheRecruits() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        if (!openTheFriendList()) return false;
+        run(10);
+        if (!tapIn("button4", framePage())) return false;
+        return step("the recruiting rewards", [] { return rewards2Recruits() != nullptr; }, 600);
+    }
+    // What the rows show against their entries, and the status as first seen.
+    void rewards2CheckTheRecruits(const std::string& when) {
+        quorvel::RecruitUI* w = rewards2Recruits();
+        Rewards2Left& left = rewards2Own();
+        const std::string shown = rewards2Label(w->getSurface(), "mjjj2") + " | " + rewards2Label(w->getSurface(), "djms") + " | " +
+                                  rewards2Label(w->getSurface(), "rs11");
+        ++sum.compared["the recruiting status against the account's first"];
+        if (left.recruitShown.empty()) {
+            left.recruitShown = shown;
+            if (rewards2Label(w->getSurface(), "mjjj2").find("code") == std::string::npos) {
+                contradiction("the recruiting page " + when + " shows no recruit code: " + shown);
+            }
+        } else if (shown != left.recruitShown) {
+            contradiction("the recruiting page " + when + " shows " + shown + ", it showed " + left.recruitShown);
+        }
+        const auto& entries = w->getEntries();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            ui::UEPFileNode* row = w->findRow(int(i));
+            const quorvel::RecruitRewardEntry& e = entries[i];
+            if (row == nullptr) continue;
+            ++sum.compared["a recruiting row against its entry"];
+            const bool claim = rewards2Shown(row, "qd"), locked = rewards2Shown(row, "qd1"), mark = rewards2Shown(row, "ylq");
+            const bool want[3] = {e.state == quorvel::RecruitRewardEntry::kClaimable, e.state == quorvel::RecruitRewardEntry::kLocked,
+                                  e.state == quorvel::RecruitRewardEntry::kClaimed};
+            if (claim != want[0] || locked != want[1] || mark != want[2]) {
+                contradiction("the recruiting row " + e.name + " " + when + " shows claim " + std::to_string(claim) + ", locked " +
+                              std::to_string(locked) + ", claimed " + std::to_string(mark) + " in state " + std::to_string(int(e.state)));
+            }
+            if (left.recruitClaimed && e.state == quorvel::RecruitRewardEntry::kClaimable) {
+                contradiction("the recruiting reward " + e.name + " claimed before offers its claim again " + when);
+            }
+        }
+    }
+    void rewards2PlayTheRecruiting() {
+        lastAction = "the recruiting rewards";
+        if (!rewards2OpenTheRecruits()) return stoppedAt("the recruiting rewards");
+        run(20);
+        checkNumbers();
+        rewards2CheckTheRecruits("as it opens");
+        const std::vector<quorvel::RecruitRewardEntry> entries = rewards2Recruits()->getEntries();
+        int i = -1;
+        for (size_t k = 0; k < entries.size() && i < 0; ++k) {
+            if (entries[k].state == quorvel::RecruitRewardEntry::kClaimable) i = int(k);
+        }
+        if (i < 0) {
+            ++sum.kinds["recruiting: nothing to claim"];
+            return closeAll();
+        }
+        const quorvel::RecruitRewardEntry e = entries[size_t(i)];
+        const int held = bagHeld(e.goodsId), gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        lastAction = "the recruiting reward " + e.name + "'s claim";
+        ui::UEPFileNode* row = rewards2Recruits()->findRow(i);
+        if (row == nullptr || !tapOn(row->findButton("qd"))) return stoppedAt("the recruiting claim");
+        ++sum.compared["the bag after a recruiting claim"];
+        const bool claimed = until([&] {
+            quorvel::RecruitUI* w = rewards2Recruits();
+            ui::UEPFileNode* r = w != nullptr ? w->findRow(i) : nullptr;
+            return r != nullptr && rewards2Shown(r, "ylq") && !rewards2Shown(r, "qd") && bagHeld(e.goodsId) == held + int(e.count);
+        }, 600);
+        run(30);
+        if (!claimed || bagHeld(e.goodsId) != held + int(e.count)) {
+            contradiction(lastAction + ": the bag holds " + std::to_string(bagHeld(e.goodsId)) + " " + e.name + ", " +
+                          std::to_string(held) + " before and the reward's " + std::to_string(e.count));
+            return closeAll();
+        }
+        if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + " moved the wallet");
+        rewards2Own().recruitClaimed = true;
+        ++sum.kinds["recruiting: claimed"];
+        checkNumbers();
+        closeAll();
+        lastAction = "the recruiting rewards reopened";
+        if (!rewards2OpenTheRecruits()) return stoppedAt("the recruiting rewards");
+        run(20);
+        rewards2CheckTheRecruits("reopened");
+        if (bagHeld(e.goodsId) != held + int(e.count)) contradiction("reopened, the recruiting reward's " + e.name + " moved in the bag");
+        closeAll();
+    }
+
+    // -- the update reward (the sliced download's)
+    static quorvel::SlicedDownReward* rewards2Update() {
+        auto* w = dynamic_cast<quorvel::SlicedDownReward*>(hudWindow());
+        return w != nullptr && w->getInfo() != nullptr && calm() ? w : nullptr;
+    }
+    static bool rewards2UpdateIcon() {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        return strip != nullptr && reallyShown(strip->find("gxyl"));
+    }
+    bool rewards2OpenTheUpdate() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || !rewards2UpdateIcon()) return false;
+        if (!tapIn("gxyl", quorvel::MailRepair::getInstance())) return false;
+        return step("the update reward", [] { return rewards2Update() != nullptr; }, 600);
+    }
+    void rewards2PlayTheUpdateReward() {
+        lastAction = "the update reward";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        run(20);
+        ++sum.compared["the strip's update icon against the claim"];
+        if (rewards2Own().updateClaimed) {
+            if (rewards2UpdateIcon()) contradiction("the update reward claimed before shows its icon again");
+            ++sum.kinds["update reward: claimed already"];
+            return;
+        }
+        if (!rewards2OpenTheUpdate()) return stoppedAt("the update reward");
+        run(20);
+        checkNumbers();
+        if (rewards2Update()->getInfo()->state == quorvel::SlicedRewardInfo::kToDownload) {
+            // The whole game is here: the download says so and asks nothing.
+            lastAction = "the update reward's download";
+            const std::string before = PlaySession::noticeText();
+            tapIn("b2", rewards2Update());
+            run(30);
+            const std::string said = PlaySession::noticeText();
+            ++sum.compared["the update reward's download with nothing left"];
+            if (settledPopUp() != nullptr || said.empty() || said == before) {
+                contradiction("the update reward's download with nothing left " +
+                              std::string(settledPopUp() != nullptr ? "asks to download" : "says nothing"));
+            }
+            sum.refused[lastAction] = said;
+            ++sum.kinds["update reward: the download first"];
+            closeAll();
+            lastAction = "the update reward asked again";
+            if (!rewards2OpenTheUpdate()) return stoppedAt("the update reward");
+            run(20);
+        }
+        const quorvel::SlicedRewardInfo* info = rewards2Update()->getInfo();
+        if (info->state != quorvel::SlicedRewardInfo::kClaimable) {
+            ++sum.kinds["update reward: nothing to claim"];
+            return closeAll();
+        }
+        std::map<uint32_t, int> want;
+        for (const quorvel::SlicedRewardItem& item : info->items) want[item.itemId] += int(item.count);
+        for (auto& [id, n] : want) n += bagHeld(id);
+        const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        lastAction = "the update reward's claim";
+        if (!tapIn("b1", rewards2Update())) return stoppedAt("the update reward's claim");
+        auto all = [&want] {
+            for (const auto& [id, n] : want) {
+                if (bagHeld(id) != n) return false;
+            }
+            return true;
+        };
+        ++sum.compared["the bag after the update reward's claim"];
+        const bool claimed = until([&] { return hudWindow() == nullptr && !rewards2UpdateIcon() && all() && calm(); }, 600);
+        run(30);
+        if (!claimed || !all()) {
+            std::string held;
+            for (const auto& [id, n] : want) held += " " + std::to_string(id) + ":" + std::to_string(bagHeld(id)) + "/" + std::to_string(n);
+            contradiction(lastAction + ": the window " + (hudWindow() == nullptr ? "closed" : "open") + ", the icon " +
+                          (rewards2UpdateIcon() ? "shown" : "gone") + ", the bag (held/wanted)" + held);
+            return closeAll();
+        }
+        if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + " moved the wallet");
+        rewards2Own().updateClaimed = true;
+        ++sum.kinds["update reward: claimed"];
+        checkNumbers();
+        closeAll();
+    }
+
+    // -- the coupon reminder
+    static quorvel::CouponWarning* rewards2FindReminder(sg2d::SGNode* n) {
+        if (n == nullptr) return nullptr;
+        if (auto* w = dynamic_cast<quorvel::CouponWarning*>(n)) return w;
+        sg2d::SGArray* children = n->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            if (auto* w = rewards2FindReminder(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)))) return w;
+        }
+        return nullptr;
+    }
+    static quorvel::CouponWarning* rewards2Reminder() {
+        sg2d::SGScene* scene = sg2d::SGDirector::sharedDirector()->getRunningScene();
+        quorvel::CouponWarning* w = rewards2FindReminder(scene);
+        return w != nullptr && w->getParent() != nullptr && reallyShown(w->getSurface()) && calm() ? w : nullptr;
+    }
+    // The reminder as `variant` shows it, closed by its own button.
+    void rewards2CheckTheReminder(int variant, const std::string& what) {
+        if (!step("the coupon reminder", [] { return rewards2Reminder() != nullptr; }, 300)) return stoppedAt("the coupon reminder");
+        run(10);
+        quorvel::CouponWarning* w = rewards2Reminder();
+        ++sum.compared["the coupon reminder's texts against its opener"];
+        const bool one = rewards2Shown(w->getSurface(), "shilit"), heading = rewards2Shown(w->getSurface(), "biaot"),
+                   other = rewards2Shown(w->getSurface(), "shilit1");
+        if (one != (variant != 0) || heading != (variant != 0) || other != (variant == 0)) {
+            contradiction("the coupon reminder " + what + " shows shilit " + std::to_string(one) + ", biaot " + std::to_string(heading) +
+                          ", shilit1 " + std::to_string(other));
+        }
+        if (!tapIn("close", w->getSurface())) return stoppedAt("the coupon reminder's close");
+        if (!step("the coupon reminder closed", [] { return rewards2Reminder() == nullptr; }, 120)) return stoppedAt("the coupon reminder");
+        ++sum.kinds["coupon reminder: " + what];
+    }
+    // The shop's coupons, the bag's and the wallet's.
+    void rewards2CheckTheCoupons(const std::string& when) {
+        quorvel::NpcTradeUI* shop = npcShop();
+        if (shop == nullptr) return;
+        std::vector<std::string> found;
+        ++sum.compared["the coupon shop's coupons against the wallet"];
+        differs(found, "the coupon shop's coupons " + when, rewards2Label(shop->getSurface(), "diamondshowed4"), "the wallet holds",
+                std::to_string(quorvel::g_userData->getCoupons()));
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The coupon shop's goods: one the sample's coupons pay, one they fall short of.
+    static constexpr const char* kRewards2CouponGoods[] = {"Plain Coat", "Ember Blade"};
+    // `goodsName`: the goods bought in the coupon shop (null: the seed chooses).
+    void rewards2PlayTheCouponReminder(const char* goodsName = nullptr) {
+        lastAction = "the coupon reminder";
+        if (goodsName == nullptr) goodsName = kRewards2CouponGoods[pick(int(std::size(kRewards2CouponGoods)))];
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kTraderTemplate, "Shop")) return stoppedAt("the coupon reminder's shop");
+        if (!step("the shop's goods", [] { return npcShop() != nullptr && calm(); }, 600)) return stoppedAt("the coupon reminder's shop");
+        run(20);
+        if (npcShop()->getKind() != quorvel::NpcTradeUI::kKindCoupons) {
+            ++sum.kinds["coupon reminder: the shop takes gold"];
+            ++sum.compared["the shop's coupon button outside the coupon shop"];
+            if (rewards2Shown(npcShop()->getSurface(), "huoquliquan")) contradiction("the gold shop offers the coupon reminder");
+            return closeAll();
+        }
+        checkNumbers();
+        rewards2CheckTheCoupons("as it opens");
+        lastAction = "the coupon shop's coupon button";
+        if (!tapIn("huoquliquan", npcShop()->getSurface())) return stoppedAt("the coupon button");
+        rewards2CheckTheReminder(0, "from the shop's button");
+        if (npcShop() == nullptr) return stoppedAt("the coupon shop");
+        quorvel::PropItemDisplay* goods = nullptr;
+        quorvel::ItemShow* icon = npcShop()->findGoodsIcon(goodsName, &goods);
+        if (icon == nullptr) return stoppedAt("the coupon shop's goods");
+        const int coupons = quorvel::g_userData->getCoupons(), gold = quorvel::g_userData->getGold();
+        const int pieces = bagPiecesNamed(goodsName);
+        lastAction = std::string("the coupon shop's ") + goodsName;
+        tapOn(icon);
+        if (!step("the goods' pop-up", [] { return tradePopup() != nullptr && tradePopup()->getDetail() != nullptr && calm(); }, 300)) {
+            return stoppedAt("the coupon shop's goods");
+        }
+        run(60);
+        const int price = int(tradePopup()->getDetail()->price);
+        const uint32_t answers = PlaySession::received(quorvel::msg::shop::kBought);
+        if (!tapPopupAction(quorvel::ItemAction::kBuyFromNpc)) return stoppedAt("the coupon shop's purchase");
+        if (!step("the purchase's answer", [answers] { return PlaySession::received(quorvel::msg::shop::kBought) > answers; }, 600)) {
+            return stoppedAt("the coupon shop's purchase");
+        }
+        run(20);
+        const std::string said = PlaySession::noticeText();
+        const bool reminded = until([] { return rewards2Reminder() != nullptr; }, 120);
+        const bool bought = until([&] { return bagPiecesNamed(goodsName) == pieces + 1 && quorvel::g_userData->getCoupons() == coupons - price; },
+                                  reminded ? 1 : 300);
+        ++sum.compared["the coupon shop's purchase against the wallet"];
+        if (bought != (coupons >= price)) {
+            contradiction(lastAction + " for " + std::to_string(price) + " coupons, " + std::to_string(coupons) + " held, was " +
+                          (bought ? "bought" : "refused (" + said + ")"));
+        }
+        if (bought) {
+            if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + ", bought with coupons, moved the gold");
+            if (reminded) contradiction(lastAction + ", bought, also reminds of the coupons");
+            ++sum.kinds["coupon reminder: bought with coupons"];
+        } else {
+            if (quorvel::g_userData->getCoupons() != coupons || quorvel::g_userData->getGold() != gold ||
+                bagPiecesNamed(goodsName) != pieces) {
+                contradiction(lastAction + ", refused, moved the wallet or the bag");
+            }
+            if (!reminded) contradiction(lastAction + ", refused (" + said + "), reminds of nothing");
+            sum.refused[lastAction] = said;
+            if (reminded) rewards2CheckTheReminder(1, "after a refused purchase");
+        }
+        closeAllPopups();
+        run(10);
+        rewards2CheckTheCoupons("after the purchase");
+        checkNumbers();
+        closeAll();
+    }
+
+    // -- the avatar's synchronisation page
+    static quorvel::AvatarSync* rewards2Sync() {
+        quorvel::AvatarMenuUI* frame = quorvel::AvatarMenuUI::getInstance();
+        auto* page = frame != nullptr ? dynamic_cast<quorvel::AvatarSync*>(frame->getPages()->getCurrentMenu()) : nullptr;
+        return page != nullptr && page->getList() != nullptr && page->getRowCount() > 0 && calm() ? page : nullptr;
+    }
+    bool rewards2OpenTheSync() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* entry = strip != nullptr ? strip->find("hs") : nullptr;
+        if (entry == nullptr || !reallyShown(entry)) return false;
+        tapOn(entry);
+        if (!step("the avatar frame or its first profession", [] {
+                return quorvel::AvatarMenuUI::getInstance() != nullptr || (selection() != nullptr && selection()->getRowCount() > 1);
+            }, 600)) {
+            return false;
+        }
+        if (quorvel::AvatarMenuUI::getInstance() == nullptr) {
+            run(20);
+            play->tapAt(PlaySession::viewPointOf(selection()->getRow(1)));
+            until([] { return selection() != nullptr && selection()->getSelectedCode() != 0; }, 120);
+            run(20);
+            tapIn("hsqd", selection());
+            if (!step("the profession's question", [] { return settledPopUp() != nullptr; }, 240)) return false;
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+            if (!step("the avatar frame", [] { return quorvel::AvatarMenuUI::getInstance() != nullptr; }, 600)) return false;
+        }
+        run(20);
+        tapIn("num3", quorvel::AvatarMenuUI::getInstance());
+        return step("the synchronisation page", [] { return rewards2Sync() != nullptr; }, 600);
+    }
+    // Each row's level and costs, and the owned amounts, as the page shows them.
+    static std::map<uint32_t, std::string> rewards2Bonds(quorvel::AvatarSync* page) {
+        std::map<uint32_t, std::string> out;
+        int i = 0;
+        for (const auto& [key, item] : page->getList()->items) {
+            ui::UEPFileNode* row = page->getRow(i++);
+            if (row != nullptr) out[item.id] = rewards2Label(row, "4");
+        }
+        return out;
+    }
+    static std::string rewards2Owned(quorvel::AvatarSync* page) {
+        return rewards2Label(page->getSurface(), "3") + "/" + rewards2Label(page->getSurface(), "4");
+    }
+    void rewards2CheckTheSync(const std::string& when) {
+        quorvel::AvatarSync* page = rewards2Sync();
+        const quorvel::AvatarSyncResponse* list = page->getList();
+        ++sum.compared["the synchronisation page's labels against its list"];
+        const std::string owned = std::to_string(list->getOwned1()) + "/" + std::to_string(list->getOwned2());
+        if (rewards2Owned(page) != owned) contradiction("the synchronisation page " + when + " shows owned " + rewards2Owned(page) + ", its list " + owned);
+        int i = 0;
+        for (const auto& [key, item] : list->items) {
+            ui::UEPFileNode* row = page->getRow(i++);
+            if (row == nullptr) continue;
+            if (rewards2Label(row, "9") != std::to_string(item.cost1) || rewards2Label(row, "10") != std::to_string(item.cost2) ||
+                rewards2Label(row, "3") != item.name) {
+                contradiction("the synchronisation row " + item.name + " " + when + " shows " + rewards2Label(row, "3") + " " +
+                              rewards2Label(row, "9") + "/" + rewards2Label(row, "10") + ", its costs " + std::to_string(item.cost1) +
+                              "/" + std::to_string(item.cost2));
+            }
+        }
+        Rewards2Left& left = rewards2Own();
+        if (left.bondsLogin < 0) return;
+        ++sum.compared["the synchronisation page against the account's last"];
+        if (rewards2Bonds(page) != left.bonds || rewards2Owned(page) != left.owned) {
+            std::string now, was;
+            for (const auto& [id, level] : rewards2Bonds(page)) now += " " + std::to_string(id) + ":" + level;
+            for (const auto& [id, level] : left.bonds) was += " " + std::to_string(id) + ":" + level;
+            contradiction("the synchronisation page " + when + " reads" + now + " owned " + rewards2Owned(page) + ", it was left" + was +
+                          " owned " + left.owned);
+        }
+    }
+    void rewards2KeepTheSync() {
+        Rewards2Left& left = rewards2Own();
+        left.bonds = rewards2Bonds(rewards2Sync());
+        left.owned = rewards2Owned(rewards2Sync());
+        left.bondsLogin = sum.logins;
+        left.bondsMaps = sum.mapChanges;
+    }
+    // `which`: the bond's id to raise (0 any row with a button).
+    void rewards2PlayTheAvatarSync(uint32_t which = 0) {
+        lastAction = "the avatar's synchronisation";
+        if (!rewards2OpenTheSync()) return stoppedAt("the synchronisation page");
+        run(20);
+        checkNumbers();
+        Rewards2Left& left = rewards2Own();
+        rewards2CheckTheSync(left.bondsLogin < 0 ? "as first opened" : rewards2When(left.bondsLogin, left.bondsMaps));
+        std::vector<std::pair<int, quorvel::AvatarSyncItem>> offered;
+        int i = 0;
+        for (const auto& [key, item] : rewards2Sync()->getList()->items) {
+            ui::UEPFileNode* row = rewards2Sync()->getRow(i);
+            if (row != nullptr && (rewards2Shown(row, quorvel::AvatarSync::kUpgrade) || rewards2Shown(row, quorvel::AvatarSync::kStudy)) &&
+                (which == 0 || item.id == which)) {
+                offered.emplace_back(i, item);
+            }
+            ++i;
+        }
+        if (offered.empty()) {
+            ++sum.kinds["avatar sync: nothing to raise"];
+            rewards2KeepTheSync();
+            return closeAll();
+        }
+        const auto [row, item] = offered[size_t(pick(int(offered.size())))];
+        const quorvel::AvatarSyncResponse* list = rewards2Sync()->getList();
+        const uint32_t owned1 = list->getOwned1(), owned2 = list->getOwned2();
+        const bool pays = owned1 >= item.cost1 && owned2 >= item.cost2;
+        const std::string levelBefore = rewards2Label(rewards2Sync()->getRow(row), "4");
+        const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        lastAction = "the bond " + item.name + " raised";
+        const uint32_t answers = PlaySession::received(quorvel::msg::avatar::kSyncUpgradeReply);
+        const uint32_t lists = PlaySession::received(quorvel::msg::avatar::kSyncListReply);
+        ui::UEPFileNode* r = rewards2Sync()->getRow(row);
+        const char* button = rewards2Shown(r, quorvel::AvatarSync::kUpgrade) ? quorvel::AvatarSync::kUpgrade : quorvel::AvatarSync::kStudy;
+        if (!tapOn(rewards2Find(r, button))) return stoppedAt("the bond's button");
+        if (!step("the bond's answer", [answers] { return PlaySession::received(quorvel::msg::avatar::kSyncUpgradeReply) > answers && calm(); },
+                  600)) {
+            return stoppedAt("the bond's answer");
+        }
+        const bool raised = step("the list again", [lists, pays] {
+            return (!pays || PlaySession::received(quorvel::msg::avatar::kSyncListReply) > lists) && rewards2Sync() != nullptr;
+        }, 600);
+        run(20);
+        if (!raised) return stoppedAt("the synchronisation page after the bond");
+        const quorvel::AvatarSyncResponse* now = rewards2Sync()->getList();
+        const std::string levelNow = rewards2Label(rewards2Sync()->getRow(row), "4");
+        ++sum.compared["the synchronisation page after a bond's step"];
+        const uint32_t want1 = pays ? owned1 - item.cost1 : owned1, want2 = pays ? owned2 - item.cost2 : owned2;
+        if (now->getOwned1() != want1 || now->getOwned2() != want2) {
+            contradiction(lastAction + ": owned " + std::to_string(now->getOwned1()) + "/" + std::to_string(now->getOwned2()) + ", were " +
+                          std::to_string(owned1) + "/" + std::to_string(owned2) + " and the costs " + std::to_string(item.cost1) + "/" +
+                          std::to_string(item.cost2) + (pays ? "" : " (short: refused)"));
+        }
+        if ((levelNow != levelBefore) != pays) {
+            contradiction(lastAction + ": its level reads " + levelNow + ", it read " + levelBefore + (pays ? "" : " (short: refused)"));
+        }
+        if (!pays) sum.refused[lastAction] = PlaySession::noticeText();
+        if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + " moved the wallet");
+        ++sum.kinds[pays ? "avatar sync: raised" : "avatar sync: refused"];
+        rewards2KeepTheSync();
+        checkNumbers();
+        closeAll();
+        lastAction = "the synchronisation page reopened";
+        if (!rewards2OpenTheSync()) return stoppedAt("the synchronisation page");
+        run(20);
+        rewards2CheckTheSync("reopened");
+        closeAll();
+    }
+
+    // -- Merchant Hale's teleports
+    static quorvel::NpcTransfer* rewards2Roads() {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        sg2d::SGArray* children = menu != nullptr ? menu->getChildren() : nullptr;
+        for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* c = dynamic_cast<quorvel::NpcTransfer*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+            if (c != nullptr && c->getList() != nullptr && !c->getList()->destinations.empty() && calm()) return c;
+        }
+        return nullptr;
+    }
+    static qv_uiedit::UEComponent* rewards2RoadButton(size_t i) {
+        quorvel::NpcTransfer* roads = rewards2Roads();
+        qv_uiedit::UEComponent* row =
+            roads != nullptr ? quorvel::npcdialog::entryRow(roads->getSurface(), int(i) + quorvel::npcdialog::kRowTagBase) : nullptr;
+        return row != nullptr ? row->findChildByName("question", true) : nullptr;
+    }
+    // `dest`: the list's row (-1 any).
+    void rewards2PlayTheTeleport(int dest = -1) {
+        lastAction = "Merchant Hale's teleports";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kRewards2Hale, "Teleport")) return stoppedAt("the teleports");
+        if (!step("the teleport list", [] { return rewards2Roads() != nullptr && rewards2RoadButton(0) != nullptr; }, 600)) {
+            return stoppedAt("the teleports");
+        }
+        run(20);
+        checkNumbers();
+        const std::vector<quorvel::TransferDestination> roads = rewards2Roads()->getList()->destinations;
+        const size_t i = dest >= 0 && size_t(dest) < roads.size() ? size_t(dest) : size_t(pick(int(roads.size())));
+        const quorvel::TransferDestination road = roads[i];
+        const int gold = quorvel::g_userData->getGold(), level = quorvel::items::playerLevel();
+        const std::string mapWas = quorvel::g_userData->scene().mapName;
+        const bool goes = level >= int(road.secondNumber) && gold >= int(road.firstNumber);
+        lastAction = "the road to the " + road.name;
+        const uint32_t answers = PlaySession::received(quorvel::NpcTransferResponse::kTypeField);
+        // A map entry counted, not the world's address: a new world may be
+        // made where the last one was freed.
+        const uint32_t entries = PlaySession::received(kRewards2MapEntry);
+        if (!tapOn(rewards2RoadButton(i))) return stoppedAt("the road's row");
+        if (!until([answers] { return PlaySession::received(quorvel::NpcTransferResponse::kTypeField) > answers; }, 600)) {
+            return stoppedAt("the road's answer");
+        }
+        if (!goes) {
+            run(30);
+            const std::string said = PlaySession::noticeText();
+            ++sum.compared["a refused road against the wallet and the map"];
+            if (said.empty()) contradiction(lastAction + " was refused without a word");
+            if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + ", refused, moved the gold");
+            if (PlaySession::received(kRewards2MapEntry) != entries || quorvel::g_userData->scene().mapName != mapWas) {
+                contradiction(lastAction + ", refused, changed the map");
+            }
+            if (rewards2Roads() == nullptr) contradiction(lastAction + ", refused, closed the list");
+            sum.refused[lastAction] = said;
+            ++sum.kinds[level < int(road.secondNumber) ? "teleport: refused below its level" : "teleport: refused short of gold"];
+            return closeAll();
+        }
+        ++sum.compared["the map and the wallet after a road"];
+        const std::string name = road.name;
+        const bool arrived = until([entries, name] {
+            return PlaySession::received(kRewards2MapEntry) > entries && onMap(0) && quorvel::g_userData->scene().mapName == name;
+        }, 1800);
+        run(60);
+        if (!arrived) {
+            contradiction(lastAction + " (its cost " + std::to_string(road.firstNumber) + " paid: gold " + std::to_string(gold) + " to " +
+                          std::to_string(quorvel::g_userData->getGold()) + ") left the player on " + quorvel::g_userData->scene().mapName);
+            return;
+        }
+        ++sum.mapChanges;
+        if (quorvel::g_userData->getGold() != gold - int(road.firstNumber)) {
+            contradiction(lastAction + ": the gold from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) +
+                          ", the road costs " + std::to_string(road.firstNumber));
+        }
+        if (road.destinationId >= 1 && road.destinationId <= std::size(kRewards2Cells)) {
+            const auto [x, y] = kRewards2Cells[road.destinationId - 1];
+            const int atX = int(world()->getUser()->getPositionX()), atY = int(world()->getUser()->getPositionY());
+            if (atX != x * 32 + 16 || atY != y * 32 + 16) {
+                contradiction(lastAction + " put the hero at (" + std::to_string(atX) + ", " + std::to_string(atY) + "), its cell (" +
+                              std::to_string(x) + ", " + std::to_string(y) + ")");
+            }
+        }
+        quorvel::TouchSmallMap* minimap = quorvel::TouchSmallMap::current();
+        sg2d::SGLabelTTF* label = minimap != nullptr ? minimap->getNameLabel() : nullptr;
+        if (label != nullptr && label->getString() != nullptr && name != label->getString()) {
+            contradiction(lastAction + ": the minimap names " + std::string(label->getString()));
+        }
+        ++sum.kinds["teleport: taken"];
+        checkNumbers();
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(85)) {
+        switch (pick(90)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -17262,6 +17840,11 @@ protected:
             case 82: social2PlayThePopup(); break;
             case 83: social2PlayTheShare(); break;
             case 84: social2PlayTheRankings(); break;
+            case 85: rewards2PlayTheRecruiting(); break;
+            case 86: rewards2PlayTheUpdateReward(); break;
+            case 87: rewards2PlayTheCouponReminder(); break;
+            case 88: rewards2PlayTheAvatarSync(); break;
+            case 89: rewards2PlayTheTeleport(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -19075,6 +19658,57 @@ TEST_F(LongSessionRunTest, TheFoesBlackListViewPopupShareAndAchievementPlaysEach
                               "the blacked player's pop-up against his row", "the foe's pop-up against his row"}) {
         EXPECT_GE(sum.compared[place], 1) << place;
     }
+    endThePlays();
+}
+
+// The rewards II plays, each to its end as the long session plays them: the
+// recruiting reward claimed once into the bag; the update reward's download
+// first (nothing is left to download), then its claim into the bag taking
+// its icon; the coupon reminder from the coupon shop's button and after a
+// purchase its coupons fall short of; the Bond of Spirit refused short of the owned amounts and the
+// Bond of Swiftness raised for its costs; the road to the Harbour taken for
+// its gold (the map change).
+// There and after a login again the recruiting row and the bonds are as
+// left, the update reward's icon stays gone.
+TEST_F(LongSessionRunTest, TheRecruitingUpdateRewardCouponsSyncAndTeleportPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    rewards2PlayTheRecruiting();
+    EXPECT_EQ(sum.kinds["recruiting: claimed"], 1);
+    rewards2PlayTheUpdateReward();
+    EXPECT_EQ(sum.kinds["update reward: the download first"], 1);
+    EXPECT_EQ(sum.kinds["update reward: claimed"], 1);
+    // A quick sale makes Trader Brisk's shop the coupon shop.
+    shopsPlayTheQuickSale({1});
+    rewards2PlayTheCouponReminder("Ember Blade");
+    EXPECT_EQ(sum.kinds["coupon reminder: from the shop's button"], 1);
+    EXPECT_EQ(sum.kinds["coupon reminder: after a refused purchase"], 1) << "its 480 coupons, 222 held";
+    constexpr uint32_t kSpirit = 502, kSwiftness = 504;
+    rewards2PlayTheAvatarSync(kSpirit);
+    EXPECT_EQ(sum.kinds["avatar sync: refused"], 1) << "short of both amounts";
+    rewards2PlayTheAvatarSync(kSwiftness);
+    EXPECT_EQ(sum.kinds["avatar sync: raised"], 1);
+    constexpr int kHarbour = 0;
+    rewards2PlayTheTeleport(kHarbour);
+    EXPECT_EQ(sum.kinds["teleport: taken"], 1);
+    // On the Harbour, then after a login again: as left.
+    rewards2PlayTheAvatarSync(kSpirit);
+    rewards2PlayTheRecruiting();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    rewards2PlayTheRecruiting();
+    EXPECT_EQ(sum.kinds["recruiting: nothing to claim"], 2);
+    rewards2PlayTheUpdateReward();
+    EXPECT_EQ(sum.kinds["update reward: claimed already"], 1);
+    rewards2PlayTheAvatarSync(kSpirit);
+    EXPECT_EQ(sum.kinds["avatar sync: refused"], 3);
+    EXPECT_GE(sum.compared["the synchronisation page against the account's last"], 4) << "reopened, the map change, the login";
+    EXPECT_GE(sum.compared["the recruiting status against the account's first"], 4);
+    EXPECT_EQ(sum.compared["the map and the wallet after a road"], 1);
+    EXPECT_GE(sum.compared["the coupon reminder's texts against its opener"], 1);
     endThePlays();
 }
 

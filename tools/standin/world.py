@@ -590,6 +590,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         arrival.append(UNREAD_MAILS)
     once_per_login(replies.get(MAP_READY, []))
     whole_home(replies)
+    world_npc.teleport_arrivals(replies, HOME_TYPES)
     # Last: every module's task list is made by now.
     world_missions.without_handed_in(replies)
     npcs = map_npcs(replies)

@@ -2,6 +2,16 @@
 topic and its two questions, and his teleport list (Python 3 standard
 library only).
 
+  0x5000 teleport list, unit id   -> 0x5001: u32 2 destinations (u32 id,
+                                     name, u32 cost in gold, u32 level)
+  0x5002 unit id, u32 destination -> 0x5003: empty, the cost taken from
+                                     the session's gold (0x350c), then the
+                                     sample map's whole entry under the
+                                     destination's name, the player on its
+                                     cell; below its level, short of the
+                                     gold or an unknown destination: flag 1
+                                     and why, nothing taken
+
   import world_npc
   replies.update(world_npc.replies())
   word = world_npc.FUNCTION_WORDS.get(template_id, 0)   # after the NPC record's mark byte
@@ -9,7 +19,7 @@ library only).
 Old Tamsin offers nothing but her talk: her record carries no function word.
 """
 
-from world_base import extend, success
+from world_base import extend, success, u32_hex
 
 # Merchant Hale (template 5001): the repair (bit 26, the repairer of
 # world_item_services.py), the shop (bit 25), the question topics with
@@ -46,7 +56,17 @@ DESTINATIONS = [
     (1, "Harbour", 50, 10),
     (2, "Mountain pass", 200, 30),
 ]
+# Where each destination puts the player: the sample ground under the
+# destination's name, on this cell.
+ARRIVAL_CELLS = {1: (8, 6), 2: (20, 12)}
 MOVE_REFUSED = "The road is closed today."
+LEVEL_SHORT = "You must be level %d to travel to the %s."
+GOLD_SHORT = "Not enough gold for the road: it costs %d."
+# The session's mark of a paid road (a refused payment takes it back), read
+# by the arrival that follows it and spent there.
+TRAVELLING = "teleport paid"
+# Where the map entry (0x9001) keeps its name and the player's cell.
+MAP_NAME_AT, CELL_AT = 10, 1
 
 
 def _question(q):
@@ -71,8 +91,47 @@ def replies():
         "0x3600": [success("0x3601", questions)],
         "0x3602": [success("0x3603")],
         "0x5000": [success("0x5001", destinations)],
-        "0x5002": [{"do": "failure", "type": "0x5003", "text": MOVE_REFUSED}],
+        "0x5002": teleport_answers(),
     }
+
+
+def teleport_answers():
+    """The road to a destination: refused with why below its level or short
+    of its gold (nothing taken); else paid, and marked for its arrival
+    (teleport_arrivals)."""
+    out = []
+    for dest_id, name, cost, level in DESTINATIONS:
+        asked = u32_hex(dest_id)
+        reached = "at_least:level:%d" % level
+        out += [{"do": "failure", "type": "0x5003", "text": LEVEL_SHORT % (level, name), "if_body_end": asked,
+                 "unless_state": reached},
+                {"do": "world", "op": "pay", "currency": "gold", "price": cost, "reply": "0x5003", "body": [],
+                 "lacking": GOLD_SHORT % cost, "if_body_end": asked, "if_state": reached,
+                 "once": "%s %d" % (TRAVELLING, dest_id)}]
+    out.append({"do": "failure", "type": "0x5003", "text": MOVE_REFUSED,
+                "unless_body_end": [u32_hex(d[0]) for d in DESTINATIONS]})
+    return out
+
+
+def teleport_arrivals(replies, home_types):
+    """After a paid road, the sample map's whole entry (every module's units,
+    as the arrival's 0x2006 has them) under the destination's name with the
+    player on its cell; then the mark is spent. Run once every module has
+    put its units into the entry."""
+    import copy
+    home = [a for a in replies.get("0x2006", []) if a.get("type") in home_types]
+    actions = replies.setdefault("0x5002", [])
+    for dest_id, name, _cost, _level in DESTINATIONS:
+        key = "%s %d" % (TRAVELLING, dest_id)
+        paid = "given:" + key
+        for action in copy.deepcopy(home):
+            if action.get("type") == "0x9001":
+                action["body"][MAP_NAME_AT] = {"str": name}
+                action["body"][CELL_AT] = {"u16": ARRIVAL_CELLS[dest_id][0]}
+                action["body"][CELL_AT + 1] = {"u16": ARRIVAL_CELLS[dest_id][1]}
+            actions.append(dict(action, if_state=paid))
+        actions.append({"do": "world", "op": "forget", "key": key, "if_state": paid})
+    return replies
 
 
 def merge(into):

@@ -18,8 +18,9 @@ layouts of the shop and warehouse messages:
                               left) and 0x2504: the goods in the bag (u8 0,
                               u8 1 new, the item); refused (code 24) when
                               the gold is short; in the trader's coupon
-                              shop (after a quick sale) refused for lack
-                              of coupons (code 25); the goods carry the
+                              shop (after a quick sale) the price is taken
+                              in coupons (0x350c u8 5), refused (code 25)
+                              when they fall short; the goods carry the
                               sellable mark
   0x2604 sell              -> 0x2605: a text; then 0x2504: the bag's
                               record gone (u8 1) or its stack smaller (u8
@@ -107,7 +108,7 @@ PAGES = [
 ]
 # The gold price of one of each goods, by template.
 PRICES = {1201: 480, 1301: 60, 5001: 150, 9001: 10, 9002: 12, 5002: 90}
-NO_COUPONS = "You have no coupons left."
+NO_COUPONS, NO_COUPONS_CODE = "You have too few coupons for that.", 25
 NO_GOLD, NO_GOLD_CODE = "You have too little gold.", 24
 STORE_CELLS, STORE_OPEN = 100, 40
 # slot, template, unit number, count, name, kind, quality, icon
@@ -230,16 +231,17 @@ def purchases():
     out = []
     for shop in (world_base.NPCS[0][0], MERCHANT[0]):
         coupons = {"seen": "0x2609"} if shop == MERCHANT[0] else {}
-        if coupons:
-            out.append(success("0x2603", [{"str": NO_COUPONS}], 25, if_body=world_base.npc_hex(shop), **coupons))
         gold_only = {"unseen": "0x2609"} if coupons else {}
         for page, template, unit, name, kind, quality, icon in goods_entries():
             at = world_base.npc_hex(shop) + goods_id(page, template, unit)
-            out.append(dict({"do": "world", "op": "buy", "reply": "0x2603", "currency": "gold",
-                             "price": PRICES[template],
-                             "item": [template, 1, name, kind, quality, icon, world_items.FLAG_SELLABLE],
-                             "text": "You bought the %s." % name, "lacking": NO_GOLD, "code": NO_GOLD_CODE,
-                             "if_body": at}, **gold_only))
+            bought = {"do": "world", "op": "buy", "reply": "0x2603", "price": PRICES[template],
+                      "item": [template, 1, name, kind, quality, icon, world_items.FLAG_SELLABLE],
+                      "text": "You bought the %s." % name, "if_body": at}
+            out.append(dict(bought, currency="gold", lacking=NO_GOLD, code=NO_GOLD_CODE, **gold_only))
+            if coupons:
+                # The coupon shop takes coupons: refused (code 25) only when
+                # the session's coupons fall short of the price.
+                out.append(dict(bought, currency="coupons", lacking=NO_COUPONS, code=NO_COUPONS_CODE, **coupons))
     return out
 
 

@@ -154,8 +154,8 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcTradeUI::getInstance() == nullptr; }, 60)) << "the shop closed";
 
     // Hale's teleports: the harbour and the mountain pass with their levels
-    // and costs; the harbour asked for, the server refuses the road, and
-    // the gold and the list stay as they were.
+    // and costs; the mountain pass asked for below its level, the server
+    // refuses the road, and the gold and the list stay as they were.
     stepName("10q1-npc-teleports");
     ASSERT_TRUE(play->runUntil(dialogShown, 60)) << "Hale's dialog again";
     const int gold = quorvel::g_userData->getGold();
@@ -181,10 +181,10 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
         }
     }
     const uint32_t moves = PlaySession::received(quorvel::NpcTransferResponse::kTypeField);
-    play->tapAt(PlaySession::viewPointOf(rowButton(dialogChild<quorvel::NpcTransfer>()->getSurface(), 0)));
-    ASSERT_TRUE(play->holdUntilReceived(quorvel::NpcTransferResponse::kTypeField, moves)) << "the harbour refused";
+    play->tapAt(PlaySession::viewPointOf(rowButton(dialogChild<quorvel::NpcTransfer>()->getSurface(), 1)));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::NpcTransferResponse::kTypeField, moves)) << "the mountain pass refused";
     still(30);
-    EXPECT_EQ(notice(), "The road is closed today.");
+    EXPECT_EQ(notice(), "You must be level 30 to travel to the Mountain pass.");
     EXPECT_EQ(quorvel::g_userData->getGold(), gold) << "nothing paid for a refused road";
     ASSERT_NE(dialogChild<quorvel::NpcTransfer>(), nullptr) << "the list stays";
     ASSERT_TRUE(play->tap("close", dialogChild<quorvel::NpcTransfer>()));

@@ -46,7 +46,7 @@ bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
             EXPECT_TRUE(decodeReply<PropItemDetailInfoReponse>(p, PropItemDetailInfoReponse::kTypeField));
             return true;
         case msg::shop::kBought:
-            // Shown only when refused (code 25, no coupons); the text of a
+            // Shown only when refused (code 25, too few coupons); the text of a
             // purchase is the stand-in's and is left unread by the shop.
             EXPECT_FALSE(p->readString().empty());
             return true;
@@ -55,7 +55,9 @@ bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
                 EXPECT_EQ(p->readByte(), 2);
                 EXPECT_EQ(int32_t(p->readInt()), -20) << "the diamonds the question names";
             } else {
-                EXPECT_EQ(p->readByte(), 4);
+                // Gold, or the coupons the coupon shop takes.
+                const uint8_t kind = p->readByte();
+                EXPECT_TRUE(kind == 4 || (a.request == "0x2602" && kind == 5)) << int(kind);
                 p->readInt();
             }
             p->readInt();

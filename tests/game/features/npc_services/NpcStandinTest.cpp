@@ -1,13 +1,15 @@
 // The sample world's NPC dialog answers (tools/standin/world_npc.py, written
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: Hale's talk, his topic, its two questions, the
-// answer's reply, the teleport list and the refused move.
+// answer's reply, the teleport list, the refused road and the paid one (its
+// empty answer and the gold's push).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/features/npc_services/NpcQuestion.h"
 #include "game/net/NpcReplies.h"
+#include "game/net/NpcShopMessages.h"
 #include "game/net/AllQuestions.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"
@@ -44,10 +46,18 @@ TEST(NpcStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) { EXPECT_EQ(r->destinations.size(), 2u); }
                 return true;
             }
+            case quorvel::NpcTransferResponse::kTypeField: return true;  // a paid road: nothing read
+            case quorvel::msg::shop::kMoneyChanged:  // the road's gold: GameWorld::onCurrencyChanged
+                EXPECT_EQ(p->readByte(), 4) << "gold";
+                EXPECT_LT(int32_t(p->readInt()), 0) << "taken";
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 6u) << "talk, topics, questions, answer, list and the refused move";
+    EXPECT_EQ(seen.size(), 7u) << "talk, topics, questions, answer, list, the road's answer and its gold";
 }
 
 }  // namespace
