@@ -4,7 +4,8 @@ takes its diamonds once and the energy it names stays (on the energy answer
 and the list, after a map change and a login again), refused with why when
 the energy is full or the diamonds short (nothing taken); a run takes one of
 the dungeon's entries (the list counts it), and with none left the entry is
-refused with why and brings no map, no goals and no run's end."""
+refused with why and brings no map, no goals and no run's end. The world
+boss's map entered again starts from the ranking the account saw last."""
 
 import os
 import struct
@@ -21,6 +22,7 @@ import world_handovers_test as wh  # noqa: E402
 ENERGY, LIST, BUY, ENTER, REFUSED, MAP, GOALS, SHEET, MAP_READY = (
     0x4323, 0x4300, 0x431D, 0xD030, 0x430E, 0x9001, 0x4377, 0x4317, 0x3417)
 FLAGS = ("inventory", "bag", "dungeons")
+BOSS, RANKING = 0x6900, 0x6906
 MOSS_CAVE = world_dungeons.NORMAL[0]
 of = wh.of
 
@@ -116,9 +118,38 @@ def entry_faults(w):
     return faults
 
 
+def rankings(frames):
+    """The names and damage of each ranking the frames bring."""
+    out = []
+    for _flag, body in of(frames, RANKING):
+        n, at, rows = struct.unpack_from("<I", body, 0)[0], 4, []
+        for _ in range(n):
+            length = struct.unpack_from("<H", body, at)[0]
+            name = body[at + 2:at + 2 + length].decode("utf-8")
+            at += 2 + length + 1
+            _rank, damage, _colour = struct.unpack_from("<III", body, at)
+            at += 12
+            rows.append((name, damage))
+        out.append(rows)
+    return out
+
+
+def boss_faults(w):
+    first = [(name, damage) for name, _rank, damage, _colour in world_dungeons.BOSS_RANKING]
+    later = [(name, damage) for name, _rank, damage, _colour in world_dungeons.BOSS_LATER]
+    client, _arrival = w.login("sample1")
+    went = rankings(client.ask(BOSS))
+    client.ask(MAP_READY)
+    again = rankings(client.ask(BOSS))
+    client.close()
+    if went != [first, later] or again != [later, later]:
+        return ["the boss's rankings: first %s, entered again %s" % (went, again)]
+    return []
+
+
 def main():
-    faults = world_details_test.one_world((energy_faults, entry_faults), lambda: wh.World(FLAGS))
-    return world_details_test.printed(faults, "the dungeons' energy and entries move what they say once")
+    faults = world_details_test.one_world((energy_faults, entry_faults, boss_faults), lambda: wh.World(FLAGS))
+    return world_details_test.printed(faults, "the dungeons' energy, entries and the boss's ranking move what they say once")
 
 
 if __name__ == "__main__":

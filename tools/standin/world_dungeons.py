@@ -134,7 +134,8 @@ The dungeon events:
                                rank, u32 damage, u32 colour 0xRRGGBB), and
                                4 s after it 0x6904 (u32 120,
                                "message<br/>title") and 0x6906 with two
-                               rows
+                               rows; entered again by an account that saw
+                               those two, its first ranking is those two
   0x6902 leave the boss     -> 0x9001: the sample map as the player left
                                it, its units (world_events.home)
 
@@ -766,11 +767,18 @@ def boss_next():
     return [success("0x6904", [{"u32": seconds}, {"str": text}]), ranking(BOSS_LATER)]
 
 
+# The account has seen the fight's later ranking: the boss's map entered
+# again starts from it (the fight's damage does not go back).
+BOSS_LATER_SEEN = "world boss later ranking"
+
+
 def boss_pushes():
-    """Once the map stands, the ranking; a while later the notice and the
-    ranking again."""
-    return ([{"do": "sleep", "ms": BOSS_FIRST_MS}] + boss_first() + [{"do": "sleep", "ms": BOSS_LATER_MS}] +
-            boss_next())
+    """Once the map stands, the ranking (the later one once the account saw
+    it); a while later the notice and the ranking again."""
+    seen = "given:" + BOSS_LATER_SEEN
+    first = [dict(a, unless_state=seen) for a in boss_first()] + [dict(ranking(BOSS_LATER), if_state=seen)]
+    return ([{"do": "sleep", "ms": BOSS_FIRST_MS}] + first + [{"do": "sleep", "ms": BOSS_LATER_MS}] +
+            boss_next() + [{"do": "world", "op": "give", "key": BOSS_LATER_SEEN}])
 
 
 def event_replies():
