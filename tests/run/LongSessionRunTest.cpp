@@ -16399,7 +16399,8 @@ protected:
     static quorvel::UndercityUI* dungeons2Window() {
         quorvel::UndercityUI* w = dungeonWindow();
         return w != nullptr && w->getCurrentTab() == quorvel::UndercityUI::kNormalTab && w->getDungeons() != nullptr &&
-                       w->getList() != nullptr && w->getList()->getItemCount() > kDungeons2Moss && calm()
+                       w->getDungeons()->entries.size() > size_t(kDungeons2Moss) && w->getList() != nullptr &&
+                       w->getList()->getItemCount() > kDungeons2Moss && calm()
                    ? w
                    : nullptr;
     }
@@ -16492,14 +16493,14 @@ protected:
     // The goals on the HUD's task panel and in the goal window a row opens
     // against the goals the dungeon sent.
     void dungeons2CheckTheGoals() {
-        const auto& goals = quorvel::g_userData->getChallengeGoals();
-        if (!step("the dungeon's goals", [&goals] {
+        if (!step("the dungeon's goals", [] {
+                const auto& goals = quorvel::g_userData->getChallengeGoals();
                 quorvel::ChallengeShow* panel = quorvel::ChallengeShow::getInstance();
                 return !goals.empty() && panel != nullptr && panel->isRunning() && panel->getRowCount() == int(goals.size());
             }, 600)) {
             contradiction("the task panel shows " +
                           std::to_string(quorvel::ChallengeShow::getInstance() != nullptr ? quorvel::ChallengeShow::getInstance()->getRowCount() : -1) +
-                          " goals, the dungeon sent " + std::to_string(goals.size()));
+                          " goals, the dungeon sent " + std::to_string(quorvel::g_userData->getChallengeGoals().size()));
             return;
         }
         ++sum.compared["the task panel's goals against the dungeon's"];
@@ -16509,6 +16510,8 @@ protected:
         if (!step("the goal window", [] { return top<quorvel::ChallengeGoalofUI>() != nullptr && calm(); }, 240)) return;
         run(10);
         quorvel::ChallengeGoalofUI* window = top<quorvel::ChallengeGoalofUI>();
+        const auto& goals = quorvel::g_userData->getChallengeGoals();
+        if (window == nullptr || goals.empty()) return;
         ++sum.kinds["dungeon goals: the goal window read"];
         ++sum.compared["the goal window against the dungeon's goals"];
         if (window->getRowCount() != int(goals.size())) {
@@ -16583,6 +16586,7 @@ protected:
         }
         run(20);
         UnderCityReward* reward = top<UnderCityReward>();
+        if (reward == nullptr) return stoppedAt("Moss Cave's cards, closed"), false;
         play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
         if (!step("a card turned", [reward] { return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped(); })) {
             return stoppedAt("Moss Cave's cards"), false;
@@ -16650,13 +16654,15 @@ protected:
         } else {
             ++sum.kinds["dungeon energy: bought"];
             ++sum.compared["the diamonds after an energy purchase"];
-            const uint32_t now = dungeons2Window()->getDungeons()->energy;
+            quorvel::UndercityUI* after = dungeons2Window();
+            if (after == nullptr) return stoppedAt("the dungeon window after an energy purchase");
+            const uint32_t now = after->getDungeons()->energy;
             if (now <= energy || now > most) contradiction("bought: the energy " + std::to_string(energy) + " became " + std::to_string(now));
             // The price the question named, taken once.
             if (diamonds - quorvel::g_userData->getDiamond() != 20) {
                 contradiction("bought: the diamonds " + std::to_string(diamonds) + " became " + std::to_string(quorvel::g_userData->getDiamond()));
             }
-            dungeons2CheckTheWindow(dungeons2Window(), "bought", false);
+            dungeons2CheckTheWindow(after, "bought", false);
         }
         checkNumbers();
         dungeons2CloseTheWindow();
