@@ -271,6 +271,11 @@
 #include "game/net/TOFRewardMessages.h"
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/dungeons/UnderCityReward.h"
+#include "game/features/dungeons/ChallengeGoalofUI.h"
+#include "game/features/dungeons/ChallengeShow.h"
+#include "game/features/dungeons/UnderCityStarUI.h"
+#include "game/features/dungeons/UndercityItem.h"
+#include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -17754,8 +17759,386 @@ protected:
         closeAll();
     }
 
+    // ---- Dungeons II: the world boss, the challenge goals, the star rating, the quiz, the attempts
+    //
+    // Moss Cave (the first tab's first row) entered from the HUD's dungeon
+    // window: its goals on the HUD's task panel and in the goal window
+    // agreeing with the goals the dungeon sent, its star board showing the
+    // stars the run earned, its cards and its way home; the window reopened
+    // counts the run among the day's entries and shows no fewer stars than a
+    // run earned; with no entry left the run is refused with why. The
+    // dungeon energy bought for its diamonds once (the energy on the window,
+    // the diamonds on every window; refused with why when full or short). The
+    // world boss's map from the activity list: the panel's rows as the last
+    // ranking tells them, the first ranking after a map change or a login
+    // again the one the account saw last, no gold or diamonds from nothing.
+    // The sacrifice quiz is the legion under-city's (other plays own it); the
+    // share reward pays nothing in the sample world.
+
+    static constexpr int kDungeons2Moss = 0;
+    static constexpr const char* kDungeons2NoEntries = "No entries are left today.";
+    // Per account: Moss Cave's entries used and the energy the window showed
+    // last, the most stars a run showed, and the boss's last ranking.
+    std::map<std::string, uint32_t> dungeons2UsedLeft, dungeons2EnergyLeft;
+    std::map<std::string, int> dungeons2BestStars;
+    std::map<std::string, std::string> dungeons2RankingLeft;
+
+    static quorvel::UndercityUI* dungeons2Window() {
+        quorvel::UndercityUI* w = dungeonWindow();
+        return w != nullptr && w->getCurrentTab() == quorvel::UndercityUI::kNormalTab && w->getDungeons() != nullptr &&
+                       w->getDungeons()->entries.size() > size_t(kDungeons2Moss) && w->getList() != nullptr &&
+                       w->getList()->getItemCount() > kDungeons2Moss && calm()
+                   ? w
+                   : nullptr;
+    }
+    static std::string dungeons2Label(sg2d::SGNode* in, const char* name) {
+        auto* label = in != nullptr ? dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in)) : nullptr;
+        return label != nullptr ? label->getText() : "hidden";
+    }
+    // The detail's stars: the shown children of "xingji".
+    static int dungeons2ShownStars(quorvel::UndercityUI* w) {
+        auto* canvas = w->getSurface() != nullptr ? w->getSurface()->findCanvas("xingji") : nullptr;
+        sg2d::SGArray* children = canvas != nullptr ? canvas->getChildren() : nullptr;
+        int shown = 0;
+        for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+            shown += static_cast<sg2d::SGNode*>(children->objectAtIndex(i))->isVisible() ? 1 : 0;
+        }
+        return shown;
+    }
+    // The HUD's dungeon window on its first tab with Moss Cave selected;
+    // null (where it stopped kept) when a step did not come.
+    quorvel::UndercityUI* dungeons2Open() {
+        closeAll();
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        if (button == nullptr || !tapOn(button)) return m_stoppedAt = "the HUD's dungeon button", nullptr;
+        if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr && calm(); }, 600)) {
+            return nullptr;
+        }
+        run(10);
+        if (dungeons2Window() == nullptr) {
+            tapIn("fb", dungeonWindow());
+            if (!step("the dungeon window's first tab", [] { return dungeons2Window() != nullptr; }, 600)) return nullptr;
+        }
+        auto* row = dynamic_cast<quorvel::UndercityItem*>(dungeons2Window()->getList()->getItemAt(kDungeons2Moss));
+        if (row == nullptr) return m_stoppedAt = "the dungeon window without Moss Cave", nullptr;
+        play->tapAt(PlaySession::viewPointOf(row->getRowNode()));
+        if (!step("Moss Cave selected", [] {
+                return dungeons2Window() != nullptr && dungeons2Window()->getList()->getSelectedIndex() == kDungeons2Moss;
+            }, 120)) {
+            return nullptr;
+        }
+        run(10);
+        return dungeons2Window();
+    }
+    static const quorvel::UnderCityEntry& dungeons2Moss(quorvel::UndercityUI* w) {
+        return w->getDungeons()->entries[size_t(kDungeons2Moss)];
+    }
+    // The window's Moss Cave, its entry count and its energy against what
+    // the list says and (when `asLeft`) what the account's window showed
+    // last, and its stars against the best a run showed; then kept.
+    void dungeons2CheckTheWindow(quorvel::UndercityUI* w, const std::string& when, bool asLeft = true) {
+        const quorvel::UnderCityEntry& moss = dungeons2Moss(w);
+        const std::string who = kAccounts[account].name;
+        ++sum.compared["the dungeon window's entries against its list"];
+        const std::string count = std::to_string(moss.usedCount) + "/" + std::to_string(moss.totalCount);
+        if (moss.extraCount == 0 && moss.totalCount != 0 && dungeons2Label(w->getSurface(), "tx3") != count) {
+            contradiction("Moss Cave's entries " + when + " read " + dungeons2Label(w->getSurface(), "tx3") + ", its list " + count);
+        }
+        const std::string energy = std::to_string(w->getDungeons()->energy) + "/" + std::to_string(w->getDungeons()->energyMax);
+        if (dungeons2Label(w->getSurface(), "shuliang") != energy) {
+            contradiction("the dungeon energy " + when + " reads " + dungeons2Label(w->getSurface(), "shuliang") + ", its list " + energy);
+        }
+        if (auto kept = dungeons2UsedLeft.find(who); asLeft && kept != dungeons2UsedLeft.end()) {
+            ++sum.compared["Moss Cave's entries against the account's last"];
+            if (moss.usedCount != kept->second) {
+                contradiction("Moss Cave " + when + " counts " + std::to_string(moss.usedCount) + " entries used, the account's last " +
+                              std::to_string(kept->second));
+            }
+        }
+        if (auto kept = dungeons2EnergyLeft.find(who); asLeft && kept != dungeons2EnergyLeft.end()) {
+            ++sum.compared["the dungeon energy against the account's last"];
+            if (w->getDungeons()->energy != kept->second) {
+                contradiction("the dungeon energy " + when + " is " + std::to_string(w->getDungeons()->energy) + ", the account's last " +
+                              std::to_string(kept->second));
+            }
+        }
+        if (auto best = dungeons2BestStars.find(who); best != dungeons2BestStars.end()) {
+            ++sum.compared["Moss Cave's stars against its runs"];
+            if (dungeons2ShownStars(w) < best->second) {
+                contradiction("Moss Cave " + when + " shows " + std::to_string(dungeons2ShownStars(w)) + " stars, a run earned " +
+                              std::to_string(best->second));
+            }
+        }
+        dungeons2UsedLeft[who] = moss.usedCount;
+        dungeons2EnergyLeft[who] = w->getDungeons()->energy;
+    }
+    void dungeons2CloseTheWindow() {
+        if (quorvel::UndercityUI* w = dungeonWindow()) tapIn("close", w);
+        until([] { return dungeonWindow() == nullptr; }, 120);
+        closeAll();
+    }
+    // The goals on the HUD's task panel and in the goal window a row opens
+    // against the goals the dungeon sent.
+    void dungeons2CheckTheGoals() {
+        if (!step("the dungeon's goals", [] {
+                const auto& goals = quorvel::g_userData->getChallengeGoals();
+                quorvel::ChallengeShow* panel = quorvel::ChallengeShow::getInstance();
+                return !goals.empty() && panel != nullptr && panel->isRunning() && panel->getRowCount() == int(goals.size());
+            }, 600)) {
+            contradiction("the task panel shows " +
+                          std::to_string(quorvel::ChallengeShow::getInstance() != nullptr ? quorvel::ChallengeShow::getInstance()->getRowCount() : -1) +
+                          " goals, the dungeon sent " + std::to_string(quorvel::g_userData->getChallengeGoals().size()));
+            return;
+        }
+        ++sum.compared["the task panel's goals against the dungeon's"];
+        quorvel::ChallengeShow* panel = quorvel::ChallengeShow::getInstance();
+        sg2d::SGNode* first = panel->getScrollView() != nullptr ? panel->getScrollView()->getContentByTag(0) : nullptr;
+        if (first == nullptr || !tapOn(first)) return;
+        if (!step("the goal window", [] { return top<quorvel::ChallengeGoalofUI>() != nullptr && calm(); }, 240)) return;
+        run(10);
+        quorvel::ChallengeGoalofUI* window = top<quorvel::ChallengeGoalofUI>();
+        const auto& goals = quorvel::g_userData->getChallengeGoals();
+        if (window == nullptr || goals.empty()) return;
+        ++sum.kinds["dungeon goals: the goal window read"];
+        ++sum.compared["the goal window against the dungeon's goals"];
+        if (window->getRowCount() != int(goals.size())) {
+            contradiction("the goal window lists " + std::to_string(window->getRowCount()) + " goals, the dungeon sent " + std::to_string(goals.size()));
+        }
+        // The first goal shown: its stamp as the dungeon says it was met.
+        const bool stamped = PlaySession::widget("tzcg", window) != nullptr && reallyShown(PlaySession::widget("tzcg", window));
+        if (stamped != (goals[0].completed != 0)) {
+            contradiction(std::string("the goal window's first goal ") + (stamped ? "stamped done" : "not stamped") + ", the dungeon says " +
+                          (goals[0].completed != 0 ? "met" : "not met"));
+        }
+        if (dungeons2Label(window->getSurface(), "miaoshu") != goals[0].description) {
+            contradiction("the goal window describes " + dungeons2Label(window->getSurface(), "miaoshu") + ", the goal " + goals[0].description);
+        }
+        tapIn("close", window);
+        until([] { return top<quorvel::ChallengeGoalofUI>() == nullptr; }, 120);
+    }
+    // Moss Cave entered from its window and played to its end (its goals,
+    // its stars, a card, home); false when the entry was refused or a step
+    // did not come.
+    bool dungeons2PlayTheRun() {
+        lastAction = "Moss Cave";
+        if (!inWorld() || sceneKind() != 0) return false;
+        quorvel::UndercityUI* w = dungeons2Open();
+        if (w == nullptr) return stoppedAt("Moss Cave"), false;
+        dungeons2CheckTheWindow(w, "before the run");
+        const quorvel::UnderCityEntry moss = dungeons2Moss(w);
+        const AsLeft home = asNow();
+        const int gold = quorvel::g_userData->getGold();
+        lastAction = "Moss Cave entered";
+        tapIn("button1", w);
+        if (moss.totalCount != 0 && moss.usedCount >= moss.totalCount + moss.extraCount) {
+            // None left: refused with why, the window stays, nothing counted.
+            const bool told = until([] { return PlaySession::noticeText().find(kDungeons2NoEntries) != std::string::npos; }, 600);
+            ++sum.kinds["dungeon: a run refused, no entry left"];
+            if (!told || sceneKind() != 0) contradiction("Moss Cave's entries used up, the entry " + std::string(told ? "" : "not ") + "refused with why");
+            waitOutTheServer();
+            if (dungeons2Window() != nullptr) dungeons2CheckTheWindow(dungeons2Window(), "after the refusal");
+            dungeons2CloseTheWindow();
+            return false;
+        }
+        if (!until([] { return onMap(1); }, 3600)) {
+            ++sum.stopped["Moss Cave's map never came: " + PlaySession::noticeText()];
+            return false;
+        }
+        ++sum.mapChanges;
+        ++sum.kinds["dungeon: Moss Cave run"];
+        dungeons2CheckTheGoals();
+        // The run's stars come with its cards.
+        lastAction = "Moss Cave's stars";
+        if (!step("the star board", [] {
+                quorvel::UnderCityStarUI* s = top<quorvel::UnderCityStarUI>();
+                return s != nullptr && s->getNextStar() >= std::min(s->getStarCount(), int(quorvel::UnderCityStarUI::kPlaces));
+            }, 3600)) {
+            return stoppedAt("Moss Cave's stars"), false;
+        }
+        run(30);
+        if (quorvel::UnderCityStarUI* s = top<quorvel::UnderCityStarUI>()) {
+            const int earned = s->getStarCount();
+            int shown = 0;
+            for (int i = 0; i < quorvel::UnderCityStarUI::kPlaces; ++i) shown += s->getPlace(i) != nullptr && s->getPlace(i)->isVisible() ? 1 : 0;
+            ++sum.compared["the star board against the run's stars"];
+            if (shown != std::min(earned, int(quorvel::UnderCityStarUI::kPlaces))) {
+                contradiction("the star board shows " + std::to_string(shown) + " stars, the run earned " + std::to_string(earned));
+            }
+            int& best = dungeons2BestStars[kAccounts[account].name];
+            best = std::max(best, std::min(earned, int(quorvel::UnderCityStarUI::kPlaces)));
+        }
+        using quorvel::UnderCityReward;
+        if (!step("the run's cards", [] { return top<UnderCityReward>() != nullptr && top<quorvel::UnderCityStarUI>() == nullptr; }, 3600)) {
+            return stoppedAt("Moss Cave's cards"), false;
+        }
+        run(20);
+        UnderCityReward* reward = top<UnderCityReward>();
+        if (reward == nullptr) return stoppedAt("Moss Cave's cards, closed"), false;
+        play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
+        if (!step("a card turned", [reward] { return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped(); })) {
+            return stoppedAt("Moss Cave's cards"), false;
+        }
+        if (top<UnderCityReward>() == reward) tapIn("close", reward);
+        if (!step("the leave question", [] {
+                return quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) != nullptr && settledPopUp() != nullptr;
+            })) {
+            return stoppedAt("Moss Cave's way home"), false;
+        }
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        checkHome(home, "Moss Cave");
+        ++sum.compared["the gold after a dungeon run"];
+        if (quorvel::g_userData->getGold() < gold) contradiction("a Moss Cave run took gold");
+        checkNumbers();
+        lastAction = "the dungeon window after Moss Cave";
+        w = dungeons2Open();
+        if (w == nullptr) return stoppedAt("the dungeon window after Moss Cave"), true;
+        ++sum.compared["Moss Cave's entries after its run"];
+        if (dungeons2Moss(w).usedCount != moss.usedCount + 1) {
+            contradiction("Moss Cave run: its entries used " + std::to_string(moss.usedCount) + " became " + std::to_string(dungeons2Moss(w).usedCount));
+        }
+        dungeons2UsedLeft[kAccounts[account].name] = moss.usedCount + 1;
+        dungeons2CheckTheWindow(w, "after its run");
+        dungeons2CloseTheWindow();
+        return true;
+    }
+    // The dungeon energy bought on the window: its diamonds once, the
+    // energy it names on the window and again after reopening; refused with
+    // why when full (the window's own) or short of diamonds (the world's).
+    void dungeons2PlayTheEnergy() {
+        lastAction = "the dungeon energy";
+        if (!inWorld() || sceneKind() != 0) return;
+        quorvel::UndercityUI* w = dungeons2Open();
+        if (w == nullptr) return stoppedAt("the dungeon energy");
+        dungeons2CheckTheWindow(w, "opened");
+        const uint32_t energy = w->getDungeons()->energy, most = w->getDungeons()->energyMax;
+        const int diamonds = quorvel::g_userData->getDiamond();
+        const int buys = play->packetsOf(0x431d);
+        lastAction = "the dungeon energy bought";
+        tapIn("increasea", w);
+        if (energy >= most) {
+            const bool told = until([] { return !PlaySession::noticeText().empty(); }, 300);
+            ++sum.kinds["dungeon energy: refused, full"];
+            run(30);
+            if (!told || play->packetsOf(0x431d) != buys || quorvel::g_userData->getDiamond() != diamonds) {
+                contradiction("the energy full, a purchase " + std::string(told ? "" : "not ") + "refused with why");
+            }
+            dungeons2CloseTheWindow();
+            return;
+        }
+        if (!step("the energy's price", [] { return settledPopUp() != nullptr; }, 600)) return stoppedAt("the dungeon energy");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([this, buys] { return play->packetsOf(0x431d) > buys; }, 120)) return stoppedAt("the dungeon energy's purchase");
+        const bool bought = until([energy, diamonds] {
+            quorvel::UndercityUI* now = dungeons2Window();
+            return now != nullptr && now->getDungeons()->energy != energy && quorvel::g_userData->getDiamond() != diamonds;
+        }, 600);
+        run(30);
+        if (!bought) {
+            ++sum.kinds["dungeon energy: refused"];
+            if (quorvel::g_userData->getDiamond() != diamonds || (dungeons2Window() != nullptr && dungeons2Window()->getDungeons()->energy != energy)) {
+                contradiction("an energy purchase refused moved the diamonds or the energy");
+            }
+        } else {
+            ++sum.kinds["dungeon energy: bought"];
+            ++sum.compared["the diamonds after an energy purchase"];
+            quorvel::UndercityUI* after = dungeons2Window();
+            if (after == nullptr) return stoppedAt("the dungeon window after an energy purchase");
+            const uint32_t now = after->getDungeons()->energy;
+            if (now <= energy || now > most) contradiction("bought: the energy " + std::to_string(energy) + " became " + std::to_string(now));
+            // The price the question named, taken once.
+            if (diamonds - quorvel::g_userData->getDiamond() != 20) {
+                contradiction("bought: the diamonds " + std::to_string(diamonds) + " became " + std::to_string(quorvel::g_userData->getDiamond()));
+            }
+            dungeons2CheckTheWindow(after, "bought", false);
+        }
+        checkNumbers();
+        dungeons2CloseTheWindow();
+        if ((w = dungeons2Open()) == nullptr) return stoppedAt("the dungeon window reopened");
+        dungeons2CheckTheWindow(w, "reopened");
+        dungeons2CloseTheWindow();
+    }
+    // The boss's panel rows as its ranking reads them.
+    static std::string dungeons2Ranking() {
+        quorvel::WorldBossInfoUI* p = quorvel::WorldBossInfoUI::getInstance();
+        std::string all;
+        for (const quorvel::BossRankRecord& r : p->getRecords()) all += (all.empty() ? "" : "; ") + std::to_string(r.first) + ". " + r.name + " " + std::to_string(r.second);
+        return all;
+    }
+    void dungeons2CheckThePanel(const std::string& when) {
+        quorvel::WorldBossInfoUI* p = quorvel::WorldBossInfoUI::getInstance();
+        ++sum.compared["the boss panel's rows against its ranking"];
+        for (size_t i = 0; i < p->getRecords().size(); ++i) {
+            const quorvel::BossRankRecord& r = p->getRecords()[i];
+            auto* row = p->getListView() != nullptr
+                            ? dynamic_cast<quorvel::TextShow*>(p->getListView()->getContentByTag(quorvel::WorldBossInfoUI::kFirstRowTag + int(i)))
+                            : nullptr;
+            const std::string text = row != nullptr ? row->getPlainText() : "no row";
+            if (text.rfind(std::to_string(r.first) + ". " + r.name, 0) != 0 || text.find(std::to_string(r.second)) == std::string::npos) {
+                contradiction("the boss panel's row " + std::to_string(i + 1) + " " + when + " reads " + text + ", its ranking " +
+                              std::to_string(r.first) + ". " + r.name + " " + std::to_string(r.second));
+            }
+        }
+    }
+    // The world boss's map from the activity list: its first ranking the
+    // account's last, the later one rewriting the panel, nothing paid, home.
+    void dungeons2PlayTheBoss() {
+        lastAction = "the world boss";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const AsLeft home = asNow();
+        if (!joinFromTheActivityList([](const auto& r) { return r.name == "World Boss"; }, 3)) return stoppedAt("the world boss");
+        if (!until([] { return onMap(kDungeons2BossKind) && quorvel::WorldBossInfoUI::getInstance() != nullptr; }, 3600)) {
+            ++sum.stopped["the world boss's map never came: " + PlaySession::noticeText()];
+            return;
+        }
+        ++sum.mapChanges;
+        ++sum.kinds["world boss: entered"];
+        const uint32_t rankings = PlaySession::received(0x6906);
+        if (!step("the boss's ranking", [rankings] { return PlaySession::received(0x6906) > rankings && !quorvel::WorldBossInfoUI::getInstance()->getRecords().empty(); }, 1200)) {
+            return stoppedAt("the world boss");
+        }
+        run(5);
+        const std::string who = kAccounts[account].name;
+        dungeons2CheckThePanel("at first");
+        if (auto kept = dungeons2RankingLeft.find(who); kept != dungeons2RankingLeft.end()) {
+            ++sum.compared["the boss's first ranking against the account's last"];
+            if (dungeons2Ranking() != kept->second) contradiction("the boss's ranking entered again reads " + dungeons2Ranking() + ", the account's last " + kept->second);
+        }
+        if (!step("the boss's later ranking", [rankings] { return PlaySession::received(0x6906) > rankings + 1; }, 1200)) return stoppedAt("the world boss");
+        run(5);
+        dungeons2CheckThePanel("later");
+        dungeons2RankingLeft[who] = dungeons2Ranking();
+        ++sum.compared["the wallet on the boss's map"];
+        if (quorvel::g_userData->getGold() != home.gold || quorvel::g_userData->getDiamond() != home.diamonds) {
+            contradiction("the boss's map moved the gold " + std::to_string(home.gold) + " to " + std::to_string(quorvel::g_userData->getGold()) +
+                          " or the diamonds " + std::to_string(home.diamonds) + " to " + std::to_string(quorvel::g_userData->getDiamond()));
+        }
+        checkNumbers();
+        closeAll();
+        lastAction = "the way out of the world boss";
+        if (!openNpcDialog(merchantHale(), kLeaveThisPlace)) return stoppedAt("Hale's way out of the world boss");
+        qv_uiedit::UEComponent* leave = scrolledNpcEntry(kLeaveThisPlace);
+        run(2);
+        if (leave == nullptr || !tapOn(leave)) return;
+        if (!step("the boss's leave question", [] { return settledPopUp() != nullptr; }, 600)) return stoppedAt("the world boss's way out");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        checkHome(home, "the world boss");
+        checkNumbers();
+    }
+    static constexpr uint8_t kDungeons2BossKind = 14;
+    void dungeons2PlayOne() {
+        const int which = pick(3);
+        if (which == 0) {
+            dungeons2PlayTheRun();
+        } else if (which == 1) {
+            dungeons2PlayTheEnergy();
+        } else {
+            dungeons2PlayTheBoss();
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(90)) {
+        switch (pick(91)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -17845,6 +18228,7 @@ protected:
             case 87: rewards2PlayTheCouponReminder(); break;
             case 88: rewards2PlayTheAvatarSync(); break;
             case 89: rewards2PlayTheTeleport(); break;
+            case 90: dungeons2PlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -19709,6 +20093,42 @@ TEST_F(LongSessionRunTest, TheRecruitingUpdateRewardCouponsSyncAndTeleportPlaysE
     EXPECT_GE(sum.compared["the recruiting status against the account's first"], 4);
     EXPECT_EQ(sum.compared["the map and the wallet after a road"], 1);
     EXPECT_GE(sum.compared["the coupon reminder's texts against its opener"], 1);
+    endThePlays();
+}
+
+// The dungeon energy, Moss Cave's run and the world boss, each to its end as
+// the long session plays them: the energy bought for its diamonds (5 more),
+// bought again to its most; Moss Cave run once (its
+// goals on the task panel and in the goal window, its two stars, a card, its
+// entry counted); the world boss's map with its two rankings. Then a login
+// again, after which the energy is as bought (a purchase refused as full) and
+// the boss's map starts from the ranking the account saw last.
+TEST_F(LongSessionRunTest, TheDungeonEnergyRunStarsGoalsAndWorldBossPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    dungeons2PlayTheEnergy();
+    dungeons2PlayTheEnergy();
+    EXPECT_EQ(sum.kinds["dungeon energy: bought"], 2);
+    EXPECT_TRUE(dungeons2PlayTheRun());
+    EXPECT_EQ(sum.kinds["dungeon: Moss Cave run"], 1);
+    EXPECT_EQ(sum.kinds["dungeon goals: the goal window read"], 1);
+    dungeons2PlayTheBoss();
+    EXPECT_EQ(sum.kinds["world boss: entered"], 1);
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    dungeons2PlayTheEnergy();
+    EXPECT_EQ(sum.kinds["dungeon energy: refused, full"], 1) << "the energy bought kept";
+    dungeons2PlayTheBoss();
+    EXPECT_EQ(sum.kinds["world boss: entered"], 2);
+    EXPECT_EQ(sum.compared["the boss's first ranking against the account's last"], 1);
+    EXPECT_EQ(sum.compared["the star board against the run's stars"], 1);
+    EXPECT_EQ(sum.compared["Moss Cave's entries after its run"], 1);
+    EXPECT_GE(sum.compared["Moss Cave's entries against the account's last"], 5) << "reopened, after the run and after the login";
+    EXPECT_GE(sum.compared["the dungeon energy against the account's last"], 5);
+    EXPECT_GE(sum.compared["Moss Cave's stars against its runs"], 2);
     endThePlays();
 }
 

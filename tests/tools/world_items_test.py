@@ -300,7 +300,9 @@ PRICE_TEXT = re.compile(r"\bfor (\d+) (gold|diamonds|coupons)\?")
 def payments(actions):
     """(price, currency) of what the actions take, those they then run too."""
     for action in actions:
-        if action.get("do") == "world" and action.get("op") in ("buy", "pay"):
+        # A module's own purchase names its price as a purchase does.
+        if action.get("do") == "world" and (action.get("op") in ("buy", "pay") or
+                                            (action.get("op") == "module" and "price" in action)):
             yield int(action.get("price", 0)), action.get("currency", "gold")
         yield from payments(action.get("then", []))
 

@@ -2,8 +2,9 @@
 with --dungeons (tools/run.sh passes it for make run).
 
 Written from the wire layouts of the dungeon messages:
-  0x4323 energy             -> 0x4324: u32 energy 4, u32 max 10, u32 95 s
-                               to the next point, u32 1 point a time
+  0x4323 energy             -> 0x4324: u32 the account's energy (4 at
+                               first), u32 max 10, u32 95 s to the next
+                               point, u32 1 point a time
   0x4300 list, u32 tab      -> 0x4301: u32 n, n dungeons (u16 id, name,
                                u32 picture, u32 power, u32 level, u32 open,
                                u32 close, u32 used, u32 total, u32 extra,
@@ -17,8 +18,10 @@ Written from the wire layouts of the dungeon messages:
                                (then u8 0, u8 used, u8 total, u8 extra, u8 0,
                                two bytes a dungeon, u8 gift), tab 3 mode 0
   0x431b energy price       -> 0x431c: the price question
-  0x431d buy energy         -> 0x431e: u32 new energy 9, a text, the 20
-                               diamonds PRICE names taken; refused without
+  0x431d buy energy         -> 0x431e: u32 the new energy (5 more, at
+                               most 10: the account's, on 0x4324 and the
+                               list too), a text, the 20 diamonds PRICE names
+                               taken; refused with why when full or short
   0x431f quick clear, u32 id -> 0x4320: empty (Moss Cave), else refused with
                                a text
   0x4321 drops, u32 id      -> 0x4322: u32 5 drops (u32 item, name, u8
@@ -40,7 +43,11 @@ Written from the wire layouts of the dungeon messages:
   0x7905 leave the under-city (the HUD's function menu) -> 0x7906: empty;
                                the sample map as the player left it, its
                                units (world_events.home)
-  0xd030 enter, u32 id, u32 mode, u8 0 -> 0x9001: the sample map again as a
+  0xd030 enter, u32 id, u32 mode, u8 0 -> one of the dungeon's entries
+                               taken (the list's used count is the
+                               account's); with none left (used reaching
+                               total + extra, total not 0) 0x430e flag 1 and
+                               why, and nothing below; else 0x9001: the sample map again as a
                                dungeon (scene kind 1), then its units; the
                                next arrival request (0x3417, sent on the map)
                                also gets the run's end: 0x4317 (u8 cleared 1, u32 score,
@@ -127,7 +134,8 @@ The dungeon events:
                                rank, u32 damage, u32 colour 0xRRGGBB), and
                                4 s after it 0x6904 (u32 120,
                                "message<br/>title") and 0x6906 with two
-                               rows
+                               rows; entered again by an account that saw
+                               those two, its first ranking is those two
   0x6902 leave the boss     -> 0x9001: the sample map as the player left
                                it, its units (world_events.home)
 
@@ -166,7 +174,7 @@ HERO = [
     (11, "Hero Keep", 2, 3000, 10, 0, 24, 0, 0, 0, 500, 4, 10, 30, 0, 0, 0, "Hero seals"),
     (12, "Hero Tomb", 3, 3900, 12, 0, 24, 0, 0, 0, 700, 5, 12, 30, 0, 0, 0, "Hero seals"),
 ]
-THIRD = [(21, "Frost Hollow", 1, 2400, 12, 10, 20, 2, 2, 0, 200, 2, 12, 18, 0, 0, 0, "Ice shards")]
+THIRD = [(21, "Frost Hollow", 1, 2400, 12, 10, 20, 1, 2, 0, 200, 2, 12, 18, 0, 0, 0, "Ice shards")]
 FOURTH = [(31, "Festival Maze", 4, 1000, 1, 0, 24, 0, 5, 0, 50, 1, 1, 99, 0, 0, 0, "Sweets")]
 # item, name, quality, icon
 DROPS = [(1001, "Iron Sword", 2, 1001), (1101, "Leather Vest", 1, 1101), (5001, "Ruby", 3, 3),
@@ -182,6 +190,9 @@ LEGION_CITIES = [
     (102, "Moon Altar", 3, 12, 21, 0, 5, 12, 40, 1, 1, 1200, 0, "Light the altar before the moon sets.", 3),
 ]
 ENERGY_BOUGHT, ENERGY_DIAMONDS = 5, 20
+ENERGY_AT_START, ENERGY_MAX = 4, 10
+ENERGY_FULL = "Your dungeon energy is full."
+NO_ATTEMPTS = "No entries are left today."
 PRICE = "Buy %d energy for %d diamonds?" % (ENERGY_BOUGHT, ENERGY_DIAMONDS)
 BOUGHT = "Energy bought."
 CLEAR_REFUSED = "This dungeon cannot be cleared at once."
@@ -244,7 +255,8 @@ def dungeon(d):
     (i, name, picture, power, level, opens, closes, used, total, extra, value, stars, low, high, marked, cleared,
      pack, bonus) = d
     return ([{"u16": i}, {"str": name}, {"u32": picture}, {"u32": power}, {"u32": level}, {"u32": opens},
-             {"u32": closes}, {"u32": used}, {"u32": total}, {"u32": extra}, {"u32": value}, {"u32": stars},
+             {"u32": closes}, {"state": "module:%s:used:%d" % (MODULE, i), "as": "u32"}, {"u32": total},
+             {"u32": extra}, {"u32": value}, {"u32": stars},
              {"u32": low}, {"u32": high}, {"u8": marked}, {"u8": cleared}, {"u32": pack}, {"str": bonus}])
 
 
@@ -254,7 +266,8 @@ def city_list(dungeons, mode, shared=(0, 0, 0), power=POWER):
         body += dungeon(d)
     # The power a body item (the hero's as the gear worn makes it) or a figure.
     power = power if isinstance(power, dict) else {"u32": power}
-    body += [{"u32": 0xFFFFFFFF}, {"u32": 4}, {"u32": 10}, power, {"u8": 1}, {"u8": 1}, {"str": ""},
+    body += [{"u32": 0xFFFFFFFF}, {"state": "module:%s:energy" % MODULE, "as": "u32"}, {"u32": ENERGY_MAX}, power,
+             {"u8": 1}, {"u8": 1}, {"str": ""},
              {"u32": mode}]
     if mode == 1:
         body += [{"u8": 0}, {"u8": shared[0]}, {"u8": shared[1]}, {"u8": shared[2]}, {"u8": 0}]
@@ -420,11 +433,12 @@ def replies(power=POWER):
         shared = (2, 3, 1) if mode == 1 else (0, 0, 0)
         lists.append(dict(success("0x4301", city_list(dungeons, mode, shared, power)), if_body=u32_hex(tab)))
     return {
-        "0x4323": [success("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
+        "0x4323": [success("0x4324", [{"state": "module:%s:energy" % MODULE, "as": "u32"}, {"u32": ENERGY_MAX},
+                                      {"u32": 95}, {"u32": 1}])],
         "0x4300": lists,
         "0x431b": [success("0x431c", [{"str": PRICE}])],
-        "0x431d": [{"do": "world", "op": "pay", "price": ENERGY_DIAMONDS, "currency": "diamonds", "reply": "0x431e",
-                    "body": [{"u32": 9}, {"str": BOUGHT}], "lacking": "Not enough diamonds."}],
+        "0x431d": [{"do": "world", "op": "module", "module": MODULE, "what": "buy energy", "reply": "0x431e",
+                    "price": ENERGY_DIAMONDS, "currency": "diamonds"}],
         "0x431f": [dict(success("0x4320", []), if_body=u32_hex(1)),
                    dict(success("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
         "0x4321": [success("0x4322", drops())],
@@ -467,7 +481,10 @@ def merge(into, own_legion=True):
     for action in dungeon_map:
         action["body"][SCENE_KIND_AT] = {"u8": 1}
     units = [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
-    into.setdefault("0xd030", []).extend(dungeon_map + units + [success("0x4377", challenge_goals())])
+    let_in = {"if_state": ENTERED}
+    into.setdefault("0xd030", []).extend(
+        [{"do": "world", "op": "module", "module": MODULE, "what": "enter", "reply": ENTRY_REFUSED}] +
+        [dict(a, **let_in) for a in dungeon_map + units + [success("0x4377", challenge_goals())]])
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
     into.setdefault("0x4336", []).extend([success("0x4337", [])] + floor_map)
     into.setdefault(ARRIVAL, []).extend(run_end())
@@ -484,7 +501,7 @@ ARRIVAL = "0x3417"
 def run_end():
     """After a dungeon's entry (and no floor's) the dungeon's score, after a
     floor's entry the floor's; then, the sheet shown, the card offer."""
-    dungeon = {"seen": "0xd030", "unseen": "0x4336"}
+    dungeon = {"seen": "0xd030", "unseen": "0x4336", "if_state": ENTERED}
     floor = {"seen": "0x4336"}
     out = []
     floor_items = [a for item, _name, quality, count in FLOOR_REWARDS
@@ -556,6 +573,83 @@ def save_legion_settings(state, request, reply_type):
     state.send(reply_type, b"")
 
 
+# The account's dungeon energy and runs: a purchase and a run stay done
+# (after a map change and a login again), and a run takes one of the day's
+# entries.
+ENTERED = "module:%s:entered" % "world_dungeons"
+ENTRY_REFUSED = "0x430e"
+
+
+def _own(state):
+    return state.modules.setdefault(MODULE, {})
+
+
+def _dungeon_row(dungeon_id):
+    return next((d for d in NORMAL + HERO + THIRD + FOURTH if d[0] == dungeon_id), None)
+
+
+def energy_now(state):
+    with state.lock:
+        return int(state.modules.get(MODULE, {}).get("energy", ENERGY_AT_START))
+
+
+def used_now(state, dungeon_id):
+    row = _dungeon_row(dungeon_id)
+    with state.lock:
+        runs = int(state.modules.get(MODULE, {}).get("runs", {}).get(str(dungeon_id), 0))
+    return (row[7] if row is not None else 0) + runs
+
+
+def value(state, name):
+    if name == "energy":
+        return energy_now(state)
+    if name.startswith("used:"):
+        return used_now(state, int(name[5:]))
+    if name == "entered":
+        # The last entry asked for was let in (a world without one: yes).
+        with state.lock:
+            return int(state.modules.get(MODULE, {}).get("entered", 1))
+    raise ValueError("the dungeons hold no value %r" % name)
+
+
+def buy_energy(state, action, request, reply_type):
+    """0x431d: ENERGY_BOUGHT more (up to the most) for its diamonds once;
+    refused with why when full or short of the diamonds."""
+    now = energy_now(state)
+    if now >= ENERGY_MAX:
+        state.refuse(reply_type, ENERGY_FULL)
+        return
+    after = min(ENERGY_MAX, now + ENERGY_BOUGHT)
+    paid = state.buy({"currency": action["currency"], "price": action["price"], "lacking": "Not enough diamonds.",
+                      "body": [{"u32": after}, {"str": BOUGHT}]}, reply_type, request)
+    if paid:
+        with state.lock:
+            _own(state)["energy"] = after
+
+
+def enter(state, request, reply_type):
+    """0xd030: a run takes one of the dungeon's entries; with none left
+    (a dungeon of a daily count) the entry is refused with why and nothing
+    of the run follows."""
+    import struct
+    body = request[12:] if request is not None else b""
+    dungeon_id = struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else 0
+    row = _dungeon_row(dungeon_id)
+    total = row[8] + row[9] if row is not None else 0
+    used = used_now(state, dungeon_id)
+    with state.lock:
+        own = _own(state)
+        if row is not None and row[8] != 0 and used >= total:
+            own["entered"] = 0
+        else:
+            own["entered"] = 1
+            runs = own.setdefault("runs", {})
+            runs[str(dungeon_id)] = int(runs.get(str(dungeon_id), 0)) + 1
+        let_in = own["entered"]
+    if not let_in:
+        state.refuse(reply_type, NO_ATTEMPTS)
+
+
 def items(state, what):
     if what == "legion settings":
         return [{"u32": v} for v in legion_settings(state)]
@@ -565,6 +659,10 @@ def items(state, what):
 def run(state, action, request, reply_type):
     if action.get("what") == "legion settings":
         return save_legion_settings(state, request, reply_type)
+    if action.get("what") == "buy energy":
+        return buy_energy(state, action, request, reply_type)
+    if action.get("what") == "enter":
+        return enter(state, request, reply_type)
     raise ValueError("the dungeons have no operation %r" % action.get("what"))
 
 
@@ -669,11 +767,18 @@ def boss_next():
     return [success("0x6904", [{"u32": seconds}, {"str": text}]), ranking(BOSS_LATER)]
 
 
+# The account has seen the fight's later ranking: the boss's map entered
+# again starts from it (the fight's damage does not go back).
+BOSS_LATER_SEEN = "world boss later ranking"
+
+
 def boss_pushes():
-    """Once the map stands, the ranking; a while later the notice and the
-    ranking again."""
-    return ([{"do": "sleep", "ms": BOSS_FIRST_MS}] + boss_first() + [{"do": "sleep", "ms": BOSS_LATER_MS}] +
-            boss_next())
+    """Once the map stands, the ranking (the later one once the account saw
+    it); a while later the notice and the ranking again."""
+    seen = "given:" + BOSS_LATER_SEEN
+    first = [dict(a, unless_state=seen) for a in boss_first()] + [dict(ranking(BOSS_LATER), if_state=seen)]
+    return ([{"do": "sleep", "ms": BOSS_FIRST_MS}] + first + [{"do": "sleep", "ms": BOSS_LATER_MS}] +
+            boss_next() + [{"do": "world", "op": "give", "key": BOSS_LATER_SEEN}])
 
 
 def event_replies():

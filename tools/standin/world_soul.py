@@ -149,7 +149,9 @@ The tower of fate's frame, its constellations and rewards:
   0x433d claim           -> 0x433e (empty): the five Healing Potions into
                             the session's bag (on their stack, 0x2504),
                             once, the reward mark 0x433a u8 0 before the
-                            answer; claimed already, flag 1 and why
+                            answer; claimed already, flag 1 and why; with
+                            the bag full, flag 1 "The bag is full." and the
+                            mark left up
   0x4330 tower           -> before world_dungeons.py's 0x4331, the reward
                             mark 0x433a: u8 1 while the progress reward
                             waits, 0 once the account claimed it
@@ -732,8 +734,10 @@ def tower_replies():
                    success("0x433c", progress(0), if_state="given:" + PROGRESS_CLAIMED)],
         "0x433d": [success("0x433e", [{"str": CLAIMED_ALREADY}], 1, if_state="given:" + PROGRESS_CLAIMED),
                    # The tower window redraws its marks on the answer: the
-                   # mark is put down first.
-                   success(REWARD_MARK, [{"u8": 0}], unless_state="given:" + PROGRESS_CLAIMED),
+                   # mark is put down first, only when the claim can pay
+                   # (a full bag refuses it and the reward still waits).
+                   success(REWARD_MARK, [{"u8": 0}], if_state="bag_room",
+                           unless_state="given:" + PROGRESS_CLAIMED),
                    {"do": "world", "op": "buy", "price": 0, "reply": "0x433e", "body": [],
                     "item": [PROGRESS_ITEM[0], PROGRESS_ITEM[1], PROGRESS_NAME, PROGRESS_KIND, PROGRESS_ITEM[3],
                              PROGRESS_ITEM[2]],

@@ -513,6 +513,7 @@ class WorldState:
     def holds(self, name):
         """Whether a condition of the world holds: "given:key", "has_pet:name",
         "has_friend:name", "at_least:name:n", "any_of:a|b" (either holds),
+        "bag_room" (a bag cell is free),
         "made_role" (the account made its role in this run) or a value that
         is not 0."""
         with self.lock:
@@ -529,6 +530,9 @@ class WorldState:
             return any(e[2] == name[11:] for e in self.friends)
         if name.startswith("in_team:"):
             return name[8:] in self.team
+        if name == "bag_room":
+            # A hand-over into the bag can go through: a cell is free.
+            return self.free_cell(self.bag, 1) is not None
         if name.startswith("any_of:"):
             # "any_of:given:a|given:b": one of those conditions holds.
             return any(self._holds(n) for n in name[7:].split("|"))

@@ -35,8 +35,10 @@ void onTickStart(NetPackage* packet) {
     (void)worldmessages::isShort(packet);
 }
 
-// The server's reason, or the dungeon's own when it sends none.
+// The server's reason, or the dungeon's own when it sends none. It answers
+// what the player waits for (an entry refused): the wait ends with it.
 void onRefusal(NetPackage* packet) {
+    notice::stopWaiting();
     if (packet->getFlag() == 0) {
         notice::red(6, 100);
         return;

@@ -9,6 +9,7 @@
 #include "game/features/Features.h"
 #include "game/features/dungeons/DungeonMessages.h"
 #include "game/features/social/SocialNotices.h"
+#include "game/ui/Notices.h"
 #include "game/net/LoginInfo.h"
 #include "game/net/MessageHandlers.h"
 #include "game/ui/UEPButton.h"
@@ -242,6 +243,18 @@ TEST_F(WorldMessagesTest, ServerTextsAreShownAsTheyAreWithoutOpeningMarkup) {
         EXPECT_TRUE(dispatch(c.type, c.body, c.flag));
         frame();
         EXPECT_EQ(noticeText(), c.shown.empty() ? "before" : c.shown) << std::hex << c.type << " flag " << int(c.flag);
+    }
+}
+
+TEST_F(WorldMessagesTest, ADungeonsRefusalEndsTheWaitForWhatItRefuses) {
+    quorvel::dungeons::registerMessages();
+    for (uint8_t flag : {uint8_t(0), uint8_t(1)}) {
+        quorvel::notice::startWaiting();
+        ASSERT_TRUE(quorvel::TopMessage::getInstance()->isWaiting());
+        EXPECT_TRUE(dispatch(0x430e, flag ? Body().str("No entries are left today.") : Body(), flag));
+        frame();
+        EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << "flag " << int(flag);
+        EXPECT_EQ(noticeText(), flag ? "No entries are left today." : "t6/100");
     }
 }
 

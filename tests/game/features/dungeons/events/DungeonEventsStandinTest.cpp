@@ -92,8 +92,9 @@ TEST(DungeonEventsStandin, EveryEventAnswerDecodesToItsEnd) {
         EXPECT_EQ(p->remaining(), 0u) << "read to its end";
     }
     EXPECT_EQ(count, (std::map<std::string, int>{{"0x4379", 1}, {"0x7921", 1}, {"0x790c", 2}, {"0x790e", 3},
-                                                  {"0x6c60", 1}, {"0x6906", 2}, {"0x6904", 1}, {"0x9001", 1}}));
-    EXPECT_EQ(rankings, (std::vector<size_t>{3, 2})) << "three rows, then two";
+                                                  {"0x6c60", 1}, {"0x6906", 3}, {"0x6904", 1}, {"0x9001", 1}}));
+    // The first ranking, or the later one for an account that saw it; then the later.
+    EXPECT_EQ(rankings, (std::vector<size_t>{3, 2, 2})) << "three rows, then two";
 }
 
 }  // namespace
