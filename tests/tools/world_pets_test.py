@@ -5,7 +5,8 @@ list with no room for them refuses with why and takes nothing. Only a card
 with a next stage evolves: another one's preview and evolution are refused
 with nothing spent; Moss evolves once with two Water cards, which leave,
 and the magic array then shows its main card evolved; a card sold leaves
-the array's place it held."""
+the array's place it held. A link to one of the player's cards shows that
+card, one to Bryn's his."""
 
 import os
 import struct
@@ -157,11 +158,26 @@ def array_faults(client, session):
     return faults
 
 
+LINK = 0x2214
+
+
+def link_faults(client, session):
+    """A pet link's detail is the card it names: the player's own as the
+    session holds it, Bryn's his."""
+    faults = []
+    for card_id, want in ((world_pets.card_named("Moss")[0], "Moss"), (world_pets.OTHER[0], "Bramble")):
+        flag, body, text = answer(client, LINK, struct.pack("<IQ", session.role, card_id))
+        shown = card_name(body, 1) if flag == 0 else text
+        if shown != want:
+            faults.append("the link to %s shows %r" % (want, shown))
+    return faults
+
+
 def main():
     w = wh.World(("pets",))
     try:
         client, session = login(w, "sample1")
-        faults = array_faults(client, session) + draw_faults(client, session) + evolution_faults(client, session)
+        faults = link_faults(client, session) + array_faults(client, session) + draw_faults(client, session) + evolution_faults(client, session)
     finally:
         w.stop()
     return world_details_test.printed(faults, "the pet cards' draws, evolution and array move what they say once")

@@ -33,7 +33,10 @@ Requests and replies (see game_server.py for the framing):
                                     anybody else: flag 2, no body
 
 With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
-keeps a channel mask, lists three players nearby and refuses voice:
+keeps a channel mask (per account, kept from one login to the next; a
+line said on a channel whose bit the mask has off is not said back, as
+the player does not hear that channel), lists three players nearby and
+refuses voice:
   0x4402 mask query      -> 0x4403: u32 the session's mask, at first
                                     0xF8000000 (the first five channels)
   0x4400 store the mask  -> 0x4401: flag 0; the u32 of the request is the
@@ -161,10 +164,23 @@ def echo(state, action, request, reply_type):
         fields = [{"u32": to_id}, {"u8": 1}, {"str": to_name}, {"str": text}, {"u8": 0}]
     else:
         channel = int.from_bytes(body[:4], "little") & 0xFFFF0000
+        if not heard(state, channel):
+            return
         # Said back under the name of the role that said it.
         own_id, own_name = state.role or OWN_ID, state.value("name") or OWN_NAME
         fields = [{"u32": channel}, {"u32": own_id}, {"u8": 0}, {"str": own_name}, {"str": text}, {"u8": 1}, {"u8": 1}]
     state.send(reply_type, game_server.encode_body(fields))
+
+
+# The channels the channel settings turn on and off; private and system
+# lines come through whatever they say.
+MASKED = 0xF8000000
+
+
+def heard(state, channel):
+    """Whether the player hears a line on that channel word: a channel of
+    MASKED only while its bit is on in the mask the settings stored."""
+    return not channel & MASKED or bool(channel & value(state, "mask"))
 
 
 NOT_TAKING = 2  # the private refusal: that player does not take private lines
