@@ -106,6 +106,7 @@
 #include "game/features/chat/SelectFace.h"
 #include "game/features/chat/SelectItem.h"
 #include "game/features/chat/TouchChat.h"
+#include "game/features/chat/VoiceHudChat.h"
 #include "game/features/chat/VoiceSetting.h"
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/MissionDetail.h"
@@ -16424,6 +16425,15 @@ protected:
         }
         return false;
     }
+    // The newest link holding `key` tapped, once no notice covers it.
+    void chat2TapTheLink(const std::string& key) {
+        sg2d::SGPoint at;
+        if (chat2LinkAt(key, at) && underANotice(at)) {
+            ++sum.heldForNotices;
+            until([&key, &at] { return !chat2LinkAt(key, at) || !underANotice(at); }, 360);
+        }
+        if (chat2LinkAt(key, at)) play->tapAt(at);
+    }
     // The line composed so far (with `marker` typed in it) said, then its
     // echo with `key` in a link waited for: false (a contradiction told)
     // when it never comes.
@@ -16528,9 +16538,7 @@ protected:
             }
         }
         differs(found, "the chat window's lines linking the " + p.name, std::to_string(chat2ShownWith(key, typed)), "said", "1");
-        sg2d::SGPoint at;
-        chat2LinkAt(key, at);
-        play->tapAt(at);
+        chat2TapTheLink(key);
         if (!step("the linked item's detail", [] { return chat2ItemDetail() != nullptr && calm(); }, 600)) {
             return stoppedAt("the chat's item link: the link's detail");
         }
@@ -16593,7 +16601,7 @@ protected:
         if (hubs == nullptr) return;
         const quorvel::PetCardInfo card = *hubs;
         lastAction = "the chat's link of the pet card " + card.name;
-        play->tapAt(PlaySession::viewPointOf(icon));
+        tapOn(icon);
         auto detailOf = [id](uint8_t mode) {
             auto* d = top<quorvel::PetCardDetail>();
             return d != nullptr && d->getResponse() != nullptr && d->getCard().cardId == id && d->getDisplayMode() == mode &&
@@ -16620,9 +16628,7 @@ protected:
         run(5);
         if (!chat2SayAndWaitFor(key, typed, "the pet card " + card.name)) return closeAll();
         ++sum.compared["a linked pet card's detail against the hub"];
-        sg2d::SGPoint at;
-        chat2LinkAt(key, at);
-        play->tapAt(at);
+        chat2TapTheLink(key);
         if (!step("the linked card's detail", [] {
                 auto* d = top<quorvel::PetCardDetail>();
                 return d != nullptr && d->getResponse() != nullptr && !d->isClosing() && calm();
@@ -16680,11 +16686,17 @@ protected:
         if (!chat2OpenTheChat()) return stoppedAt("the channel settings: the chat");
         if (!chat2OpenTheSettings()) return stoppedAt("the channel settings");
         run(10);
+        if (const auto left = chat2Masks.find(kAccounts[account].name); left != chat2Masks.end()) {
+            ++sum.compared["the channel settings against the account's last"];
+            if (chat2Settings()->getMask() != left->second) {
+                contradiction("the channel settings show another mask than the account's last change left");
+            }
+        }
         const int row = which < 0 ? pick(3) : which;
         const int c = kChat2Toggles[row][0], t = kChat2Toggles[row][1];
         const uint32_t bit = 0x80000000u >> t, before = chat2Settings()->getMask();
         if (ui::UEPToggleButton* toggle = chat2Settings()->findToggle(t)) {
-            play->tapAt(PlaySession::viewPointOf(toggle));
+            tapOn(toggle);
         } else {
             return stoppedAt("the channel settings: toggle " + std::to_string(t));
         }
@@ -16692,7 +16704,7 @@ protected:
         if (!step("the mask stored", [want] { return chat2Settings() != nullptr && chat2Settings()->getMask() == want; }, 300)) {
             return stoppedAt("the channel settings: the toggle");
         }
-        run(60);
+        run(10);
         chat2Masks[kAccounts[account].name] = want;
         const bool on = (want & bit) != 0;
         lastAction = std::string("the channel ") + std::to_string(c) + (on ? " turned on" : " turned off");
@@ -16715,7 +16727,7 @@ protected:
         }
         const std::string hero = world()->getUser()->getName();
         const std::string words = "channel line " + std::to_string(++questLines) + (on ? " heard" : " unheard");
-        const int answers = PlaySession::received(0x8004);
+        const uint32_t answers = PlaySession::received(0x8004);
         if (!questSay(questChat(), words)) return stoppedAt("the channel settings: the input");
         // Bryn's private hello says the world answered.
         until([answers] { return PlaySession::received(0x8004) > answers; }, 600);
@@ -16833,7 +16845,29 @@ protected:
         tapIn("close", chat2VoiceDialog());
         return step("the voice settings closed", [] { return questChat() != nullptr && hudWindow() == questChat() && calm(); }, 300);
     }
-    void chat2PlayTheVoice(int toggle = -1) {
+    // The HUD's talk button against the settings: shown only with its own
+    // switch on, on private chat when that plays and a partner is named,
+    // else on the team's, else on the legion's, when the hero has one.
+    void chat2CheckTheTalkButton(const std::string& where) {
+        auto* button = dynamic_cast<quorvel::VoiceHudChat*>(quorvel::VoiceHud::current());
+        if (button == nullptr || !inWorld()) return;
+        using B = quorvel::VoiceHudChat;
+        const bool partner = quorvel::ChatData::current() != nullptr && !quorvel::ChatData::current()->getPrivateTarget().empty();
+        const bool team = quorvel::g_userData->getTeam() != nullptr, legion = !quorvel::g_userData->legion().legionName.empty();
+        const int want = !chat2Voice[0]                ? B::kNone
+                         : chat2Voice[1] && partner    ? B::kPrivate
+                         : chat2Voice[3] && team       ? B::kTeam
+                         : chat2Voice[2] && legion     ? B::kLegion
+                                                       : B::kNone;
+        ++sum.compared["the HUD's talk button against the voice settings"];
+        std::vector<std::string> found;
+        differs(found, "the HUD talk button's channel " + where, std::to_string(button->getChannel()), "the voice settings",
+                std::to_string(want));
+        differs(found, "the HUD talk button " + where, button->isShown() ? "shown" : "hidden", "the voice settings",
+                want != B::kNone ? "shown" : "hidden");
+        for (const std::string& f : found) contradiction(f);
+    }
+    void chat2PlayTheVoice(int toggle = -1, bool hold = true) {
         lastAction = "the voice settings";
         if (!chat2OpenTheChat()) return stoppedAt("the voice settings: the chat");
         if (!chat2OpenTheVoiceSettings()) return stoppedAt("the voice settings");
@@ -16842,7 +16876,7 @@ protected:
         const int i = toggle < 0 ? pick(4) : toggle;
         ui::UEPToggleButton* t = chat2VoiceDialog()->getToggle(i);
         if (t == nullptr) return stoppedAt("the voice toggle " + std::to_string(i + 1));
-        play->tapAt(PlaySession::viewPointOf(t));
+        tapOn(t);
         run(10);
         const int flag = 3 - i;
         chat2Voice[flag] = !chat2Voice[flag];
@@ -16859,10 +16893,15 @@ protected:
         // The talk button, offered on the private channel with a partner.
         if (!chat2NameThePartner("Bryn")) return stoppedAt("the voice: the partner");
         run(10);
+        if (!hold) {
+            closeAll();
+            return chat2CheckTheTalkButton("after the voice settings");
+        }
         auto* talk = PlaySession::widget("anzhusongkai", questChat());
         if (talk == nullptr || !reallyShown(talk)) return stoppedAt("the voice: the talk button");
         lastAction = "the voice message held";
-        const int starts = play->packetsOf(0x8006), privates = play->packetsOf(0x8000), answers = PlaySession::received(0x8007);
+        const int starts = play->packetsOf(0x8006), privates = play->packetsOf(0x8000);
+        const uint32_t answers = PlaySession::received(0x8007);
         const sg2d::SGPoint at = PlaySession::viewPointOf(talk);
         int ids[] = {1};
         float xs[] = {at.x}, ys[] = {at.y};
@@ -16890,6 +16929,7 @@ protected:
         questChooseChannel(0);
         step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300);
         closeAll();
+        chat2CheckTheTalkButton("after the voice settings");
     }
     void chat2PlayOne() {
         switch (pick(5)) {
@@ -18734,11 +18774,12 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
 // typed and the voice, each played to its end as the long session plays
 // them: a bag item and a pet card linked in a line with a face, their
 // links' details the bag's and the hub's; a channel turned off, its line
-// heard nowhere, then on again, heard once in the window and on the strip;
+// heard nowhere (later on again, heard once in the window and on the strip);
 // a private line to a typed name heard by Bryn, refused for a stranger;
 // the voice settings kept as set and a held voice message refused by the
 // world; then the channels and the voice settings as left after a map
-// change and a login again.
+// change and a login again, the channel turned on again and the HUD's talk
+// button switched on for Bryn.
 TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -18752,16 +18793,12 @@ TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAn
     constexpr int kWorld = 1;
     chat2PlayTheChannels(kWorld);
     EXPECT_EQ(sum.kinds["chat: a channel turned off"], 1) << "World, on in the sample's mask";
-    chat2PlayTheChannels(kWorld);
-    EXPECT_EQ(sum.kinds["chat: a channel turned on"], 1);
-    chat2PlayTheChannels(kWorld);
-    EXPECT_EQ(sum.kinds["chat: a channel turned off"], 2);
     chat2PlayThePrivateName("Bryn");
     EXPECT_EQ(sum.kinds["chat: a typed name heard"], 1);
     chat2PlayThePrivateName("Nobody1");
     EXPECT_EQ(sum.kinds["chat: a typed name refused"], 1);
-    constexpr int kTeamPlays = 0;
-    chat2PlayTheVoice(kTeamPlays);
+    constexpr int kPrivatePlays = 2, kTalkButton = 3;
+    chat2PlayTheVoice(kPrivatePlays);
     EXPECT_EQ(sum.kinds["voice: a message refused"], 1);
     playAnEvent(0);
     settleDown();
@@ -18769,11 +18806,17 @@ TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAn
     ASSERT_NO_FATAL_FAILURE(loseTheLink());
     settleDown();
     chat2CheckTheMask("after a login again");
-    chat2PlayTheVoice(kTeamPlays);
+    chat2CheckTheTalkButton("after a login again");
+    chat2PlayTheChannels(kWorld);
+    EXPECT_EQ(sum.kinds["chat: a channel turned on"], 1);
+    chat2PlayTheVoice(kTalkButton, false);
     EXPECT_EQ(sum.kinds["voice: a setting turned"], 2);
+    ASSERT_NE(dynamic_cast<quorvel::VoiceHudChat*>(quorvel::VoiceHud::current()), nullptr);
+    EXPECT_TRUE(dynamic_cast<quorvel::VoiceHudChat*>(quorvel::VoiceHud::current())->isShown()) << "the talk button for Bryn, private voice playing";
     EXPECT_GE(sum.compared["the channel settings against the account's last"], 5) << "reopened, after the map change and the login";
     EXPECT_EQ(sum.compared["the voice settings against the last set"], 4);
-    EXPECT_EQ(sum.compared["a line on a channel turned off"], 2);
+    EXPECT_EQ(sum.compared["a line on a channel turned off"], 1);
+    EXPECT_EQ(sum.compared["a line on a channel turned on"], 1);
     endThePlays();
 }
 
