@@ -1,7 +1,7 @@
 """The sample world's chat settings are the account's and mean what they
 say: a channel turned off in the channel settings stops its lines (the
 player's own said back), one turned on again brings them, private lines
-come through whatever the mask; the mask stored is the one answered after
+come through whatever the mask, and the world's own World lines follow it too; the mask stored is the one answered after
 a login again, and another account's is its own."""
 
 import os
@@ -59,6 +59,10 @@ def faults():
         if got != heard:
             out.append("with the mask %08X a line on %08X brings %s, not %s" % (
                 stored, channel, ["%08X" % c for c in got], ["%08X" % c for c in heard]))
+        # Somchai's greeting and Bryn's template line are World lines too.
+        for line in (world_chat.thai_line(), world_chat.template_line()):
+            if state.allows(line) != bool(stored & WORLD):
+                out.append("with the mask %08X a World line is %s" % (stored, "sent" if state.allows(line) else "held back"))
     # A login again answers the mask left; another account has its own.
     state.stopped.set()
     again = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)

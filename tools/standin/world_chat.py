@@ -34,8 +34,9 @@ Requests and replies (see game_server.py for the framing):
 
 With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
 keeps a channel mask (per account, kept from one login to the next; a
-line said on a channel whose bit the mask has off is not said back, as
-the player does not hear that channel), lists three players nearby and
+line said on a channel whose bit the mask has off is not said back, nor
+Somchai's and Bryn's world lines sent, as the player does not hear that
+channel), lists three players nearby and
 refuses voice:
   0x4402 mask query      -> 0x4403: u32 the session's mask, at first
                                     0xF8000000 (the first five channels)
@@ -120,9 +121,12 @@ MODULE = "world_chat"
 
 
 def value(state, name):
-    """"mask": the channel mask last stored this session, else the sample's."""
+    """"mask": the channel mask last stored this session, else the sample's;
+    "hears:<channel word>": whether the player hears that channel (heard)."""
     if name == "mask":
         return state.modules.get(MODULE, {}).get("mask", MASK)
+    if name.startswith("hears:"):
+        return heard(state, int(name[len("hears:"):]))
     raise ValueError("the chat holds no value %r" % name)
 
 
@@ -264,9 +268,9 @@ THAI_PERIOD_MS = 30000
 
 
 def thai_line():
-    """Somchai's line on the world channel."""
+    """Somchai's line on the world channel, while the player hears it."""
     return success("0x8004", [{"u32": WORLD_TAB}, {"u32": THAI_ID}, {"u8": 0}, {"str": THAI_NAME},
-                              {"str": THAI_LINE}, {"u8": 1}, {"u8": 1}])
+                              {"str": THAI_LINE}, {"u8": 1}, {"u8": 1}], if_state="module:%s:hears:%d" % (MODULE, WORLD_TAB))
 
 
 def loops():
@@ -281,9 +285,10 @@ TEMPLATE_LINE = ('Seen one of these? <l color="FF3D84DC" link="trd=7505|">[Heali
 
 
 def template_line():
-    """Bryn's line on the World tab's channel linking an item template."""
+    """Bryn's line on the World tab's channel linking an item template,
+    while the player hears it."""
     return success("0x8004", [{"u32": WORLD_TAB}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
-                              {"str": TEMPLATE_LINE}, {"u8": 1}, {"u8": 1}])
+                              {"str": TEMPLATE_LINE}, {"u8": 1}, {"u8": 1}], if_state="module:%s:hears:%d" % (MODULE, WORLD_TAB))
 
 
 PUSHES = {"thai": lambda: [thai_line()], "template": lambda: [template_line()]}
