@@ -85,6 +85,8 @@
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
+#include "engine/quorvelsoft/ui/AttributedString.h"
+#include "engine/quorvelsoft/ui/TextLayer.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -93,13 +95,19 @@
 #include "game/core/ItemFast.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
+#include "game/features/chat/ChannelSetting.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMessage.h"
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/features/chat/EnterName.h"
+#include "game/features/chat/ChatSelectPetUI.h"
 #include "game/features/chat/SelectChannel.h"
+#include "game/features/chat/SelectFace.h"
+#include "game/features/chat/SelectItem.h"
 #include "game/features/chat/TouchChat.h"
+#include "game/features/chat/VoiceHudChat.h"
+#include "game/features/chat/VoiceSetting.h"
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/MissionDetail.h"
 #include "game/ui/MissionDetailPanel.h"
@@ -18137,8 +18145,574 @@ protected:
         }
     }
 
+    // ---- Chat II: links and insertions, channels and their settings, a private name, the voice
+
+    // What an item's detail says of it: name, level, quality, count, price,
+    // text, and for a piece its refining, rating, attributes and gems.
+    static std::string chat2Figures(const quorvel::PropItemDetailInfoReponse& d) {
+        std::string out = d.name + " level " + std::to_string(d.requiredLevel) + " quality " + std::to_string(d.quality) +
+                          " count " + std::to_string(d.count) + " price " + std::to_string(d.price) + " \"" + d.description + "\"";
+        if (d.equipment) {
+            const auto& e = *d.equipment;
+            out += " +" + std::to_string(e.refineLevel) + " rating " + std::to_string(e.rating);
+            for (const auto& a : e.intAttributes) out += " " + a.name + "=" + std::to_string(a.value) + "+" + std::to_string(a.bonus);
+            for (const auto& s : e.sockets) out += " [" + s.gemName + "]";
+        }
+        return out;
+    }
+    static quorvel::ItemDetail* chat2ItemDetail() {
+        auto* d = top<quorvel::ItemDetail>();
+        return d != nullptr && d->getDetail() != nullptr ? d : nullptr;
+    }
+    // The chat window from the strip's button, on its All tab.
+    bool chat2OpenTheChat() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        quorvel::TouchChat* strip = quorvel::TouchChat::current();
+        if (strip == nullptr || !tapOn(strip->getChatButton())) return false;
+        if (!step("the chat window", [] { return questChat() != nullptr && calm(); }, 300)) return false;
+        run(10);
+        return questTab(0);
+    }
+    // The middle of the first character of a shown row's link that holds
+    // `key`, in view pixels; false when no row shows one.
+    static bool chat2LinkAt(const std::string& key, sg2d::SGPoint& at) {
+        quorvel::ChatRoomUI* chat = questChat();
+        const std::vector<quorvel::TextShow*> rows = chat != nullptr ? chat->getRows() : std::vector<quorvel::TextShow*>{};
+        // The newest line first.
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            quorvel::TextShow* row = *it;
+            qv::TextLayer* layer = row != nullptr ? row->getTextLayer() : nullptr;
+            if (layer == nullptr || !reallyShown(row)) continue;
+            const qv::AttributedString& text = layer->getTextRef();
+            int i = 0;
+            while (i < text.length() && text.attributeAt(i).link.find(key) == std::string::npos) ++i;
+            if (i == text.length()) continue;
+            const qv::Rectangle2D r = layer->getCharRect(i);
+            at = PlaySession::viewPointOf(row, (r.x + r.width / 2) / row->getContentSize().width,
+                                          (r.y + r.height / 2) / row->getContentSize().height);
+            return true;
+        }
+        return false;
+    }
+    // The newest link holding `key` tapped, once no notice covers it.
+    void chat2TapTheLink(const std::string& key) {
+        sg2d::SGPoint at;
+        if (chat2LinkAt(key, at) && underANotice(at)) {
+            ++sum.heldForNotices;
+            until([&key, &at] { return !chat2LinkAt(key, at) || !underANotice(at); }, 360);
+        }
+        if (chat2LinkAt(key, at)) play->tapAt(at);
+    }
+    // The line composed so far (with `marker` typed in it) said, then its
+    // echo with `key` in a link waited for: false (a contradiction told)
+    // when it never comes.
+    static int chat2ShownWith(const std::string& key, const std::string& marker) {
+        int n = 0;
+        for (const quorvel::ChatMessage& m : questChat() != nullptr ? questChat()->getShown() : std::vector<quorvel::ChatMessage>{}) {
+            n += m.text.find(key) != std::string::npos && m.text.find(marker) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+    bool chat2SayAndWaitFor(const std::string& key, const std::string& marker, const std::string& what) {
+        if (!tapIn("speak", questChat())) return false;
+        sg2d::SGPoint at;
+        if (!until([&] { return chat2ShownWith(key, marker) >= 1 && chat2LinkAt(key, at) && calm(); }, 600)) {
+            contradiction("the line with " + what + " was said and never shown with its link");
+            return false;
+        }
+        run(10);
+        return true;
+    }
+    // A face from the grid into the line being composed; its number.
+    int chat2InsertAFace() {
+        if (!tapIn("expression", questChat())) return -1;
+        if (!step("the face grid", [] { return top<quorvel::SelectFace>() != nullptr && calm(); }, 300)) return -1;
+        run(10);
+        const int face = pick(20);
+        const std::string before = questChat() != nullptr ? questChat()->getComposed() : "";
+        if (!tapOn(withUserTag(top<quorvel::SelectFace>(), face))) return -1;
+        run(10);
+        tapOn(PlaySession::widget("totalcontainers", top<quorvel::SelectFace>()));
+        if (!step("the face grid closed", [] { return questChat() != nullptr && hudWindow() == questChat() && calm(); }, 300)) {
+            return -1;
+        }
+        if (questChat()->getComposed().size() <= before.size()) {
+            contradiction("face " + std::to_string(face) + " tapped in the grid went into no line");
+            return -1;
+        }
+        return face;
+    }
+
+    // An item of the bag, or a worn piece, put into a line from the item
+    // picker with a face after it, said; the link's tap opens its detail,
+    // which is the bag's own detail of that item, name and figures.
+    void chat2PlayTheItemLink() {
+        lastAction = "the chat's item link";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the chat's item link: the bag");
+        std::vector<EnhancePiece> pieces;
+        quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
+        for (int p = 1; worn != nullptr && p <= quorvel::EquipShow::kCells; ++p) {
+            const quorvel::PropItemDisplay* r = worn->getItem(int16_t(p));
+            if (r != nullptr && r->unitId) pieces.push_back({true, p, r->unitId->toU64(), r->name});
+        }
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        for (int i = 0; bag != nullptr && i < std::min(int(bag->getSize()), quorvel::Packsack::kCellsPerPage); ++i) {
+            const quorvel::PropItemDisplay* r = bag->getItem(int16_t(i));
+            if (r != nullptr && r->unitId) pieces.push_back({false, i, r->unitId->toU64(), r->name});
+        }
+        if (pieces.empty()) {
+            ++sum.kinds["chat: no item to link"];
+            return closeAll();
+        }
+        const EnhancePiece p = pieces[size_t(pick(int(pieces.size())))];
+        lastAction = "the chat's link of the " + p.name;
+        if (!enhanceOpenPopup(p)) return stoppedAt("the chat's item link: the bag's pop-up");
+        const std::string fromTheBag = chat2Figures(*itemPopup()->getDetail());
+        closeAll();
+        if (!chat2OpenTheChat()) return stoppedAt("the chat's item link: the chat");
+        const std::string typed = "see " + std::to_string(++questLines) + " ";
+        tapOn(questChat()->getInput());
+        run(5);
+        if (!play->type(typed, false)) return stoppedAt("the chat's item link: the input");
+        run(5);
+        if (!tapIn("insert", questChat()) ||
+            !step("the item picker", [p] { return top<quorvel::SelectItem>() != nullptr && enhanceCell(p) != nullptr && calm(); }, 600)) {
+            return stoppedAt("the chat's item link: the picker");
+        }
+        run(20);
+        if (!tapOn(enhanceCell(p)) || !step("the picker's pop-up", [] { return chat2ItemDetail() != nullptr && calm(); }, 300)) {
+            return stoppedAt("the chat's item link: the picker's pop-up");
+        }
+        run(60);
+        std::vector<std::string> found;
+        differs(found, "the item picker's detail of the " + p.name, chat2Figures(*chat2ItemDetail()->getDetail()), "the bag's",
+                fromTheBag);
+        if (!tapOn(popupAction(chat2ItemDetail(), quorvel::ItemAction::kChatLink)) ||
+            !step("the link in the line", [] {
+                return questChat() != nullptr && hudWindow() == questChat() && questChat()->getPendingItem() != nullptr && calm();
+            }, 300)) {
+            return stoppedAt("the chat's item link: the chat action");
+        }
+        const int face = chat2InsertAFace();
+        if (face < 0) return stoppedAt("the chat's item link: the face");
+        const std::string key = "ird=" + std::to_string(p.id) + "|";
+        if (!chat2SayAndWaitFor(key, typed, "the " + p.name)) return closeAll();
+        ++sum.compared["a linked item's detail against the bag's"];
+        for (const quorvel::ChatMessage& m : questChat()->getShown()) {
+            if (m.text.find(key) == std::string::npos || m.text.find(typed) == std::string::npos) continue;
+            if (m.text.find(quorvel::chat::faceElement(face)) == std::string::npos) {
+                contradiction("the line linking the " + p.name + " came back without face " + std::to_string(face) + ": " + m.text);
+            }
+        }
+        differs(found, "the chat window's lines linking the " + p.name, std::to_string(chat2ShownWith(key, typed)), "said", "1");
+        chat2TapTheLink(key);
+        if (!step("the linked item's detail", [] { return chat2ItemDetail() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the chat's item link: the link's detail");
+        }
+        differs(found, "the linked " + p.name + "'s detail", chat2Figures(*chat2ItemDetail()->getDetail()), "the bag's", fromTheBag);
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["chat: an item linked"];
+        closeAll();
+        checkNumbers();
+    }
+
+    // A pet card from the hub, then the same card from the item picker's
+    // pet page put into a line, said; the link's detail against the hub's.
+    void chat2PlayThePetLink() {
+        lastAction = "the chat's pet link";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!tapMenuEntry("3") || !step("the card hub", [] { return cardHubFilled(); }, 600)) {
+            if (hub() != nullptr && hub()->getCardList() != nullptr && hub()->getCardList()->cards.empty()) {
+                ++sum.kinds["chat: no pet card to link"];
+                return closeAll();
+            }
+            return stoppedAt("the chat's pet link: the hub");
+        }
+        std::vector<quorvel::PetCardInfo> held;
+        for (const auto& c : hub()->getCardList()->cards) held.push_back(*c);
+        closeAll();
+        if (held.empty()) return;
+        if (!chat2OpenTheChat()) return stoppedAt("the chat's pet link: the chat");
+        if (!tapIn("insert", questChat()) || !step("the item picker", [] { return top<quorvel::SelectItem>() != nullptr && calm(); }, 300)) {
+            return stoppedAt("the chat's pet link: the picker");
+        }
+        run(10);
+        auto petPage = [] {
+            auto* picker = top<quorvel::SelectItem>();
+            auto* page = picker != nullptr ? dynamic_cast<quorvel::ChatSelectPetUI*>(picker->getPetPage()) : nullptr;
+            return page != nullptr && page->getList() != nullptr && calm() ? page : nullptr;
+        };
+        if (!tapIn("huanshoubutton", top<quorvel::SelectItem>()) || !step("the pet page", [&petPage] { return petPage() != nullptr; }, 600)) {
+            return stoppedAt("the chat's pet link: the pet page");
+        }
+        run(20);
+        // The page's rows, each the card its icon shows.
+        std::vector<std::pair<sg2d::SGNode*, uint64_t>> icons;
+        walkTree(petPage(), [&icons, &petPage](sg2d::SGNode* n) {
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+            if (c == nullptr || c->getName() != "1" || !reallyShown(c)) return;
+            if (const quorvel::PetCardInfo* card = petPage()->cardOf(c)) icons.push_back({c, card->cardId});
+        });
+        std::set<uint64_t> listed, inHub;
+        for (const auto& c : petPage()->getList()->cards) listed.insert(c->cardId);
+        for (const auto& c : held) inHub.insert(c.cardId);
+        ++sum.compared["the chat's pet page against the hub"];
+        if (listed != inHub) {
+            contradiction("the chat's pet page lists " + std::to_string(listed.size()) + " cards, the hub " + std::to_string(inHub.size()));
+        }
+        if (icons.empty()) return stoppedAt("the chat's pet link: no card shown");
+        const auto [icon, id] = icons[size_t(pick(int(icons.size())))];
+        const quorvel::PetCardInfo* hubs = nullptr;
+        for (const auto& c : held) hubs = c.cardId == id ? &c : hubs;
+        if (hubs == nullptr) return;
+        const quorvel::PetCardInfo card = *hubs;
+        lastAction = "the chat's link of the pet card " + card.name;
+        tapOn(icon);
+        auto detailOf = [id](uint8_t mode) {
+            auto* d = top<quorvel::PetCardDetail>();
+            return d != nullptr && d->getResponse() != nullptr && d->getCard().cardId == id && d->getDisplayMode() == mode &&
+                   !d->isClosing() && calm();
+        };
+        if (!step("the card's detail for the chat", [&detailOf] { return detailOf(quorvel::PetCardDetail::kChatPicker); }, 600)) {
+            return stoppedAt("the chat's pet link: the card's detail");
+        }
+        run(20);
+        std::vector<std::string> found;
+        differs(found, "the chat picker's detail of " + card.name, cardText(&top<quorvel::PetCardDetail>()->getCard()), "the hub",
+                cardText(&card));
+        tapIn("but7", top<quorvel::PetCardDetail>()->getSurface());
+        if (!step("the card in the line", [] {
+                return questChat() != nullptr && hudWindow() == questChat() && questChat()->getPendingPet() != nullptr && calm();
+            }, 300)) {
+            return stoppedAt("the chat's pet link: the chat button");
+        }
+        const std::string key = "prd=" + std::to_string(id) + "|";
+        const std::string typed = " pet " + std::to_string(++questLines);
+        tapOn(questChat()->getInput());
+        run(5);
+        if (!play->type(typed, false)) return stoppedAt("the chat's pet link: the input");
+        run(5);
+        if (!chat2SayAndWaitFor(key, typed, "the pet card " + card.name)) return closeAll();
+        ++sum.compared["a linked pet card's detail against the hub"];
+        chat2TapTheLink(key);
+        if (!step("the linked card's detail", [] {
+                auto* d = top<quorvel::PetCardDetail>();
+                return d != nullptr && d->getResponse() != nullptr && !d->isClosing() && calm();
+            }, 600)) {
+            return stoppedAt("the chat's pet link: the link's detail");
+        }
+        const quorvel::PetCardInfo shown = top<quorvel::PetCardDetail>()->getCard();
+        differs(found, "the linked pet card's detail", shown.name + " " + cardText(&shown), "the hub's " + card.name,
+                card.name + " " + cardText(&card));
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["chat: a pet card linked"];
+        closeAll();
+        checkNumbers();
+    }
+
+    // The channel settings: the mask each account's last change left, and
+    // the channels the play talks on with their toggles (All, World, Trade).
+    std::map<std::string, uint32_t> chat2Masks;
+    static constexpr int kChat2Toggles[][2] = {{0, 1}, {1, 4}, {5, 0}};  // send channel, toggle tag
+    static quorvel::ChannelSetting* chat2Settings() {
+        auto* d = top<quorvel::ChannelSetting>();
+        return d != nullptr && d->hasMask() && calm() ? d : nullptr;
+    }
+    bool chat2OpenTheSettings() {
+        return tapIn("setup", questChat()) && step("the channel settings", [] { return chat2Settings() != nullptr; }, 600);
+    }
+    // The settings shown against the mask the account's last change left.
+    void chat2CheckTheMask(const std::string& where) {
+        const auto left = chat2Masks.find(kAccounts[account].name);
+        if (left == chat2Masks.end()) return;
+        lastAction = "the channel settings " + where;
+        if (!chat2OpenTheChat() || !chat2OpenTheSettings()) return stoppedAt("the channel settings " + where);
+        run(10);
+        ++sum.compared["the channel settings against the account's last"];
+        std::vector<std::string> found;
+        char shown[16], want[16];
+        std::snprintf(shown, sizeof shown, "%08X", chat2Settings()->getMask());
+        std::snprintf(want, sizeof want, "%08X", left->second);
+        differs(found, "the channel settings' mask " + where, shown, "the last change", want);
+        for (const auto& row : kChat2Toggles) {
+            const int tag = row[1];
+            ui::UEPToggleButton* t = chat2Settings()->findToggle(tag);
+            const bool on = (left->second & (0x80000000u >> tag)) != 0;
+            differs(found, "the channel toggle " + std::to_string(tag) + " " + where, t != nullptr && t->isChecked() ? "on" : "off",
+                    "the last change", on ? "on" : "off");
+        }
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+    }
+    // A channel's toggle turned (off when on, on when off), kept when the
+    // settings are opened again; a line said on it then shows in the
+    // chat window and on the strip only while the channel is on.
+    void chat2PlayTheChannels(int which = -1) {
+        lastAction = "the channel settings";
+        if (!chat2OpenTheChat()) return stoppedAt("the channel settings: the chat");
+        if (!chat2OpenTheSettings()) return stoppedAt("the channel settings");
+        run(10);
+        if (const auto left = chat2Masks.find(kAccounts[account].name); left != chat2Masks.end()) {
+            ++sum.compared["the channel settings against the account's last"];
+            if (chat2Settings()->getMask() != left->second) {
+                contradiction("the channel settings show another mask than the account's last change left");
+            }
+        }
+        const int row = which < 0 ? pick(3) : which;
+        const int c = kChat2Toggles[row][0], t = kChat2Toggles[row][1];
+        const uint32_t bit = 0x80000000u >> t, before = chat2Settings()->getMask();
+        if (ui::UEPToggleButton* toggle = chat2Settings()->findToggle(t)) {
+            tapOn(toggle);
+        } else {
+            return stoppedAt("the channel settings: toggle " + std::to_string(t));
+        }
+        const uint32_t want = before ^ bit;
+        if (!step("the mask stored", [want] { return chat2Settings() != nullptr && chat2Settings()->getMask() == want; }, 300)) {
+            return stoppedAt("the channel settings: the toggle");
+        }
+        run(10);
+        chat2Masks[kAccounts[account].name] = want;
+        const bool on = (want & bit) != 0;
+        lastAction = std::string("the channel ") + std::to_string(c) + (on ? " turned on" : " turned off");
+        tapIn("close", chat2Settings());
+        if (!step("the settings closed", [] { return questChat() != nullptr && hudWindow() == questChat() && calm(); }, 300)) {
+            return stoppedAt("the channel settings closed");
+        }
+        if (!chat2OpenTheSettings()) return stoppedAt("the channel settings again");
+        ++sum.compared["the channel settings against the account's last"];
+        if (chat2Settings()->getMask() != want) contradiction("the channel settings opened again lost the change");
+        tapIn("close", chat2Settings());
+        if (!step("the settings closed", [] { return questChat() != nullptr && hudWindow() == questChat() && calm(); }, 300)) {
+            return stoppedAt("the channel settings closed");
+        }
+        // A line on that channel: heard only while it is on.
+        if (questChat()->getSendChannel() != c && (!questChooseChannel(c) || !step("the channel chosen", [c] {
+                return questChat() != nullptr && questChat()->getSendChannel() == c && hudWindow() == questChat() && calm();
+            }, 300))) {
+            return stoppedAt("the channel settings: the channel " + std::to_string(c));
+        }
+        const std::string hero = world()->getUser()->getName();
+        const std::string words = "channel line " + std::to_string(++questLines) + (on ? " heard" : " unheard");
+        const uint32_t answers = PlaySession::received(0x8004);
+        if (!questSay(questChat(), words)) return stoppedAt("the channel settings: the input");
+        // Bryn's private hello says the world answered.
+        until([answers] { return PlaySession::received(0x8004) > answers; }, 600);
+        // The echo, when there is one, comes before the hello.
+        run(20);
+        ++sum.compared[on ? "a line on a channel turned on" : "a line on a channel turned off"];
+        std::vector<std::string> found;
+        const std::string n = on ? "1" : "0";
+        differs(found, "the chat store's line on channel " + std::to_string(c), std::to_string(questStored(words, hero)), "the settings", n);
+        differs(found, "the chat window's line on channel " + std::to_string(c), std::to_string(questShownIn(questChat(), words)),
+                "the settings", n);
+        quorvel::TouchChat* strip = quorvel::TouchChat::current();
+        const std::string stripText = strip != nullptr && strip->getChatText() != nullptr ? strip->getChatText()->getPlainText() : "";
+        differs(found, "the chat strip's line on channel " + std::to_string(c), std::to_string(questOccurrences(stripText, words)),
+                "the settings", n);
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds[on ? "chat: a channel turned on" : "chat: a channel turned off"];
+        questChooseChannel(0);
+        step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300);
+        closeAll();
+    }
+
+    // The private chat's name typed into the name entry: Bryn and the
+    // account's friends who are online hear a line, which the private tab
+    // shows once; anybody else is refused with why and stored nowhere.
+    static constexpr int kChat2Private = 2;
+    // The channel choice's private chat, the partner's name typed over
+    // whatever the entry shows, confirmed.
+    bool chat2NameThePartner(const std::string& name) {
+        if (!questChooseChannel(kChat2Private) ||
+            !step("the name entry", [] { return top<quorvel::EnterName>() != nullptr && calm(); }, 300)) {
+            return false;
+        }
+        run(10);
+        tapOn(PlaySession::widget("shuru", top<quorvel::EnterName>()));
+        sg2d::SGGLViewTextInput* keyboard = sg2d::SGGLViewTextInput::sharedTextInput();
+        if (!until([keyboard] { return keyboard->getOverlay() != nullptr; }, 60)) return false;
+        // The name shown deleted key by key (at most ten characters).
+        for (int i = 0; i < 12; ++i) keyboard->deleteBackward();
+        run(5);
+        if (!play->type(name)) return false;
+        if (!step("the name typed", [&name] { return top<quorvel::EnterName>() != nullptr && top<quorvel::EnterName>()->getName() == name; }, 120)) {
+            return false;
+        }
+        tapIn("queding", top<quorvel::EnterName>());
+        return step("the private channel", [] {
+            return questChat() != nullptr && questChat()->getSendChannel() == kChat2Private && hudWindow() == questChat() && calm();
+        }, 300);
+    }
+    void chat2PlayThePrivateName(const std::string& wanted = "") {
+        lastAction = "the chat's private name";
+        if (!chat2OpenTheChat()) return stoppedAt("the chat's private name: the chat");
+        const std::string names[] = {"Bryn", "Corin", "Nobody" + std::to_string(10 + pick(90))};
+        const std::string name = wanted.empty() ? names[pick(3)] : wanted;
+        if (!chat2NameThePartner(name)) return stoppedAt("the chat's private name: the entry");
+        std::vector<std::string> found;
+        differs(found, "the chat store's partner", quorvel::ChatData::current()->getPrivateTarget(), "the name typed", name);
+        const std::string words = "private word " + std::to_string(++questLines) + " to " + name;
+        const std::string notice = PlaySession::noticeText();
+        lastAction = "the chat's private line to " + name;
+        if (!questSay(questChat(), words)) return stoppedAt("the chat's private name: the input");
+        if (!until([&] { return questStored(words, "") >= 1 || (PlaySession::noticeText() != notice && !PlaySession::noticeText().empty()); },
+                   600)) {
+            contradiction("the private line to " + name + " was neither echoed nor refused");
+        }
+        run(30);
+        const bool heard = questStored(words, "") >= 1;
+        ++sum.compared["a private line to a typed name"];
+        if (!heard) {
+            ++sum.kinds["chat: a typed name refused"];
+            sum.refused["a private line to " + name] = PlaySession::noticeText();
+            if (name == "Bryn") contradiction("the private line to Bryn, who always hears, was refused: " + PlaySession::noticeText());
+            differs(found, "the chat window's refused private line", std::to_string(questShownIn(questChat(), words)), "refused", "0");
+        } else {
+            ++sum.kinds["chat: a typed name heard"];
+            if (name.rfind("Nobody", 0) == 0) contradiction("a private line to " + name + ", whom the world does not know, was echoed");
+            differs(found, "the chat store's private line", std::to_string(questStored(words, name)), "said to " + name, "1");
+            if (questTab(2)) differs(found, "the private tab's line", std::to_string(questShownIn(questChat(), words)), "said", "1");
+            if (questTab(1)) differs(found, "the World tab's private line", std::to_string(questShownIn(questChat(), words)), "said privately", "0");
+        }
+        for (const std::string& f : found) contradiction(f);
+        questTab(0);
+        if (questChooseChannel(0)) step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300);
+        closeAll();
+    }
+
+    // The voice settings: what the dialog shows against what the run last
+    // set (the flags live as long as the program), one toggle turned, kept
+    // when it is opened again; then, on the private channel to Bryn, the
+    // talk button held three seconds: the sample world does not take voice
+    // messages, so the refusal's notice, and nothing said.
+    bool chat2Voice[4] = {false, false, false, false};
+    static quorvel::VoiceSetting* chat2VoiceDialog() {
+        auto* d = dynamic_cast<quorvel::VoiceSetting*>(hudWindow());
+        return d != nullptr && calm() ? d : nullptr;
+    }
+    void chat2CheckTheVoiceSettings(const std::string& where) {
+        if (chat2VoiceDialog() == nullptr) return;
+        ++sum.compared["the voice settings against the last set"];
+        std::vector<std::string> found;
+        for (int i = 0; i < 4; ++i) {
+            // Toggle i+1 shows flag 3-i.
+            ui::UEPToggleButton* t = chat2VoiceDialog()->getToggle(i);
+            differs(found, "the voice toggle " + std::to_string(i + 1) + " " + where, t != nullptr && t->isChecked() ? "on" : "off",
+                    "the last set", chat2Voice[3 - i] ? "on" : "off");
+            differs(found, "the voice flag " + std::to_string(3 - i) + " " + where, quorvel::voiceSettings()[3 - i] ? "on" : "off",
+                    "the last set", chat2Voice[3 - i] ? "on" : "off");
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    bool chat2OpenTheVoiceSettings() {
+        return tapIn("setup2", questChat()) && step("the voice settings", [] { return chat2VoiceDialog() != nullptr; }, 300);
+    }
+    bool chat2CloseTheVoiceSettings() {
+        tapIn("close", chat2VoiceDialog());
+        return step("the voice settings closed", [] { return questChat() != nullptr && hudWindow() == questChat() && calm(); }, 300);
+    }
+    // The HUD's talk button against the settings: shown only with its own
+    // switch on, on private chat when that plays and a partner is named,
+    // else on the team's, else on the legion's, when the hero has one.
+    void chat2CheckTheTalkButton(const std::string& where) {
+        auto* button = dynamic_cast<quorvel::VoiceHudChat*>(quorvel::VoiceHud::current());
+        if (button == nullptr || !inWorld()) return;
+        using B = quorvel::VoiceHudChat;
+        const bool partner = quorvel::ChatData::current() != nullptr && !quorvel::ChatData::current()->getPrivateTarget().empty();
+        const bool team = quorvel::g_userData->getTeam() != nullptr, legion = !quorvel::g_userData->legion().legionName.empty();
+        const int want = !chat2Voice[0]                ? B::kNone
+                         : chat2Voice[1] && partner    ? B::kPrivate
+                         : chat2Voice[3] && team       ? B::kTeam
+                         : chat2Voice[2] && legion     ? B::kLegion
+                                                       : B::kNone;
+        ++sum.compared["the HUD's talk button against the voice settings"];
+        std::vector<std::string> found;
+        differs(found, "the HUD talk button's channel " + where, std::to_string(button->getChannel()), "the voice settings",
+                std::to_string(want));
+        differs(found, "the HUD talk button " + where, button->isShown() ? "shown" : "hidden", "the voice settings",
+                want != B::kNone ? "shown" : "hidden");
+        for (const std::string& f : found) contradiction(f);
+    }
+    void chat2PlayTheVoice(int toggle = -1, bool hold = true) {
+        lastAction = "the voice settings";
+        if (!chat2OpenTheChat()) return stoppedAt("the voice settings: the chat");
+        if (!chat2OpenTheVoiceSettings()) return stoppedAt("the voice settings");
+        run(10);
+        chat2CheckTheVoiceSettings("opened");
+        const int i = toggle < 0 ? pick(4) : toggle;
+        ui::UEPToggleButton* t = chat2VoiceDialog()->getToggle(i);
+        if (t == nullptr) return stoppedAt("the voice toggle " + std::to_string(i + 1));
+        tapOn(t);
+        run(10);
+        const int flag = 3 - i;
+        chat2Voice[flag] = !chat2Voice[flag];
+        // The first three are one choice: one turned on turns the others off.
+        if (flag != 0 && chat2Voice[flag]) {
+            for (int f = 1; f < 4; ++f) chat2Voice[f] = f == flag;
+        }
+        if (!chat2CloseTheVoiceSettings()) return stoppedAt("the voice settings closed");
+        if (!chat2OpenTheVoiceSettings()) return stoppedAt("the voice settings again");
+        run(10);
+        chat2CheckTheVoiceSettings("opened again");
+        ++sum.kinds["voice: a setting turned"];
+        if (!chat2CloseTheVoiceSettings()) return stoppedAt("the voice settings closed again");
+        // The talk button, offered on the private channel with a partner.
+        if (!chat2NameThePartner("Bryn")) return stoppedAt("the voice: the partner");
+        run(10);
+        if (!hold) {
+            closeAll();
+            return chat2CheckTheTalkButton("after the voice settings");
+        }
+        auto* talk = PlaySession::widget("anzhusongkai", questChat());
+        if (talk == nullptr || !reallyShown(talk)) return stoppedAt("the voice: the talk button");
+        lastAction = "the voice message held";
+        const int starts = play->packetsOf(0x8006), privates = play->packetsOf(0x8000);
+        const uint32_t answers = PlaySession::received(0x8007);
+        const sg2d::SGPoint at = PlaySession::viewPointOf(talk);
+        int ids[] = {1};
+        float xs[] = {at.x}, ys[] = {at.y};
+        sg2d::SGEGLView::sharedOpenGLView().handleTouchesBegin(1, ids, xs, ys);
+        run(150);
+        sg2d::SGEGLView::sharedOpenGLView().handleTouchesEnd(1, ids, xs, ys);
+        // The world's refusal, in its own words.
+        static const std::string kVoiceOff = "Voice messages are off on this server.";
+        const bool told = until([answers] {
+            return PlaySession::received(0x8007) > answers && quorvel::TopMessage::getInstance() != nullptr &&
+                   quorvel::TopMessage::getInstance()->getMessageTimeLeft(kVoiceOff) > 0;
+        }, 300);
+        run(30);
+        ++sum.compared["a voice message held against the world's answer"];
+        std::vector<std::string> found;
+        differs(found, "the voice start asked", std::to_string(play->packetsOf(0x8006) - starts), "the talk button held", "1");
+        differs(found, "the refused voice message's sending", std::to_string(play->packetsOf(0x8000) - privates), "refused", "0");
+        differs(found, "the voice start's answers", std::to_string(PlaySession::received(0x8007) - answers), "the start asked", "1");
+        differs(found, "the voice start's refusal", told ? "told" : "not told", "the world's answer", "told");
+        int voices = 0;
+        for (const quorvel::ChatMessage& m : questChat()->getShown()) voices += m.isVoice() && m.outgoing != 0 ? 1 : 0;
+        differs(found, "the chat window's own voice bubbles", std::to_string(voices), "refused", "0");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["voice: a message refused"];
+        questChooseChannel(0);
+        step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300);
+        closeAll();
+        chat2CheckTheTalkButton("after the voice settings");
+    }
+    void chat2PlayOne() {
+        switch (pick(5)) {
+            case 0: chat2PlayTheItemLink(); break;
+            case 1: chat2PlayThePetLink(); break;
+            case 2: chat2PlayTheChannels(); break;
+            case 3: chat2PlayThePrivateName(); break;
+            default: chat2PlayTheVoice(); break;
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(91)) {
+        switch (pick(92)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -18229,6 +18803,7 @@ protected:
             case 88: rewards2PlayTheAvatarSync(); break;
             case 89: rewards2PlayTheTeleport(); break;
             case 90: dungeons2PlayOne(); break;
+            case 91: chat2PlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -20129,6 +20704,56 @@ TEST_F(LongSessionRunTest, TheDungeonEnergyRunStarsGoalsAndWorldBossPlaysEachEnd
     EXPECT_GE(sum.compared["Moss Cave's entries against the account's last"], 5) << "reopened, after the run and after the login";
     EXPECT_GE(sum.compared["the dungeon energy against the account's last"], 5);
     EXPECT_GE(sum.compared["Moss Cave's stars against its runs"], 2);
+    endThePlays();
+}
+
+// The chat's links and insertions, its channel settings, a private name
+// typed and the voice, each played to its end as the long session plays
+// them: a bag item and a pet card linked in a line with a face, their
+// links' details the bag's and the hub's; a channel turned off, its line
+// heard nowhere (later on again, heard once in the window and on the strip);
+// a private line to a typed name heard by Bryn, refused for a stranger;
+// the voice settings kept as set and a held voice message refused by the
+// world; then the channels and the voice settings as left after a map
+// change and a login again, the channel turned on again and the HUD's talk
+// button switched on for Bryn.
+TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    chat2PlayTheItemLink();
+    EXPECT_EQ(sum.kinds["chat: an item linked"], 1);
+    chat2PlayThePetLink();
+    EXPECT_EQ(sum.kinds["chat: a pet card linked"] + sum.kinds["chat: no pet card to link"], 1);
+    constexpr int kWorld = 1;
+    chat2PlayTheChannels(kWorld);
+    EXPECT_EQ(sum.kinds["chat: a channel turned off"], 1) << "World, on in the sample's mask";
+    chat2PlayThePrivateName("Bryn");
+    EXPECT_EQ(sum.kinds["chat: a typed name heard"], 1);
+    chat2PlayThePrivateName("Nobody1");
+    EXPECT_EQ(sum.kinds["chat: a typed name refused"], 1);
+    constexpr int kPrivatePlays = 2, kTalkButton = 3;
+    chat2PlayTheVoice(kPrivatePlays);
+    EXPECT_EQ(sum.kinds["voice: a message refused"], 1);
+    playAnEvent(0);
+    settleDown();
+    chat2CheckTheMask("after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    chat2CheckTheMask("after a login again");
+    chat2CheckTheTalkButton("after a login again");
+    chat2PlayTheChannels(kWorld);
+    EXPECT_EQ(sum.kinds["chat: a channel turned on"], 1);
+    chat2PlayTheVoice(kTalkButton, false);
+    EXPECT_EQ(sum.kinds["voice: a setting turned"], 2);
+    ASSERT_NE(dynamic_cast<quorvel::VoiceHudChat*>(quorvel::VoiceHud::current()), nullptr);
+    EXPECT_TRUE(dynamic_cast<quorvel::VoiceHudChat*>(quorvel::VoiceHud::current())->isShown()) << "the talk button for Bryn, private voice playing";
+    EXPECT_GE(sum.compared["the channel settings against the account's last"], 5) << "reopened, after the map change and the login";
+    EXPECT_EQ(sum.compared["the voice settings against the last set"], 4);
+    EXPECT_EQ(sum.compared["a line on a channel turned off"], 1);
+    EXPECT_EQ(sum.compared["a line on a channel turned on"], 1);
     endThePlays();
 }
 

@@ -7,7 +7,8 @@ with nothing spent; Moss evolves once with two Water cards, which leave,
 and the magic array then shows its main card evolved; a card sold leaves
 the array's place it held. The array's magic skills and lines, the skill
 list and a skill's detail follow the cards placed, after a login again
-too."""
+too. A link to one of the player's cards shows that card, one to Bryn's
+his."""
 
 import os
 import struct
@@ -229,11 +230,26 @@ def array_faults(client, session):
     return faults
 
 
+LINK = 0x2214
+
+
+def link_faults(client, session):
+    """A pet link's detail is the card it names: the player's own as the
+    session holds it, Bryn's his."""
+    faults = []
+    for card_id, want in ((world_pets.card_named("Moss")[0], "Moss"), (world_pets.OTHER[0], "Bramble")):
+        flag, body, text = answer(client, LINK, struct.pack("<IQ", session.role, card_id))
+        shown = card_name(body, 1) if flag == 0 else text
+        if shown != want:
+            faults.append("the link to %s shows %r" % (want, shown))
+    return faults
+
+
 def main():
     w = wh.World(("pets",))
     try:
         client, session = login(w, "sample1")
-        faults = array_faults(client, session) + draw_faults(client, session) + evolution_faults(client, session)
+        faults = link_faults(client, session) + array_faults(client, session) + draw_faults(client, session) + evolution_faults(client, session)
         client.close()
         faults += magic_array_faults(w)
     finally:

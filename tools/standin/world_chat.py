@@ -33,7 +33,11 @@ Requests and replies (see game_server.py for the framing):
                                     anybody else: flag 2, no body
 
 With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
-keeps a channel mask, lists three players nearby and refuses voice:
+keeps a channel mask (per account, kept from one login to the next; a
+line said on a channel whose bit the mask has off is not said back, nor
+Somchai's and Bryn's world lines sent, as the player does not hear that
+channel), lists three players nearby and
+refuses voice:
   0x4402 mask query      -> 0x4403: u32 the session's mask, at first
                                     0xF8000000 (the first five channels)
   0x4400 store the mask  -> 0x4401: flag 0; the u32 of the request is the
@@ -117,9 +121,12 @@ MODULE = "world_chat"
 
 
 def value(state, name):
-    """"mask": the channel mask last stored this session, else the sample's."""
+    """"mask": the channel mask last stored this session, else the sample's;
+    "hears:<channel word>": whether the player hears that channel (heard)."""
     if name == "mask":
         return state.modules.get(MODULE, {}).get("mask", MASK)
+    if name.startswith("hears:"):
+        return heard(state, int(name[len("hears:"):]))
     raise ValueError("the chat holds no value %r" % name)
 
 
@@ -161,10 +168,23 @@ def echo(state, action, request, reply_type):
         fields = [{"u32": to_id}, {"u8": 1}, {"str": to_name}, {"str": text}, {"u8": 0}]
     else:
         channel = int.from_bytes(body[:4], "little") & 0xFFFF0000
+        if not heard(state, channel):
+            return
         # Said back under the name of the role that said it.
         own_id, own_name = state.role or OWN_ID, state.value("name") or OWN_NAME
         fields = [{"u32": channel}, {"u32": own_id}, {"u8": 0}, {"str": own_name}, {"str": text}, {"u8": 1}, {"u8": 1}]
     state.send(reply_type, game_server.encode_body(fields))
+
+
+# The channels the channel settings turn on and off; private and system
+# lines come through whatever they say.
+MASKED = 0xF8000000
+
+
+def heard(state, channel):
+    """Whether the player hears a line on that channel word: a channel of
+    MASKED only while its bit is on in the mask the settings stored."""
+    return not channel & MASKED or bool(channel & value(state, "mask"))
 
 
 NOT_TAKING = 2  # the private refusal: that player does not take private lines
@@ -248,9 +268,9 @@ THAI_PERIOD_MS = 30000
 
 
 def thai_line():
-    """Somchai's line on the world channel."""
+    """Somchai's line on the world channel, while the player hears it."""
     return success("0x8004", [{"u32": WORLD_TAB}, {"u32": THAI_ID}, {"u8": 0}, {"str": THAI_NAME},
-                              {"str": THAI_LINE}, {"u8": 1}, {"u8": 1}])
+                              {"str": THAI_LINE}, {"u8": 1}, {"u8": 1}], if_state="module:%s:hears:%d" % (MODULE, WORLD_TAB))
 
 
 def loops():
@@ -265,9 +285,10 @@ TEMPLATE_LINE = ('Seen one of these? <l color="FF3D84DC" link="trd=7505|">[Heali
 
 
 def template_line():
-    """Bryn's line on the World tab's channel linking an item template."""
+    """Bryn's line on the World tab's channel linking an item template,
+    while the player hears it."""
     return success("0x8004", [{"u32": WORLD_TAB}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
-                              {"str": TEMPLATE_LINE}, {"u8": 1}, {"u8": 1}])
+                              {"str": TEMPLATE_LINE}, {"u8": 1}, {"u8": 1}], if_state="module:%s:hears:%d" % (MODULE, WORLD_TAB))
 
 
 PUSHES = {"thai": lambda: [thai_line()], "template": lambda: [template_line()]}

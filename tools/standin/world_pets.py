@@ -22,7 +22,9 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
                           u16 icon 7, "Pip", u8 grade 12 (a card obtained),
                           then 0x8004: Bryn's chat line with a pet link to
                           his card OTHER
-  0x2214 pet link      -> 0x2215: Bryn's card OTHER in the layout of 0x6603
+  0x2214 pet link      -> 0x2215: in the layout of 0x6603, the card the link
+  (u32 role, u64 id)      names when it is one of the player's (as the
+                          session has it, as 0x6602), else Bryn's card OTHER
 
 Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x6612 upgrade sources -> 0x6613: u16 count, each card of UPGRADE_SOURCES
@@ -594,7 +596,12 @@ def replies():
         "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
                            unseen="0x6602"),
                    success("0x8004", pet_link_line(), unseen="0x6602")],
-        "0x2214": [success("0x2215", detail_body(OTHER))],
+        # A link to one of the player's own cards shows it as the session
+        # has it; any other (Bryn's) shows his card.
+        "0x2214": [success("0x2215", detail_body(card, session=True), if_body_end=id_hex(card[0]))
+                   for card in CARDS + DRAWS + ten_cards()]
+                  + [success("0x2215", detail_body(OTHER),
+                             unless_body_end=[id_hex(card[0]) for card in CARDS + DRAWS + ten_cards()])],
     }
     answers.update(card_pages())
     return answers
