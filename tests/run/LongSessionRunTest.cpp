@@ -8378,7 +8378,9 @@ protected:
                 quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
                 return menu != nullptr && menu->isWindowBuilt() ? menu->findEntryButton("Repair") : nullptr;
             };
-            if (walked) until([smith] { return smith() != nullptr && calm(); }, 300);
+            // The walk may be long: its arrival opens the smith's dialog,
+            // which must not land on a later play's window.
+            if (walked) until([smith] { return smith() != nullptr && calm(); }, 1500);
             if (walked && smith() != nullptr) {
                 run(20);
                 if (!tapOn(smith())) return stoppedAt("the smith's repair");
@@ -16621,6 +16623,8 @@ protected:
         if (!inWorld() || sceneKind() != 0) return;
         if (!social2OpenTheFoes()) return stoppedAt("the foe page");
         run(10);
+        // A world's box or an arrival may have taken the window meanwhile.
+        if (social2FoePage() == nullptr) return stoppedAt("the foe page");
         Social2Left& left = social2Left[account];
         std::set<std::string> names = social2Names(social2FoePage()->getRows());
         if (left.foesAt >= 0) {
@@ -16683,6 +16687,8 @@ protected:
         closeAll();
         if (!social2OpenTheFoes()) return stoppedAt("the foe page");
         run(10);
+        // A world's box or an arrival may have taken the window meanwhile.
+        if (social2FoePage() == nullptr) return stoppedAt("the foe page");
         const std::set<std::string> shown = social2Names(social2FoePage()->getRows());
         ++sum.compared["the foe page reopened"];
         if (agreed && shown != names) contradiction("reopened, the foe page shows " + listed(shown) + ", it was left " + listed(names));
@@ -16704,6 +16710,7 @@ protected:
         if (!inWorld() || sceneKind() != 0) return;
         if (!social2OpenTheBlackList()) return stoppedAt("the black list");
         run(10);
+        if (social2BlackPage() == nullptr) return stoppedAt("the black list");
         Social2Left& left = social2Left[account];
         social2CompareTheBlackList();
         std::set<std::string> names = social2Names(social2BlackPage()->getRows());
@@ -16768,6 +16775,7 @@ protected:
         closeAll();
         if (!social2OpenTheBlackList()) return stoppedAt("the black list");
         run(10);
+        if (social2BlackPage() == nullptr) return stoppedAt("the black list");
         const std::set<std::string> shown = social2Names(social2BlackPage()->getRows());
         ++sum.compared["the black list reopened"];
         if (agreed && shown != names) contradiction("reopened, the black list shows " + listed(shown) + ", it was left " + listed(names));
@@ -17052,6 +17060,7 @@ protected:
             return stoppedAt("the microblog share"), done();
         }
         run(10);
+        if (social2Share() == nullptr) return stoppedAt("the microblog share"), done();
         const std::string text = social2Share()->getShareText();
         lastAction = "the microblog share of \"" + text + "\"";
         tapIn("xinlang", social2Share()->getSurface());
@@ -17260,6 +17269,7 @@ protected:
     // What the rows show against their entries, and the status as first seen.
     void rewards2CheckTheRecruits(const std::string& when) {
         quorvel::RecruitUI* w = rewards2Recruits();
+        if (w == nullptr) return stoppedAt("the recruiting rewards " + when);
         Rewards2Left& left = rewards2Own();
         const std::string shown = rewards2Label(w->getSurface(), "mjjj2") + " | " + rewards2Label(w->getSurface(), "djms") + " | " +
                                   rewards2Label(w->getSurface(), "rs11");
@@ -17295,6 +17305,8 @@ protected:
         if (!rewards2OpenTheRecruits()) return stoppedAt("the recruiting rewards");
         run(20);
         checkNumbers();
+        // A lost link or a world's pop-up may have taken the page meanwhile.
+        if (rewards2Recruits() == nullptr) return stoppedAt("the recruiting rewards");
         rewards2CheckTheRecruits("as it opens");
         const std::vector<quorvel::RecruitRewardEntry> entries = rewards2Recruits()->getEntries();
         int i = -1;
@@ -17364,6 +17376,7 @@ protected:
         if (!rewards2OpenTheUpdate()) return stoppedAt("the update reward");
         run(20);
         checkNumbers();
+        if (rewards2Update() == nullptr) return stoppedAt("the update reward");
         if (rewards2Update()->getInfo()->state == quorvel::SlicedRewardInfo::kToDownload) {
             // The whole game is here: the download says so and asks nothing.
             lastAction = "the update reward's download";
@@ -17382,6 +17395,7 @@ protected:
             lastAction = "the update reward asked again";
             if (!rewards2OpenTheUpdate()) return stoppedAt("the update reward");
             run(20);
+            if (rewards2Update() == nullptr) return stoppedAt("the update reward");
         }
         const quorvel::SlicedRewardInfo* info = rewards2Update()->getInfo();
         if (info->state != quorvel::SlicedRewardInfo::kClaimable) {
@@ -17575,6 +17589,7 @@ protected:
     }
     void rewards2CheckTheSync(const std::string& when) {
         quorvel::AvatarSync* page = rewards2Sync();
+        if (page == nullptr) return stoppedAt("the synchronisation page " + when);
         const quorvel::AvatarSyncResponse* list = page->getList();
         ++sum.compared["the synchronisation page's labels against its list"];
         const std::string owned = std::to_string(list->getOwned1()) + "/" + std::to_string(list->getOwned2());
@@ -17602,6 +17617,7 @@ protected:
         }
     }
     void rewards2KeepTheSync() {
+        if (rewards2Sync() == nullptr) return;
         Rewards2Left& left = rewards2Own();
         left.bonds = rewards2Bonds(rewards2Sync());
         left.owned = rewards2Owned(rewards2Sync());
@@ -17614,6 +17630,7 @@ protected:
         if (!rewards2OpenTheSync()) return stoppedAt("the synchronisation page");
         run(20);
         checkNumbers();
+        if (rewards2Sync() == nullptr) return stoppedAt("the synchronisation page");
         Rewards2Left& left = rewards2Own();
         rewards2CheckTheSync(left.bondsLogin < 0 ? "as first opened" : rewards2When(left.bondsLogin, left.bondsMaps));
         std::vector<std::pair<int, quorvel::AvatarSyncItem>> offered;
@@ -17651,7 +17668,7 @@ protected:
             return (!pays || PlaySession::received(quorvel::msg::avatar::kSyncListReply) > lists) && rewards2Sync() != nullptr;
         }, 600);
         run(20);
-        if (!raised) return stoppedAt("the synchronisation page after the bond");
+        if (!raised || rewards2Sync() == nullptr) return stoppedAt("the synchronisation page after the bond");
         const quorvel::AvatarSyncResponse* now = rewards2Sync()->getList();
         const std::string levelNow = rewards2Label(rewards2Sync()->getRow(row), "4");
         ++sum.compared["the synchronisation page after a bond's step"];
@@ -17704,6 +17721,7 @@ protected:
         }
         run(20);
         checkNumbers();
+        if (rewards2Roads() == nullptr) return stoppedAt("the teleports");
         const std::vector<quorvel::TransferDestination> roads = rewards2Roads()->getList()->destinations;
         const size_t i = dest >= 0 && size_t(dest) < roads.size() ? size_t(dest) : size_t(pick(int(roads.size())));
         const quorvel::TransferDestination road = roads[i];
@@ -18287,6 +18305,7 @@ protected:
             return stoppedAt("the chat's item link: the picker's pop-up");
         }
         run(60);
+        if (chat2ItemDetail() == nullptr) return stoppedAt("the chat's item link: the picker's pop-up");
         std::vector<std::string> found;
         differs(found, "the item picker's detail of the " + p.name, chat2Figures(*chat2ItemDetail()->getDetail()), "the bag's",
                 fromTheBag);
@@ -18432,6 +18451,7 @@ protected:
         lastAction = "the channel settings " + where;
         if (!chat2OpenTheChat() || !chat2OpenTheSettings()) return stoppedAt("the channel settings " + where);
         run(10);
+        if (chat2Settings() == nullptr) return stoppedAt("the channel settings " + where);
         ++sum.compared["the channel settings against the account's last"];
         std::vector<std::string> found;
         char shown[16], want[16];
@@ -18456,6 +18476,7 @@ protected:
         if (!chat2OpenTheChat()) return stoppedAt("the channel settings: the chat");
         if (!chat2OpenTheSettings()) return stoppedAt("the channel settings");
         run(10);
+        if (chat2Settings() == nullptr) return stoppedAt("the channel settings");
         if (const auto left = chat2Masks.find(kAccounts[account].name); left != chat2Masks.end()) {
             ++sum.compared["the channel settings against the account's last"];
             if (chat2Settings()->getMask() != left->second) {
@@ -18642,6 +18663,7 @@ protected:
         if (!chat2OpenTheChat()) return stoppedAt("the voice settings: the chat");
         if (!chat2OpenTheVoiceSettings()) return stoppedAt("the voice settings");
         run(10);
+        if (chat2VoiceDialog() == nullptr) return stoppedAt("the voice settings");
         chat2CheckTheVoiceSettings("opened");
         const int i = toggle < 0 ? pick(4) : toggle;
         ui::UEPToggleButton* t = chat2VoiceDialog()->getToggle(i);
