@@ -172,23 +172,25 @@ def attributes(r):
     return out
 
 
-def stone(client):
-    """(current lines, refreshed lines) of the first stone."""
+def first_stone(client):
+    """The first stone's detail, read up to its lines."""
     (_f, body), = of(client.ask(DETAIL, struct.pack("<H", 1)), DETAIL + 1)
     r = Reader(body)
     r.take("HI")
     r.text()
     r.take("I")
+    return r
+
+
+def stone(client):
+    """(current lines, refreshed lines) of the first stone."""
+    r = first_stone(client)
     return attributes(r), attributes(r)
 
 
 def dust(client):
     """The soul dust the first stone's detail says the account owns."""
-    (_f, body), = of(client.ask(DETAIL, struct.pack("<H", 1)), DETAIL + 1)
-    r = Reader(body)
-    r.take("HI")
-    r.text()
-    r.take("I")
+    r = first_stone(client)
     attributes(r)
     attributes(r)
     r.take("I")
