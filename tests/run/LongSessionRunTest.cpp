@@ -18384,7 +18384,9 @@ protected:
             contradiction("the chat's pet page lists " + std::to_string(listed.size()) + " cards, the hub " + std::to_string(inHub.size()));
         }
         if (icons.empty()) return stoppedAt("the chat's pet link: no card shown");
-        const auto [icon, id] = icons[size_t(pick(int(icons.size())))];
+        const auto& chosen = icons[size_t(pick(int(icons.size())))];
+        sg2d::SGNode* const icon = chosen.first;
+        const uint64_t id = chosen.second;
         const quorvel::PetCardInfo* hubs = nullptr;
         for (const auto& c : held) hubs = c.cardId == id ? &c : hubs;
         if (hubs == nullptr) return;
