@@ -17483,6 +17483,7 @@ protected:
         if (!openTheEntry(kTraderTemplate, "Shop")) return stoppedAt("the coupon reminder's shop");
         if (!step("the shop's goods", [] { return npcShop() != nullptr && calm(); }, 600)) return stoppedAt("the coupon reminder's shop");
         run(20);
+        if (npcShop() == nullptr) return stoppedAt("the coupon reminder's shop");
         if (npcShop()->getKind() != quorvel::NpcTradeUI::kKindCoupons) {
             ++sum.kinds["coupon reminder: the shop takes gold"];
             ++sum.compared["the shop's coupon button outside the coupon shop"];
