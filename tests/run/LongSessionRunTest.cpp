@@ -282,6 +282,8 @@
 #include "game/features/dungeons/ChallengeGoalofUI.h"
 #include "game/features/dungeons/ChallengeShow.h"
 #include "game/features/dungeons/UnderCityStarUI.h"
+#include "game/features/dungeons/UnderCitySacrificeUI.h"
+#include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/features/dungeons/UndercityItem.h"
 #include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/features/items/ItemShow.h"
@@ -18736,8 +18738,253 @@ protected:
         }
     }
 
+    // ---- Under-city: the altar's sacrifice quiz, played to its end
+    // Into the legion's under-city from the HUD's dungeon window, the
+    // altar's offer taken: each question as the quiz window shows it (its
+    // place in the series, one progress mark lit for each question
+    // answered), an answer (mostly the right one, else a wrong one, the
+    // window's close or the time run out) and the verdict the world gives
+    // for it: the next question after a right one, the window closed after
+    // a wrong one or the series' last. The quiz moves no gold, diamonds or
+    // goods: the windows show the same at its end, at home again after the
+    // way out, and after a login again.
+
+    // The sample altar's questions and the right one of their answers.
+    struct UndercityKey {
+        uint32_t question;
+        int right;
+    };
+    static constexpr UndercityKey kUndercityKeys[] = {{901, 0}, {902, 2}, {903, 1}};
+    static constexpr const char* kUndercityChoices[] = {"a", "b", "c", "d"};
+    static constexpr int kUndercityQuizSeconds = 20;
+    enum class UndercityAnswer { kRight, kWrong, kClose, kTimeOut, kAny };
+    // What the hero held as a quiz began, and (by account) as the last ended.
+    struct UndercityHeld {
+        int gold = 0, diamonds = 0;
+        std::map<uint32_t, int> bag;  // template: count
+    };
+    std::map<std::string, UndercityHeld> undercityLeft;
+
+    static quorvel::UnderCitySacrificeUI* undercityQuiz() {
+        quorvel::UnderCitySacrificeUI* q = quorvel::UnderCitySacrificeUI::getInstance();
+        return q != nullptr && q->getSurface() != nullptr && q->getQuestion() != nullptr ? q : nullptr;
+    }
+    static UndercityHeld undercityHeldNow() {
+        UndercityHeld h;
+        h.gold = quorvel::g_userData->getGold();
+        h.diamonds = quorvel::g_userData->getDiamond();
+        h.bag = wellBagByTemplate();
+        return h;
+    }
+    static std::string undercityHeldText(const UndercityHeld& h) {
+        std::string bag;
+        for (const auto& [kept, n] : h.bag) bag += " " + std::to_string(kept) + "x" + std::to_string(n);
+        return std::to_string(h.gold) + " gold, " + std::to_string(h.diamonds) + " diamonds, bag" + bag;
+    }
+    void undercityCheckHeld(const UndercityHeld& before, const std::string& when) {
+        const UndercityHeld now = undercityHeldNow();
+        ++sum.compared["the wallet and the bag against the quiz's start"];
+        if (now.gold != before.gold || now.diamonds != before.diamonds || now.bag != before.bag) {
+            contradiction("the sacrifice quiz " + when + ": " + undercityHeldText(now) + ", at its start " + undercityHeldText(before));
+        }
+    }
+    // The account's last quiz's end against the windows now (nothing was
+    // played between).
+    void undercityCheckTheLastQuiz(const std::string& when) {
+        auto kept = undercityLeft.find(kAccounts[account].name);
+        if (kept != undercityLeft.end()) undercityCheckHeld(kept->second, when);
+    }
+    static int undercityRight(uint32_t question) {
+        for (const UndercityKey& k : kUndercityKeys) {
+            if (k.question == question) return k.right;
+        }
+        return -1;
+    }
+    // The progress marks lit: "t2" shown in each segment of "xjjdk".
+    static int undercityMarksLit(quorvel::UnderCitySacrificeUI* q) {
+        qv_uiedit::UEComponent* holder = q->getSurface()->findComponent("xjjdk");
+        int lit = 0;
+        for (uint32_t i = 0; holder != nullptr && i < q->getQuestion()->getSecondValue(); ++i) {
+            sg2d::SGNode* segment = holder->getChildByTag(int(i));
+            sg2d::SGNode* mark = segment != nullptr ? PlaySession::findNamed(segment, "t2") : nullptr;
+            lit += mark != nullptr && mark->isVisible() ? 1 : 0;
+        }
+        return lit;
+    }
+    // Into the under-city from the dungeon window's legion tab; false where
+    // it stopped (kept) or when the role has no legion.
+    bool undercityGoIn() {
+        if (quorvel::g_userData->legion().legionName.empty()) {
+            ++sum.kinds["under-city quiz: in no legion"];
+            return false;
+        }
+        ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        if (dungeons == nullptr || !tapOn(dungeons)) return m_stoppedAt = "the HUD's dungeon button", stoppedAt("the under-city quiz"), false;
+        if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the under-city quiz"), false;
+        }
+        run(10);
+        if (dungeonWindow() == nullptr) return m_stoppedAt = "the dungeon window, gone", stoppedAt("the under-city quiz"), false;
+        tapIn("jtfb", dungeonWindow());
+        if (!step("the legion's dungeons", [] {
+                quorvel::UndercityUI* w = dungeonWindow();
+                return w != nullptr && w->getCurrentTab() == quorvel::UndercityUI::kLegionTab && w->getList() != nullptr &&
+                       w->getList()->getItemCount() > 0 && calm();
+            }, 600)) {
+            return stoppedAt("the under-city quiz"), false;
+        }
+        run(10);
+        if (dungeonWindow() == nullptr || !tapIn("button2a", dungeonWindow())) {
+            return m_stoppedAt = "the legion dungeon's entry", stoppedAt("the under-city quiz"), false;
+        }
+        if (!until([] { return onMap(kUnderCityKind); }, 3600)) {
+            return m_stoppedAt = "the under-city's map: " + PlaySession::noticeText(), stoppedAt("the under-city quiz"), false;
+        }
+        ++sum.mapChanges;
+        return true;
+    }
+    // Home by the HUD's function menu, its question's OK.
+    void undercityGoHome(const AsLeft& home) {
+        lastAction = "the under-city's way out";
+        closeAll();
+        ui::ImageButton* menu = quorvel::MainUI::getInstance()->getFunctionButton(2);
+        if (menu == nullptr || !tapOn(menu)) return m_stoppedAt = "the function menu's button", stoppedAt("the under-city quiz");
+        if (!step("the function menu", [] { return popup() != nullptr && !popup()->getRows().empty(); }, 240)) {
+            return stoppedAt("the under-city quiz");
+        }
+        run(10);
+        if (popup() == nullptr || popup()->getRows().empty()) return m_stoppedAt = "the function menu, gone", stoppedAt("the under-city quiz");
+        play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
+        if (!step("the under-city's leave question", [] { return settledPopUp() != nullptr; }, 600)) return stoppedAt("the under-city quiz");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        checkHome(home, "the under-city's quiz");
+    }
+    // One question answered as `how` says; the series' next question's id,
+    // 0 when the series is over (its window closed), -1 where it stopped.
+    int64_t undercityAnswer(UndercityAnswer how, int answered) {
+        quorvel::UnderCitySacrificeUI* q = undercityQuiz();
+        if (q == nullptr) return m_stoppedAt = "the quiz window", -1;
+        const uint32_t id = q->getQuestion()->getFourthValue(), count = q->getQuestion()->getSecondValue();
+        const int right = undercityRight(id);
+        lastAction = "the sacrifice quiz's question " + std::to_string(id);
+        ++sum.compared["the quiz window against the series"];
+        if (right < 0) contradiction("the altar asked question " + std::to_string(id) + ", not one of its own");
+        if (q->getQuestion()->getFirstValue() != uint32_t(answered) || count != std::size(kUndercityKeys) ||
+            undercityMarksLit(q) != answered || q->getResult() != quorvel::UnderCitySacrificeUI::kNone) {
+            contradiction("question " + std::to_string(id) + " shows " + std::to_string(q->getQuestion()->getFirstValue()) + " of " +
+                          std::to_string(count) + " answered, " + std::to_string(undercityMarksLit(q)) + " marks lit, result " +
+                          std::to_string(q->getResult()) + "; the play answered " + std::to_string(answered) + " of " +
+                          std::to_string(std::size(kUndercityKeys)));
+        }
+        const uint32_t verdicts = PlaySession::received(0x790e);
+        bool rightGiven = false;
+        if (how == UndercityAnswer::kClose) {
+            tapIn("close", q->getSurface());
+            ++sum.kinds["under-city quiz: closed"];
+            if (!until([] { return quorvel::UnderCitySacrificeUI::getInstance() == nullptr; }, 600)) return m_stoppedAt = "the quiz closed", -1;
+            // The forfeit's verdict reaches no window; the next sacrifice starts again.
+            until([verdicts] { return PlaySession::received(0x790e) > verdicts; }, 600);
+            return 0;
+        }
+        if (how == UndercityAnswer::kTimeOut) {
+            ++sum.kinds["under-city quiz: the time run out"];
+            const auto giveUp = Clock::now() + std::chrono::seconds(kUndercityQuizSeconds + 10);
+            while (PlaySession::received(0x790e) == verdicts && Clock::now() < giveUp) frame();
+        } else {
+            int choice = right < 0 ? 0 : right;
+            if (how == UndercityAnswer::kWrong) choice = (choice + 1 + pick(3)) % 4;
+            rightGiven = choice == right;
+            sg2d::SGNode* block = q->getSurface()->findFileNode(kUndercityChoices[choice]);
+            if (block == nullptr || !tapIn("dati", block)) return m_stoppedAt = "the answer's button", -1;
+            ++sum.kinds[rightGiven ? "under-city quiz: answered right" : "under-city quiz: answered wrong"];
+        }
+        // The verdict, and after a right one with more to come the next
+        // question (they may come in one frame).
+        auto judged = [id] {
+            quorvel::UnderCitySacrificeUI* now = quorvel::UnderCitySacrificeUI::getInstance();
+            return now == nullptr || now->getResult() != quorvel::UnderCitySacrificeUI::kNone ||
+                   (now->getQuestion() != nullptr && now->getQuestion()->getFourthValue() != id);
+        };
+        if (!until(judged, 1200)) return m_stoppedAt = "the verdict", -1;
+        const bool last = answered + 1 == int(count);
+        if (rightGiven && !last) {
+            if (!until([id] { return undercityQuiz() != nullptr && undercityQuiz()->getQuestion()->getFourthValue() != id; }, 600)) {
+                contradiction("question " + std::to_string(id) + " answered right, no next question came");
+                return -1;
+            }
+            run(5);
+            if (undercityQuiz() == nullptr) return m_stoppedAt = "the next question", -1;
+            return undercityQuiz()->getQuestion()->getFourthValue();
+        }
+        const int result = quorvel::UnderCitySacrificeUI::getInstance() != nullptr ? quorvel::UnderCitySacrificeUI::getInstance()->getResult() : -2;
+        const int want = rightGiven ? quorvel::UnderCitySacrificeUI::kCorrectLast : quorvel::UnderCitySacrificeUI::kOver;
+        ++sum.compared["the quiz's verdict against its answer"];
+        if (result != want) {
+            contradiction("question " + std::to_string(id) + " answered " + (rightGiven ? "right" : "wrong") + (last ? " (the last)" : "") +
+                          ": the window's verdict " + std::to_string(result) + ", want " + std::to_string(want));
+        }
+        if (!PlaySession::noticeText().empty() && PlaySession::noticeText().find("late") != std::string::npos) {
+            contradiction("question " + std::to_string(id) + "'s answer refused: " + PlaySession::noticeText());
+        }
+        // Shown with its effect, then closed.
+        if (!until([] { return quorvel::UnderCitySacrificeUI::getInstance() == nullptr; }, 1800)) {
+            contradiction("the quiz window stays after its final verdict");
+            return -1;
+        }
+        if (rightGiven) ++sum.kinds["under-city quiz: the series answered right"];
+        return 0;
+    }
+    // The quiz played from the under-city's arrival to its end, then home;
+    // `how` answers every question (kAny: by chance).
+    void undercityPlayTheQuiz(UndercityAnswer how = UndercityAnswer::kAny) {
+        lastAction = "the under-city's sacrifice quiz";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const AsLeft home = asNow();
+        if (!undercityGoIn()) return;
+        ++sum.kinds["under-city quiz: in the under-city"];
+        lastAction = "the altar's offer";
+        const uint32_t asked = uint32_t(play->packetsOf(0x790b));
+        if (!step("the altar's offer", [] { return settledPopUp() != nullptr && settledPopUp()->getOkButton() != nullptr; }, 600)) {
+            stoppedAt("the under-city quiz");
+            return undercityGoHome(home);
+        }
+        const UndercityHeld before = undercityHeldNow();
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([this, asked] { return uint32_t(play->packetsOf(0x790b)) > asked; }, 300) ||
+            !until([] { return undercityQuiz() != nullptr && calm(); }, 1200)) {
+            m_stoppedAt = "the quiz's first question";
+            stoppedAt("the under-city quiz");
+            return undercityGoHome(home);
+        }
+        run(10);
+        int answered = 0;
+        for (int64_t next = 1; next > 0; ++answered) {
+            UndercityAnswer now = how;
+            if (how == UndercityAnswer::kAny) {
+                const int roll = pick(20);
+                now = roll < 13 ? UndercityAnswer::kRight : roll < 17 ? UndercityAnswer::kWrong : roll < 19 ? UndercityAnswer::kClose
+                                                                                                      : UndercityAnswer::kTimeOut;
+            }
+            next = undercityAnswer(now, answered);
+            if (next < 0) {
+                stoppedAt("the under-city quiz");
+                break;
+            }
+        }
+        ++sum.kinds["under-city quiz: played to its end"];
+        closeAll();
+        run(20);
+        undercityCheckHeld(before, "at its end");
+        checkNumbers();
+        undercityLeft[kAccounts[account].name] = undercityHeldNow();
+        undercityGoHome(home);
+        undercityCheckTheLastQuiz("at home again");
+        checkNumbers();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(92)) {
+        switch (pick(93)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -18829,6 +19076,7 @@ protected:
             case 89: rewards2PlayTheTeleport(); break;
             case 90: dungeons2PlayOne(); break;
             case 91: chat2PlayOne(); break;
+            case 92: undercityPlayTheQuiz(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -20779,6 +21027,40 @@ TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAn
     EXPECT_EQ(sum.compared["the voice settings against the last set"], 4);
     EXPECT_EQ(sum.compared["a line on a channel turned off"], 1);
     EXPECT_EQ(sum.compared["a line on a channel turned on"], 1);
+    endThePlays();
+}
+
+
+// The under-city's sacrifice quiz, played to its end as the long session
+// plays it: a series answered right to its last question, one ended by a
+// wrong answer and one forfeited by the window's close, each after the
+// altar's offer in the legion's under-city; the quiz window's progress and
+// verdicts as the answers were, and no gold, diamonds or goods moved at a
+// quiz's end, at home again and after a login again.
+TEST_F(LongSessionRunTest, TheUnderCitySacrificeQuizPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 19)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+    ASSERT_NO_FATAL_FAILURE(legion2DeclineTheSnowBattle());
+    settleDown();
+    undercityPlayTheQuiz(UndercityAnswer::kRight);
+    EXPECT_EQ(sum.kinds["under-city quiz: the series answered right"], 1);
+    EXPECT_EQ(sum.kinds["under-city quiz: answered right"], 3);
+    undercityPlayTheQuiz(UndercityAnswer::kWrong);
+    EXPECT_EQ(sum.kinds["under-city quiz: answered wrong"], 1) << "the series started again, ended by its first answer";
+    undercityPlayTheQuiz(UndercityAnswer::kClose);
+    EXPECT_EQ(sum.kinds["under-city quiz: closed"], 1);
+    EXPECT_EQ(sum.kinds["under-city quiz: played to its end"], 3);
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    ASSERT_NO_FATAL_FAILURE(legion2DeclineTheSnowBattle());
+    settleDown();
+    undercityCheckTheLastQuiz("after a login again");
+    EXPECT_EQ(sum.compared["the quiz window against the series"], 5);
+    EXPECT_EQ(sum.compared["the quiz's verdict against its answer"], 2);
+    EXPECT_EQ(sum.compared["the wallet and the bag against the quiz's start"], 7) << "three ends, three homes, one login";
     endThePlays();
 }
 

@@ -36,7 +36,6 @@ FIRE_AND_FORGET = {
     0x4304: "a dungeon entry offer answered",
     0x4310: "a kick vote answered",
     0x4315: "a friend's call answered",
-    0x4374: "the shared reward page's share",
     0x4c17: "a purchase offer answered",
     0x4c46: "a custom recharge's token after the payment",
     0x590a: "the automatic fight's protection settings saved",

@@ -94,7 +94,12 @@ Written from the wire layouts of the dungeon messages:
                                with a text
   0x4372 share rewards      -> 0x4373: u8 2 entries (title, text, u8 n
                                rewards as above)
-  0x4374 share and claim    -> nothing
+  0x4374 share and claim    -> no answer; the account's first share puts
+                               the first entry's rewards in the bag, its
+                               third the second's (0x2504), once each and
+                               all of them or none (a full bag pays later);
+                               tab 2's gift (the list's last u8) is 1 while
+                               a share still pays
   after the 0xd030 entry      0x4377: u8 3 challenge goals (name, text, u8
                                reached, four u32, u8 n rewards as above): the
                                first reached, the second with six rewards
@@ -120,11 +125,16 @@ The dungeon events:
                                asks first, text)
   0x790b sacrifice, unit id -> 0x790c question 1 of 3 (unit ids, u32
                                answered, u32 3 questions, u32 20 s, u32
-                               question id, question, four answers)
-  0x790d answer             -> the first: 0x790e flag 0 (u8 0 right, u32 1
-                               left), then question 2; the second: 0x790e
-                               flag 0 (u8 1 wrong, u32 1); later ones:
-                               0x790e flag 1 "Too late."
+                               question id, question, four answers); the
+                               account's series starts again from it
+  0x790d answer (unit ids, u32 question id, "A".."D" or "ERROR")
+                            -> 0x790e flag 0: u8 0 right / 1 wrong, u32 the
+                               questions after it; right with some left,
+                               the next question (0x790c); wrong (or the
+                               time run out) ends the series, and so does
+                               the last one right; an answer to no question
+                               under way: 0x790e flag 1 "Too late." The
+                               quiz gives and takes nothing
   among the timed offers (not with --still, world_state.py):
     0x6c60 the endless trial's join offer: u32 7 floors, u32 2 entries,
                                u32 50 gold (world_events.py answers 0x6c61)
@@ -152,6 +162,7 @@ legion until it accepts Dawnwatch's invitation, as the legion window says.
 """
 
 import copy
+import struct
 import sys
 
 import world_base
@@ -244,8 +255,9 @@ CHALLENGE_GOALS = [(1, "Clear it within five minutes", 1, GOAL_REWARDS[:3]),
                    (3, "Defeat every boss", 0, GOAL_REWARDS[:4]),
                    (4, "Clear it alone", 0, GOAL_REWARDS[:1])]
 SETTING_NAME = "Frost Hollow"
-SHARES = [("Share with a friend", "Both of you get a gift", GOAL_REWARDS[:2]),
-          ("Share three times", "A bigger gift", GOAL_REWARDS[2:5])]
+# title, text, rewards, the share (of the account's) that pays them
+SHARES = [("Share with a friend", "Both of you get a gift", GOAL_REWARDS[:2], 1),
+          ("Share three times", "A bigger gift", GOAL_REWARDS[2:5], 3)]
 GOALS = [("Swift run", "Clear it in five minutes", 1, (5, 5, 1, 1), GOAL_REWARDS[:2]),
          ("Untouched", "Take no hit from the boss", 0, (0, 1, 0, 3), GOAL_REWARDS),
          ("Boss hunter", "Defeat all three bosses", 0, (1, 3, 0, 0), GOAL_REWARDS[3:4])]
@@ -273,7 +285,8 @@ def city_list(dungeons, mode, shared=(0, 0, 0), power=POWER):
         body += [{"u8": 0}, {"u8": shared[0]}, {"u8": shared[1]}, {"u8": shared[2]}, {"u8": 0}]
         for n, _d in enumerate(dungeons):
             body += [{"u8": 1}, {"u8": n + 1}]
-        body += [{"u8": 1}]
+        # The share's gift shows while a share of the account still pays.
+        body += [{"state": "module:%s:gift" % MODULE, "as": "u8"}]
     return body
 
 
@@ -414,7 +427,7 @@ def settings():
 
 def shares():
     body = [{"u8": len(SHARES)}]
-    for title, text, rewards in SHARES:
+    for title, text, rewards, _nth in SHARES:
         body += [{"str": title}, {"str": text}] + reward_items(rewards)
     return body
 
@@ -456,6 +469,7 @@ def replies(power=POWER):
         "0x4370": [dict(success("0x4371", [{"str": SETTING_REFUSED}], 1), if_body=u32_hex(SETTING_REFUSED_ID)),
                    dict(success("0x4371", settings()), unless_body=u32_hex(SETTING_REFUSED_ID))],
         "0x4372": [success("0x4373", shares())],
+        "0x4374": [{"do": "world", "op": "module", "module": MODULE, "what": "share"}],
     }
 
 
@@ -605,6 +619,8 @@ def value(state, name):
         return energy_now(state)
     if name.startswith("used:"):
         return used_now(state, int(name[5:]))
+    if name == "gift":
+        return int(shares_made(state) < max(n for _t, _x, _r, n in SHARES))
     if name == "entered":
         # The last entry asked for was let in (a world without one: yes).
         with state.lock:
@@ -663,6 +679,12 @@ def run(state, action, request, reply_type):
         return buy_energy(state, action, request, reply_type)
     if action.get("what") == "enter":
         return enter(state, request, reply_type)
+    if action.get("what") == "sacrifice":
+        return sacrifice(state, reply_type)
+    if action.get("what") == "answer":
+        return answer(state, request, reply_type)
+    if action.get("what") == "share":
+        return share(state, request, reply_type)
     raise ValueError("the dungeons have no operation %r" % action.get("what"))
 
 
@@ -689,9 +711,10 @@ SACRIFICE_UNIT = 0x11000000000000A1
 SACRIFICE_OFFER = "Offer a sacrifice at the altar of the Wolf Den?"
 QUIZ_UNIT = 0x11000000000000A2
 QUIZ_SECONDS = 20
-# question id, question, four answers
-QUESTIONS = [(901, "Which beast guards the Wolf Den?", ("A wolf", "A bear", "A crow", "A boar")),
-             (902, "How many altars burn in the Moon Altar?", ("One", "Two", "Three", "Four"))]
+# question id, question, four answers, the right one
+QUESTIONS = [(901, "Which beast guards the Wolf Den?", ("A wolf", "A bear", "A crow", "A boar"), "A"),
+             (902, "How many altars burn in the Moon Altar?", ("One", "Two", "Three", "Four"), "C"),
+             (903, "Who lights the Moon Altar?", ("The moon", "A legion's member", "A crow", "Nobody"), "B")]
 TOO_LATE = "Too late."
 JOIN_OFFER = (7, 2, 50)
 JOIN_SECONDS = 30
@@ -721,10 +744,91 @@ def sacrifice_offer():
 
 
 def question(n):
-    qid, text, answers = QUESTIONS[n]
-    body = [{"u64": SACRIFICE_UNIT}, {"u32": n}, {"u32": len(QUESTIONS) + 1}, {"u32": QUIZ_SECONDS},
+    qid, text, answers, _right = QUESTIONS[n]
+    body = [{"u64": SACRIFICE_UNIT}, {"u32": n}, {"u32": len(QUESTIONS)}, {"u32": QUIZ_SECONDS},
             {"u64": QUIZ_UNIT}, {"u32": qid}, {"str": text}] + [{"str": a} for a in answers]
     return success("0x790c", body)
+
+
+def verdict(wrong, left):
+    return success("0x790e", [{"u8": 1 if wrong else 0}, {"u32": left}])
+
+
+# The account's quiz: the question it is at (none once a series ended). The
+# sacrifice starts a series from its first question; each answer is judged
+# against the question asked, and a wrong one (or the time run out) ends it.
+# The quiz gives and takes nothing.
+QUIZ_AT = "quiz"
+QUIZ_REQUEST_AT = 20  # the answer's string after the two unit ids and the question id
+
+
+def sacrifice(state, reply_type):
+    with state.lock:
+        _own(state)[QUIZ_AT] = 0
+    state.send_body(0x790C, question(0)["body"])
+
+
+def answer(state, request, reply_type):
+    """0x790d (unit id, unit id, u32 question id, answer): the verdict
+    (0x790e) and, when it was right and questions are left, the next one;
+    an answer to no question under way is refused."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    qid = struct.unpack_from("<I", body, 16)[0] if len(body) >= 20 else None
+    given = game_server.request_string(request, QUIZ_REQUEST_AT).decode("utf-8", "replace")
+    with state.lock:
+        own = _own(state)
+        at = own.get(QUIZ_AT)
+        if at is None or qid is None or QUESTIONS[at][0] != qid:
+            at = None
+        else:
+            right = given == QUESTIONS[at][3]
+            left = len(QUESTIONS) - at - 1
+            own[QUIZ_AT] = at + 1 if right and left > 0 else None
+    if at is None:
+        state.refuse(reply_type, TOO_LATE)
+        return
+    state.send_body(reply_type, verdict(not right, left)["body"])
+    if right and left > 0:
+        state.send_body(0x790C, question(at + 1)["body"])
+
+
+def quiz_replies():
+    """Every answer the quiz can give (the verdicts and the later
+    questions), for a test that decodes them without a session."""
+    return ([verdict(False, len(QUESTIONS) - 1), verdict(False, 0), verdict(True, 1)] +
+            [question(n) for n in range(1, len(QUESTIONS))] + [success("0x790e", [{"str": TOO_LATE}], 1)])
+
+
+# The share reward (0x4374): each share of the account pays the entries
+# that name it, once; the gift shows while one is still to come.
+SHARED = "shares"
+
+
+def shares_made(state):
+    with state.lock:
+        return int(state.modules.get(MODULE, {}).get(SHARED, 0))
+
+
+def share(state, request, reply_type):
+    """The share's rewards into the bag, all of them or none: with no room
+    nothing is paid and the share is not counted, so it pays later."""
+    nth = shares_made(state) + 1
+    if nth > max(n for _t, _x, _r, n in SHARES):
+        return
+    goods = []
+    for _title, _text, rewards, when in SHARES:
+        if when != nth:
+            continue
+        for item, _icon, quality, count in rewards:
+            name, icon = world_base.ITEMS[item]
+            goods.append((item, count, name, REWARD_KINDS[item], quality, icon))
+    with state.lock:
+        moved = state.place(goods)
+        if moved is not None:
+            _own(state)[SHARED] = nth
+    if moved is not None:
+        state.push_placed(*moved)
 
 
 def join_offer():
@@ -784,11 +888,8 @@ def boss_pushes():
 def event_replies():
     return {
         "0x7903": [sacrifice_offer()],
-        "0x790b": [question(0)],
-        "0x790d": [dict(success("0x790e", [{"u8": 0}, {"u32": 1}]), before_nth=2),
-                   dict(question(1), before_nth=2),
-                   dict(success("0x790e", [{"u8": 1}, {"u32": 1}]), from_nth=2, before_nth=3),
-                   dict(success("0x790e", [{"str": TOO_LATE}], 1), from_nth=3)],
+        "0x790b": [{"do": "world", "op": "module", "module": MODULE, "what": "sacrifice"}],
+        "0x790d": [{"do": "world", "op": "module", "module": MODULE, "what": "answer"}],
         "0x6900": boss_map() + boss_pushes(),
         "0x6902": boss_leave(),
     }

@@ -26,6 +26,7 @@ TEST(DungeonEventsStandin, EveryEventAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers(
         "import world, world_dungeons\n"
         "into = world_dungeons.event_replies()\n"
+        "into['0x790d'] = world_dungeons.quiz_replies()\n"
         "into['0x3417'] = world_dungeons.run_end()\n"
         "into['0x2006'] = world_dungeons.loops()[0]['steps'][0]\n");
     std::map<std::string, int> count;
@@ -91,7 +92,7 @@ TEST(DungeonEventsStandin, EveryEventAnswerDecodesToItsEnd) {
         EXPECT_TRUE(p->isValid());
         EXPECT_EQ(p->remaining(), 0u) << "read to its end";
     }
-    EXPECT_EQ(count, (std::map<std::string, int>{{"0x4379", 1}, {"0x7921", 1}, {"0x790c", 2}, {"0x790e", 3},
+    EXPECT_EQ(count, (std::map<std::string, int>{{"0x4379", 1}, {"0x7921", 1}, {"0x790c", 3}, {"0x790e", 4},
                                                   {"0x6c60", 1}, {"0x6906", 3}, {"0x6904", 1}, {"0x9001", 1}}));
     // The first ranking, or the later one for an account that saw it; then the later.
     EXPECT_EQ(rankings, (std::vector<size_t>{3, 2, 2})) << "three rows, then two";
