@@ -79,6 +79,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x2504: {
+                if (a.request == "0x4374") continue;  // the share's rewards: goals/DungeonGoalsStandinTest
                 const std::string names = nettest::bagPushNames(p.get());
                 if (a.request == "0x430b") {
                     EXPECT_EQ(names, cardItem + ";") << "the turned card's item";

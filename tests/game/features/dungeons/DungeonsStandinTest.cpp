@@ -176,9 +176,10 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
             case 0x4379: case 0x7921: case 0x790c: case 0x790e: case 0x6904: case 0x6906:
                 continue;
             default:
-                // The world's own units, also on the world boss's map.
+                // The world's own units, also on the world boss's map; the
+                // share's rewards in the bag: goals/DungeonGoalsStandinTest.
                 if (a.request == "0x2006" || a.request == "0xd030" || a.request == "0x6900" || a.request == "0x6902" ||
-                    a.request == "0x7903" || a.request == "0x7905") {
+                    a.request == "0x7903" || a.request == "0x7905" || a.request == "0x4374") {
                     continue;
                 }
                 break;
