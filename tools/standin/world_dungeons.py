@@ -760,12 +760,13 @@ def verdict(wrong, left):
 # The quiz gives and takes nothing.
 QUIZ_AT = "quiz"
 QUIZ_REQUEST_AT = 20  # the answer's string after the two unit ids and the question id
+QUESTION = 0x790C
 
 
 def sacrifice(state, reply_type):
     with state.lock:
         _own(state)[QUIZ_AT] = 0
-    state.send_body(0x790C, question(0)["body"])
+    state.send_body(reply_type, question(0)["body"])
 
 
 def answer(state, request, reply_type):
@@ -790,7 +791,7 @@ def answer(state, request, reply_type):
         return
     state.send_body(reply_type, verdict(not right, left)["body"])
     if right and left > 0:
-        state.send_body(0x790C, question(at + 1)["body"])
+        state.send_body(QUESTION, question(at + 1)["body"])
 
 
 def quiz_replies():
