@@ -288,6 +288,7 @@ import world_pvp
 import world_marriage
 import world_heroes
 import world_manor
+import world_places
 import world_state
 import world_refusals
 
@@ -343,7 +344,8 @@ def role_entry(role):
     # and every list.
     codes = [{"state": "%s:%d" % (code, role_id), "as": "u8"} for code in world_state.ROLE_CODES]
     return ([{"u32": role_id}] + codes + [{"state": "level:%d" % role_id, "as": "u16"},
-            {"state": "name:%d" % role_id}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
+            {"state": "name:%d" % role_id}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0},
+            world_places.role_line(role_id, info),
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}])
 
 
@@ -591,6 +593,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     once_per_login(replies.get(MAP_READY, []))
     whole_home(replies)
     world_npc.teleport_arrivals(replies, HOME_TYPES)
+    # Last of the copies of the meadow's entry: a login enters where the
+    # role was left.
+    world_places.merge(replies)
     # Last: every module's task list is made by now.
     world_missions.without_handed_in(replies)
     npcs = map_npcs(replies)
