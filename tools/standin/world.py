@@ -213,8 +213,9 @@ Requests and replies (see game_server.py for the framing):
   0xd064 suggested race   -> 0xd065: u32 race 1
   0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the role list
                              (0x2002) leaves the role out from then on
-  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001, then the
-                             units and the strip's 0x4a04, 0x5309, 0x3502
+  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001 (the
+                             map and cell the role was left on, world_places.py),
+                             then the units and the strip's 0x4a04, 0x5309, 0x3502
   0x2029 leave the queue  -> 0x202a
   0x2008 log out          -> 0x2009 (accepted)
   0x200c back to roles    -> 0x200d (accepted)
