@@ -18758,9 +18758,10 @@ protected:
         bool plain = false;  // a plain map (kind 0), not one that ends with the session
     };
     std::map<std::pair<int, int>, PlacesLeft> placesLeft;  // by (account, role index)
-    // Cells: a walk by the wheel stops between two, and the world keeps
-    // the cell of the last report.
-    static constexpr int kPlacesNear = 2;
+    // Cells: the world keeps the cell of the last movement report, which
+    // a walk sends each half second (at 100 pixels a second), and the
+    // standing one may still be on its way when the link goes.
+    static constexpr int kPlacesNear = 3;
     static constexpr int kPlacesHarbour = 0;  // Merchant Hale's first road
     static constexpr int kPlacesCellPixels = 32;
 
