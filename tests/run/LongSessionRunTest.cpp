@@ -376,6 +376,8 @@
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamListUI.h"
 #include "game/features/social/TeamShow.h"
+#include "game/features/worldmap/WorldMap.h"
+#include "game/features/worldmap/WorldMapManager.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/QuizMessages.h"
@@ -397,6 +399,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
@@ -1872,6 +1875,7 @@ protected:
         a.bag = pack != nullptr ? pack->getItemCount() : 0;
         a.mapId = quorvel::g_userData->scene().mapId;
         a.npcs = npcsOnTheMap();
+        placesNote();
         return a;
     }
 
@@ -1940,6 +1944,7 @@ protected:
         if (!inWorld()) return;
         // A login straight back to the role bears the name a rename gave it.
         roleName = craftNameNow(roleName);
+        placesCheckTheLogin();
         const AsLeft now = asNow();
         for (const std::string& up : windowsUp()) {
             if (before.windows.count(up) != 0) leftover("the window " + up + ", up as the last login ended, is up again");
@@ -18983,8 +18988,180 @@ protected:
         checkNumbers();
     }
 
+    // ---- Places: where the player stands, kept over a login
+    //
+    // Merchant Hale's road to the Harbour (or, short of it, the map the
+    // player is on) and a walk there to a stop, then a login again by the
+    // settings' role selection, whose card names the map: the hero enters
+    // the map he left, near the cell he walked to, and the HUD's map name,
+    // the minimap (its name, a dot for each NPC of the map), the world map
+    // (the hero's map, his marker on his cell) and the map's NPCs agree
+    // with it. Every login again of the session is held to the same against
+    // where its role's last login was left (placesCheckTheLogin); one left
+    // on a map that ends with the session comes back on a plain map.
+    struct PlacesLeft {
+        std::string map;     // the map's name, as the HUD told it
+        int x = -1, y = -1;  // the hero's cell; -1 when he was walking
+        bool plain = false;  // a plain map (kind 0), not one that ends with the session
+    };
+    std::map<std::pair<int, int>, PlacesLeft> placesLeft;  // by (account, role index)
+    // Cells: the world keeps the cell of the last movement report, which
+    // a walk sends each half second (at 100 pixels a second), and the
+    // standing one may still be on its way when the link goes.
+    static constexpr int kPlacesNear = 3;
+    static constexpr int kPlacesHarbour = 0;  // Merchant Hale's first road
+    static constexpr int kPlacesCellPixels = 32;
+
+    static std::pair<int, int> placesCell() {
+        const sg2d::SGPoint p = world()->getUser()->getPosition();
+        return {int(p.x) / kPlacesCellPixels, int(p.y) / kPlacesCellPixels};
+    }
+    // Where the role stands as the login is looked at (asNow): the last
+    // look before it leaves is where its next login must enter.
+    void placesNote() {
+        if (!inWorld() || world()->getUser() == nullptr) return;
+        PlacesLeft left;
+        left.plain = sceneKind() == 0;
+        if (left.plain) {
+            left.map = quorvel::g_userData->scene().mapName;
+            if (world()->getUser()->getAction() != quorvel::Player::kActWalk) {
+                const std::pair<int, int> cell = placesCell();
+                left.x = cell.first;
+                left.y = cell.second;
+            }
+        }
+        placesLeft[{account, roleIndex}] = left;
+    }
+    // What disagrees with the hero on `map` near (x, y) (x < 0: any cell):
+    // the HUD's map name, the hero's cell, the minimap's name and its NPC dots.
+    std::vector<std::string> placesDisagree(const std::string& map, int x, int y) {
+        std::vector<std::string> found;
+        if (!inWorld()) return {"no world"};
+        differs(found, "the map's kind", std::to_string(int(sceneKind())), "a plain map's", "0");
+        differs(found, "the HUD's map", quorvel::g_userData->scene().mapName, "the place", map);
+        const std::pair<int, int> at = placesCell();
+        if (x >= 0 && (std::abs(at.first - x) > kPlacesNear || std::abs(at.second - y) > kPlacesNear)) {
+            found.push_back("the hero stands on (" + std::to_string(at.first) + ", " + std::to_string(at.second) +
+                            "), the place is (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+        }
+        quorvel::TouchSmallMap* minimap = quorvel::TouchSmallMap::current();
+        sg2d::SGLabelTTF* label = minimap != nullptr ? minimap->getNameLabel() : nullptr;
+        if (label == nullptr || label->getString() == nullptr) {
+            found.push_back("no minimap name");
+            return found;
+        }
+        differs(found, "the minimap's name", label->getString(), "the place", map);
+        differs(found, "the minimap's NPC dots", std::to_string(minimap->getNpcMarkers().size()), "the map's NPCs",
+                std::to_string(npcsOnTheMap().size()));
+        return found;
+    }
+    static quorvel::WorldMap* placesWorldMap() {
+        quorvel::WorldMapManager* m = quorvel::WorldMapManager::getInstance();
+        quorvel::WorldMap* w = m != nullptr ? m->getWorldMap() : nullptr;
+        return w != nullptr && w->isVisible() && w->getPicture() != nullptr && w->getMarker() != nullptr ? w : nullptr;
+    }
+    // The world map from a tap on the minimap: the hero's own map, his
+    // marker on his cell; closed again by the back key.
+    void placesCheckTheWorldMap(const std::string& when) {
+        quorvel::TouchSmallMap* minimap = quorvel::TouchSmallMap::current();
+        sg2d::SGNode* button = minimap != nullptr ? minimap->getChildByTag(quorvel::TouchSmallMap::kTouchButtonTag) : nullptr;
+        if (button == nullptr || !clear()) return;
+        lastAction = "the world map " + when;
+        play->tapAt(PlaySession::viewPointOf(button));
+        if (!step("the world map", [] { return placesWorldMap() != nullptr && calm(); }, 600)) return stoppedAt("the place's world map");
+        run(10);
+        quorvel::WorldMap* w = placesWorldMap();
+        if (w == nullptr) return stoppedAt("the place's world map");
+        ++sum.compared["the world map against the hero's place"];
+        std::vector<std::string> found;
+        differs(found, "the world map's map", std::to_string(w->getShownMapId()), "the hero's",
+                std::to_string(quorvel::g_userData->scene().mapId));
+        if (!w->isShowingCurrentMap()) found.push_back("the world map shows another map than the hero's");
+        const sg2d::SGPoint hero = world()->getUser()->getPosition();
+        const sg2d::SGPoint want = w->toMapPoint(int(hero.x), int(hero.y));
+        const sg2d::SGPoint marker = w->getMarker()->getPosition();
+        if (std::fabs(marker.x - want.x) > 1.5f || std::fabs(marker.y - want.y) > 1.5f) {
+            const std::pair<int, int> cell = placesCell();
+            found.push_back("the world map's marker at (" + std::to_string(int(marker.x)) + ", " + std::to_string(int(marker.y)) +
+                            "), the hero on (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ") at (" +
+                            std::to_string(int(want.x)) + ", " + std::to_string(int(want.y)) + ")");
+        }
+        for (const std::string& f : found) contradiction(f);
+        for (int i = 0; i < 4 && placesWorldMap() != nullptr; ++i) {
+            play->back();
+            run(20);
+        }
+        if (placesWorldMap() != nullptr) contradiction("the world map stays after the back key");
+    }
+    // A new login against where its role's last one was left: the same
+    // plain map near the same cell; left on a map that ends with the
+    // session, a plain one.
+    void placesCheckTheLogin() {
+        const auto it = placesLeft.find({account, roleIndex});
+        if (it == placesLeft.end() || !inWorld()) return;
+        const PlacesLeft was = it->second;
+        ++sum.compared["the place against the role's last login"];
+        if (!was.plain) {
+            if (!until([] { return onMap(0); }, 300)) {
+                contradiction("left on a map that ends with the session, the login entered a map of kind " +
+                              std::to_string(int(sceneKind())));
+            }
+            return;
+        }
+        // The minimap's dots come with the NPCs.
+        std::vector<std::string> found;
+        until([&found, &was, this] { return (found = placesDisagree(was.map, was.x, was.y)).empty(); }, 300);
+        for (const std::string& f : found) contradiction("left on " + was.map + ": " + f);
+    }
+    // The road (or the map it is on), a walk to a stop, a login again by
+    // the role selection, and the place compared on the way.
+    void placesPlayTheRoad() {
+        lastAction = "a place kept over a login";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const int changes = sum.mapChanges;
+        if (quorvel::items::playerLevel() >= 10) rewards2PlayTheTeleport(kPlacesHarbour);
+        const bool road = sum.mapChanges > changes;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        lastAction = "a walk before a login again";
+        walkByTap();
+        standStill();
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const std::string map = quorvel::g_userData->scene().mapName;
+        const std::pair<int, int> cell = placesCell();
+        ++sum.compared["the HUD against the hero's place"];
+        for (const std::string& f : placesDisagree(map, cell.first, cell.second)) contradiction("before a login again: " + f);
+        placesCheckTheWorldMap("before a login again");
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        lastAction = "the role selection for a login again";
+        AsLeft before = asNow();
+        leftBy[before.account] = before;
+        if (!leaveBySettings("qh")) return stoppedAt("the place's role selection");
+        before.windows = m_upAtLeaving;
+        ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200)) << PlaySession::noticeText();
+        play->frames(3);
+        ++sum.compared["the role selection's map against the hero's"];
+        ui::UEPLabel* line = roleSelection()->getSurface() != nullptr ? roleSelection()->getSurface()->findLabel("text5") : nullptr;
+        if (line == nullptr || line->getText() != map) {
+            contradiction("the role selection names " + (line != nullptr ? "\"" + line->getText() + "\"" : std::string("no map")) +
+                          " under " + roleName + ", left on " + map);
+        }
+        ASSERT_NO_FATAL_FAILURE(enterWithRole(account, roleIndex));
+        lastAction = "the login after " + map;
+        checkTheNewLogin(before);
+        if (!inWorld()) return;
+        settleDown();
+        placesCheckTheWorldMap("after a login again");
+        ++sum.kinds[road ? "places: kept over a login after a road" : "places: kept over a login on the same map"];
+        checkNumbers();
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(93)) {
+        switch (pick(94)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -19077,6 +19254,7 @@ protected:
             case 90: dungeons2PlayOne(); break;
             case 91: chat2PlayOne(); break;
             case 92: undercityPlayTheQuiz(); break;
+            case 93: placesPlayTheRoad(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -21061,6 +21239,34 @@ TEST_F(LongSessionRunTest, TheUnderCitySacrificeQuizPlaysEachEndAndAgree) {
     EXPECT_EQ(sum.compared["the quiz window against the series"], 5);
     EXPECT_EQ(sum.compared["the quiz's verdict against its answer"], 2);
     EXPECT_EQ(sum.compared["the wallet and the bag against the quiz's start"], 7) << "three ends, three homes, one login";
+    endThePlays();
+}
+
+// Where the player stands, kept over a login, as the long session plays it:
+// Merchant Hale's road to the Harbour and a walk there, then a login again
+// by the role selection (its card names the Harbour): the Harbour near the
+// cell walked to, on the HUD, the minimap and the world map, with its NPCs.
+// Then back home from the seal battle, a walk on the meadow and a lost
+// link: the meadow near that cell.
+TEST_F(LongSessionRunTest, ThePlaceAPlayerLeftIsWhereHisNextLoginEnters) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(placesPlayTheRoad());
+    EXPECT_EQ(sum.kinds["places: kept over a login after a road"], 1);
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Harbour");
+    playAnEvent(0);
+    settleDown();
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Meadow") << "the seal battle's way home";
+    walkByTap();
+    standStill();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Meadow");
+    EXPECT_EQ(sum.compared["the place against the role's last login"], 2);
+    EXPECT_EQ(sum.compared["the world map against the hero's place"], 2) << "before the login and after it";
+    EXPECT_EQ(sum.compared["the role selection's map against the hero's"], 1);
     endThePlays();
 }
 

@@ -213,8 +213,9 @@ Requests and replies (see game_server.py for the framing):
   0xd064 suggested race   -> 0xd065: u32 race 1
   0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the role list
                              (0x2002) leaves the role out from then on
-  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001, then the
-                             units and the strip's 0x4a04, 0x5309, 0x3502
+  0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001 (the
+                             map and cell the role was left on, world_places.py),
+                             then the units and the strip's 0x4a04, 0x5309, 0x3502
   0x2029 leave the queue  -> 0x202a
   0x2008 log out          -> 0x2009 (accepted)
   0x200c back to roles    -> 0x200d (accepted)
@@ -288,6 +289,7 @@ import world_pvp
 import world_marriage
 import world_heroes
 import world_manor
+import world_places
 import world_state
 import world_refusals
 
@@ -343,7 +345,8 @@ def role_entry(role):
     # and every list.
     codes = [{"state": "%s:%d" % (code, role_id), "as": "u8"} for code in world_state.ROLE_CODES]
     return ([{"u32": role_id}] + codes + [{"state": "level:%d" % role_id, "as": "u16"},
-            {"state": "name:%d" % role_id}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
+            {"state": "name:%d" % role_id}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0},
+            world_places.role_line(role_id, info),
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}])
 
 
@@ -591,6 +594,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     once_per_login(replies.get(MAP_READY, []))
     whole_home(replies)
     world_npc.teleport_arrivals(replies, HOME_TYPES)
+    # Last of the copies of the meadow's entry: a login enters where the
+    # role was left.
+    world_places.merge(replies)
     # Last: every module's task list is made by now.
     world_missions.without_handed_in(replies)
     npcs = map_npcs(replies)

@@ -94,6 +94,8 @@ MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH, EXP_PUSH = 0x350C, 0x2504, 0x6804,
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
 CREATE_ROLE = 0x2000
+# The movement report, which tells where the role stands (world_places.py).
+PLACE_REPORT = 0x9100
 # The map entry, a player's role record and a unit's entry (the unit id's
 # last byte its kind, 3 a player; the role id and level after the cell).
 MAP_ENTRY, ROLE_RECORD, UNITS_APPEAR, PLAYER_UNIT = 0x9001, 0x900E, 0x9006, 3
@@ -576,6 +578,9 @@ class WorldState:
             threading.Thread(target=self._offer_loop, daemon=True).start()
         if msg_type == MOVE and len(frame) >= 16:
             self.cell = struct.unpack_from("<HH", frame, 12)
+        if msg_type in (MAP_READY, PLACE_REPORT):
+            import world_places
+            world_places.heard(self, msg_type, frame)
         if msg_type == SKILL_USE and self.snow is not None:
             import world_events
             world_events.snowball(self)
@@ -633,6 +638,8 @@ class WorldState:
         with self.lock:
             if msg_type == MAP_ENTRY:
                 self.figures = {}
+                import world_places
+                world_places.entered(self, body)
             elif msg_type == ROLE_RECORD and len(body) >= 6:
                 n = struct.unpack_from("<H", body, 4)[0]
                 at = 6 + n + 1
