@@ -17362,6 +17362,25 @@ protected:
         if (!tapIn("gxyl", quorvel::MailRepair::getInstance())) return false;
         return step("the update reward", [] { return rewards2Update() != nullptr; }, 600);
     }
+    // Claimed, the icon is gone: its window by name asks the world again,
+    // which shows it claimed and offers neither the claim nor the download.
+    void rewards2CheckTheUpdateClaimed() {
+        lastAction = "the update reward's window after its claim";
+        openByName(quorvel::MenuOpeners::kUpdateGift);
+        if (!step("the update reward after its claim", [] { return rewards2Update() != nullptr; }, 600)) {
+            return stoppedAt("the update reward");
+        }
+        run(10);
+        quorvel::SlicedDownReward* w = rewards2Update();
+        if (w == nullptr) return stoppedAt("the update reward");
+        ++sum.compared["the update reward's list after its claim"];
+        const int state = int(w->getInfo()->state);
+        const bool offered = reallyShown(w->getSurface()->findButton("b1")) || reallyShown(w->getSurface()->findButton("b2"));
+        if (state == quorvel::SlicedRewardInfo::kClaimable || state == quorvel::SlicedRewardInfo::kToDownload || offered) {
+            contradiction("the update reward, claimed, is offered again (state " + std::to_string(state) + ")");
+        }
+        closeAll();
+    }
     void rewards2PlayTheUpdateReward() {
         lastAction = "the update reward";
         closeAll();
@@ -17371,6 +17390,7 @@ protected:
         if (rewards2Own().updateClaimed) {
             if (rewards2UpdateIcon()) contradiction("the update reward claimed before shows its icon again");
             ++sum.kinds["update reward: claimed already"];
+            rewards2CheckTheUpdateClaimed();
             return;
         }
         if (!rewards2OpenTheUpdate()) return stoppedAt("the update reward");
@@ -20687,6 +20707,7 @@ TEST_F(LongSessionRunTest, TheRecruitingUpdateRewardCouponsSyncAndTeleportPlaysE
     EXPECT_EQ(sum.kinds["recruiting: nothing to claim"], 2);
     rewards2PlayTheUpdateReward();
     EXPECT_EQ(sum.kinds["update reward: claimed already"], 1);
+    EXPECT_EQ(sum.compared["the update reward's list after its claim"], 1) << "asked again after the login";
     rewards2PlayTheAvatarSync(kSpirit);
     EXPECT_EQ(sum.kinds["avatar sync: refused"], 3);
     EXPECT_GE(sum.compared["the synchronisation page against the account's last"], 4) << "reopened, the map change, the login";
