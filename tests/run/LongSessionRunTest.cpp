@@ -5306,18 +5306,24 @@ protected:
     }
 
     // ---- Missions and chat: a mission's goal met at its NPC and handed in,
-    // a mission taken, the daily board's claim, a line on a channel and a
-    // private one to a friend
+    // a mission given up and taken again, a mission taken, the daily
+    // board's claim, a line on a channel and a private one to a friend
 
     // "Tamsin's Word" sends the player to Old Tamsin; the sample missions
     // reward pieces of the Old Blade, shown in their detail's first slot.
     static constexpr uint32_t kQuestTamsinsWord = 103;
     static constexpr const char* kQuestTamsin = "Old Tamsin";
     static constexpr const char* kQuestReward = "Old Blade";
+    // "Wolves at the Gate" may be given up; taken again, it sends the
+    // player to report to Merchant Hale.
+    static constexpr uint32_t kQuestWolves = 101;
+    static constexpr const char* kQuestHale = "Merchant Hale";
+    // The task list's status text of a mission on offer (its rows').
+    static constexpr int kQuestOfferedText = 51;
     // What this session's mission plays did, by account: a mission handed
-    // in is never listed again, one taken stays taken, a tile claimed
-    // stays claimed.
-    std::map<std::string, std::set<uint32_t>> questHandedIn, questTaken;
+    // in is never listed again, one taken stays taken, one given up stays
+    // on offer with nothing of its goal done, a tile claimed stays claimed.
+    std::map<std::string, std::set<uint32_t>> questHandedIn, questTaken, questGivenUp;
     std::map<std::string, std::set<size_t>> questClaimed;
     int questLines = 0;
 
@@ -5339,6 +5345,20 @@ protected:
                               " " + when);
             }
         }
+        for (uint32_t id : questGivenUp[who]) {
+            ++sum.compared["a given-up mission on offer"];
+            const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(id);
+            if (m == nullptr || m->firstState != 0 || questConditionsDone(m) != 0) {
+                contradiction("mission " + std::to_string(id) + ", given up, is " +
+                              (m == nullptr ? std::string("gone") : m->firstState != 0 ? "taken" : "on offer with its goal begun") +
+                              " " + when);
+            }
+        }
+    }
+    static int questConditionsDone(const quorvel::TaskListNotifyMission* m) {
+        int done = 0;
+        for (const quorvel::TaskListMissionCon* c : m->getFirstConditions()) done += c->state == 1 ? 1 : 0;
+        return done;
     }
     static std::vector<quorvel::TaskListNotifyMission*> questMissions() {
         const quorvel::TaskListNotifify* list = quorvel::missions::taskList();
@@ -5420,35 +5440,37 @@ protected:
         return pieces;
     }
 
-    // The tracker's row of Tamsin's Word tapped: the hero walks to Old
-    // Tamsin and talks with her, which meets its goal: then the task list,
-    // the tracker and the mission window show it reached.
-    void questMeetTamsin() {
-        const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(kQuestTamsinsWord);
+    // The tracker's row of a taken mission whose goal is a talk (Tamsin's
+    // Word; Wolves at the Gate taken again) tapped: the hero walks to its
+    // NPC and talks, which meets its goal: then the task list, the tracker
+    // and the mission window show it reached.
+    void questMeetAtTheNpc(uint32_t id, const std::string& npc) {
+        const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(id);
         if (m == nullptr || m->firstState != 1 || m->fourthState == 0) return;
         quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
-        quorvel::ShowMissionNode* row = tracker != nullptr ? tracker->findRow(int(kQuestTamsinsWord)) : nullptr;
+        quorvel::ShowMissionNode* row = tracker != nullptr ? tracker->findRow(int(id)) : nullptr;
         if (row == nullptr || !reallyShown(row)) {
-            ++sum.kinds["missions: Tamsin's row not on the tracker"];
+            ++sum.kinds["missions: a talk's row not on the tracker"];
             return;
         }
         tracker->scrollToRow(row);
         run(2);
-        lastAction = "the tracker's Tamsin's Word";
+        const std::string name = m->name;
+        lastAction = "the tracker's " + name;
         tapOn(row);
-        if (!step("Old Tamsin's dialog", [] {
+        if (!step("the talk's NPC dialog", [&npc] {
                 quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-                return menu != nullptr && menu->getNpc() != nullptr && menu->getNpc()->getName() == kQuestTamsin &&
+                return menu != nullptr && menu->getNpc() != nullptr && menu->getNpc()->getName() == npc &&
                        menu->isWindowBuilt() && calm();
             }, 3600)) {
             return stoppedAt("the missions");
         }
         ++sum.compared["a talk's mission after the talk"];
-        if (!until([] {
-                const quorvel::TaskListNotifyMission* t = quorvel::missions::findMission(kQuestTamsinsWord);
+        if (!until([id] {
+                const quorvel::TaskListNotifyMission* t = quorvel::missions::findMission(id);
                 return t != nullptr && t->fourthState == 0;
             }, 300)) {
-            contradiction("the talk with Old Tamsin left Tamsin's Word's goal open");
+            contradiction("the talk with " + npc + " left " + name + "'s goal open");
             return;
         }
         ++sum.kinds["missions: a goal met by a talk"];
@@ -5517,6 +5539,105 @@ protected:
                 tracker != nullptr && tracker->findRow(int(id)) != nullptr ? "shows " + name : "none", "the task list", "none");
         for (const std::string& f : found) contradiction(f);
     }
+    // The row text of a mission in the window, and the texts of its row on
+    // the tracker ("none" without a row, "" with an empty one).
+    std::string questRowText(uint32_t id) {
+        qv_uiedit::UEComponent* toggle = questRow(id);
+        auto* row = toggle != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(toggle->getParent()) : nullptr;
+        auto* label = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName("2", true)) : nullptr;
+        return label != nullptr ? label->getText() : "none";
+    }
+    static std::string questTrackerText(uint32_t id) {
+        quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+        quorvel::ShowMissionNode* row = tracker != nullptr ? tracker->findRow(int(id)) : nullptr;
+        if (row == nullptr) return "none";
+        std::string out;
+        walkTree(row, [&out](sg2d::SGNode* n) {
+            auto* l = dynamic_cast<sg2d::SGLabelTTF*>(n);
+            // The panel hides under the window: the row's own labels.
+            if (l != nullptr && l->isVisible() && l->getString() != nullptr) out += l->getString();
+        });
+        return out;
+    }
+    // A taken mission of the mission window given up through its
+    // confirmation, when its detail offers the give-up: back on offer with
+    // nothing of its goal done in the list, the window's row and detail
+    // (its accept) and the tracker, nothing paid or taken. False when its
+    // detail offers no give-up (the player then hands it in or leaves it).
+    bool questGiveUp(uint32_t id) {
+        if (!questSelect(id)) {
+            stoppedAt("the missions");
+            return true;
+        }
+        ui::UEPButton* fq = questWindow()->getSurface()->findButton("fq");
+        if (fq == nullptr || !reallyShown(fq)) {
+            ++sum.kinds["missions: no give-up offered"];
+            return false;
+        }
+        const std::string name = quorvel::missions::findMission(id)->name;
+        const std::string who = kAccounts[account].name;
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t exp = world()->getUser()->getExp();
+        const int held = bagPiecesNamed(kQuestReward);
+        const std::string notice = PlaySession::noticeText();
+        lastAction = "the mission window's give-up of " + name;
+        if (!tapOn(fq) || !until([] { return soul2Box("ok") != nullptr; }, 300)) {
+            stoppedAt(lastAction + ": its question");
+            return true;
+        }
+        if (!soul2Answer("ok")) {
+            stoppedAt(lastAction + ": its answer");
+            return true;
+        }
+        ++sum.compared["a mission after its give-up"];
+        if (!until([id] {
+                const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(id);
+                return m != nullptr && m->firstState == 0 && questWindow() != nullptr && questAction() != nullptr && calm();
+            }, 600)) {
+            const std::string said = PlaySession::noticeText();
+            const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(id);
+            if (m != nullptr && m->firstState == 1 && !said.empty() && said != notice) {
+                ++sum.kinds["missions: a give-up refused"];
+                sum.refused["the give-up of " + name] = said;
+                return true;
+            }
+            contradiction("the give-up of " + name + " left it " + (m == nullptr ? "gone" : "taken"));
+            return true;
+        }
+        questGivenUp[who].insert(id);
+        questTaken[who].erase(id);
+        ++sum.kinds["missions: given up"];
+        run(30);
+        checkNumbers();
+        std::vector<std::string> found;
+        differs(found, "the wallet, the experience and the bag after a give-up",
+                std::to_string(quorvel::g_userData->getGold()) + " gold, " + std::to_string(world()->getUser()->getExp()) +
+                    " experience, " + std::to_string(bagPiecesNamed(kQuestReward)) + " " + kQuestReward,
+                "as before",
+                std::to_string(gold) + " gold, " + std::to_string(exp) + " experience, " + std::to_string(held) + " " + kQuestReward);
+        const std::string offeredText = quorvel::missions::taskText(kQuestOfferedText);
+        const std::string rowText = questRowText(id), trackerText = questTrackerText(id);
+        differs(found, "the mission window's row of " + name + " given up",
+                rowText.find(offeredText) != std::string::npos ? "on offer" : rowText, "the task list", "on offer");
+        if (trackerText != "none") {
+            differs(found, "the tracker's row of " + name + " given up",
+                    trackerText.find(offeredText) != std::string::npos ? "on offer" : trackerText, "the task list", "on offer");
+        }
+        for (const std::string& f : found) contradiction(f);
+        // Its detail as the list: its accept, no give-up.
+        if (!questSelect(id)) {
+            stoppedAt("the missions");
+            return true;
+        }
+        ++sum.compared["a given-up mission's detail"];
+        ui::UEPButton* js = questAction();
+        fq = questWindow()->getSurface()->findButton("fq");
+        if (js->getTag() != quorvel::MissionDetailPanel::kAccept || (fq != nullptr && reallyShown(fq))) {
+            contradiction("the detail of " + name + ", given up, offers the action " + std::to_string(js->getTag()) +
+                          (fq != nullptr && reallyShown(fq) ? " and its give-up" : ""));
+        }
+        return true;
+    }
     // The mission window's offered mission taken: listed taken, with its
     // goal, in the list, the window and the tracker.
     void questTake(uint32_t id) {
@@ -5545,33 +5666,52 @@ protected:
             return;
         }
         questTaken[kAccounts[account].name].insert(id);
+        if (questGivenUp[kAccounts[account].name].erase(id) != 0) ++sum.kinds["missions: taken again after a give-up"];
         ++sum.kinds["missions: taken"];
         run(30);
         checkNumbers();
     }
 
-    // The missions as a player plays them: Tamsin's Word's goal met at Old
-    // Tamsin, then from the mission window a reached mission handed in and
-    // an offered one taken; closed, opened again and compared.
-    void questPlayTheMissions() {
+    // The missions of the window of one state (1 taken, 0 on offer; with
+    // `reached`, taken with the goal met), not those of the tracker only.
+    static std::vector<uint32_t> questListed(int state, bool reached = false) {
+        std::vector<uint32_t> out;
+        for (const quorvel::TaskListNotifyMission* m : questMissions()) {
+            if (m->secondState >= 3 && m->secondState <= 5) continue;
+            if (m->firstState == state && (!reached || m->fourthState == 0)) out.push_back(m->missionId);
+        }
+        return out;
+    }
+
+    // The missions as a player plays them: the goals that are a talk met at
+    // their NPC, then from the mission window now and then a taken mission
+    // given up and one on offer taken (`giveUp`, `take`: that one, 0 none,
+    // else now and then one by chance), a reached one handed in; closed,
+    // opened again and compared.
+    void questPlayTheMissions(int64_t giveUp = -1, int64_t take = -1) {
         lastAction = "the missions";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
         questCheckTheList("at the missions");
-        questMeetTamsin();
+        questMeetAtTheNpc(kQuestTamsinsWord, kQuestTamsin);
+        if (!inWorld() || sceneKind() != 0) return;
+        questMeetAtTheNpc(kQuestWolves, kQuestHale);
         if (!inWorld() || sceneKind() != 0) return;
         if (!questOpenTheWindow()) return stoppedAt("the missions");
         run(20);
         checkNumbers();
-        std::vector<uint32_t> reached, offered;
-        for (const quorvel::TaskListNotifyMission* m : questMissions()) {
-            if (m->secondState >= 3 && m->secondState <= 5) continue;
-            if (m->firstState == 1 && m->fourthState == 0) reached.push_back(m->missionId);
-            if (m->firstState == 0) offered.push_back(m->missionId);
-        }
+        const std::vector<uint32_t> taken = questListed(1);
+        if (giveUp < 0) giveUp = !taken.empty() && chance(0.3) ? int64_t(taken[size_t(pick(int(taken.size())))]) : 0;
+        const bool gaveUp = giveUp > 0 && questGiveUp(uint32_t(giveUp));
+        if (questWindow() == nullptr) return;
+        std::vector<uint32_t> reached = questListed(1, true);
         if (!reached.empty()) questHandIn(reached[size_t(pick(int(reached.size())))]);
-        if (questWindow() != nullptr && !offered.empty()) questTake(offered[size_t(pick(int(offered.size())))]);
-        if (reached.empty() && offered.empty()) ++sum.kinds["missions: nothing to hand in or take"];
+        const std::vector<uint32_t> offered = questListed(0);
+        if (questWindow() != nullptr && !offered.empty() && take != 0) {
+            const bool wanted = take > 0 && std::find(offered.begin(), offered.end(), uint32_t(take)) != offered.end();
+            questTake(wanted ? uint32_t(take) : offered[size_t(pick(int(offered.size())))]);
+        }
+        if (reached.empty() && offered.empty() && !gaveUp) ++sum.kinds["missions: nothing to hand in or take"];
         closeAll();
         questCheckTheList("after the mission window closed");
         // Opened again: the window as the list.
@@ -17369,6 +17509,25 @@ protected:
         if (!tapIn("gxyl", quorvel::MailRepair::getInstance())) return false;
         return step("the update reward", [] { return rewards2Update() != nullptr; }, 600);
     }
+    // Claimed, the icon is gone: its window by name asks the world again,
+    // which shows it claimed and offers neither the claim nor the download.
+    void rewards2CheckTheUpdateClaimed() {
+        lastAction = "the update reward's window after its claim";
+        openByName(quorvel::MenuOpeners::kUpdateGift);
+        if (!step("the update reward after its claim", [] { return rewards2Update() != nullptr; }, 600)) {
+            return stoppedAt("the update reward");
+        }
+        run(10);
+        quorvel::SlicedDownReward* w = rewards2Update();
+        if (w == nullptr) return stoppedAt("the update reward");
+        ++sum.compared["the update reward's list after its claim"];
+        const int state = int(w->getInfo()->state);
+        const bool offered = reallyShown(w->getSurface()->findButton("b1")) || reallyShown(w->getSurface()->findButton("b2"));
+        if (state == quorvel::SlicedRewardInfo::kClaimable || state == quorvel::SlicedRewardInfo::kToDownload || offered) {
+            contradiction("the update reward, claimed, is offered again (state " + std::to_string(state) + ")");
+        }
+        closeAll();
+    }
     void rewards2PlayTheUpdateReward() {
         lastAction = "the update reward";
         closeAll();
@@ -17378,6 +17537,7 @@ protected:
         if (rewards2Own().updateClaimed) {
             if (rewards2UpdateIcon()) contradiction("the update reward claimed before shows its icon again");
             ++sum.kinds["update reward: claimed already"];
+            rewards2CheckTheUpdateClaimed();
             return;
         }
         if (!rewards2OpenTheUpdate()) return stoppedAt("the update reward");
@@ -19998,27 +20158,31 @@ TEST_F(LongSessionRunTest, TheSoulDiviningDevourAndWearPlaysEachEndAndAgree) {
 }
 
 // The mission, daily board and chat plays, each to its end as the long
-// session plays them: Tamsin's Word's goal met by a talk with Old Tamsin, the
-// reached missions handed in from the mission window (their gold,
-// experience and Old Blades once, the list, the tracker and the window
-// agreeing), offered ones taken; the daily board's ready tile claimed once
-// for its coupons; a line said on a channel and a private one to a friend
-// the private chat offers from the friend list. Then a map change and a
-// login again, after which nothing handed in is offered or handed in again
-// and the claimed tile shows claimed.
+// session plays them: Tamsin's Word's goal met by a talk with Old Tamsin,
+// Wolves at the Gate given up from the mission window in place of its
+// hand-in (back on offer, nothing of its goal done, in the list, the
+// window's row and detail and the tracker), Tamsin's Word handed in (its
+// gold, experience and Old Blades once, the list, the tracker and the
+// window agreeing), an offered one taken; the daily board's ready tile
+// claimed once for its coupons; a line said on a channel and a private one
+// to a friend the private chat offers from the friend list. Then a map
+// change and a login again, after which nothing handed in is offered or
+// handed in again, the given-up mission is still on offer and the claimed
+// tile shows claimed; Wolves at the Gate is taken again, its goal met
+// anew by a report to Merchant Hale, and handed in once.
 TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
     ASSERT_NO_FATAL_FAILURE(login());
     settleDown();
-    for (int i = 0; i < 2; ++i) {
-        questPlayTheMissions();
-        settleDown();
-    }
+    constexpr int64_t kElder = 102;
+    questPlayTheMissions(kQuestWolves, kElder);
+    settleDown();
     EXPECT_EQ(sum.kinds["missions: a goal met by a talk"], 1) << "Tamsin's Word's goal met";
-    EXPECT_EQ(sum.kinds["missions: handed in"], 2) << "Wolves at the Gate and Tamsin's Word handed in";
-    EXPECT_GE(sum.kinds["missions: taken"], 1) << "an offered mission taken";
+    EXPECT_EQ(sum.kinds["missions: given up"], 1) << "Wolves at the Gate given up in place of its hand-in";
+    EXPECT_EQ(sum.kinds["missions: handed in"], 1) << "Tamsin's Word handed in";
+    EXPECT_EQ(sum.kinds["missions: taken"], 1) << "The Elder's Errand taken";
     questPlayTheDailyBoard();
     settleDown();
     EXPECT_EQ(sum.kinds["daily board: claimed"], 1);
@@ -20032,12 +20196,20 @@ TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
     ASSERT_NO_FATAL_FAILURE(loseTheLink());
     settleDown();
     questCheckTheList("after a login again");
-    questPlayTheMissions();
+    // Wolves at the Gate taken again; then its report to Merchant Hale meets
+    // its goal and it is handed in, once.
+    questPlayTheMissions(0, kQuestWolves);
     settleDown();
-    EXPECT_EQ(sum.kinds["missions: handed in"], 2) << "nothing handed in again after the login";
+    EXPECT_EQ(sum.kinds["missions: taken again after a give-up"], 1);
+    EXPECT_EQ(sum.kinds["missions: handed in"], 1) << "nothing handed in again after the login";
+    questPlayTheMissions(0, 0);
+    settleDown();
+    EXPECT_EQ(sum.kinds["missions: a goal met by a talk"], 2) << "the report to Merchant Hale";
+    EXPECT_EQ(sum.kinds["missions: handed in"], 2) << "Wolves at the Gate handed in after it was taken again";
     questPlayTheDailyBoard();
     EXPECT_EQ(sum.kinds["daily board: nothing to claim"], 1) << "the tile claimed before the login";
     for (const char* place : {"a handed-in mission off the task list", "a taken mission still taken",
+                              "a given-up mission on offer", "a given-up mission's detail",
                               "the private chat's friends against the friend list"}) {
         EXPECT_GE(sum.compared[place], 1) << place;
     }
@@ -21113,6 +21285,7 @@ TEST_F(LongSessionRunTest, TheRecruitingUpdateRewardCouponsSyncAndTeleportPlaysE
     EXPECT_EQ(sum.kinds["recruiting: nothing to claim"], 2);
     rewards2PlayTheUpdateReward();
     EXPECT_EQ(sum.kinds["update reward: claimed already"], 1);
+    EXPECT_EQ(sum.compared["the update reward's list after its claim"], 1) << "asked again after the login";
     rewards2PlayTheAvatarSync(kSpirit);
     EXPECT_EQ(sum.kinds["avatar sync: refused"], 3);
     EXPECT_GE(sum.compared["the synchronisation page against the account's last"], 4) << "reopened, the map change, the login";

@@ -12,6 +12,7 @@ import collections
 import os
 import re
 import sys
+import types
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
@@ -85,9 +86,12 @@ def details(replies):
 
 def state_holds(name, given, level):
     """The few session values the mission answers ask: a mark given, the
-    role's level at least so much."""
+    role's level at least so much, the missions' own (whether one may be
+    handed in, by the marks)."""
     if name.startswith("given:"):
         return name[6:] in given
+    if name.startswith("module:world_missions:"):
+        return bool(world_missions.value(types.SimpleNamespace(given=given), name.split(":", 2)[2]))
     if name.startswith("any_of:"):
         return any(state_holds(n, given, level) for n in name[7:].split("|"))
     if name.startswith("at_least:level:"):
@@ -154,8 +158,8 @@ def promise_faults(where, replies, found):
                               "%s %s's reward (%s)" % (where, name, reply)))
                 promised[template] += count
             body = number.to_bytes(4, "little") + bytes(16)
-            # Its goal met, if it has one to meet.
-            given = {world_missions.GOAL_MET % number}
+            # Taken, its goal met, if it has one to meet.
+            given = {world_missions.GOAL_MET % number, world_missions.TAKEN % number}
             got = handed_over(replies.get(HAND_IN, []), body, given)
             what = "%s: %s (%d, %s)" % (where, name, number, reply)
             if not got["answered"] or got["refused"]:

@@ -3,7 +3,11 @@ it, keeps its missions, its daily board and its chat as one world: a talk
 with the NPC a taken mission names meets its goal once (pushed reached,
 listed reached from then on, after a login again too), and the mission is
 then handed in once for what its detail promised, its experience counted
-on from what the role information told; the daily board's mission is
+on from what the role information told; a mission given up is back on
+offer with its goal's progress gone, the account's (after a map change
+and a login again, not another account's), refused with why where it may
+not be given up or is not under way, and once taken again is handed in
+once its goal is met again; the daily board's mission is
 refused while its goal is open and met once a tile is finished; a ready
 tile of the daily
 board is claimed once, its coupons paid once, and shown claimed after a
@@ -29,6 +33,7 @@ from world_handovers_test import Client, of, text  # noqa: E402
 FLAGS = ("inventory", "bag", "hud", "friends", "chat_dialogs")
 LOGIN, ENTER, MAP_READY = 0x200E, 0x2006, 0x3417
 TASKS, CHANGES, HAND_IN, HANDED = 0x271A, 0x271C, 0x2706, 0x2707
+ACCEPT, ACCEPTED, GIVE_UP, GIVEN_UP = 0x2702, 0x2703, 0x2704, 0x2705
 TALK, BOARD, CLAIM, CLAIMED = 0x3606, 0x2720, 0x272C, 0x272D
 MONEY, EXP = 0x350C, 0x3505
 COUPONS = 5  # the money push's kind of coupons
@@ -173,6 +178,70 @@ def claim_faults(w):
     return faults
 
 
+def changed(frames):
+    """(kind, id, state, progress) of each mission change the frames push."""
+    out = []
+    for _f, body in of(frames, CHANGES):
+        _n, kind, number, state, _category, _list, progress = struct.unpack_from("<HBIBBBB", body)
+        out.append((kind, number, state, progress))
+    return out
+
+
+def give_up_faults(w):
+    faults = []
+    hale = bytes.fromhex(unit_of(w.script, world_missions.HALE))
+    wolves = struct.pack("<I", WOLVES)
+    client = w.login("sample2")
+
+    def give_up(number):
+        frames = client.ask(GIVE_UP, struct.pack("<I", number))
+        return [f for f, _b in of(frames, GIVEN_UP)], changed(frames)
+
+    # (mission, why): refused with the flag the client's text reads, nothing moves.
+    for number, flag, why in ((102, world_missions.NOT_UNDER_WAY, "offered"),
+                              (TAMSIN_WORD, world_missions.MAY_NOT_GIVE_UP, "its detail says it may not"),
+                              (999, world_missions.MAY_NOT_GIVE_UP, "none the world may give up")):
+        if give_up(number) != ([flag], []):
+            faults.append("the give-up of %d (%s) answered %s, not flag %d" % (number, why, give_up(number), flag))
+    if give_up(WOLVES) != ([0], [(1, WOLVES, 0, 0)]):
+        faults.append("the give-up of Wolves at the Gate answered %s, not it back on offer" % (give_up(WOLVES),))
+    if give_up(WOLVES)[0] != [world_missions.NOT_UNDER_WAY]:
+        faults.append("Wolves at the Gate, given up, is given up again")
+    early = client.ask(HAND_IN, wolves + bytes(16))
+    if [f for f, _b in of(early, HANDED)] != [1] or of(early, MONEY) or of(client.ask(TALK, hale), CHANGES):
+        faults.append("given up, Wolves at the Gate is handed in or met: %s" % early)
+    client.ask(MAP_READY)
+    for when, c in (("after a map change", client), ("after a login again", None)):
+        if c is None:
+            client.close()
+            client = c = w.login("sample2")
+        if listed(c).get(WOLVES) != (0, 0):
+            faults.append("%s Wolves at the Gate is %s, not on offer" % (when, listed(c).get(WOLVES)))
+    other = w.login("sample1")
+    if listed(other).get(WOLVES) != (1, 0):
+        faults.append("another account's Wolves at the Gate is %s after sample2's give-up" % (listed(other).get(WOLVES),))
+    other.close()
+    frames = client.ask(ACCEPT, wolves)
+    if [f for f, _b in of(frames, ACCEPTED)] != [0] or changed(frames) != [(1, WOLVES, 1, 1)]:
+        faults.append("taken again, Wolves at the Gate answered %s with %s" % (of(frames, ACCEPTED), changed(frames)))
+    if [f for f, _b in of(client.ask(HAND_IN, wolves + bytes(16)), HANDED)] != [1]:
+        faults.append("taken again, Wolves at the Gate is handed in with its goal open")
+    met = changed(client.ask(TALK, hale))
+    if met != [(1, WOLVES, 1, 0)] or changed(client.ask(TALK, hale)):
+        faults.append("the report to Merchant Hale pushed %s, not Wolves at the Gate reached once" % met)
+    frames = client.ask(HAND_IN, wolves + bytes(16))
+    gold = [struct.unpack_from("<i", b, 1)[0] for _f, b in of(frames, MONEY)]
+    if [f for f, _b in of(frames, HANDED)] != [0] or gold != [world_missions.DETAIL[WOLVES][4]]:
+        faults.append("the hand-in of Wolves at the Gate taken again answered %s, gold %s" % (of(frames, HANDED), gold))
+    again = client.ask(HAND_IN, wolves + bytes(16))
+    if [f for f, _b in of(again, HANDED)] != [1] or of(again, MONEY) or WOLVES in listed(client):
+        faults.append("Wolves at the Gate is handed in twice or listed again")
+    if give_up(WOLVES)[0] != [world_missions.NOT_UNDER_WAY]:
+        faults.append("Wolves at the Gate, handed in, is given up")
+    client.close()
+    return faults
+
+
 def line(text_, links=0):
     return text(text_) + bytes([links, 0])
 
@@ -199,7 +268,7 @@ def chat_faults(w):
 def main():
     w = World()
     try:
-        faults = mission_faults(w) + board_mission_faults(w) + claim_faults(w) + chat_faults(w)
+        faults = mission_faults(w) + board_mission_faults(w) + claim_faults(w) + chat_faults(w) + give_up_faults(w)
     finally:
         w.stop()
     for f in faults:

@@ -3,7 +3,10 @@ reward, the online-time gift, the rewards page's entry and a gift code pay
 once an account (into the bag, or the points), show claimed from then on
 and are refused with why when asked again, after a login again too; a
 wrong gift code pays nothing; a claim refused for a full bag stays to be
-claimed. The arrival's pay comes once an account, not at every login.
+claimed. The arrival's pay comes once an account, not at every login. The
+update reward is the account's: its first look asks for the download,
+its later looks (another link, a login again) offer the claim, which pays
+once; another account on the same link has its own first look.
 """
 
 import os
@@ -17,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world_details_test  # noqa: E402
 import world_inventory  # noqa: E402
 import world_rewards  # noqa: E402
-from world_handovers_test import World, counts, listed, of, text  # noqa: E402
+from world_handovers_test import LOGIN, MAP_READY, World, counts, listed, of, text  # noqa: E402
 
 FLAGS = ("inventory", "bag", "rewards")
 BAG, MONEY_PUSH, GOLD_KIND = 0x2500, 0x350C, 4
@@ -25,6 +28,7 @@ SIGN_IN_LIST, SIGN_IN_CLAIM = 0x5312, 0x5314
 GIFT_LIST, GIFT_CLAIM = 0x530B, 0x530D
 ENTRIES, ENTRY_CLAIM, POINTS_PUSH = 0x5302, 0x5304, 0x531C
 CODE = 0x4C0C
+UPDATE_LIST, UPDATE_CLAIM = 0x5318, 0x531A
 
 
 def u32(n):
@@ -177,8 +181,41 @@ def arrival_pay_faults(w):
     return []
 
 
+def update_faults(w):
+    """The update reward's list state at each of the account's looks, and
+    its claim's flag and what that brought, against what they should be."""
+    faults = []
+    goods = {name: count for _i, _icon, _q, count, _k, name in world_rewards.UPDATE_ITEMS}
+
+    def look(client, when, state, claim=None, brings=None):
+        got = [answer(client, UPDATE_LIST)[1][0]]
+        want = [state]
+        if claim is not None:
+            bag = counts(listed(client, BAG, 4))
+            got += [answer(client, UPDATE_CLAIM)[0], grown(bag, counts(listed(client, BAG, 4)))]
+            want += [claim, brings or {}]
+        if got != want:
+            faults.append("%s: the update reward answered %s, not %s" % (when, got, want))
+
+    first, _arrival = w.login("sample1")
+    look(first, "the first look", world_rewards.TO_DOWNLOAD, claim=1)
+    first.close()
+    again, _arrival = w.login("sample1")
+    look(again, "the first look after a login again", world_rewards.CLAIMABLE, claim=0, brings=goods)
+    look(again, "a look after the claim", world_rewards.UPDATE_CLAIMED, claim=1)
+    again.ask(LOGIN, text("sample2"))
+    again.ask(MAP_READY)
+    look(again, "another account's first look on that link", world_rewards.TO_DOWNLOAD)
+    again.close()
+    later, _arrival = w.login("sample1")
+    look(later, "claimed, after a login again", world_rewards.UPDATE_CLAIMED, claim=1)
+    later.close()
+    return faults
+
+
 def main():
-    faults = world_details_test.each_world((once_faults, full_bag_faults, arrival_pay_faults), lambda: World(FLAGS))
+    faults = world_details_test.each_world((once_faults, full_bag_faults, arrival_pay_faults, update_faults),
+                                           lambda: World(FLAGS))
     return world_details_test.printed(
         faults, "the daily rewards pay once an account, the arrival's pay too")
 

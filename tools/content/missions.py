@@ -23,7 +23,7 @@ BUTTON_PICTURES = {30: ("Accept", (60, 130, 70)), 31: ("Go there", (60, 100, 160
 TEXTS = {
     "tasklist.txt": {
         32: "You cannot take this task now.", 33: "You carry too many tasks.", 34: "Your level is too low.",
-        39: "This task cannot be given up.", 40: "The task is gone.",
+        39: "This task cannot be given up.", 40: "That task is not under way.",
         42: "The task is not finished yet.", 43: "Your bag is full.", 44: "The task is gone.",
         51: " (new)", 52: " (under way)", 53: "[Main] ", 54: "[Side] ", 57: " (done)",
         61: "Give up this task? What you did for it is lost.",

@@ -391,7 +391,7 @@ def merge(into):
     # The task list's give-up answers every mission but the legion's.
     for action in into.get("0x2704", []):
         if action.get("type") == "0x2705" and "if_body" not in action:
-            action["unless_body"] = legion_mission_hexes()
+            action["unless_body"] = list(action.get("unless_body", [])) + legion_mission_hexes()
     extend(into, page_replies())
     for number, _state, _kind, level, _progress, _name in MISSIONS:
         if level > 1:

@@ -11,9 +11,19 @@ Requests and replies (see game_server.py for the framing):
                                 legion's 0x2734: after a map change and a
                                 login again too)
   0x2b1c reward row's item     -> 0x2b1d: the reward item's detail (REWARD)
-  0x2702 accept, 0x2704 give up -> 0x2703, 0x2705; an accepted offered
-                                mission is pushed taken (0x271c: updated,
-                                its goal open) and later lists have it taken
+  0x2702 accept               -> 0x2703; an accepted offered mission (one
+                                given up too) is pushed taken (0x271c:
+                                updated, its goal open) and later lists
+                                have it taken; Wolves at the Gate, taken
+                                again, asks a report to Merchant Hale
+  0x2704 give up (u32 id)    -> (give_up) a mission under way whose detail
+                                says it may be given up: 0x2705 (empty),
+                                then 0x271c: it is back on offer, its goal's
+                                progress gone (the account's: later lists,
+                                after a map change and a login again); one
+                                under way that may not: flag 1; one not
+                                under way (offered, handed in, given up,
+                                unknown): flag 2; nothing moves
   0x2706 hand in (u32 id ...) -> 0x2707 (u32 0: no next mission), then what
                                 its detail promised: its gold (0x350c), its
                                 experience (0x3505), REWARD in the bag
@@ -22,7 +32,9 @@ Requests and replies (see game_server.py for the framing):
                                 (again: refused, the task is gone; a full
                                 bag: refused, nothing handed over, and it may
                                 be handed in later; its goal open: refused
-                                with why, nothing handed over)
+                                with why, nothing handed over; one
+                                given up: refused until it is taken again
+                                and its goal met)
   0x2708 offered detail      -> 0x2709: the mission's detail
   0x270f taken detail        -> 0x2710: the mission's detail, may be given up
   0x3837 publish             -> 0x3838: u8 1
@@ -43,7 +55,9 @@ Requests and replies (see game_server.py for the framing):
                                 ready (claimed already) is refused, nothing
                                 paid
   0x3606 talk to an NPC      -> (talk_goals) when a taken mission's target is
-                                that NPC and its goal is open: 0x271c, the
+                                that NPC (Old Tamsin; Merchant Hale for
+                                Wolves at the Gate taken again) and its goal
+                                is open: 0x271c, the
                                 mission updated, its goal reached (progress
                                 0, the condition done); later lists have it
                                 reached, and it may be handed in
@@ -54,6 +68,7 @@ import world_inventory
 
 MAP_ID = 1
 TAMSIN = 5002  # world.py's second NPC, at cell (8, 11)
+HALE = 5001  # world.py's first NPC, at cell (14, 5)
 
 # id: (state, category, list number, progress, name, conditions, target
 # (map, x, y, unit key) or None, function number)
@@ -106,6 +121,34 @@ def taken(mission):
     return (number, 1, category, list_number, 1, name, conditions, target, function)
 
 
+# What a mission under way from the start asks once given up and taken
+# again (its conditions and target): its goal was met before the give-up.
+AGAIN = {101: ([("Report to Merchant Hale", 0)], (MAP_ID, 14, 5, HALE))}
+
+
+def again(mission):
+    """A mission as an accept takes it: its goal open, with what it asks."""
+    out = taken(mission)
+    if mission[0] in AGAIN:
+        conditions, target = AGAIN[mission[0]]
+        out = out[:6] + (conditions, target) + out[8:]
+    return out
+
+
+GIVEN_UP = "mission given up %d"
+
+
+def offered(mission):
+    """A mission back on offer after its give-up: nothing of its goal done."""
+    number, _state, category, list_number, _progress, name, conditions, target, function = mission
+    return (number, 0, category, list_number, 0, name, [(text, 0) for text, _done in conditions], target, function)
+
+
+def may_give_up(number):
+    """Whether the mission's detail says it may be given up."""
+    return number in DETAIL and DETAIL[number][6] == 1
+
+
 GOAL_MET = "mission goal met %d"
 
 
@@ -115,16 +158,64 @@ def talked_to(mission):
     return mission[1] == 1 and mission[4] == 1 and mission[7] is not None and mission[7][3] != 0
 
 
+def talk_target(mission):
+    """The unit key of the NPC whose talk meets the mission's goal, as it
+    is listed or once taken again; None when no talk meets it."""
+    form = next((f for f in (mission, again(mission)) if talked_to(f)), None)
+    return form[7][3] if form is not None else None
+
+
 # The daily board's mission: its goal is met once a tile of the board is
 # finished.
 BOARD_MISSION = 104
 
 
+MAY_HAND_IN = "module:world_missions:ready %d"
+
+
+def gates():
+    """The condition under which each mission may be handed in: under way
+    and its goal met (a talk meets a talk's, a finished tile the board's;
+    The Elder's Errand's is not met in this world)."""
+    return {m[0]: MAY_HAND_IN % m[0] for m in missions()}
+
+
 def goals():
-    """The condition under which each mission whose goal is open at first
-    may be handed in: its goal met (a talk meets a talk's, a finished tile
-    the board's; The Elder's Errand's is not met in this world)."""
-    return {m[0]: "given:" + GOAL_MET % m[0] for m in missions() if m[1] == 0 or m[4] == 1}
+    """The gates of the missions whose goal is open at first."""
+    return {m[0]: MAY_HAND_IN % m[0] for m in missions() if m[1] == 0 or m[4] == 1}
+
+
+def under_way(state, mission):
+    """Whether the account has the mission under way (the caller holds the
+    lock): taken, or under way from the start and not given up; not
+    handed in."""
+    number, given = mission[0], state.given
+    if HANDED_IN % number in given:
+        return False
+    return TAKEN % number in given or (mission[1] == 1 and GIVEN_UP % number not in given)
+
+
+def ready(state, mission):
+    """Under way with its goal met: met since it was taken, or reached from
+    the start and never given up."""
+    number, given = mission[0], state.given
+    met = GOAL_MET % number in given or (mission[1] == 1 and mission[4] == 0 and TAKEN % number not in given)
+    return under_way(state, mission) and met
+
+
+def goal_open(state, mission):
+    number, given = mission[0], state.given
+    return under_way(state, mission) and GOAL_MET % number not in given and (
+        TAKEN % number in given or mission[4] == 1)
+
+
+def value(state, what):
+    """"ready <id>": whether that mission may be handed in now."""
+    kind, _sep, number = what.partition(" ")
+    mission = next((m for m in missions() if str(m[0]) == number), None)
+    if kind != "ready" or mission is None:
+        raise ValueError("the missions hold no value %r" % what)
+    return ready(state, mission)
 
 
 def reached(mission):
@@ -137,14 +228,25 @@ def reached(mission):
 def listed(mission):
     """A mission's record in a task list; an offered one as the world took
     it (accepted: taken), one whose goal is a talk or the board's task as
-    the session left it."""
-    if talked_to(mission) or mission[0] == BOARD_MISSION:
-        return [{"pick_state": "given:" + GOAL_MET % mission[0], "then": record(*reached(mission)),
+    the session left it; one given up back on offer, and taken again with
+    its goal open till met."""
+    number = mission[0]
+    if talked_to(mission) or number == BOARD_MISSION:
+        form = [{"pick_state": "given:" + GOAL_MET % number, "then": record(*reached(mission)),
                  "else": record(*mission)}]
-    if mission[1] != 0:
+    elif mission[1] == 0:
+        form = [{"pick_state": "given:" + TAKEN % number, "then": record(*again(mission)),
+                 "else": record(*mission)}]
+    elif may_give_up(number):
+        form = [{"pick_state": "given:" + TAKEN % number,
+                 "then": [{"pick_state": "given:" + GOAL_MET % number, "then": record(*reached(again(mission))),
+                           "else": record(*again(mission))}],
+                 "else": record(*mission)}]
+    else:
         return record(*mission)
-    return [{"pick_state": "given:" + TAKEN % mission[0], "then": record(*taken(mission)),
-             "else": record(*mission)}]
+    if not may_give_up(number):
+        return form
+    return [{"pick_state": "given:" + GIVEN_UP % number, "then": record(*offered(mission)), "else": form}]
 
 
 def task_list(extra=()):
@@ -162,11 +264,19 @@ def accepted(extra=()):
     remembers it for the later lists."""
     out = []
     for m in list(extra) + missions():
-        if m[1] != 0:
-            continue
         id_hex = m[0].to_bytes(4, "little").hex()
-        out += [success("0x271c", [{"u16": 1}, {"u8": 1}] + record(*taken(m)), if_body=id_hex),
-                {"do": "world", "op": "give", "key": TAKEN % m[0], "if_body": id_hex}]
+        if m[1] == 0:
+            out += [success("0x271c", [{"u16": 1}, {"u8": 1}] + record(*again(m)), if_body=id_hex),
+                    {"do": "world", "op": "give", "key": TAKEN % m[0], "if_body": id_hex}]
+        elif may_give_up(m[0]):
+            # Under way from the start: taken again once given up.
+            gate = "given:" + GIVEN_UP % m[0]
+            out += [success("0x271c", [{"u16": 1}, {"u8": 1}] + record(*again(m)), if_body=id_hex, if_state=gate),
+                    {"do": "world", "op": "give", "key": TAKEN % m[0], "if_body": id_hex, "if_state": gate}]
+        else:
+            continue
+        if may_give_up(m[0]):
+            out.append({"do": "world", "op": "forget", "key": GIVEN_UP % m[0], "if_body": id_hex})
     return out
 
 
@@ -390,6 +500,9 @@ def run(state, action, request, reply_type):
     if action.get("what") == "talk":
         talk(state, action)
         return
+    if action.get("what") == "give up":
+        give_up(state, request, reply_type)
+        return
     if action.get("what") == "tasks":
         import game_server
         body = game_server.encode_body(action.get("body"), request, state)
@@ -418,17 +531,57 @@ FINISHED = 2
 
 
 def meet_goal(state, number):
-    """Mission `number`'s goal met: once, while it is not handed in, its
-    record pushed reached (0x271c) and kept so for the later lists."""
+    """Mission `number`'s goal met: once, while it is under way with its
+    goal open, its record pushed reached (0x271c) and kept so for the later
+    lists."""
     mission = next((m for m in missions() if m[0] == number), None)
     if mission is None:
         return
     with state.lock:
-        if GOAL_MET % number in state.given or HANDED_IN % number in state.given:
+        if not goal_open(state, mission):
             return
         state.given.add(GOAL_MET % number)
+        form = again(mission) if TAKEN % number in state.given else mission
     import game_server
-    state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + record(*reached(mission))))
+    state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + record(*reached(form))))
+
+
+# The give-up's refusals by their flag (the client's text is its own).
+MAY_NOT_GIVE_UP, NOT_UNDER_WAY = 1, 2
+GIVE_UP_REFUSED = {MAY_NOT_GIVE_UP: "This task cannot be given up.", NOT_UNDER_WAY: "That task is not under way."}
+
+
+def give_up(state, request, reply_type):
+    """0x2704 (u32 id): a mission under way that may be given up goes back
+    on offer, its goal's progress gone, with 0x271c saying so; any other
+    refused with why, nothing moves."""
+    body = request[12:] if request is not None else b""
+    asked = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    mission = next((m for m in missions() if m[0] == asked), None)
+    with state.lock:
+        if mission is None or not under_way(state, mission):
+            flag = NOT_UNDER_WAY
+        elif not may_give_up(asked):
+            flag = MAY_NOT_GIVE_UP
+        else:
+            flag = 0
+            state.given.difference_update({TAKEN % asked, GOAL_MET % asked})
+            state.given.add(GIVEN_UP % asked)
+    if flag:
+        state.refuse(reply_type, GIVE_UP_REFUSED[flag], flag)
+        return
+    import game_server
+    state.send_body(reply_type, [])
+    state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + record(*offered(mission))))
+
+
+def give_ups():
+    """The give-up of these missions by their id; of any other mission of
+    the world (whose modules answer none) refused: it may not be given up."""
+    hexes = [m[0].to_bytes(4, "little").hex() for m in missions()]
+    return [{"do": "world", "op": "module", "module": MODULE, "what": "give up", "reply": "0x2705", "if_body": h}
+            for h in hexes] + [{"do": "failure", "type": "0x2705", "flag": MAY_NOT_GIVE_UP,
+                                "text": GIVE_UP_REFUSED[MAY_NOT_GIVE_UP], "unless_body": hexes}]
 
 
 CLAIMED = "The reward was claimed already."
@@ -463,7 +616,7 @@ def claim(state, request, reply_type):
 
 def talk(state, action):
     """The talk that meets mission `action["mission"]`'s goal: once, while it
-    is taken and not handed in, its record pushed reached."""
+    is under way with its goal open, its record pushed reached."""
     meet_goal(state, int(action["mission"]))
 
 
@@ -472,10 +625,11 @@ def talk_goals(into, npcs):
     (`npcs`: world.py's map_npcs): appended to 0x3606, after the greeting;
     run once the greetings are made."""
     for mission in missions():
-        if not talked_to(mission):
+        key = talk_target(mission)
+        if key is None:
             continue
         for unit, template, *_rest in npcs:
-            if template == mission[7][3]:
+            if template == key:
                 into.setdefault("0x3606", []).append(
                     {"do": "world", "op": "module", "module": MODULE, "what": "talk", "mission": mission[0],
                      "if_body": unit})
@@ -505,8 +659,8 @@ def replies():
     return {
         "0x271a": answer("0x271b", task_list()),
         "0x2702": answer("0x2703") + accepted(),
-        "0x2704": answer("0x2705"),
-        "0x2706": hand_ins(promises(DETAIL), goals()),
+        "0x2704": give_ups(),
+        "0x2706": hand_ins(promises(DETAIL), gates()),
         "0x2708": offered,
         "0x270f": taken,
         "0x3837": answer("0x3838", [{"u8": 1}]),

@@ -20,13 +20,16 @@ goods, name, u16 count, u8 state (0 locked, 1 claimable, 2 claimed).
                               once; day 4's (not claimable) refused: flag
                               1, "Day four opens tomorrow."; the other
                               days' refused with NOT_CLAIMABLE
-  0x5318 update reward     -> 0x5319: the first ask u8 0 (download first),
-                              later asks u8 1 (claimable); u16 3 items;
-                              once claimed u8 2 (nothing to do)
+  0x5318 update reward     -> 0x5319: the account's first ask u8 0
+                              (download first), its later asks (on any
+                              link, after a login again too) u8 1
+                              (claimable); u16 3 items; once claimed u8 2
+                              (nothing to do)
   0x531a claim             -> 0x531b: empty, the three items into the
-                              session's bag (their pushes), once: claimed
-                              again, flag 1 and why; the notice 0x5317 is
-                              not pushed again
+                              session's bag (their pushes), once an
+                              account: claimed again, or before a list
+                              offered it, flag 1 and why; the notice
+                              0x5317 is not pushed again
   0x4c4a recruiting status -> 0x4c4b: text, u16 2, u16 5, u16 3 entries
                               (locked, claimable, claimed; the claimable
                               one claimed once its claim is made)
@@ -169,10 +172,29 @@ def claim_goods(reply, goods, key):
             "then": rest}
 
 
+# The account's first look at the update reward asks for the download
+# (the sample tree is whole: the client says nothing is left); from its
+# next look on, on any link and after a login again, it is claimable until
+# claimed, then claimed. A claim is taken only once a list offered it.
+UPDATE_SHOWN, UPDATE_OFFERED = "update reward shown", "update reward offered"
+UPDATE_NOT_YET_TEXT = "Download the rest of the game first."
+
+
+def update_list():
+    claimed, shown = "given:" + UPDATE_KEY, "given:" + UPDATE_SHOWN
+    return [success("0x5319", update_reward(UPDATE_CLAIMED), if_state=claimed),
+            success("0x5319", update_reward(CLAIMABLE), if_state=shown, unless_state=claimed),
+            {"do": "world", "op": "give", "key": UPDATE_OFFERED, "if_state": shown, "unless_state": claimed},
+            success("0x5319", update_reward(TO_DOWNLOAD), unless_state="any_of:%s|%s" % (claimed, shown)),
+            {"do": "world", "op": "give", "key": UPDATE_SHOWN}]
+
+
 def update_claim():
     goods = [[item, count, name, REWARD_KIND, quality, icon] for item, icon, quality, count, _kind, name in UPDATE_ITEMS]
     return [{"do": "failure", "type": "0x531b", "text": UPDATE_CLAIMED_TEXT, "if_state": "given:" + UPDATE_KEY},
-            claim_goods("0x531b", goods, UPDATE_KEY)]
+            {"do": "failure", "type": "0x531b", "text": UPDATE_NOT_YET_TEXT,
+             "unless_state": "any_of:given:%s|given:%s" % (UPDATE_KEY, UPDATE_OFFERED)},
+            dict(claim_goods("0x531b", goods, UPDATE_KEY), if_state="given:" + UPDATE_OFFERED)]
 
 
 def recruit_claim():
@@ -449,9 +471,7 @@ def replies():
         "0x5321": login_claim() + [success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))]
                   + [success("0x5322", [{"str": NOT_CLAIMABLE}], 1, if_body=u32_hex(key)) for key, _items, _c in DAYS
                      if key not in (CLAIMED_KEY, REFUSED_KEY)],
-        "0x5318": [success("0x5319", update_reward(UPDATE_CLAIMED), if_state="given:" + UPDATE_KEY),
-                   success("0x5319", update_reward(TO_DOWNLOAD), on_first=True, unless_state="given:" + UPDATE_KEY),
-                   success("0x5319", update_reward(CLAIMABLE), after_first=True, unless_state="given:" + UPDATE_KEY)],
+        "0x5318": update_list(),
         "0x531a": update_claim(),
         "0x4c4a": [success("0x4c4b", recruiting(), unless_state="given:" + RECRUIT_KEY),
                    success("0x4c4b", recruiting(claimed=True), if_state="given:" + RECRUIT_KEY)],

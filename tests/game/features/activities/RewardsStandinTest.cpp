@@ -24,7 +24,7 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all =
         nettest::standinAnswers("import world, world_rewards\ninto = world_rewards.merge({})\n"
                                 "for k in world_rewards.hub_replies(): into.pop(k)\n");
-    ASSERT_EQ(all.size(), 25u);
+    ASSERT_EQ(all.size(), 26u);
     std::set<std::string> seen;
     int claimable = 0, refusals = 0;
     for (const Answer& a : all) {
@@ -92,8 +92,9 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
         }
     }
     EXPECT_EQ(claimable, 1) << "the login's own day, then none after its claim";
-    EXPECT_EQ(refusals, 9) << "day 3 claimed again, every other day's claim, the update reward claimed again, "
-                              "the recruiting reward claimed again and the locked and claimed ones";
+    EXPECT_EQ(refusals, 10) << "day 3 claimed again, every other day's claim, the update reward claimed again "
+                               "and before its list offered it, the recruiting reward claimed again and the locked "
+                               "and claimed ones";
     EXPECT_EQ(seen, (std::set<std::string>{"0x531e", "0x5317", "0x5316", "0x5320", "0x5322", "0x5319", "0x531b",
                                            "0x4c4b", "0x4c4d", "0x2504"}));
 }
