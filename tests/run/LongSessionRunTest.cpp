@@ -18745,6 +18745,7 @@ protected:
         std::string job, nation, power, achievements;
     };
     std::map<std::string, Rankings3Player> rankings3Views;  // by name
+    std::map<std::string, std::string> rankings3Members;    // a legion member's name -> his row's profession
     // Where a ranking shows what of a row: the columns' labels, and which
     // of the view's figures its figure column is (none, power, points).
     enum class Rankings3Figure { kNone, kPower, kAchievements };
@@ -18804,12 +18805,51 @@ protected:
         closeAll();
     }
 
+    // The legion's members on its members page's first page, their
+    // professions as their rows show them.
+    void rankings3PlayTheMembers() {
+        lastAction = "the legion's members for the rankings";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (quorvel::g_userData->legion().legionName.empty()) {
+            ++sum.kinds["rankings III: in no legion"];
+            return;
+        }
+        if (!openTheLegion() || !showTheMembers()) return stoppedAt("the legion's members for the rankings");
+        run(10);
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        if (page == nullptr) return stoppedAt("the legion's members for the rankings, closed");
+        for (int i = 0; i < quorvel::LegionMembers::kPerPage; ++i) {
+            ui::UEPFileNode* row = page->rowAt(i);
+            if (row == nullptr) continue;
+            const std::string name = arenaLabel(row, "1");
+            if (!name.empty() && name != world()->getUser()->getName()) rankings3Members[name] = arenaLabel(row, "2");
+        }
+        ++sum.kinds["rankings III: the members read"];
+        closeAll();
+    }
+    // The place the own-place line below a ranking names ("" without one).
+    static std::string rankings3PlaceLine(ui::UESurfaceNode* surface) {
+        ui::UEPLabel* host = surface != nullptr ? surface->findLabel("paihang") : nullptr;
+        sg2d::SGArray* drawn = host != nullptr ? host->getChildren() : nullptr;
+        for (uint32_t i = 0; drawn != nullptr && i < drawn->count(); ++i) {
+            if (auto* l = dynamic_cast<sg2d::SGLabelTTF*>(static_cast<sg2d::SGNode*>(drawn->objectAtIndex(i)))) {
+                const std::string line = l->getString();
+                size_t digits = line.size();
+                while (digits > 0 && std::isdigit((unsigned char)line[digits - 1])) --digits;
+                return line.substr(digits);
+            }
+        }
+        return "";
+    }
+
     // A ranking's rows as shown: they fall by their figure, the own row is
-    // the hero (name, profession, nation), and each row naming a player
-    // viewed agrees with his view (profession, nation, and the power or
-    // the achievement points where the ranking shows them).
-    void rankings3CheckRows(std::vector<std::string>& found, const std::string& ranking, quorvel::pvp::RankList& rows, sg2d::SGNode* ownRow,
-                            const Rankings3Columns& c) {
+    // the hero (name, profession, nation) at the place the own-place line
+    // names, and each row naming a player viewed agrees with his view
+    // (profession, nation, and the power or the achievement points where
+    // the ranking shows them), one naming a legion member with his row.
+    void rankings3CheckRows(std::vector<std::string>& found, const std::string& ranking, ui::UESurfaceNode* surface, quorvel::pvp::RankList& rows,
+                            sg2d::SGNode* ownRow, const Rankings3Columns& c) {
         quorvel::User* me = world()->getUser();
         quorvel::PublicConst* names = quorvel::PublicConst::getInstance();
         long last = -1;
@@ -18829,7 +18869,11 @@ protected:
                 differs(found, ranking + "'s own row's name", name, "the hero is", me->getName());
                 differs(found, ranking + "'s own row's profession", profession, "the hero's", names->getProfessionName(me->getProfession()));
                 differs(found, ranking + "'s own row's nation", nation, "the hero's", names->getNationName(me->getNation()));
+                differs(found, ranking + "'s own place line", rankings3PlaceLine(surface), "the own row's place", std::to_string(i + 1));
                 continue;
+            }
+            if (const auto member = rankings3Members.find(name); member != rankings3Members.end()) {
+                differs(found, ranking + "'s profession of a legion member", profession, "the member row of " + name + " reads", member->second);
             }
             const auto seen = rankings3Views.find(name);
             if (seen == rankings3Views.end()) continue;
@@ -18864,7 +18908,7 @@ protected:
         std::vector<std::string> found;
         const Rankings3Columns players{"2", "3", "5", "6", Rankings3Figure::kNone};
         quorvel::LBBattle* battle = arenaBoard()->getBattlePage();
-        rankings3CheckRows(found, "the battlefield ranking", battle->getRows(true), battle->getOwnRow(true), players);
+        rankings3CheckRows(found, "the battlefield ranking", battle->getSurface(), battle->getRows(true), battle->getOwnRow(true), players);
         if (!tapIn("shili", arenaBoard()) || !step("the power ranking", [] {
                 return arenaBoard() != nullptr && arenaBoard()->getCapablePage() != nullptr && arenaBoard()->isLoaded(quorvel::LeaderBoardContainer::kCapable) &&
                        arenaBoard()->getCapablePage()->isVisible() && calm();
@@ -18873,7 +18917,7 @@ protected:
         }
         run(10);
         quorvel::LBCapable* power = arenaBoard()->getCapablePage();
-        rankings3CheckRows(found, "the power ranking", power->getRows(), power->getOwnRow(), {"2", "3", "4", "5", Rankings3Figure::kPower});
+        rankings3CheckRows(found, "the power ranking", power->getSurface(), power->getRows(), power->getOwnRow(), {"2", "3", "4", "5", Rankings3Figure::kPower});
         if (!tapIn("jingji", arenaBoard()) || !step("the arena ranking", [] {
                 return arenaBoard() != nullptr && arenaBoard()->getPvpMatchPage() != nullptr && arenaBoard()->getPvpMatchPage()->isVisible() &&
                        arenaBoard()->getPvpMatchPage()->getRows(true).rowCount() > 0 && calm();
@@ -18882,7 +18926,7 @@ protected:
         }
         run(10);
         quorvel::LBPvpMatch* arena = arenaBoard()->getPvpMatchPage();
-        rankings3CheckRows(found, "the arena ranking", arena->getRows(true), arena->getOwnRow(true), players);
+        rankings3CheckRows(found, "the arena ranking", arena->getSurface(), arena->getRows(true), arena->getOwnRow(true), players);
         closeAll();
         // The achievement ranking from the rewards hub's button.
         ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
@@ -18897,15 +18941,18 @@ protected:
         }
         run(10);
         quorvel::AchievementRank* achievements = social2Ranking();
-        rankings3CheckRows(found, "the achievement ranking", achievements->getRows(), achievements->getOwnRow(),
+        rankings3CheckRows(found, "the achievement ranking", achievements->getSurface(), achievements->getRows(), achievements->getOwnRow(),
                            {"2", "3", "4", "5", Rankings3Figure::kAchievements});
         for (const std::string& f : found) contradiction(f);
         ++sum.kinds["rankings III: the rankings read"];
         closeAll();
     }
     void rankings3PlayOne() {
-        if (chance(0.4)) return rankings3PlayTheBoards();
-        rankings3PlayTheView(chance(0.5));
+        switch (pick(4)) {
+            case 0: case 1: return rankings3PlayTheBoards();
+            case 2: return rankings3PlayTheView(chance(0.5));
+            default: return rankings3PlayTheMembers();
+        }
     }
 
     void playWhatTheLastSessionMadeAnswerable() {
@@ -20960,8 +21007,10 @@ TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAn
 // then the hall of champions' battlefield, power and arena rankings and the
 // achievement ranking, each row of a player viewed agreeing with his view
 // (profession, nation, power, achievement points), the rows falling by
-// their figure and the own rows the hero's; the same after a map change,
-// and after a login again with a view again as it was.
+// their figure, Dawnwatch's members (joined) agreeing with their member
+// rows and the own rows the hero's at the place the own-place line names;
+// the same after a map change, and after a login again with a view again
+// as it was.
 TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -20973,6 +21022,10 @@ TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
     rankings3PlayTheView(kNearby);
     rankings3PlayTheView(kFriends);
     EXPECT_GE(rankings3Views.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+    settleDown();
+    rankings3PlayTheMembers();
+    EXPECT_EQ(sum.kinds["rankings III: the members read"], 1);
     rankings3PlayTheBoards();
     EXPECT_EQ(sum.kinds["rankings III: the rankings read"], 1);
     EXPECT_GE(sum.compared["a ranking's row against the view of the player it names"], 6) << "each viewed player in at least two rankings";
@@ -20985,6 +21038,8 @@ TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
     rankings3PlayTheBoards();
     EXPECT_EQ(sum.kinds["rankings III: the rankings read"], 3);
     EXPECT_GE(sum.compared["the view's power"], 1) << "a view again after the login";
+    EXPECT_GE(sum.compared["the power ranking's own place line"], 3);
+    EXPECT_GE(sum.compared["the power ranking's profession of a legion member"], 3) << "Aldric, Dawnwatch's commander, among the strongest";
     endThePlays();
 }
 
