@@ -19320,8 +19320,227 @@ protected:
         closeAll();
     }
 
+    // ---- Rankings III: the rankings' rows against the players they name
+
+    // Another player as his view showed him: the line of his profession and
+    // level, his nation, power and achievement points. The world's players
+    // are the same for every account.
+    struct Rankings3Player {
+        std::string job, nation, power, achievements;
+    };
+    std::map<std::string, Rankings3Player> rankings3Views;  // by name
+    std::map<std::string, std::string> rankings3Members;    // a legion member's name -> his row's profession
+    // Where a ranking shows what of a row: the columns' labels, and which
+    // of the view's figures its figure column is (none, power, points).
+    enum class Rankings3Figure { kNone, kPower, kAchievements };
+    struct Rankings3Columns {
+        const char *name, *profession, *nation, *figure;
+        Rankings3Figure figureOfTheView;
+    };
+
+    // One player's view from the nearby list or the friend list (one not
+    // viewed yet, where there is one): what it shows kept for the rankings'
+    // rows, and the same as his last view where he was viewed before.
+    void rankings3PlayTheView(bool nearby) {
+        lastAction = "a view for the rankings";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (nearby ? !social2OpenTheNearby() : !openTheFriendList()) return stoppedAt("a view for the rankings");
+        run(10);
+        const std::vector<std::pair<ui::UEPFileNode*, Social2Shown>> rows = social2Rows(nearby);
+        if (rows.empty()) {
+            ++sum.kinds[nearby ? "rankings III: nobody nearby" : "rankings III: no friend online"];
+            return closeAll();
+        }
+        size_t at = size_t(pick(int(rows.size())));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rankings3Views.count(rows[i].second.name) == 0) {
+                at = i;
+                break;
+            }
+        }
+        const Social2Shown p = rows[at].second;
+        lastAction = "the view of " + p.name + " for the rankings";
+        if (!social2PopupOf(rows[at].first, p)) return stoppedAt("a view for the rankings");
+        const uint32_t views = PlaySession::received(0x2207);
+        tapOn(optionRow(popup(), quorvel::FunctionMenu::kInfo));
+        if (!step("the player's view", [views] { return social2View() != nullptr && PlaySession::received(0x2207) > views && calm(); }, 600)) {
+            return stoppedAt("a view for the rankings");
+        }
+        run(10);
+        quorvel::OtherPlayerInfo* v = social2View();
+        if (v == nullptr) return stoppedAt("a view for the rankings, closed");
+        const Rankings3Player seen{arenaLabel(v->getSurface(), "joblv"), quorvel::PublicConst::getInstance()->getNationName(v->getInfo()->nation),
+                                   arenaLabel(v->getSurface(), "shili"), arenaLabel(v->getSurface(), "chengjiu")};
+        if (auto was = rankings3Views.find(p.name); was != rankings3Views.end()) {
+            std::vector<std::string> found;
+            const std::string last = "his last view's";
+            differs(found, "the view's profession and level", seen.job, last, was->second.job);
+            differs(found, "the view's power", seen.power, last, was->second.power);
+            differs(found, "the view's achievement points", seen.achievements, last, was->second.achievements);
+            for (const std::string& f : found) contradiction("the view of " + p.name + ": " + f);
+        }
+        rankings3Views[p.name] = seen;
+        ++sum.kinds["rankings III: a player viewed"];
+        tapIn("close", social2View());
+        if (!step("the view closed", [] { return dynamic_cast<quorvel::OtherPlayerInfo*>(hudWindow()) == nullptr; }, 300)) {
+            return stoppedAt("a view for the rankings");
+        }
+        closeAll();
+    }
+
+    // The legion's members on its members page's first page, their
+    // professions as their rows show them.
+    void rankings3PlayTheMembers() {
+        lastAction = "the legion's members for the rankings";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (quorvel::g_userData->legion().legionName.empty()) {
+            ++sum.kinds["rankings III: in no legion"];
+            return;
+        }
+        if (!openTheLegion() || !showTheMembers()) return stoppedAt("the legion's members for the rankings");
+        run(10);
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        if (page == nullptr) return stoppedAt("the legion's members for the rankings, closed");
+        for (int i = 0; i < quorvel::LegionMembers::kPerPage; ++i) {
+            ui::UEPFileNode* row = page->rowAt(i);
+            if (row == nullptr) continue;
+            const std::string name = arenaLabel(row, "1");
+            if (!name.empty() && name != world()->getUser()->getName()) rankings3Members[name] = arenaLabel(row, "2");
+        }
+        ++sum.kinds["rankings III: the members read"];
+        closeAll();
+    }
+    // The place the own-place line below a ranking names ("" without one).
+    static std::string rankings3PlaceLine(ui::UESurfaceNode* surface) {
+        ui::UEPLabel* host = surface != nullptr ? surface->findLabel("paihang") : nullptr;
+        sg2d::SGArray* drawn = host != nullptr ? host->getChildren() : nullptr;
+        for (uint32_t i = 0; drawn != nullptr && i < drawn->count(); ++i) {
+            if (auto* l = dynamic_cast<sg2d::SGLabelTTF*>(static_cast<sg2d::SGNode*>(drawn->objectAtIndex(i)))) {
+                const std::string line = l->getString();
+                size_t digits = line.size();
+                while (digits > 0 && std::isdigit((unsigned char)line[digits - 1])) --digits;
+                return line.substr(digits);
+            }
+        }
+        return "";
+    }
+
+    // A ranking's rows as shown: they fall by their figure, the own row is
+    // the hero (name, profession, nation) at the place the own-place line
+    // names, and each row naming a player viewed agrees with his view
+    // (profession, nation, and the power or the achievement points where
+    // the ranking shows them), one naming a legion member with his row.
+    void rankings3CheckRows(std::vector<std::string>& found, const std::string& ranking, ui::UESurfaceNode* surface, quorvel::pvp::RankList& rows,
+                            sg2d::SGNode* ownRow, const Rankings3Columns& c) {
+        quorvel::User* me = world()->getUser();
+        quorvel::PublicConst* names = quorvel::PublicConst::getInstance();
+        long last = -1;
+        bool falling = true;
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            ui::UEPFileNode* row = rows.row(i);
+            if (row == nullptr) break;
+            const std::string name = arenaLabel(row, c.name), profession = arenaLabel(row, c.profession), nation = arenaLabel(row, c.nation),
+                              figure = arenaLabel(row, c.figure);
+            const long n = std::strtol(figure.c_str(), nullptr, 10);
+            if (falling && last >= 0 && n > last) {
+                found.push_back(ranking + "'s row " + std::to_string(i + 1) + " shows " + figure + ", above the row before's " + std::to_string(last));
+                falling = false;
+            }
+            last = n;
+            if (static_cast<sg2d::SGNode*>(row) == ownRow) {
+                differs(found, ranking + "'s own row's name", name, "the hero is", me->getName());
+                differs(found, ranking + "'s own row's profession", profession, "the hero's", names->getProfessionName(me->getProfession()));
+                differs(found, ranking + "'s own row's nation", nation, "the hero's", names->getNationName(me->getNation()));
+                differs(found, ranking + "'s own place line", rankings3PlaceLine(surface), "the own row's place", std::to_string(i + 1));
+                continue;
+            }
+            if (const auto member = rankings3Members.find(name); member != rankings3Members.end()) {
+                differs(found, ranking + "'s profession of a legion member", profession, "the member row of " + name + " reads", member->second);
+            }
+            const auto seen = rankings3Views.find(name);
+            if (seen == rankings3Views.end()) continue;
+            const Rankings3Player& v = seen->second;
+            const std::string his = "the view of " + name + " reads";
+            ++sum.compared["a ranking's row against the view of the player it names"];
+            if (v.job.rfind(profession + " ", 0) != 0) found.push_back(ranking + " gives " + name + " the profession " + profession + ", his view reads \"" + v.job + "\"");
+            differs(found, ranking + "'s nation of a viewed player", nation, his, v.nation);
+            if (c.figureOfTheView == Rankings3Figure::kPower) differs(found, ranking + "'s power of a viewed player", figure, his, v.power);
+            if (c.figureOfTheView == Rankings3Figure::kAchievements) {
+                differs(found, ranking + "'s points of a viewed player", figure, his, v.achievements);
+            }
+        }
+        ++sum.compared["a ranking's rows by their figure"];
+    }
+
+    // The hall of champions' battlefield, power and arena rankings, then
+    // the achievement ranking from the rewards hub, each read against the
+    // views and the hero.
+    void rankings3PlayTheBoards() {
+        lastAction = "the rankings against the views";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kArenaTrader, "Hall of champions")) return stoppedAt("the rankings against the views");
+        if (!step("the hall of champions", [] {
+                return arenaBoard() != nullptr && arenaBoard()->getBattlePage() != nullptr && arenaBoard()->getBattlePage()->getRows(true).rowCount() > 0 &&
+                       calm();
+            }, 600)) {
+            return stoppedAt("the rankings against the views");
+        }
+        run(10);
+        std::vector<std::string> found;
+        const Rankings3Columns players{"2", "3", "5", "6", Rankings3Figure::kNone};
+        quorvel::LBBattle* battle = arenaBoard()->getBattlePage();
+        rankings3CheckRows(found, "the battlefield ranking", battle->getSurface(), battle->getRows(true), battle->getOwnRow(true), players);
+        if (!tapIn("shili", arenaBoard()) || !step("the power ranking", [] {
+                return arenaBoard() != nullptr && arenaBoard()->getCapablePage() != nullptr && arenaBoard()->isLoaded(quorvel::LeaderBoardContainer::kCapable) &&
+                       arenaBoard()->getCapablePage()->isVisible() && calm();
+            })) {
+            return stoppedAt("the power ranking against the views"), closeAll();
+        }
+        run(10);
+        quorvel::LBCapable* power = arenaBoard()->getCapablePage();
+        rankings3CheckRows(found, "the power ranking", power->getSurface(), power->getRows(), power->getOwnRow(), {"2", "3", "4", "5", Rankings3Figure::kPower});
+        if (!tapIn("jingji", arenaBoard()) || !step("the arena ranking", [] {
+                return arenaBoard() != nullptr && arenaBoard()->getPvpMatchPage() != nullptr && arenaBoard()->getPvpMatchPage()->isVisible() &&
+                       arenaBoard()->getPvpMatchPage()->getRows(true).rowCount() > 0 && calm();
+            })) {
+            return stoppedAt("the arena ranking against the views"), closeAll();
+        }
+        run(10);
+        quorvel::LBPvpMatch* arena = arenaBoard()->getPvpMatchPage();
+        rankings3CheckRows(found, "the arena ranking", arena->getSurface(), arena->getRows(true), arena->getOwnRow(true), players);
+        closeAll();
+        // The achievement ranking from the rewards hub's button.
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
+        if (button == nullptr || !tapOn(button)) return stoppedAt("the achievement ranking against the views");
+        if (!step("the rewards hub", [] { return rewardsPage<quorvel::JiangliUI>() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the achievement ranking against the views");
+        }
+        run(10);
+        tapIn("22", rewardsPage<quorvel::JiangliUI>()->getSurface());
+        if (!step("the achievement ranking", [] { return social2Ranking() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the achievement ranking against the views");
+        }
+        run(10);
+        quorvel::AchievementRank* achievements = social2Ranking();
+        rankings3CheckRows(found, "the achievement ranking", achievements->getSurface(), achievements->getRows(), achievements->getOwnRow(),
+                           {"2", "3", "4", "5", Rankings3Figure::kAchievements});
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["rankings III: the rankings read"];
+        closeAll();
+    }
+    void rankings3PlayOne() {
+        switch (pick(4)) {
+            case 0: case 1: return rankings3PlayTheBoards();
+            case 2: return rankings3PlayTheView(chance(0.5));
+            default: return rankings3PlayTheMembers();
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(94)) {
+        switch (pick(95)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -19415,6 +19634,7 @@ protected:
             case 91: chat2PlayOne(); break;
             case 92: undercityPlayTheQuiz(); break;
             case 93: placesPlayTheRoad(); break;
+            case 94: rankings3PlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -21440,6 +21660,47 @@ TEST_F(LongSessionRunTest, ThePlaceAPlayerLeftIsWhereHisNextLoginEnters) {
     EXPECT_EQ(sum.compared["the place against the role's last login"], 2);
     EXPECT_EQ(sum.compared["the world map against the hero's place"], 2) << "before the login and after it";
     EXPECT_EQ(sum.compared["the role selection's map against the hero's"], 1);
+    endThePlays();
+}
+
+// The rankings' rows against the players they name, as the long session
+// plays them: the views of the players nearby and of the friend online,
+// then the hall of champions' battlefield, power and arena rankings and the
+// achievement ranking, each row of a player viewed agreeing with his view
+// (profession, nation, power, achievement points), the rows falling by
+// their figure, Dawnwatch's members (joined) agreeing with their member
+// rows and the own rows the hero's at the place the own-place line names;
+// the same after a map change, and after a login again with a view again
+// as it was.
+TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr bool kNearby = true, kFriends = false;
+    rankings3PlayTheView(kNearby);
+    rankings3PlayTheView(kNearby);
+    rankings3PlayTheView(kFriends);
+    EXPECT_GE(rankings3Views.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+    settleDown();
+    rankings3PlayTheMembers();
+    EXPECT_EQ(sum.kinds["rankings III: the members read"], 1);
+    rankings3PlayTheBoards();
+    EXPECT_EQ(sum.kinds["rankings III: the rankings read"], 1);
+    EXPECT_GE(sum.compared["a ranking's row against the view of the player it names"], 6) << "each viewed player in at least two rankings";
+    playAnEvent(0);
+    settleDown();
+    rankings3PlayTheBoards();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    rankings3PlayTheView(kFriends);
+    rankings3PlayTheBoards();
+    EXPECT_EQ(sum.kinds["rankings III: the rankings read"], 3);
+    EXPECT_GE(sum.compared["the view's power"], 1) << "a view again after the login";
+    EXPECT_GE(sum.compared["the power ranking's own place line"], 3);
+    EXPECT_GE(sum.compared["the power ranking's profession of a legion member"], 3) << "Aldric, Dawnwatch's commander, among the strongest";
     endThePlays();
 }
 

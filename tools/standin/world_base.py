@@ -11,6 +11,8 @@ them, so no import runs in a loop.
 import json
 import sys
 
+import world_people
+
 
 def success(kind=None, body=None, flag=None, **extra):
     """The one answer envelope of every world module: reply `kind` (without
@@ -256,16 +258,12 @@ def unit_id(number, kind):
     return {"hex": number.to_bytes(7, "little").hex() + "%02x" % kind}
 
 
-# The other players of the sample world, each with one class and level in
-# every list (nearby, team, friends, the team heads, the map): name ->
-# (role id, profession, level, nation). A profession's tens are its class,
+# The other players of the map (world_people.py's records), each with one
+# class and level in every list (nearby, team, friends, the team heads, the
+# map): name -> (role id, profession, level, nation). A profession's tens are its class,
 # its units the stage.
-PLAYERS = {
-    "Bryn": (2201, 11, 14, 1),
-    "Rowan": (2001, 2, 10, 1),
-    "Corin": (3102, 21, 30, 1),
-    "Dara": (3103, 32, 7, 2),
-}
+PLAYERS = {name: (p.role, p.profession, p.level, p.nation)
+           for name, p in ((n, world_people.named(n)) for n in ("Bryn", "Rowan", "Corin", "Dara"))}
 
 # The own player's hit points and mana (the strip's level-up, 0x3502; the
 # avatar sheet shows the same) and the gate cell where the player revives:

@@ -541,8 +541,9 @@ SETTINGS_REFUSED = "Only the commander may choose the hard dungeon."
 OWN_UNIT = 0x42
 # The role's own row names it as the session does.
 OWN = ({"state": "name"}, {"state": "profession", "as": "u32"})
-RANKING = ((1, 2301, "Aldric", 11, 14, 5200), (2, OWN_UNIT) + OWN + (12, 4700),
-           (3, 2303, "Cato", 21, 9, 3100), (4, 2304, "Dara", 2, 6, 1800))
+# (rank, the roster's member or the own row, two figures): Dawnwatch's own
+# members as its member list has them (world_legion_manage.py).
+RANKING = ((1, 1, 14, 5200), (2, OWN, 12, 4700), (3, 2, 9, 3100), (4, 3, 6, 1800))
 NOT_A_TIME = "Choose a time of the day."
 UNKNOWN_OPTION = "There is no such setting."
 MODULE = "world_dungeons"
@@ -692,11 +693,15 @@ def legion_window_replies():
     settings = [{"state_items": "module:%s:legion settings" % MODULE}, {"u32": len(SETTINGS_OPTIONS)}]
     for option, value, name in SETTINGS_OPTIONS:
         settings += [{"u32": option}, {"u32": value}, {"str": name}]
+    import world_legion_manage
     ranking = [{"u32": len(RANKING)}]
-    for rank, player, name, profession, first, second in RANKING:
-        ranking += [{"u32": rank}, {"u32": player}, name if isinstance(name, dict) else {"str": name},
-                    profession if isinstance(profession, dict) else {"u32": profession}, {"u32": first},
-                    {"u32": second}]
+    for rank, who, first, second in RANKING:
+        if who is OWN:
+            player, name, profession = [{"u32": OWN_UNIT}] + list(OWN)
+        else:
+            role, member_name, member_profession = world_legion_manage.member(who)[:3]
+            player, name, profession = {"u32": role}, {"str": member_name}, {"u32": member_profession}
+        ranking += [{"u32": rank}, player, name, profession, {"u32": first}, {"u32": second}]
     return {
         "0x7907": [success("0x7908", settings)],
         "0x7909": [{"do": "world", "op": "module", "module": MODULE, "what": "legion settings"}],

@@ -41,32 +41,42 @@ Written from the wire layouts of the friend-list messages:
 """
 
 from world_base import extend, success
+import world_people
 
 FRIENDS_KIND, BLACK_KIND = 0, 1
-# role id, nation, name, online, profession, level, fourth column, hours,
-# (intimacy flag, level, value, next value, marriage flag): Rowan may be
-# proposed to once the role has no partner.
+
+
+def entry(name, online, hours, *rest):
+    """A list entry of the world's player of that name (world_people.py):
+    role id, nation, name, online, profession, level, fourth column, hours
+    offline, then `rest`."""
+    p = world_people.by_name(name)
+    return (p.role, p.nation, p.name, online, p.profession, p.level, p.home, hours) + rest
+
+
+# (online, hours offline, (intimacy flag, level, value, next value,
+# marriage flag)): Rowan may be proposed to once the role has no partner.
 FRIENDS = [
-    (2001, 1, "Rowan", 1, 2, 10, "Meadow", 0, (1, 2, 300, 1000, 1)),
-    (2002, 1, "Mira", 0, 11, 9, "Meadow", 24, (0, 0, 0, 0, 0)),
-    (2003, 2, "Tobin", 0, 1, 30, "Ridge", 721, (1, 1, 1000, 1000, 0)),
+    entry("Rowan", 1, 0, (1, 2, 300, 1000, 1)),
+    entry("Mira", 0, 24, (0, 0, 0, 0, 0)),
+    entry("Tobin", 0, 721, (1, 1, 1000, 1000, 0)),
 ]
-BLACK = [
-    (2011, 2, "Vesk", 1, 1, 22, "Ridge", 0),
-    (2012, 1, "Grell", 0, 2, 18, "Meadow", 5),
-]
-# role id, profession, level, online, name, fourth column, seconds
-FOES = [
-    (2021, 1, 25, 1, "Korr", "Ridge", 3900),
-    (2022, 11, 17, 0, "Sable", "Ridge", -1),
-]
+BLACK = [entry("Vesk", 1, 0), entry("Grell", 0, 5)]
+
+
+def foe(name, online, seconds):
+    """role id, profession, level, online, name, fourth column, seconds"""
+    role, _nation, name, online, profession, level, home, _hours = entry(name, online, 0)
+    return (role, profession, level, online, name, home, seconds)
+
+
+FOES = [foe("Korr", 1, 3900), foe("Sable", 0, -1)]
 NOBODY = "No player is called Nobody."
 NOT_IN_INSTANCE = "You can call friends in only inside an instance."
 FOE_ADDED = "The player is now on your foe list."
 FOE_REMOVED = "The player left your foe list."
 NOT_A_FOE = "That player is not on your foe list."
 NOT_BLACKED = "That player is not on your black list."
-VIEW_POWER_PER_LEVEL, VIEW_ACHIEVEMENTS_PER_LEVEL = 410, 9
 # The fourth column's home names the nation of a foe record (which
 # carries none).
 NATION_OF_HOME = {"Meadow": 1, "Ridge": 2}
@@ -93,15 +103,10 @@ def friends_body(entries, married=False):
 
 
 # The players of the world an add can find (by id or by name), as friend
-# entries: Dara is offline. Whoever a list of the world shows (the black
-# list's and the foes' sample players too) is a player an add finds.
+# entries: whoever a list shows as it shows him, then every other player of
+# the world (world_people.py: the rankings' too); Dara is offline.
 def known():
-    import world_base
     out = [list(e) for e in FRIENDS]
-    for name, (role, profession, level, nation) in world_base.PLAYERS.items():
-        if not any(e[2] == name for e in out):
-            out.append([role, nation, name, 0 if name == "Dara" else 1, profession, level, "Meadow", 0,
-                        [0, 0, 0, 0, 0]])
     for e in BLACK:
         if not any(k[2] == e[2] for k in out):
             out.append(list(e) + [[0, 0, 0, 0, 0]])
@@ -109,6 +114,10 @@ def known():
         if not any(k[2] == name for k in out):
             out.append([role, NATION_OF_HOME.get(fourth, 1), name, online, profession, level, fourth, 0,
                         [0, 0, 0, 0, 0]])
+    listed = {k[2] for k in out}
+    for p in world_people.everyone():
+        if p.name not in listed:
+            out.append(list(entry(p.name, 0 if p.name == "Dara" else 1, 0)) + [[0, 0, 0, 0, 0]])
     return out
 
 
@@ -272,11 +281,13 @@ def foe_list(entries=FOES):
 
 def view(e):
     """The view (0x2207) of a player the lists show: as they have him, his
-    power and achievements by his level, nothing worn, actions shown."""
+    power and achievements his record's (world_people.py), nothing worn,
+    actions shown."""
     role, nation, name, _online, profession, level = e[:6]
+    p = world_people.by_name(name)
     return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": profession}, {"u8": nation},
-            {"u32": VIEW_POWER_PER_LEVEL * level}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": level},
-            {"u32": VIEW_ACHIEVEMENTS_PER_LEVEL * level}, {"u8": 0}]
+            {"u32": p.power}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": level},
+            {"u32": p.achievements}, {"u8": 0}]
 
 
 def views():

@@ -30,6 +30,7 @@ label 14). Written from the wire layouts of the legion battle messages
 
 import world_base
 from world_base import extend, success
+import world_people
 
 HERALD = (world_base.npc_number("Herald Brand"), 5007, 305, "Herald Brand", "Legion battle", 16, 8, 2)
 FUNCTION_WORDS = {HERALD[1]: 1 << 15}
@@ -46,7 +47,7 @@ FLAGS = [("North ford", 40), ("Mill ford", 25), ("Stone ford", 10)]
 KILLS = 9
 
 PERSONAL_OWN = 5
-NAMES = ["Corin", "Dalia", "Ember", "Fenn", PLAYER, "Gale", "Hollis", "Ivy", "Jory", "Kestrel"]
+NAMES = ["Corin", "Dalia", "Ember", "Fenn", PLAYER, "Gale", "Linnet", "Ivy", "Jory", "Kestrel"]
 
 
 def points(place):
@@ -59,9 +60,10 @@ SCORE = points(PERSONAL_OWN)
 LEGION_OWN = 2
 # Dawnwatch's members only (world_legion.py's legion): the one ranked.
 IN_DAWNWATCH = "given:legion joined"
-# Dawnwatch's commander is world_legion_manage.py's.
-LEGION_ROWS = [("Ironhold", "Brann"), ("Dawnwatch", "Aldric"), ("Silver Oath", "Mira"), ("Stonewall", "Oren"),
-               ("Emberfall", "Tamsin"), ("Wolfsbane", "Vesper")]
+# The world's legions and their leaders (world_people.py's; Dawnwatch's
+# commander is world_legion_manage.py's Aldric).
+LEGION_ROWS = [(name, dict(world_people.LEGIONS)[name])
+               for name in ("Ironhold", "Dawnwatch", "Silver Oath", "Stonewall", "Emberfall", "Wolfsbane")]
 REFUSED = "Ranking closed"
 NOTICE = "The battle is over: rewards are on their way."
 TAKEN_NOTICE = "You have taken this battle's reward."
@@ -91,17 +93,26 @@ def information():
 
 
 def personal():
+    """The fighters: the role's own row with its profession and nation, the
+    others as the world has them (world_people.py)."""
     body = [{"u32": PERSONAL_OWN}, {"u32": len(NAMES)}]
     for i, name in enumerate(NAMES):
-        body += [text_item(name), {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}, {"u32": points(i + 1)}]
+        if name is PLAYER:
+            codes = [{"state": "profession", "as": "str"}, {"state": "nation", "as": "str"}]
+        else:
+            p = world_people.by_name(name)
+            codes = [{"str": str(p.profession)}, {"str": str(p.nation)}]
+        body += [text_item(name)] + codes + [{"u32": points(i + 1)}]
     return body
 
 
 def legions():
+    """The battle's legions, each leader's nation his."""
     body = [{"pick_state": IN_DAWNWATCH, "then": [{"u32": LEGION_OWN}], "else": [{"u32": 0}]},
             {"u32": len(LEGION_ROWS)}]
     for i, (name, leader) in enumerate(LEGION_ROWS):
-        body += [{"str": name}, {"str": leader}, {"str": str(1 + i % 2)}, {"u32": 9000 - 1000 * i}]
+        nation = world_people.by_name(leader).nation
+        body += [{"str": name}, {"str": leader}, {"str": str(nation)}, {"u32": 9000 - 1000 * i}]
     return body
 
 

@@ -72,6 +72,7 @@ import struct
 import game_server
 from world_base import extend, success
 import world_legion
+import world_people
 
 # A legion founded at Warden Hale's (world_legion_npc.py) answers its own
 # pages: these are Dawnwatch's.
@@ -112,8 +113,10 @@ def member(n):
     if n == 0:
         return (OWN_ROLE, "Wren", 1, 24, 1, 1, 640, OWN_MERIT, 0)
     if n == 1:
-        # Not an id of the sample roles: the own row is the only one that is the player's.
-        return (3001, "Aldric", 2, 40, 0, 1, 5200, 90, 0)
+        # Not an id of the sample roles: the own row is the only one that is
+        # the player's. The world's Aldric (world_people.py).
+        aldric = world_people.named("Aldric")
+        return (aldric.role, aldric.name, aldric.profession, aldric.level, 0, 1, 5200, 90, 0)
     name = "%s %d" % (NAMES[n % len(NAMES)], n)
     online = 1 if n % 4 == 0 else 0
     hours = {3: 24, 5: 744}.get(n, (n * 7) % 700)
@@ -122,7 +125,7 @@ def member(n):
 
 MODULE = "world_legion_manage"
 COMMANDER, VICE, ORDINARY, LOWEST = 0, 1, 5, 6
-ALDRIC = 3001
+ALDRIC = world_people.named("Aldric").role
 NOT_IN_LEGION = "You are not in a legion."
 NOT_A_MEMBER = "That player is not in your legion."
 NO_RIGHT = "Your position does not allow that."

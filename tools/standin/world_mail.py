@@ -54,6 +54,7 @@ import world_base
 
 from world_base import extend, success
 import world_inventory
+import world_people
 
 MAILABLE = 0x10
 MAIL_KIND, NOTICE_KIND = 1, 2
@@ -74,7 +75,7 @@ NOTHING_LEFT = "Nothing is left to take from this mail."
 BAG_FULL = "The bag is full."
 NO_SUCH_PLAYER = "That player is not in this world."
 NOBODY = "No player is called Nobody."
-ROWAN = 2001
+ROWAN = world_people.named("Rowan").role
 ROWAN_LINE = "Meadow guard, fourth year"
 # position, template, unit number, name, kind, quality, icon, look
 ROWAN_WORN = [(1, 1001, 71, "Iron Sword", 1, 2, 1001, 1), (3, 1101, 72, "Leather Vest", 1, 1, 1101, 2),
@@ -218,12 +219,13 @@ def run(state, action, request, reply_type):
 
 
 def player_info():
-    body = [{"u32": ROWAN}, {"str": "Rowan"}, {"u8": 0}, {"u8": 2}, {"u8": 1}, {"u32": 5230}, {"u32": 0},
-            {"u32": 0}, {"u16": len(ROWAN_WORN)}]
+    rowan = world_people.named("Rowan")
+    body = [{"u32": rowan.role}, {"str": rowan.name}, {"u8": 0}, {"u8": rowan.profession}, {"u8": rowan.nation},
+            {"u32": rowan.power}, {"u32": 0}, {"u32": 0}, {"u16": len(ROWAN_WORN)}]
     for position, template, number, name, kind, quality, icon, look in ROWAN_WORN:
         body += [{"u16": position}] + item(template, number, 1, name, kind, quality, icon, look)
-    # His level as the map, the friend list and the team show him.
-    return body + [{"u16": world_base.PLAYERS["Rowan"][2]}, {"u32": 230}, {"u8": 0}]
+    # His level and achievements as every list and ranking has him.
+    return body + [{"u16": rowan.level}, {"u32": rowan.achievements}, {"u8": 0}]
 
 
 def mark_mailable(answer):

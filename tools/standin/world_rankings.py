@@ -12,10 +12,9 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
 
   0xd054 battle power -> 0xd055: u32 figure (the bag's power where the world
                          answers 0x3517, as the gear worn makes it), u32
-                         own rank, u16 40 rows: the others fixed about the
-                         figure of the gear the world starts with (the own
-                         row 2nd in it), the own row where its figure
-                         places it
+                         own rank, u16 40 rows: the world's players by
+                         their power, the own row where its figure places
+                         it
   0xd056 legions      -> first an error (flag 1, LEGIONS_BUSY), then
                          0xd057: u32 figure, u32 own rank, u16 30 rows; the
                          own rank and figure are Dawnwatch's row once the
@@ -34,6 +33,11 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
                          kind 0: the battlefield's)
   0xd05b achievements -> 0xd05c: u32 figure, u32 own rank, u32 25 rows
 
+Every other row is a player of the world (world_people.py): his role id,
+profession, nation, power and achievement points are the ones his view,
+his list rows and his member row show, a legion's leader is the player who
+leads it, and each ranking's rows fall by the figure they show.
+
 The arena's, the battlefield's and the achievement ranking weigh the player
 by the session's own figures (world_state.py): the arena's and the
 battlefield's points and wins (world_pvp.py's counts, which its fights move
@@ -47,17 +51,13 @@ week's arena list is a past week's: its own figure is fixed.
 
 from world_base import extend, own_power, success
 import world_legion
+import world_people
 
 # The role's own rows carry the name of the role playing, read from the
 # session when the answer goes out (another role must not find Aster there).
 PLAYER = {"state": "name"}
-NAMES = ["Corin", "Dalia", "Ember", "Fenn", "Gale", "Hollis", "Ivy", "Jory", "Kestrel", "Linnet", "Marlo",
-         "Nessa", "Orrin", "Perrin", "Quill", "Rowan", "Sable", "Tamsin", "Ulric", "Vesper"]
 MOUNTS = ["Grey Wolf", "Storm Hawk", "Sand Lizard", "Moon Stag", "Ash Boar"]
-# The legion of the sample world (world_legion.py's) among them, by its one name.
-LEGIONS = ["Iron Oath", "Silver Tide", "Dawnwatch", "Red Banner", "Night Owls", "Stone Keep"]
 LEGIONS_BUSY = "The legion ranking is being counted; try again in a moment."
-CAPABLE_OWN = 2
 FIGURES = {"capable": 48210, "legion": 0}
 # (kind, first rank, last rank, [(item, count, icon, quality, name)])
 ARENA_TIERS = [
@@ -72,47 +72,50 @@ BATTLE_TIERS = [
 ]
 
 
-def other_name(i):
-    return {"str": NAMES[i % len(NAMES)] + ("" if i < len(NAMES) else " %d" % (i // len(NAMES)))}
-
-
-# The battle power between two rows of the power ranking.
-CAPABLE_STEP = 30
+def placed(rank, others, n):
+    """The n rows' entries in order: the others, "own" at the own rank (not
+    listed below them)."""
+    listed = others[:n - 1] if rank <= n else others[:n]
+    return listed[:rank - 1] + ["own"] + listed[rank - 1:] if rank <= n else listed
 
 
 def capable(state, dressed, n=40):
-    """The power ranking as the hero stands: the others' rows fixed in steps
-    about `dressed` (the power in the gear the world starts with, the own
-    row CAPABLE_OWN among them), the own row where the hero's power now
-    places it; `dressed` names the session's value of that power, or is a
-    figure no gear moves."""
+    """The power ranking as the hero stands: the world's strongest players,
+    the own row where the hero's power now places it among all of them;
+    `dressed` names the session's value of that power, or is a figure no
+    gear moves."""
     power = int(dressed) if dressed.isdigit() else int(state.value(dressed))
-    start = int(dressed) if dressed.isdigit() else int(dressed.rsplit(":", 1)[1])
-    others = [(i, max(0, start + CAPABLE_STEP * (CAPABLE_OWN - 1 - i))) for i in range(n) if i + 1 != CAPABLE_OWN]
-    rank = 1 + sum(1 for _i, figure in others if figure > power)
+    others = sorted(world_people.everyone(), key=lambda p: (-p.power, p.role))
+    rank = 1 + sum(1 for p in others if p.power > power)
     body = head(power, rank, n)
-    for at in range(1, n + 1):
-        if at == rank:
+    for at, p in enumerate(placed(rank, others, n), 1):
+        if p == "own":
             body += [{"u8": at}, PLAYER] + OWN_CODES + [{"u32": power}]
-            continue
-        i, figure = others[at - 1 if at < rank else at - 2]
-        body += [{"u8": at}, other_name(i), {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}, {"u32": figure}]
+        else:
+            body += [{"u8": at}, {"str": p.name}, {"str": str(p.profession)}, {"str": str(p.nation)},
+                     {"u32": p.power}]
     return body
 
 
+def legion_figure(i):
+    return 900000 - 4000 * i
+
+
 def legion_rows(n):
+    """The world's legions, each with its leader and his nation."""
     body = []
     for i in range(n):
-        body += [{"u8": i + 1}, {"str": LEGIONS[i % len(LEGIONS)] + ("" if i < len(LEGIONS) else " %d" % i)},
-                 {"str": NAMES[(i * 7) % len(NAMES)]}, {"str": str(1 + i % 2)}, {"u32": 900000 - 4000 * i}]
+        name, leader = world_people.legion(i)
+        body += [{"u8": i + 1}, {"str": name}, {"str": leader.name}, {"str": str(leader.nation)},
+                 {"u32": legion_figure(i)}]
     return body
 
 
 def own_legion(n):
     """The rank and figure of the role's legion among n rows."""
     for i in range(n):
-        if LEGIONS[i % len(LEGIONS)] == world_legion.NAME and i < len(LEGIONS):
-            return i + 1, 900000 - 4000 * i
+        if world_people.legion(i)[0] == world_legion.NAME:
+            return i + 1, legion_figure(i)
     return 0, 0
 
 
@@ -142,8 +145,8 @@ def riding(state):
     ranks the player's rows (0 for a mount below the list)."""
     import world_mounts
     own = sorted(world_mounts.powers(state), key=lambda m: -m[1])
-    others = [(MOUNTS[i % len(MOUNTS)], {"str": NAMES[i % len(NAMES)]}, max(0, MOUNT_TOP - MOUNT_STEP * i))
-              for i in range(MOUNT_ROWS)]
+    others = [(MOUNTS[i % len(MOUNTS)], {"str": p.name}, max(0, MOUNT_TOP - MOUNT_STEP * i))
+              for i, p in enumerate(world_people.people(MOUNT_ROWS))]
     rows = sorted([(name, PLAYER, power) for name, power in own] + others, key=lambda r: -r[2])[:MOUNT_ROWS]
     ranks = [next((at + 1 for at, r in enumerate(rows) if r[1] is PLAYER and r[0] == name), 0) for name, _ in own]
     body = [{"u32": own[0][1] if own else 0}, {"u16": len(ranks)}] + [{"u32": r} for r in ranks]
@@ -168,20 +171,28 @@ def tiers(all_tiers):
 
 
 class Standing:
-    """A ranking of players by one figure: the others' rows fixed (their
-    figure falling from `top` by `step`, or `figure_of` row i; their second
-    number `second_of` theirs), the player's row put where its figure
-    places it, so the list stays in order whatever the figure is. `figure`
-    and `second` name the session's values of the player's two numbers (a
-    number: fixed); `wide` the u32 profession and nation of the achievement
-    rows (u8 elsewhere)."""
+    """A ranking of players by one figure: the others the world's players
+    (world_people.py), their figure falling from `top` by `step` with their
+    place among them, or `figure_of` the player's own, their second number
+    `second_of` theirs, in order of the figure; the player's row put where
+    its figure places it, so the list stays in order whatever the figure
+    is. `figure` and `second` name the session's values of the player's two
+    numbers (a number: fixed); `wide` the u32 profession and nation of the
+    achievement rows (u8 elsewhere). A figure of the players' records
+    (`figure_of`) ranks every player of the world, the best listed."""
 
-    def __init__(self, rows, figure, second, top=0, step=0, figure_of=None, second_of=None, ids=2000,
-                 wide=False):
+    def __init__(self, rows, figure, second, top=0, step=0, figure_of=None, second_of=None, wide=False):
         self.rows, self.figure, self.second = rows, figure, second
-        self.figure_of = figure_of or (lambda i: max(0, top - step * i))
-        self.second_of = second_of or (lambda i: max(0, 60 - i))
-        self.ids, self.wide = ids, wide
+        self.everyone = figure_of is not None
+        self.figure_of = figure_of or (lambda i, _p: max(0, top - step * i))
+        self.second_of = second_of or (lambda i, _p: max(0, 60 - i))
+        self.wide = wide
+
+    def others(self):
+        """(figure, second, player) of the other players, in order."""
+        pool = world_people.everyone() if self.everyone else world_people.people(self.rows - 1)
+        rows = [(self.figure_of(i, p), self.second_of(i, p), p) for i, p in enumerate(pool)]
+        return sorted(rows, key=lambda r: (-r[0], r[2].role))
 
     def own(self, state, which):
         return which if isinstance(which, int) else int(state.value(which))
@@ -189,7 +200,7 @@ class Standing:
     def rank(self, state):
         """1 + the other players ahead of the player's figure."""
         figure = self.own(state, self.figure)
-        return 1 + sum(1 for i in range(self.rows - 1) if self.figure_of(i) > figure)
+        return 1 + sum(1 for other, _s, _p in self.others() if other > figure)
 
     def row(self, rank, ident, name, profession, nation, first, second):
         code = "u32" if self.wide else "u8"
@@ -197,17 +208,16 @@ class Standing:
                 {"u32": second}]
 
     def body(self, state):
-        figure, rank = self.own(state, self.figure), self.rank(state)
+        figure, rank, others = self.own(state, self.figure), self.rank(state), self.others()
         body = [{"u32": figure}, {"u32": rank}, {"u32": self.rows}]
-        for at in range(1, self.rows + 1):
-            if at == rank:
+        for at, r in enumerate(placed(rank, others, self.rows), 1):
+            if r == "own":
                 profession, nation = state.value("profession"), state.value("nation")
                 body += self.row(at, int(state.value("role")), PLAYER, profession, nation, figure,
                                  self.own(state, self.second))
                 continue
-            i = at - 1 if at < rank else at - 2
-            body += self.row(at, self.ids + i, other_name(i), 1 + i % 3, 1 + i % 2, self.figure_of(i),
-                             self.second_of(i))
+            other, second, p = r
+            body += self.row(at, p.role, {"str": p.name}, p.profession, p.nation, other, second)
         return body
 
 
@@ -219,11 +229,11 @@ STANDINGS = {
     "arena": Standing(60, "arena_points", "arena_wins", top=1900, step=12),
     "arena_last": Standing(30, 1725, 52, top=1800, step=12),
     "battle": Standing(120, "battle_points", "battle_wins", top=1072, step=12),
-    # Achievement points thin out fast below the first few players; the
-    # second number the achievements done (the player's as the rewards hub
-    # counts them), about one for three points.
-    "achievement": Standing(25, "achievement", "module:world_rankings:badges", figure_of=lambda i: 110 // (i + 1),
-                            second_of=lambda i: max(1, 110 // (i + 1) // 3), ids=3000, wide=True),
+    # The players' achievement points as their views show them; the second
+    # number the achievements done (the player's as the rewards hub counts
+    # them).
+    "achievement": Standing(25, "achievement", "module:world_rankings:badges",
+                            figure_of=lambda _i, p: p.achievements, second_of=lambda _i, p: p.done, wide=True),
 }
 
 
@@ -254,8 +264,8 @@ def battle_last(n):
     """Last week's battlefield list, the player not among them; the own line
     keeps this week's points."""
     body = [{"state": "battle_points", "as": "u32"}, {"u32": 0}, {"u32": n}]
-    for i in range(n):
-        body += [{"u32": i + 1}, {"u32": 2000 + i}, other_name(i), {"u8": 1 + i % 3}, {"u8": 1 + i % 2},
+    for i, p in enumerate(world_people.people(n)):
+        body += [{"u32": i + 1}, {"u32": p.role}, {"str": p.name}, {"u8": p.profession}, {"u8": p.nation},
                  {"u32": 1400 - 12 * i}, {"u32": max(0, 60 - i)}]
     return body
 

@@ -42,8 +42,9 @@ TEST(RankingsStandin, EveryAnswerDecodesToItsEnd) {
                 LBCapableResponse r;
                 if (!r.decode(p)) return false;
                 EXPECT_EQ(r.rows.size(), 40u);
-                EXPECT_EQ(r.ownRank, 2);
-                playerListed |= r.rows[1].name == "Aster";
+                // A power no gear moves, above every other player's.
+                EXPECT_EQ(r.ownRank, 1);
+                playerListed |= r.rows[0].name == "Aster";
                 return true;
             }
             case 0xd057: return decodeAs<LBLegionResponse>(p, 30, 30);

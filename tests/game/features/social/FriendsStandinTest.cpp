@@ -90,7 +90,10 @@ TEST(FriendsStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
     }
     EXPECT_EQ(lists, 2);
-    EXPECT_EQ(views, 9) << "Mira, Tobin, Bryn, Corin, Dara, Vesk, Grell, Korr and Sable";
+    // Every player of the world but Rowan: Mira, Tobin, Bryn, Corin, Dara,
+    // Vesk, Grell, Korr, Sable and Aldric, the 109 others the rankings list
+    // and the 19 leaders of the legions after the named ones.
+    EXPECT_EQ(views, 138);
     EXPECT_EQ(replies, (std::set<std::string>{"0xd005", "0x2201", "0x2203", "0xd062", "0x2211", "0x2213", "0x4313", "0x2207",
                                               "0xd067"}));
 }
