@@ -1826,7 +1826,8 @@ protected:
         lastKind = kind;
         if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
         ++sum.stopped["on the map of kind " + std::to_string(kind) + " with no end or way out: sent home"];
-        push(*play, "world_events.py", "home");
+        // The world's own whole map, every module's NPCs standing on it.
+        push(*play, "world_events.py", "left-home");
         until([] { return onMap(0); }, 1800);
         actionsThere = 0;
     }
