@@ -5736,6 +5736,8 @@ protected:
         // The friend list as the social frame shows it.
         if (!openTheFriendList()) return stoppedAt("the chat");
         run(20);
+        // What came over those frames may have taken the list.
+        if (friendsPage() == nullptr) return stoppedAt("the chat's friend list");
         const std::set<std::string> friends = shownFriendNames(friendsPage());
         std::set<std::string> online;
         const std::string onlineLine = quorvel::UITextLookup::get(quorvel::UITextLookup::kMenu, kFriendOnlineText);
@@ -11697,7 +11699,9 @@ protected:
         if (vipRewardsHeld() != want) {
             std::string shown;
             for (const auto& [t, n] : vipRewardsHeld()) shown += " " + std::to_string(t) + " x" + std::to_string(n);
-            contradiction(std::string(first ? "the first" : "a later") + " top-up left the gift bags" + shown);
+            contradiction(std::string(first ? "the first" : "a later") + " top-up left the gift bags" + shown + " (the bag had " +
+                          std::to_string(int(bagPack()->getSize()) - int(cells)) + " free cells of " +
+                          std::to_string(bagPack()->getSize()) + ")");
         }
         if (first && !until([] { return quorvel::g_userData->notices().firstRechargeSeconds == 0; }, 120)) {
             contradiction("the first top-up's offer still counts down");
