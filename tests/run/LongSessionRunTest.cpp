@@ -2157,6 +2157,7 @@ protected:
         if (!step("the main menu's entry", [entry] {
                 return hudWindow() != nullptr && PlaySession::widget(entry, hudWindow()) != nullptr;
             }, 240)) {
+            m_stoppedAt += " (" + homelandMissedBy() + ")";
             return false;
         }
         run(30);
@@ -4187,6 +4188,15 @@ protected:
         }
         checkNumbers();
     }
+    // Below the pet cards' level the main menu keeps the hub closed (its
+    // box says why): a play that needs the hub has nothing to play then.
+    static constexpr int kPetCardLevelText = 540;
+    bool petCardsBelowTheirLevel() {
+        const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kPetCardLevelText).c_str());
+        if (!inWorld() || world()->getUser()->getLevel() >= least) return false;
+        ++sum.kinds["pet cards: below their level"];
+        return true;
+    }
     // The pet card hub from the main menu, filled.
     static bool cardHubFilled() {
         quorvel::PetCardUI* h = hub();
@@ -4220,13 +4230,14 @@ protected:
     void playThePetCardUpgrade(const std::string& cardName = "") {
         lastAction = "the pet card upgrade";
         closeAll();
-        if (!inWorld() || sceneKind() != 0) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!tapMenuEntry("3")) return stoppedAt("the pet card upgrade");
         if (!step("the card hub", [] { return cardHubFilled(); }, 600)) {
             if (hub() != nullptr && hub()->getCardList() != nullptr && hub()->getCardList()->cards.empty()) {
                 ++sum.kinds["pet cards: none held"];
                 return;
             }
+            m_stoppedAt += " (" + homelandMissedBy() + ")";
             return stoppedAt("the pet card upgrade");
         }
         run(20);
@@ -14634,7 +14645,10 @@ protected:
         closeAll();
         if (!inWorld() || sceneKind() != 0) return false;
         if (!tapMenuEntry("3")) return false;
-        if (!step("the card hub", [] { return cardHubFilled(); }, 600)) return false;
+        if (!step("the card hub", [] { return cardHubFilled(); }, 600)) {
+            m_stoppedAt += " (" + homelandMissedBy() + ")";
+            return false;
+        }
         run(20);
         checkNumbers();
         return true;
@@ -14679,6 +14693,7 @@ protected:
     // gold) moves nothing and says why.
     void petsPlayTheSummon(bool ten) {
         lastAction = ten ? "the pet card summoning of ten" : "the pet card summoning of one";
+        if (petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         const auto before = petsHubCards();
         tapIn("b1", hub()->getSurface());
@@ -14801,6 +14816,7 @@ protected:
     // `name`: the card (unnamed, the seed chooses among the hub's).
     void petsPlayTheEvolution(const std::string& name = "", bool power = false) {
         lastAction = "the pet card evolution";
+        if (petCardsBelowTheirLevel()) return;
         int powerBefore = -1;
         if (power) {
             closeAll();
@@ -14962,6 +14978,7 @@ protected:
     // the sale list, the hub (reopened) and the magic array.
     void petsPlayTheSale() {
         lastAction = "the pet card sale";
+        if (petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         const auto before = petsHubCards();
         tapIn("b2", hub()->getSurface());
@@ -15135,6 +15152,7 @@ protected:
     // no candidate, is refused and moves nothing.
     void petsPlayTheAssist(int place = 0) {
         lastAction = "the pet magic array's assist";
+        if (petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         tapIn("b0", hub()->getSurface());
         if (!step("the magic array", [] { return petsArrayShown(); }, 600)) return stoppedAt(lastAction);
@@ -18349,7 +18367,7 @@ protected:
     void chat2PlayThePetLink() {
         lastAction = "the chat's pet link";
         closeAll();
-        if (!inWorld() || sceneKind() != 0) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!tapMenuEntry("3") || !step("the card hub", [] { return cardHubFilled(); }, 600)) {
             if (hub() != nullptr && hub()->getCardList() != nullptr && hub()->getCardList()->cards.empty()) {
                 ++sum.kinds["chat: no pet card to link"];
