@@ -180,6 +180,9 @@ Each login has its own session world (world_state.py, the script's
 what was handed over; the modules' answers read it and their purchases,
 summons and payments change it. What the world hands over when the map is
 ready comes once a login.
+The script's "home" is the sample map's whole entry, every module's units
+on it: a way home pushed from outside (world_events.py's "left-home", the
+session world's op "home") plays it, as a return by a request does.
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
