@@ -2682,6 +2682,8 @@ protected:
     // bought are a Plain Coat (equipment: each bought one is a piece of its
     // own, not a stack the bag held already).
     static constexpr int kTraderTemplate = 5005, kKeeperTemplate = 5004;
+    static constexpr const char* kShopBagFull = "The bag is full.";
+    static constexpr int kShopCoatIcon = 2;  // world_base.COAT_ICON
     static constexpr const char* kBoughtGoods = "Plain Coat";
     // The arrival's hand-overs come back at each login: never traded here.
     static bool handedOverAtArrival(const std::string& name) {
@@ -2881,8 +2883,27 @@ protected:
             return;
         }
         lastAction = std::string("the NPC shop's purchase of a ") + kBoughtGoods;
+        // A coat takes a cell of its own: a full bag takes none, and the
+        // world refuses the purchase, saying so, with nothing moved.
+        const bool full = pieces >= size_t(bagPack()->getSize());
+        const std::string noticeBefore = PlaySession::noticeText();
         if (!tapPopupAction(quorvel::ItemAction::kBuyFromNpc)) {
             ++sum.stopped["the NPC shop's pop-up without a purchase"];
+            return;
+        }
+        if (full) {
+            until([&noticeBefore] { return PlaySession::noticeText() != noticeBefore && calm(); }, 300);
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction + " with a full bag"] = said;
+            ++sum.kinds["NPC shop: refused for a full bag"];
+            run(30);
+            ++sum.compared["the wallet and the bag after a purchase refused for a full bag"];
+            if (said != kShopBagFull) contradiction("refused with a full bag, saying \"" + said + "\"");
+            if (quorvel::g_userData->getGold() != gold || bagPack()->getItemCount() != pieces) {
+                contradiction("refused with a full bag, the wallet from " + std::to_string(gold) + " to " +
+                              std::to_string(quorvel::g_userData->getGold()) + ", the bag from " + std::to_string(pieces) +
+                              " pieces to " + std::to_string(bagPack()->getItemCount()));
+            }
             return;
         }
         // The bought piece: the bag's one new id.
@@ -11702,9 +11723,15 @@ protected:
             contradiction("topped up by " + std::to_string(granted) + " on VIP " + std::to_string(level) + " at " + std::to_string(exp) + "/" +
                           std::to_string(next) + ": " + vipNow());
         }
-        // The first top-up's goods, once, and its offer gone.
+        // The first top-up's goods, once, and its offer gone; a bag without
+        // a free cell for each new one keeps them owed (the world hands them
+        // over on an arrival once there is room).
+        int newCells = 0;
+        for (const auto& [t, n] : held) newCells += n == 0 ? 1 : 0;
+        const bool owed = first && int(bagPack()->getSize()) - int(cells) < newCells;
+        if (owed) ++sum.kinds["top-up: the first, its goods owed to a full bag"];
         std::map<uint32_t, int> want = held;
-        for (auto& [t, n] : want) n += first ? 1 : 0;
+        for (auto& [t, n] : want) n += first && !owed ? 1 : 0;
         until([&want] { return vipRewardsHeld() == want; }, 300);
         ++sum.compared["the first top-up's goods in the bag"];
         if (vipRewardsHeld() != want) {
@@ -19305,6 +19332,19 @@ TEST_F(LongSessionRunTest, TheShopDepotAndMailPlaysEachEndAndAgree) {
     settle();
     playTheMail();
     EXPECT_EQ(sum.kinds["mail: taken again, nothing moved"], 2) << "the mail after the login";
+    // The bag filled to its last cell (as a long session fills it): the
+    // coat finds no room, the purchase is refused and moves nothing.
+    settle();
+    std::string coats;
+    for (int i = 0, n = 0; i < int(bagPack()->getSize()); ++i) {
+        if (bagPack()->getItem(int16_t(i)) != nullptr) continue;
+        coats += (coats.empty() ? "[" : ", [") + std::to_string(i) + ", 1301, " + std::to_string(9000 + n++) + R"(, 1, "Plain Coat", 1, 2, )" +
+                 std::to_string(kShopCoatIcon) + "]";
+    }
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}"));
+    ASSERT_TRUE(until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300));
+    playTheNpcShop();
+    EXPECT_EQ(sum.kinds["NPC shop: refused for a full bag"], 1);
     endThePlays();
 }
 
