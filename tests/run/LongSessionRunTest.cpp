@@ -1831,7 +1831,8 @@ protected:
         lastKind = kind;
         if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
         ++sum.stopped["on the map of kind " + std::to_string(kind) + " with no end or way out: sent home"];
-        push(*play, "world_events.py", "home");
+        // The world's own whole map, every module's NPCs standing on it.
+        push(*play, "world_events.py", "left-home");
         until([] { return onMap(0); }, 1800);
         actionsThere = 0;
     }
@@ -2163,6 +2164,7 @@ protected:
         if (!step("the main menu's entry", [entry] {
                 return hudWindow() != nullptr && PlaySession::widget(entry, hudWindow()) != nullptr;
             }, 240)) {
+            m_stoppedAt += " (" + homelandMissedBy() + ")";
             return false;
         }
         run(30);
@@ -2687,6 +2689,8 @@ protected:
     // bought are a Plain Coat (equipment: each bought one is a piece of its
     // own, not a stack the bag held already).
     static constexpr int kTraderTemplate = 5005, kKeeperTemplate = 5004;
+    static constexpr const char* kShopBagFull = "The bag is full.";
+    static constexpr int kShopCoatIcon = 2;  // world_base.COAT_ICON
     static constexpr const char* kBoughtGoods = "Plain Coat";
     // The arrival's hand-overs come back at each login: never traded here.
     static bool handedOverAtArrival(const std::string& name) {
@@ -2886,8 +2890,27 @@ protected:
             return;
         }
         lastAction = std::string("the NPC shop's purchase of a ") + kBoughtGoods;
+        // A coat takes a cell of its own: a full bag takes none, and the
+        // world refuses the purchase, saying so, with nothing moved.
+        const bool full = pieces >= size_t(bagPack()->getSize());
+        const std::string noticeBefore = PlaySession::noticeText();
         if (!tapPopupAction(quorvel::ItemAction::kBuyFromNpc)) {
             ++sum.stopped["the NPC shop's pop-up without a purchase"];
+            return;
+        }
+        if (full) {
+            until([&noticeBefore] { return PlaySession::noticeText() != noticeBefore && calm(); }, 300);
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction + " with a full bag"] = said;
+            ++sum.kinds["NPC shop: refused for a full bag"];
+            run(30);
+            ++sum.compared["the wallet and the bag after a purchase refused for a full bag"];
+            if (said != kShopBagFull) contradiction("refused with a full bag, saying \"" + said + "\"");
+            if (quorvel::g_userData->getGold() != gold || bagPack()->getItemCount() != pieces) {
+                contradiction("refused with a full bag, the wallet from " + std::to_string(gold) + " to " +
+                              std::to_string(quorvel::g_userData->getGold()) + ", the bag from " + std::to_string(pieces) +
+                              " pieces to " + std::to_string(bagPack()->getItemCount()));
+            }
             return;
         }
         // The bought piece: the bag's one new id.
@@ -4193,6 +4216,15 @@ protected:
         }
         checkNumbers();
     }
+    // Below the pet cards' level the main menu keeps the hub closed (its
+    // box says why): a play that needs the hub has nothing to play then.
+    static constexpr int kPetCardLevelText = 540;
+    bool petCardsBelowTheirLevel() {
+        const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kPetCardLevelText).c_str());
+        if (!inWorld() || world()->getUser()->getLevel() >= least) return false;
+        ++sum.kinds["pet cards: below their level"];
+        return true;
+    }
     // The pet card hub from the main menu, filled.
     static bool cardHubFilled() {
         quorvel::PetCardUI* h = hub();
@@ -4226,13 +4258,14 @@ protected:
     void playThePetCardUpgrade(const std::string& cardName = "") {
         lastAction = "the pet card upgrade";
         closeAll();
-        if (!inWorld() || sceneKind() != 0) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!tapMenuEntry("3")) return stoppedAt("the pet card upgrade");
         if (!step("the card hub", [] { return cardHubFilled(); }, 600)) {
             if (hub() != nullptr && hub()->getCardList() != nullptr && hub()->getCardList()->cards.empty()) {
                 ++sum.kinds["pet cards: none held"];
                 return;
             }
+            m_stoppedAt += " (" + homelandMissedBy() + ")";
             return stoppedAt("the pet card upgrade");
         }
         run(20);
@@ -5882,6 +5915,8 @@ protected:
         // The friend list as the social frame shows it.
         if (!openTheFriendList()) return stoppedAt("the chat");
         run(20);
+        // What came over those frames may have taken the list.
+        if (friendsPage() == nullptr) return stoppedAt("the chat's friend list");
         const std::set<std::string> friends = shownFriendNames(friendsPage());
         std::set<std::string> online;
         const std::string onlineLine = quorvel::UITextLookup::get(quorvel::UITextLookup::kMenu, kFriendOnlineText);
@@ -11835,15 +11870,23 @@ protected:
             contradiction("topped up by " + std::to_string(granted) + " on VIP " + std::to_string(level) + " at " + std::to_string(exp) + "/" +
                           std::to_string(next) + ": " + vipNow());
         }
-        // The first top-up's goods, once, and its offer gone.
+        // The first top-up's goods, once, and its offer gone; a bag without
+        // a free cell for each new one keeps them owed (the world hands them
+        // over on an arrival once there is room).
+        int newCells = 0;
+        for (const auto& [t, n] : held) newCells += n == 0 ? 1 : 0;
+        const bool owed = first && int(bagPack()->getSize()) - int(cells) < newCells;
+        if (owed) ++sum.kinds["top-up: the first, its goods owed to a full bag"];
         std::map<uint32_t, int> want = held;
-        for (auto& [t, n] : want) n += first ? 1 : 0;
+        for (auto& [t, n] : want) n += first && !owed ? 1 : 0;
         until([&want] { return vipRewardsHeld() == want; }, 300);
         ++sum.compared["the first top-up's goods in the bag"];
         if (vipRewardsHeld() != want) {
             std::string shown;
             for (const auto& [t, n] : vipRewardsHeld()) shown += " " + std::to_string(t) + " x" + std::to_string(n);
-            contradiction(std::string(first ? "the first" : "a later") + " top-up left the gift bags" + shown);
+            contradiction(std::string(first ? "the first" : "a later") + " top-up left the gift bags" + shown + " (the bag had " +
+                          std::to_string(int(bagPack()->getSize()) - int(cells)) + " free cells of " +
+                          std::to_string(bagPack()->getSize()) + ")");
         }
         if (first && !until([] { return quorvel::g_userData->notices().firstRechargeSeconds == 0; }, 120)) {
             contradiction("the first top-up's offer still counts down");
@@ -14776,7 +14819,10 @@ protected:
         closeAll();
         if (!inWorld() || sceneKind() != 0) return false;
         if (!tapMenuEntry("3")) return false;
-        if (!step("the card hub", [] { return cardHubFilled(); }, 600)) return false;
+        if (!step("the card hub", [] { return cardHubFilled(); }, 600)) {
+            m_stoppedAt += " (" + homelandMissedBy() + ")";
+            return false;
+        }
         run(20);
         checkNumbers();
         return true;
@@ -14821,6 +14867,7 @@ protected:
     // gold) moves nothing and says why.
     void petsPlayTheSummon(bool ten) {
         lastAction = ten ? "the pet card summoning of ten" : "the pet card summoning of one";
+        if (petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         const auto before = petsHubCards();
         tapIn("b1", hub()->getSurface());
@@ -14943,6 +14990,7 @@ protected:
     // `name`: the card (unnamed, the seed chooses among the hub's).
     void petsPlayTheEvolution(const std::string& name = "", bool power = false) {
         lastAction = "the pet card evolution";
+        if (petCardsBelowTheirLevel()) return;
         int powerBefore = -1;
         if (power) {
             closeAll();
@@ -15104,6 +15152,7 @@ protected:
     // the sale list, the hub (reopened) and the magic array.
     void petsPlayTheSale() {
         lastAction = "the pet card sale";
+        if (petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         const auto before = petsHubCards();
         tapIn("b2", hub()->getSurface());
@@ -15277,6 +15326,7 @@ protected:
     // no candidate, is refused and moves nothing.
     void petsPlayTheAssist(int place = 0) {
         lastAction = "the pet magic array's assist";
+        if (petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         tapIn("b0", hub()->getSurface());
         if (!step("the magic array", [] { return petsArrayShown(); }, 600)) return stoppedAt(lastAction);
@@ -18511,7 +18561,7 @@ protected:
     void chat2PlayThePetLink() {
         lastAction = "the chat's pet link";
         closeAll();
-        if (!inWorld() || sceneKind() != 0) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!tapMenuEntry("3") || !step("the card hub", [] { return cardHubFilled(); }, 600)) {
             if (hub() != nullptr && hub()->getCardList() != nullptr && hub()->getCardList()->cards.empty()) {
                 ++sum.kinds["chat: no pet card to link"];
@@ -20088,6 +20138,19 @@ TEST_F(LongSessionRunTest, TheShopDepotAndMailPlaysEachEndAndAgree) {
     settle();
     playTheMail();
     EXPECT_EQ(sum.kinds["mail: taken again, nothing moved"], 2) << "the mail after the login";
+    // The bag filled to its last cell (as a long session fills it): the
+    // coat finds no room, the purchase is refused and moves nothing.
+    settle();
+    std::string coats;
+    for (int i = 0, n = 0; i < int(bagPack()->getSize()); ++i) {
+        if (bagPack()->getItem(int16_t(i)) != nullptr) continue;
+        coats += (coats.empty() ? "[" : ", [") + std::to_string(i) + ", 1301, " + std::to_string(9000 + n++) + R"(, 1, "Plain Coat", 1, 2, )" +
+                 std::to_string(kShopCoatIcon) + "]";
+    }
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}"));
+    ASSERT_TRUE(until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300));
+    playTheNpcShop();
+    EXPECT_EQ(sum.kinds["NPC shop: refused for a full bag"], 1);
     endThePlays();
 }
 

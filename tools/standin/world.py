@@ -180,6 +180,9 @@ Each login has its own session world (world_state.py, the script's
 what was handed over; the modules' answers read it and their purchases,
 summons and payments change it. What the world hands over when the map is
 ready comes once a login.
+The script's "home" is the sample map's whole entry, every module's units
+on it: a way home pushed from outside (world_events.py's "left-home", the
+session world's op "home") plays it, as a return by a request does.
 
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
@@ -640,7 +643,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         settings["modules"]["world_legion_manage"] = world_legion_manage.settings(commander=True)
     remember_settings(settings)
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
-            "world_state": settings,
+            "world_state": settings, "home": home_entry(replies),
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
@@ -755,11 +758,18 @@ def map_npcs(replies):
     return out
 
 
+def home_entry(replies):
+    """The sample map's entry with every module's units, as the arrival
+    brings it: what a way home pushed from outside the world (a test's) is
+    played as (world_state's "home"), since no module marks a push."""
+    return [a for a in replies.get("0x2006", []) if a.get("type") in HOME_TYPES]
+
+
 def whole_home(replies):
     """A return from an event, a fight or a hall (the actions marked
     "home") brings back the sample map as the player left it: its entry
     with every unit the modules put there, not only the map's own."""
-    home = [a for a in replies.get("0x2006", []) if a.get("type") in HOME_TYPES]
+    home = home_entry(replies)
     for request, actions in replies.items():
         if not any(a.get("home") for a in actions):
             continue

@@ -129,7 +129,9 @@ Run as a script it prints, one action a line, the pushes the play-through
 sends where no window of the client asks yet: "trial" (the trial's map
 entry and pushes, as 0x6c53 answers), "seal" (the seal battle's map and
 pushes), "end" (the trial's run end 0x6c52: i32 12, 340, 5, 2), "home"
-(the sample map as on arrival), and the quiz's "quiz-invite" (0x6f02),
+(the sample map as on arrival, with this module's units only), "left-home"
+(the world's own whole entry of the sample map, every module's NPCs on it,
+as a way home by a request brings it), and the quiz's "quiz-invite" (0x6f02),
 "quiz-question" (0x6f06), "quiz-result" (0x6f07), "quiz-kickout" (0x6f0a)
 and "quiz-end" (0x6f0c) as the join's loop sends them:
   python3 world_events.py trial
@@ -911,6 +913,7 @@ PUSHES = {
     "seal": lambda: map_entry(SEAL_KIND) + seal_pushes(),
     "end": lambda: [run_end()],
     "home": home,
+    "left-home": lambda: [{"do": "world", "op": "home"}],
     "elsewhere": elsewhere,
     # The snow battle's invitation now, rather than at the offers' first turn.
     "snow-invite": lambda: [success("0x7002", [{"u32": INVITE_SECONDS}])],

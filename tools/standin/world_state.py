@@ -664,6 +664,14 @@ class WorldState:
         self.send(MONEY_PUSH, struct.pack("<BiI", kind, delta, self.wallet.get(currency, 0) & 0xFFFFFFFF)
                   + _string("") + b"\x01")
 
+    def play_home(self):
+        """The sample map as the player left it, pushed: the script's whole
+        home entry (world.home_entry), every module's NPCs standing there."""
+        server = getattr(self.conn, "server", None)
+        home = server.script.get("home", []) if server is not None else []
+        if hasattr(self.conn, "run_actions"):
+            self.conn.run_actions(home)
+
     def run(self, action, request_type=None, request=None):
         op = action.get("op")
         reply = action.get("reply")
@@ -704,6 +712,8 @@ class WorldState:
             if reply is not None:
                 import game_server
                 self.send(reply_type, game_server.encode_body(action.get("body"), request, self))
+        elif op == "home":
+            self.play_home()
         elif op == "add":
             # Goods handed over as they are (their own cells): kept in the
             # bag, then the push that shows them.
