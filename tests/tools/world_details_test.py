@@ -127,6 +127,21 @@ def answer(state, script, request_type, body, action=None):
     return wire.frames[-1]
 
 
+def answered(state, script, request_type, body, answers_it):
+    """The answers (type, flag, body) of the actions `answers_it` lets answer."""
+    state.conn.frames.clear()
+    request = b"\0" * HEADER + body
+    for a in script["replies"].get(request_type, []):
+        if not answers_it(a, request):
+            continue
+        if a.get("do") == "world":
+            state.run(a, int(request_type, 0), request)
+        elif a.get("do") == "success":
+            state.conn.frames.append((int(a["type"], 0), a.get("flag", 0),
+                                      game_server.encode_body(a.get("body"), request, state)))
+    return list(state.conn.frames)
+
+
 def held_pieces(state, script):
     """{id hex: (name, refining level, the list it is in)} of the equipment
     the bag list (0x2501) and the worn list (0x2801) show."""

@@ -56,12 +56,17 @@ def text(value):
 
 
 class Client:
-    """One connection to the world: requests out, the frames they set off in."""
+    """One connection to the world: requests out (for the header's role id,
+    0 unless set), the frames they set off in."""
 
     def __init__(self, port):
         self.sock = socket.create_connection(("127.0.0.1", port), timeout=10)
         self.sock.sendall(b"\0" * 6)
         self.data = b""
+        self.role = 0
+
+    def send(self, kind, body=b"", flag=0):
+        self.sock.sendall(struct.pack("<HHHIBB", 12 + len(body), 0, kind, self.role, 0, flag) + body)
 
     def _frame(self):
         while True:
@@ -76,11 +81,11 @@ class Client:
                 raise ConnectionError("the world closed the connection")
             self.data += chunk
 
-    def ask(self, kind, body=b""):
-        """The frames the request set off, in order."""
-        for t in (kind, MARK):
-            self.sock.sendall(struct.pack("<HHH", 12 + len(body if t == kind else b""), 0, t) + b"\0" * 6
-                              + (body if t == kind else b""))
+    def ask(self, kind, body=b"", flag=0):
+        """The frames the request set off, in order (the mark's answer ends
+        them: one connection's requests are answered in order)."""
+        self.send(kind, body, flag)
+        self.send(MARK)
         out = []
         while True:
             frame = self._frame()

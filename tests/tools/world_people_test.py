@@ -29,19 +29,8 @@ FLAGS = dict(rankings=True, friends=True, mail=True, legion=True, legion_manage=
 
 def asked(state, script, request_type, body=b""):
     """The answers (type, flag, body) the world's actions for a request give."""
-    state.conn.frames.clear()
-    request = b"\0" * wd.HEADER + body
-    for a in script["replies"].get(request_type, []):
-        if not game_server.body_matches(a, request):
-            continue
-        if ("if_state" in a and not state.holds(a["if_state"])) or ("unless_state" in a and state.holds(a["unless_state"])):
-            continue
-        if a.get("do") == "world":
-            state.run(a, int(request_type, 0), request)
-        elif a.get("do") == "success":
-            state.conn.frames.append((int(a["type"], 0), a.get("flag", 0),
-                                      game_server.encode_body(a.get("body"), request, state)))
-    return list(state.conn.frames)
+    return wd.answered(state, script, request_type, body, lambda a, request: game_server.body_matches(a, request) and not (
+        ("if_state" in a and not state.holds(a["if_state"])) or ("unless_state" in a and state.holds(a["unless_state"]))))
 
 
 def last_body(state, script, request_type, body=b""):

@@ -8,7 +8,6 @@ each role's map; another role, another account and the newcomer keep their
 own (the meadow's start cell until they move)."""
 
 import os
-import socket
 import struct
 import sys
 
@@ -19,7 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world_base  # noqa: E402
 import world_details_test  # noqa: E402
 import world_npc  # noqa: E402
-from world_handovers_test import MARK, MARK_ANSWER, World, of, text  # noqa: E402
+import world_handovers_test  # noqa: E402
+from world_handovers_test import World, of, text  # noqa: E402
 
 FLAGS = ("inventory", "bag", "dungeons", "made_role")
 LOGIN, ROLES, ENTER, MAP_READY, LOG_OUT = 0x200E, 0x2002, 0x2006, 0x3417, 0x2008
@@ -31,49 +31,12 @@ HARBOUR = world_npc.DESTINATIONS[0][0]
 SAMPLE_MAP = 1
 
 
-class Client:
+class Client(world_handovers_test.Client):
     """One connection, its requests sent for a role (the header's role id)."""
-
-    def __init__(self, port):
-        self.sock = socket.create_connection(("127.0.0.1", port), timeout=10)
-        self.sock.sendall(b"\0" * 6)
-        self.data = b""
-        self.role = 0
-
-    def send(self, kind, body=b"", flag=0):
-        self.sock.sendall(struct.pack("<HHHIBB", 12 + len(body), 0, kind, self.role, 0, flag) + body)
-
-    def _frame(self):
-        while True:
-            if len(self.data) >= 5:
-                size = struct.unpack_from("<H", self.data)[0]
-                if len(self.data) >= size:
-                    kind, flag = struct.unpack_from("<HB", self.data, 2)
-                    frame, self.data = (kind, flag, self.data[5:size]), self.data[size:]
-                    return frame
-            chunk = self.sock.recv(65536)
-            if not chunk:
-                raise ConnectionError("the world closed the connection")
-            self.data += chunk
-
-    def ask(self, kind, body=b"", flag=0):
-        """The frames the request set off, in order (the mark's answer ends
-        them: one connection's requests are answered in order)."""
-        self.send(kind, body, flag)
-        self.send(MARK)
-        out = []
-        while True:
-            frame = self._frame()
-            if frame[0] == MARK_ANSWER:
-                return out
-            out.append(frame)
 
     def report(self, x, y, map_id=SAMPLE_MAP, mode=2):
         """The movement report of a player standing at that cell's middle."""
         self.ask(REPORT, struct.pack("<HHHBHH", map_id, x * 32 + 16, y * 32 + 16, 0, 0, 0), mode)
-
-    def close(self):
-        self.sock.close()
 
 
 def map_of(frames):

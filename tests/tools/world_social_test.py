@@ -30,23 +30,8 @@ PAGE, CONTENT, DELETE, ARRIVAL = "0x4804", "0x4806", "0x480a", "0x3417"
 
 def answers(state, script, request_type, body=b""):
     """Every answer (type, flag, body) the world's actions give a request."""
-    return answered(state, script, request_type, body, lambda a, _request: not (
+    return wd.answered(state, script, request_type, body, lambda a, _request: not (
         ("if_state" in a and not state.holds(a["if_state"])) or ("unless_state" in a and state.holds(a["unless_state"]))))
-
-
-def answered(state, script, request_type, body, answers_it):
-    """The answers (type, flag, body) of the actions `answers_it` lets answer."""
-    state.conn.frames.clear()
-    request = b"\0" * HEADER + body
-    for a in script["replies"].get(request_type, []):
-        if not answers_it(a, request):
-            continue
-        if a.get("do") == "world":
-            state.run(a, int(request_type, 0), request)
-        elif a.get("do") == "success":
-            state.conn.frames.append((int(a["type"], 0), a.get("flag", 0),
-                                      game_server.encode_body(a.get("body"), request, state)))
-    return list(state.conn.frames)
 
 
 def mail_id(number):
@@ -143,7 +128,7 @@ def legion_faults():
 
 def asked(state, script, request_type, body):
     """The answers of the actions whose body conditions let them answer."""
-    return answered(state, script, request_type, body, game_server.body_matches)
+    return wd.answered(state, script, request_type, body, game_server.body_matches)
 
 
 def listed_names(state, script, request_type, body):
