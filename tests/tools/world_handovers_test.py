@@ -85,6 +85,10 @@ class Client:
         """The frames the request set off, in order (the mark's answer ends
         them: one connection's requests are answered in order)."""
         self.send(kind, body, flag)
+        return self.marked()
+
+    def marked(self):
+        """The frames up to the answer of a mark asked now."""
         self.send(MARK)
         out = []
         while True:

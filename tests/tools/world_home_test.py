@@ -15,7 +15,7 @@ import game_server  # noqa: E402
 import world  # noqa: E402
 import world_details_test  # noqa: E402
 import world_events  # noqa: E402
-from world_handovers_test import MARK, MARK_ANSWER, World  # noqa: E402
+from world_handovers_test import World  # noqa: E402
 
 FLAGS = ("inventory", "bag", "npc_shop", "auction", "pvp", "events")
 MAP_ENTRY, NPC_RECORD = 0x9001, 0x9002
@@ -26,14 +26,8 @@ def pushed(w, client, name):
     conn = w.server.connections[-1]
     for action in world_events.PUSHES[name]():
         conn.act(action)
-    # One mark asked (ask() would add its own): its answer ends the push.
-    client.sock.sendall(struct.pack("<HHH", 12, 0, MARK) + bytes(6))
-    out = []
-    while True:
-        frame = client._frame()
-        if frame[0] == MARK_ANSWER:
-            return out
-        out.append(frame)
+    # The mark's answer ends the push.
+    return client.marked()
 
 
 def home_faults(w):

@@ -108,11 +108,3 @@ def legion(i):
     name = "%s %d" % (LEGIONS[i % len(LEGIONS)][0], i)
     return name, person(RANKED + i - len(LEGIONS))
 
-
-def legion_of(name):
-    """The legion the player of that name leads, or ""."""
-    for i in range(LEGION_COUNT):
-        legion_name, leader = legion(i)
-        if leader is not None and leader.name == name:
-            return legion_name
-    return ""

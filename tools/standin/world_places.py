@@ -26,12 +26,14 @@ account has its own.
 
 import struct
 
+from game_server import MAP_KIND_AT
+
 MODULE = "world_places"
 ENTRY, MAP_READY, MOVE_REPORT = 0x9001, 0x3417, 0x9100
 # The map entry's layout: the 8-byte unit id, u16 cell x, u16 cell y, four
-# bytes (facing, the no-pk byte, the single-user switch, the scene kind),
-# u16 world id, u16 scene id, u16 music, the name.
-CELL_AT, KIND_AT, MAP_ID_AT, NAME_AT = 8, 15, 16, 22
+# bytes (facing, the no-pk byte, the single-user switch, the scene kind:
+# MAP_KIND_AT), u16 world id, u16 scene id, u16 music, the name.
+CELL_AT, MAP_ID_AT, NAME_AT = 8, 16, 22
 # The movement report's body (after the 12-byte header): u16 map id, u16 x,
 # u16 y.
 REPORT_AT = 12
@@ -63,7 +65,7 @@ def entered(state, body):
     with state.lock:
         places = _places(state)
         places["ready"] = False
-        places["plain"] = body[KIND_AT] == 0
+        places["plain"] = body[MAP_KIND_AT] == 0
         if places["plain"]:
             places["roles"][str(state.role)] = {"entry": bytes(body).hex(),
                                                 "cell": list(struct.unpack_from("<HH", body, CELL_AT))}
