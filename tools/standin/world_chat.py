@@ -165,9 +165,10 @@ def echo(state, action, request, reply_type):
         return
     if reply_type == 0x8001:
         to_id, to_name = action.get("to", (PARTNER_ID, PARTNER))
-        fields = [{"u32": to_id}, {"u8": 1}, {"str": to_name}, {"str": text}, {"u8": 0}]
+        fields = [{"u32": to_id}, {"u8": action.get("nation", 1)}, {"str": to_name}, {"str": text}, {"u8": 0}]
     else:
         channel = int.from_bytes(body[:4], "little") & 0xFFFF0000
+        to_the_others(state, channel, text)
         if not heard(state, channel):
             return
         # Said back under the name of the role that said it.
@@ -197,7 +198,9 @@ def private_partner(state, name):
         return PARTNER_ID, PARTNER
     with state.lock:
         for entry in state.friends:
-            if entry[2] == name and entry[3]:
+            # A role of the accounts is online only while someone plays it
+            # (to_a_player), whatever the entry kept.
+            if entry[2] == name and entry[3] and entry[0] not in state.roles:
                 return entry[0], entry[2]
     return None
 
@@ -211,11 +214,43 @@ def private(state, action, request, reply_type):
     name, at = game_server.body_string(body, 4)
     if name is None or at > len(body):
         return
+    if to_a_player(state, action, name, at, request, reply_type):
+        return
     partner = private_partner(state, name)
     if partner is None:
         state.send(reply_type, b"", NOT_TAKING)
         return
     echo(state, dict(action, at=at, to=partner), request, reply_type)
+
+
+TO_SELF = 3  # the private refusal: one does not talk to oneself
+
+
+def to_a_player(state, action, name, at, request, reply_type):
+    """A private line to the role another connection plays: his link hears
+    it and the sender gets his echo; to the sender's own role's name, the
+    refusal. False when `name` is neither."""
+    import world_together
+    peer = world_together.named(state, name)
+    if peer is None:
+        if name != world_together.player(state)[1]:
+            return False
+        state.send(reply_type, b"", TO_SELF)
+        return True
+    text = said_back(request[12:], at)
+    if text is None:
+        return True
+    role, name, nation = world_together.player(peer)[:3]
+    world_together.whisper(state, peer, text)
+    echo(state, dict(action, at=at, to=(role, name), nation=nation), request, reply_type)
+    return True
+
+
+def to_the_others(state, channel, text):
+    """A line on a channel every player in the world (or on the map)
+    shares, to the other connections that hear it."""
+    import world_together
+    world_together.say(state, channel, text, heard)
 
 
 def run(state, action, request, reply_type):
