@@ -11,6 +11,7 @@ receiver's once."""
 import os
 import struct
 import sys
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
@@ -24,7 +25,7 @@ import world_mail  # noqa: E402
 
 FLAGS = ("inventory", "bag", "chat_dialogs", "friends", "mail", "dungeons")
 ENTER, MAP_READY, LINE, PRIVATE, ECHO, HEARD = 0x2006, 0x3417, 0x8002, 0x8000, 0x8001, 0x8004
-MASK, FRIENDS, ADD, BOSS, LEAVE_BOSS = 0x4400, 0xD004, 0x2200, 0x6900, 0x6902
+MASK, FRIENDS, ADD, BOSS, LEAVE_BOSS, LOG_OUT = 0x4400, 0xD004, 0x2200, 0x6900, 0x6902, 0x2008
 SEND, PAGE, CONTENT, TAKE, BAG, UNREAD = 0x4802, 0x4804, 0x4806, 0x4808, 0x2500, 0x4A04
 ASTER, LARK = world_base.ROLES[0][0], world_base.ROLES[1][0]
 WORLD, ALL, TRADE, TEAM = 0x08000000, 0x40000000, 0x80000000, 0x10000000
@@ -37,9 +38,24 @@ def enter(w, account, role):
     client = wh.Client(w.port)
     client.role = role
     client.ask(wh.LOGIN, text(account))
+    client.link = w.server.connections[-1]
     client.ask(ENTER)
     client.ask(MAP_READY)
     return client
+
+
+def log_out(client):
+    """The player logs out (answered), then his link goes."""
+    client.ask(LOG_OUT)
+    client.close()
+
+
+def drop(client):
+    """The player's link goes; back once the world has seen it end."""
+    client.close()
+    deadline = time.monotonic() + 10
+    while not client.link.closed and time.monotonic() < deadline:
+        time.sleep(0.01)
 
 
 def said(frames):
@@ -89,7 +105,7 @@ def private_faults(w):
     # To one's own name, and to the role of an account that left.
     if echoed(whisper(aster, "Aster", "me"))[0] != world_chat.TO_SELF:
         faults.append("a private line to one's own name was not refused as such")
-    lark.close()
+    log_out(lark)
     if echoed(whisper(aster, "Lark", "still there?"))[0] != world_chat.NOT_TAKING:
         faults.append("a private line to a role nobody plays was not refused")
     aster.close()
@@ -156,7 +172,7 @@ def friend_faults(w):
         faults.append("the two were not added to each other's friends by name")
     if friends(aster).get("Lark") != 1 or friends(lark).get("Aster") != 1:
         faults.append("while both play, the lists show %s and %s" % (friends(aster), friends(lark)))
-    lark.close()
+    drop(lark)
     if friends(aster).get("Lark") != 0:
         faults.append("once Lark left, Aster's list shows %s" % friends(aster))
     if add(aster, "Lark") != 1:
@@ -164,7 +180,9 @@ def friend_faults(w):
     lark = enter(w, "sample2", LARK)
     if friends(aster).get("Lark") != 1 or friends(lark).get("Aster") != 1:
         faults.append("after Lark's login again, the lists show %s and %s" % (friends(aster), friends(lark)))
-    lark.close()
+    log_out(lark)
+    if friends(aster).get("Lark") != 0:
+        faults.append("once Lark logged out, Aster's list shows %s" % friends(aster))
     aster.close()
     return faults
 
@@ -209,7 +227,7 @@ def mail_faults(w):
     new = [r for r in rows if r not in before]
     if [(s, c) for _u, s, c in new] != [("Aster", "mail")] or len(rows) != len(before) + 1:
         faults.append("Lark's inbox after the mail: %s" % rows)
-    lark.close()
+    drop(lark)
     lark = enter(w, "sample2", LARK)
     if inbox(lark) != rows:
         faults.append("after a login again Lark's inbox is %s, not %s" % (inbox(lark), rows))
@@ -223,9 +241,31 @@ def mail_faults(w):
         faults.append("the attachment taken twice answered %s, the bag %d of %d" % (took, sum(bag(lark).values()), had))
     if mail(aster, "Lark", "too much", [(uid, count)]) == 0 or bag(aster).get(uid) != count - 1:
         faults.append("a mail of more than the bag holds went")
+    # Sent while he is away: his next arrival counts it, his inbox holds it once.
+    shown = inbox(lark)
+    drop(lark)
+    if mail(aster, "Lark", "while you were away") != 0:
+        faults.append("the mail to Lark, away, was refused")
+    lark = wh.Client(w.port)
+    lark.role = LARK
+    lark.ask(wh.LOGIN, text("sample2"))
+    lark.ask(ENTER)
+    unread = [struct.unpack("<H", b)[0] for _f, b in of(lark.ask(MAP_READY), UNREAD)]
+    rows = inbox(lark)
+    if unread != [unread_of(shown) + 1] or len(rows) != len(shown) + 1 or inbox(lark) != rows:
+        faults.append("the mail sent while Lark was away: the arrival counts %s unread, the inbox %s" % (unread, rows))
     lark.close()
     aster.close()
     return faults
+
+
+def unread_of(rows):
+    """How many of the inbox's rows (as inbox() reads them) were unread, by
+    the sample's marks: the test opened only the new mail."""
+    return sum(1 for uid, _s, _c in rows if uid in UNREAD_SAMPLE)
+
+
+UNREAD_SAMPLE = {world_mail.mail_id(m[0])["hex"] for m in world_mail.MAILS if m[1] == 0}
 
 
 def main():

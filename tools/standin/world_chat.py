@@ -5,6 +5,12 @@ id, and Bryn then answers in private (0x8004, private channel word) so a
 reply can be written; a private line (0x8000) to Bryn or to a friend of the
 account who is online comes back as its echo (0x8001) naming that partner,
 one to anybody else is refused (0x8001, code 2: not taking private lines).
+Another connection's player hears what is said to him (world_together.py):
+a private line to the role he plays reaches his link (0x8004 under the
+sender's role) with its echo to the sender naming him, one to the sender's
+own name is refused (code 3); a line on a channel every player shares
+(World, Trade; All on the same map) reaches every other link that hears
+that channel.
 
 In a live world (not --still) Somchai, a player of the Thai server, greets
 the map on the world channel 30 s after it is ready and every five minutes
@@ -28,9 +34,13 @@ Requests and replies (see game_server.py for the framing):
                             0x8004: u32 0x04000000, u32 2201, u8 0, "Bryn",
                                     "Hello! Write back ...", u8 1, u8 1
   0x8000 private line    -> 0x8001: u32 2201, u8 1, "Bryn", text (as sent,
-  (u32 0, name, then as             its links put in), u8 0; to an online
-   0x8002 from the text)            friend the same with his id and name;
-                                    anybody else: flag 2, no body
+  (u32 0, name, then as             its links put in), u8 0; to the role
+   0x8002 from the text)            another link plays or an online friend
+                                    the same with his id, nation and name
+                                    (the other link: 0x8004 on 0x04000000
+                                    from the sender's role); one's own
+                                    name: flag 3; anybody else: flag 2, no
+                                    body
 
 With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
 keeps a channel mask (per account, kept from one login to the next; a

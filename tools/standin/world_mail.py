@@ -31,7 +31,16 @@ Written from the wire layouts of the mail and player-view messages:
                           BAG_FULL) and nothing taken
   0x480a delete, 8-byte id -> 0x480b: 8-byte id (the mail gone for good);
                           a mail not there: flag 1, GONE_MAIL
-  0x4802 send, u32 0, name, ... -> 0x4803: no body; "Nobody": flag 1, NOBODY
+  0x4802 send, u32 0, name, u8 kind, title, text, u16 n, n x (8-byte item
+                          id, u16 count), u32 gold, u32 0 -> 0x4803: no
+                          body; "Nobody": flag 1, NOBODY; to the role
+                          another account played (world_together.py) the
+                          mail goes to that account's inbox (first, as
+                          "name" and "title", an id of LETTER_MARK), the
+                          items and gold out of the sender's bag (0x2504
+                          op 1 or 2) and wallet (0x350c), all or none
+                          (flag 1, GONE or NO_GOLD); a cut body: flag 1,
+                          DAMAGED
   0x2206 view, u32 role id -> 0x2207 (Rowan, 2001): u32 id, name, u8 gender,
                           u8 profession, u8 nation, u32 power, u32 0, u32
                           horse, u16 n, n x (u16 position, item without
