@@ -241,14 +241,15 @@ def mail_faults(w):
         faults.append("the attachment taken twice answered %s, the bag %d of %d" % (took, sum(bag(lark).values()), had))
     if mail(aster, "Lark", "too much", [(uid, count)]) == 0 or bag(aster).get(uid) != count - 1:
         faults.append("a mail of more than the bag holds went")
-    # Sent while he is away: his next arrival counts it, his inbox holds it once.
+    # Sent while he is away (logged in again, not yet in the world): his
+    # arrival counts it, his inbox holds it once.
     shown = inbox(lark)
     drop(lark)
-    if mail(aster, "Lark", "while you were away") != 0:
-        faults.append("the mail to Lark, away, was refused")
     lark = wh.Client(w.port)
     lark.role = LARK
     lark.ask(wh.LOGIN, text("sample2"))
+    if mail(aster, "Lark", "while you were away") != 0 or of(lark.marked(), UNREAD):
+        faults.append("the mail to Lark, away, was refused or told to his login")
     lark.ask(ENTER)
     unread = [struct.unpack("<H", b)[0] for _f, b in of(lark.ask(MAP_READY), UNREAD)]
     rows = inbox(lark)

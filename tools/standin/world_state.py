@@ -257,7 +257,7 @@ class WorldState:
         # players meet (world_together.py).
         self.account = None
         self.in_world = False
-        self.played_at = None
+        self.played_at = self.played_role = None
         self.map_at = None
         if carried is not None:
             self._carry(carried)
@@ -269,6 +269,8 @@ class WorldState:
             for name in LASTING:
                 setattr(self, name, copy.deepcopy(getattr(last, name)))
             self.given = {key for key in last.given if not key.startswith(PER_LOGIN)}
+            # The role the account played last, until this login enters one.
+            self.played_at, self.played_role = last.played_at, last.played_role
         import world_item_services
         with self.lock:
             world_item_services.take_renames(self)

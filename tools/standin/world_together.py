@@ -51,7 +51,7 @@ def heard(state, msg_type, frame):
     if msg_type == ENTER_GAME:
         with state.lock:
             state.in_world = True
-            state.played_at = time.monotonic()
+            state.played_at, state.played_role = time.monotonic(), state.role
     elif msg_type in (LOG_OUT, BACK_TO_ROLES):
         with state.lock:
             state.in_world = False
@@ -156,12 +156,13 @@ def _worlds(state):
 
 
 def _played(world):
-    """(when its role entered, role id, name) of an account's last world,
-    None when it never entered."""
+    """(when its role last entered, role id, its name now) of an account's
+    last world (a login not yet in the world carries its last login's),
+    None when none entered."""
     with world.lock:
         if world.played_at is None:
             return None
-        return world.played_at, world.role, world.roles.get(world.role, {}).get("name", "")
+        return world.played_at, world.played_role, world.roles.get(world.played_role, {}).get("name", "")
 
 
 def account_of(state, name):
@@ -185,7 +186,11 @@ def account_role(state, role, name):
             best = (p[0], world)
     if best is None:
         return None
-    role_id, name, nation, profession, level = player(best[1])
+    with best[1].lock:
+        role_id = best[1].played_role
+        entry = best[1].roles.get(role_id, {})
+        name, nation, profession, level = (entry.get("name", ""), entry.get("nation", 0), entry.get("profession", 0),
+                                           entry.get("level", 1))
     home = next((r[6] for r in world_base.ROLES + [world_base.MADE_ROLE] if r[0] == role_id), "Meadow")
     return [role_id, nation, name, 0, profession, level, home, 0, [0, 0, 0, 0, 0]]
 
