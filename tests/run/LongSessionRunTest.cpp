@@ -389,6 +389,7 @@
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "tests/support/net/StandinServer.h"
+#include "tests/support/net/WorldStandin.h"
 #include "game/ui/Action.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/ShowItemLayer.h"
@@ -19589,6 +19590,216 @@ protected:
         }
     }
 
+    // ---- Two players: a second account's role met in the same world (whispers, the World channel, the friend list, a mail)
+
+    // The peer: sample2 on a link of its own (a bare client of the game
+    // server, as another player's program), playing the role the client
+    // does not; every frame its link brought, oldest first, not looked at.
+    std::unique_ptr<qvtest::WorldClient> twoPeer;
+    std::vector<qvtest::WorldFrame> twoPeerFrames;
+    uint32_t twoPeerRole = 0;
+    std::string twoPeerName, twoHero;
+    int twoLetters = 0;
+    static constexpr uint32_t kTwoPrivate = 0x04000000, kTwoWorld = 0x08000000;
+    static constexpr uint16_t kTwoLogOut = 0x2008, kTwoMailSend = 0x4802, kTwoUnread = 0x4a04;
+
+    bool twoPeerEnters() {
+        twoHero = world()->getUser()->getName();
+        const bool aster = twoHero == "Aster";
+        twoPeerRole = aster ? 1002 : 1001;
+        twoPeerName = aster ? "Lark" : "Aster";
+        twoPeer = std::make_unique<qvtest::WorldClient>(play->gameServer()->port());
+        if (!twoPeer->ok()) return false;
+        const std::vector<qvtest::WorldFrame> arrival = twoPeer->enter("sample2", twoPeerRole);
+        return !arrival.empty() && arrival.back().type == 0x590b;
+    }
+    // The peer logs out (its answer read, so the world has it out of the
+    // game) and its link goes.
+    void twoPeerLeaves() {
+        if (!twoPeer) return;
+        twoPeer->send(kTwoLogOut, {}, twoPeerRole);
+        twoPeer->readUntil(kTwoLogOut + 1);
+        twoPeer.reset();
+        twoPeerFrames.clear();
+    }
+    void twoPeerSends(uint16_t type, const std::vector<uint8_t>& body) { twoPeer->send(type, body, twoPeerRole); }
+    // The first frame of that type the peer's link brought (within ms),
+    // taken out; null when none came.
+    std::optional<qvtest::WorldFrame> twoPeerGot(uint16_t type, int ms) {
+        for (int round = 0; round < 2; ++round) {
+            auto it = std::find_if(twoPeerFrames.begin(), twoPeerFrames.end(), [type](const auto& f) { return f.type == type; });
+            if (it != twoPeerFrames.end()) {
+                qvtest::WorldFrame f = *it;
+                twoPeerFrames.erase(it);
+                return f;
+            }
+            if (round == 0) {
+                const std::vector<qvtest::WorldFrame> more = twoPeer->read(type, std::chrono::milliseconds(ms));
+                twoPeerFrames.insert(twoPeerFrames.end(), more.begin(), more.end());
+            }
+        }
+        return std::nullopt;
+    }
+    static std::vector<uint8_t> twoBytes(std::initializer_list<std::vector<uint8_t>> parts) {
+        std::vector<uint8_t> out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    }
+    static std::vector<uint8_t> twoU32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+    // A chat line's (0x8004) channel word, sender's name and text.
+    static std::tuple<uint32_t, std::string, std::string> twoLine(const qvtest::WorldFrame& f) {
+        auto text = [&f](size_t& at) {
+            if (at + 2 > f.body.size()) return std::string();
+            const size_t n = f.body[at] | (f.body[at + 1] << 8);
+            const std::string s = at + 2 + n <= f.body.size() ? std::string(f.body.begin() + long(at + 2), f.body.begin() + long(at + 2 + n)) : "";
+            at += 2 + n + 1;
+            return s;
+        };
+        if (f.body.size() < 9) return {0, "", ""};
+        const uint32_t channel = f.body[0] | (f.body[1] << 8) | (f.body[2] << 16) | (uint32_t(f.body[3]) << 24);
+        size_t at = 9;
+        const std::string name = text(at);
+        return {channel, name, text(at)};
+    }
+    // The chat window's lines said by `name` that hold `words`.
+    static int twoShownBy(const std::string& name, const std::string& words) {
+        int n = 0;
+        for (const quorvel::ChatMessage& m : questChat() != nullptr ? questChat()->getShown() : std::vector<quorvel::ChatMessage>{}) {
+            n += m.name == name && m.text.find(words) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+
+    // A private line each way: the client's, typed to the peer's role, in
+    // the peer's link under the hero's name; the peer's answer in the
+    // chat store once, under his name, on the window's All and private
+    // tabs and not on the World tab.
+    void twoPlayTheWhispers() {
+        lastAction = "two players: the whispers";
+        if (!chat2OpenTheChat() || !chat2NameThePartner(twoPeerName)) return stoppedAt("two players: the private chat");
+        const std::string mine = "psst " + twoPeerName + ", it is " + twoHero;
+        if (!questSay(questChat(), mine)) return stoppedAt("two players: the input");
+        std::vector<std::string> found;
+        if (!until([&mine] { return questStored(mine, "") >= 1; }, 600)) contradiction("the private line to " + twoPeerName + " was not echoed: " + PlaySession::noticeText());
+        const auto heard = twoPeerGot(quorvel::ChatData::kChatLine, 3000);
+        ++sum.compared["two players: a private line in the other's link"];
+        if (!heard || twoLine(*heard) != std::make_tuple(kTwoPrivate, twoHero, mine)) {
+            contradiction("the peer's link did not hear the private line under " + twoHero);
+        }
+        const std::string his = "hello " + twoHero + ", " + twoPeerName + " here";
+        twoPeerSends(0x8000, twoBytes({twoU32(0), qvtest::protocolString(twoHero), qvtest::protocolString(his), {0, 0}}));
+        const auto echo = twoPeerGot(quorvel::ChatData::kPrivateSendReply, 3000);
+        differs(found, "the peer's private echo", echo ? std::to_string(echo->flag) : "none", "sent to " + twoHero, "0");
+        if (!until([&his, this] { return questStored(his, twoPeerName) >= 1 && twoShownBy(twoPeerName, his) >= 1; }, 600)) {
+            contradiction("the peer's private line never showed");
+        }
+        run(10);
+        ++sum.compared["two players: the peer's private line in the chat"];
+        differs(found, "the chat store's private line of " + twoPeerName, std::to_string(questStored(his, twoPeerName)), "said once", "1");
+        differs(found, "the All tab's private line", std::to_string(twoShownBy(twoPeerName, his)), "said once", "1");
+        if (questTab(2)) differs(found, "the private tab's line", std::to_string(twoShownBy(twoPeerName, his)), "said privately", "1");
+        if (questTab(1)) differs(found, "the World tab's private line", std::to_string(twoShownBy(twoPeerName, his)), "said privately", "0");
+        // His line on the World channel.
+        const std::string loud = twoPeerName + " greets the world";
+        twoPeerSends(0x8002, twoBytes({twoU32(kTwoWorld), qvtest::protocolString(loud), {0, 0}}));
+        if (!until([&loud, this] { return questStored(loud, twoPeerName) >= 1; }, 600)) contradiction("the peer's World line never came");
+        run(10);
+        ++sum.compared["two players: the peer's World line in the chat"];
+        differs(found, "the World tab's line of " + twoPeerName, std::to_string(twoShownBy(twoPeerName, loud)), "said on World", "1");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["two players: whispered"];
+        questTab(0);
+        if (questChooseChannel(0)) step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300);
+        closeAll();
+    }
+
+    // The peer's row on the friend list: -1 not there, else 1 with the
+    // online line, 0 without.
+    static int twoFriendRow(const std::string& name) {
+        const std::string onlineLine = quorvel::UITextLookup::get(quorvel::UITextLookup::kMenu, kFriendOnlineText);
+        for (ui::UEPFileNode* row : friendsPage() != nullptr ? friendsPage()->getRows() : std::vector<ui::UEPFileNode*>{}) {
+            auto* label = ui::inRow<ui::UEPLabel>(row, "1");
+            auto* line = ui::inRow<ui::UEPLabel>(row, "5");
+            if (label != nullptr && label->getText() == name) return line != nullptr && line->getText() == onlineLine ? 1 : 0;
+        }
+        return -1;
+    }
+    // The friend list opened again, compared with what it should show.
+    void twoCheckTheFriendRow(int want, const std::string& when) {
+        closeAll();
+        if (!openTheFriendList()) return stoppedAt("two players: the friend list " + when);
+        run(20);
+        ++sum.compared["two players: the peer's friend row " + when];
+        std::vector<std::string> found;
+        differs(found, "the friend row of " + twoPeerName + " " + when, std::to_string(twoFriendRow(twoPeerName)), "his login", std::to_string(want));
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+    }
+    // The peer's role added by name from the friend list: there, online;
+    // offline once he logged out, online at his login again.
+    void twoPlayTheFriend() {
+        lastAction = "two players: the friend list";
+        closeAll();
+        if (!openTheFriendList()) return stoppedAt("two players: the friend list");
+        run(20);
+        if (twoFriendRow(twoPeerName) < 0) {
+            tapIn("button3", friendsPage());
+            if (!step("the name dialog", [] { return dynamic_cast<quorvel::FriendNameInput*>(framePage()) != nullptr; }, 300)) {
+                return stoppedAt("two players: the friend's name");
+            }
+            run(10);
+            retypeIn("sr", framePage(), twoPeerName);
+            run(5);
+            tapIn("button1", framePage());
+            if (!until([this] { return friendsPage() != nullptr && calm() && twoFriendRow(twoPeerName) >= 0; }, 600)) {
+                contradiction("the add of " + twoPeerName + " by name: " + PlaySession::noticeText());
+            }
+            ++sum.kinds["two players: befriended"];
+        }
+        twoCheckTheFriendRow(1, "while he plays");
+        twoPeerLeaves();
+        twoCheckTheFriendRow(0, "once he left");
+        if (!twoPeerEnters()) return stoppedAt("two players: the peer's login again");
+        twoCheckTheFriendRow(1, "at his login again");
+    }
+
+    // The inbox's mails from the peer.
+    static int twoMailsFrom(const std::string& name) {
+        int n = 0;
+        quorvel::MailListUI* in = inboxPage();
+        for (size_t i = 0; in != nullptr && i < in->getEntryCount(); ++i) n += in->getEntry(i)->firstText == name ? 1 : 0;
+        return n;
+    }
+    // A mail from the peer: the strip's mail badge lights, the inbox lists
+    // it under his name once, and again once after `when`.
+    void twoPlayTheMail() {
+        lastAction = "two players: the peer's mail";
+        closeAll();
+        const std::string words = "a letter from " + twoPeerName + " " + std::to_string(++twoLetters);
+        const uint32_t unread = PlaySession::received(kTwoUnread);
+        twoPeerSends(kTwoMailSend, twoBytes({twoU32(0), qvtest::protocolString(twoHero), {1}, qvtest::protocolString("mail"),
+                                              qvtest::protocolString(words), {0, 0}, twoU32(0), twoU32(0)}));
+        const auto sent = twoPeerGot(kTwoMailSend + 1, 3000);
+        std::vector<std::string> found;
+        differs(found, "the peer's mail", sent ? std::to_string(sent->flag) : "none", "sent to " + twoHero, "0");
+        if (!until([unread] { return PlaySession::received(kTwoUnread) > unread; }, 600) || !until([] { return mailBadgeShown(); }, 120)) {
+            contradiction("the peer's mail lit no mail badge");
+        }
+        twoCheckTheInbox(1, "at his mail");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["two players: mailed"];
+    }
+    void twoCheckTheInbox(int want, const std::string& when) {
+        closeAll();
+        if (!openTheInbox()) return stoppedAt("two players: the inbox " + when);
+        run(20);
+        ++sum.compared["two players: the peer's mails " + when];
+        std::vector<std::string> found;
+        differs(found, "the inbox's mails from " + twoPeerName + " " + when, std::to_string(twoMailsFrom(twoPeerName)), "his mails", std::to_string(want));
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
         switch (pick(95)) {
             case 0: playTheFashionBag(); break;
@@ -21764,6 +21975,39 @@ TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
     EXPECT_GE(sum.compared["the view's power"], 1) << "a view again after the login";
     EXPECT_GE(sum.compared["the power ranking's own place line"], 3);
     EXPECT_GE(sum.compared["the power ranking's profession of a legion member"], 3) << "Aldric, Dawnwatch's commander, among the strongest";
+    endThePlays();
+}
+
+// Two accounts at once in the one sample world: the played client (sample1)
+// and a bare peer link (sample2, the other role) whisper each other, the
+// chat window shows his private and World lines under his name; the friend
+// list shows him, added by name, online while he plays and offline once he
+// logged out; his mail lights the badge and lies in the inbox once, after a
+// map change and after the client's login again.
+TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(twoPeerEnters()) << "sample2 on a link of its own";
+    twoPlayTheWhispers();
+    EXPECT_EQ(sum.kinds["two players: whispered"], 1);
+    twoPlayTheFriend();
+    EXPECT_EQ(sum.kinds["two players: befriended"], 1);
+    playAnEvent(0);
+    settleDown();
+    twoPlayTheMail();
+    EXPECT_EQ(sum.kinds["two players: mailed"], 1);
+    // The peer gone, the client's link lost: his mail is there once, he
+    // is offline on the list.
+    twoPeerLeaves();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    twoCheckTheInbox(1, "after a login again");
+    twoCheckTheFriendRow(0, "after a login again");
+    EXPECT_EQ(sum.compared["two players: a private line in the other's link"], 1);
+    EXPECT_EQ(sum.compared["two players: the peer's friend row once he left"], 1);
     endThePlays();
 }
 

@@ -493,6 +493,7 @@ class Connection:
             self.state.stop()
         self.state = world_state.WorldState(self.server.script["world_state"], self,
                                             self.server.world_of(account), self.server.clock_world())
+        self.state.account = account
         self.server.keep_world(account, self.state)
 
     def count_answered(self):
@@ -812,6 +813,9 @@ class Server:
         # left it: a login again finds its goods, its level and its legion.
         self.worlds = {}
         self.first_world = None
+        # The mails sent to an account, until its own session takes them
+        # into its mailbox (world_together.py); under cond as the worlds.
+        self.posted = {}
         self.frames = []
         self.bytes_handled = 0
         self.bytes_out = 0

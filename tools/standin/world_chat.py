@@ -5,6 +5,12 @@ id, and Bryn then answers in private (0x8004, private channel word) so a
 reply can be written; a private line (0x8000) to Bryn or to a friend of the
 account who is online comes back as its echo (0x8001) naming that partner,
 one to anybody else is refused (0x8001, code 2: not taking private lines).
+Another connection's player hears what is said to him (world_together.py):
+a private line to the role he plays reaches his link (0x8004 under the
+sender's role) with its echo to the sender naming him, one to the sender's
+own name is refused (code 3); a line on a channel every player shares
+(World, Trade; All on the same map) reaches every other link that hears
+that channel.
 
 In a live world (not --still) Somchai, a player of the Thai server, greets
 the map on the world channel 30 s after it is ready and every five minutes
@@ -28,9 +34,13 @@ Requests and replies (see game_server.py for the framing):
                             0x8004: u32 0x04000000, u32 2201, u8 0, "Bryn",
                                     "Hello! Write back ...", u8 1, u8 1
   0x8000 private line    -> 0x8001: u32 2201, u8 1, "Bryn", text (as sent,
-  (u32 0, name, then as             its links put in), u8 0; to an online
-   0x8002 from the text)            friend the same with his id and name;
-                                    anybody else: flag 2, no body
+  (u32 0, name, then as             its links put in), u8 0; to the role
+   0x8002 from the text)            another link plays or an online friend
+                                    the same with his id, nation and name
+                                    (the other link: 0x8004 on 0x04000000
+                                    from the sender's role); one's own
+                                    name: flag 3; anybody else: flag 2, no
+                                    body
 
 With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
 keeps a channel mask (per account, kept from one login to the next; a
@@ -165,9 +175,10 @@ def echo(state, action, request, reply_type):
         return
     if reply_type == 0x8001:
         to_id, to_name = action.get("to", (PARTNER_ID, PARTNER))
-        fields = [{"u32": to_id}, {"u8": 1}, {"str": to_name}, {"str": text}, {"u8": 0}]
+        fields = [{"u32": to_id}, {"u8": action.get("nation", 1)}, {"str": to_name}, {"str": text}, {"u8": 0}]
     else:
         channel = int.from_bytes(body[:4], "little") & 0xFFFF0000
+        to_the_others(state, channel, text)
         if not heard(state, channel):
             return
         # Said back under the name of the role that said it.
@@ -197,7 +208,9 @@ def private_partner(state, name):
         return PARTNER_ID, PARTNER
     with state.lock:
         for entry in state.friends:
-            if entry[2] == name and entry[3]:
+            # A role of the accounts is online only while someone plays it
+            # (to_a_player), whatever the entry kept.
+            if entry[2] == name and entry[3] and entry[0] not in state.roles:
                 return entry[0], entry[2]
     return None
 
@@ -211,11 +224,43 @@ def private(state, action, request, reply_type):
     name, at = game_server.body_string(body, 4)
     if name is None or at > len(body):
         return
+    if to_a_player(state, action, name, at, request, reply_type):
+        return
     partner = private_partner(state, name)
     if partner is None:
         state.send(reply_type, b"", NOT_TAKING)
         return
     echo(state, dict(action, at=at, to=partner), request, reply_type)
+
+
+TO_SELF = 3  # the private refusal: one does not talk to oneself
+
+
+def to_a_player(state, action, name, at, request, reply_type):
+    """A private line to the role another connection plays: his link hears
+    it and the sender gets his echo; to the sender's own role's name, the
+    refusal. False when `name` is neither."""
+    import world_together
+    peer = world_together.named(state, name)
+    if peer is None:
+        if name != world_together.player(state)[1]:
+            return False
+        state.send(reply_type, b"", TO_SELF)
+        return True
+    text = said_back(request[12:], at)
+    if text is None:
+        return True
+    role, name, nation = world_together.player(peer)[:3]
+    world_together.whisper(state, peer, text)
+    echo(state, dict(action, at=at, to=(role, name), nation=nation), request, reply_type)
+    return True
+
+
+def to_the_others(state, channel, text):
+    """A line on a channel every player in the world (or on the map)
+    shares, to the other connections that hear it."""
+    import world_together
+    world_together.say(state, channel, text, heard)
 
 
 def run(state, action, request, reply_type):

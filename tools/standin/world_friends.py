@@ -12,14 +12,17 @@ Written from the wire layouts of the friend-list messages:
                           u8 online, u8 profession, u16 level, text, u8 0,
                           fourth-column text, u32 hours offline; friends
                           then: u8 intimacy flag, u16 intimacy level, u32
-                          value, u32 next-level value, u8 marriage flag)
+                          value, u32 next-level value, u8 marriage flag);
+                          a role of the sample accounts online while
+                          another link plays it, at its level
   0x2200 add, u8 kind, u32 role id, name, u8 list kind -> 0x2201: u8 0;
                           the player the world knows by that id (kind 0,
                           an accepted request) or name (kind 1) joins the
                           session's friends (list kind 0) or black list
                           (list kind 1); one it does not know ("Nobody"
                           among them), or one already there: flag 1 and
-                          why
+                          why; a role another account played (the latest
+                          to play it, world_together.py) is found too
   0x2202 delete, u32 role id, u8 list kind -> 0x2203: u8 0; the player
                           leaves that list; one not on the black list:
                           flag 1 and why

@@ -31,7 +31,16 @@ Written from the wire layouts of the mail and player-view messages:
                           BAG_FULL) and nothing taken
   0x480a delete, 8-byte id -> 0x480b: 8-byte id (the mail gone for good);
                           a mail not there: flag 1, GONE_MAIL
-  0x4802 send, u32 0, name, ... -> 0x4803: no body; "Nobody": flag 1, NOBODY
+  0x4802 send, u32 0, name, u8 kind, title, text, u16 n, n x (8-byte item
+                          id, u16 count), u32 gold, u32 0 -> 0x4803: no
+                          body; "Nobody": flag 1, NOBODY; to the role
+                          another account played (world_together.py) the
+                          mail goes to that account's inbox (first, as
+                          "name" and "title", an id of LETTER_MARK), the
+                          items and gold out of the sender's bag (0x2504
+                          op 1 or 2) and wallet (0x350c), all or none
+                          (flag 1, GONE or NO_GOLD); a cut body: flag 1,
+                          DAMAGED
   0x2206 view, u32 role id -> 0x2207 (Rowan, 2001): u32 id, name, u8 gender,
                           u8 profession, u8 nation, u32 power, u32 0, u32
                           horse, u16 n, n x (u16 position, item without
@@ -83,7 +92,14 @@ ROWAN_WORN = [(1, 1001, 71, "Iron Sword", 1, 2, 1001, 1), (3, 1101, 72, "Leather
               (21, 1601, 75, "Star Charm", 1, 5, world_base.CHARM_ICON, 0)]
 
 
+# A mail another player sent (world_together.py) is numbered in the
+# receiver's mailbox from LETTER_FIRST; its id starts with LETTER_MARK.
+LETTER_FIRST, LETTER_MARK = 100, "ee"
+
+
 def mail_id(number):
+    if number >= LETTER_FIRST:
+        return {"hex": LETTER_MARK + number.to_bytes(6, "little").hex() + "48"}
     return {"hex": (0x4800 + number).to_bytes(7, "little").hex() + "48"}
 
 
@@ -132,7 +148,7 @@ def _take(state, request, reply_type):
     """The asked mail's items into the bag and its gold into the wallet,
     once; every item finds room or none is taken."""
     body = request[12:] if request is not None else b""
-    mail = next((m for m in MAILS if body[:8].hex() == mail_id(m[0])["hex"]), None)
+    mail = next((m for m in mails(state) if body[:8].hex() == mail_id(m[0])["hex"]), None)
     if mail is None or mail[0] in kept(state)["deleted"]:
         state.refuse(reply_type, NOTHING_LEFT)
         return
@@ -173,12 +189,48 @@ def kept(state):
 def inbox(state):
     """The mails left, each read as the sample has it or once opened."""
     marks = kept(state)
-    return [(m[0], 1 if m[0] in marks["read"] else m[1]) + tuple(m[2:]) for m in MAILS
+    return [(m[0], 1 if m[0] in marks["read"] else m[1]) + tuple(m[2:]) for m in mails(state)
             if m[0] not in marks["deleted"]]
+
+
+def mails(state):
+    """The account's mails: those other players sent, the newest first,
+    then the sample's."""
+    letters = state.modules.get(MODULE, {}).get("letters", []) if state is not None else []
+    return [tuple(m) for m in reversed(letters)] + MAILS
+
+
+def _collect(state):
+    """The mails on their way to the account into its mailbox, each
+    numbered once (on the account's own link)."""
+    import world_together
+    arrived = world_together.collect(state)
+    if not arrived:
+        return
+    with state.lock:
+        mine = kept(state)
+        letters = mine.setdefault("letters", [])
+        for letter in arrived:
+            number = mine.get("next_letter", LETTER_FIRST)
+            mine["next_letter"] = number + 1
+            letters.append([number, 0, letter["from"], LETTER_DAYS, MAIL_KIND, letter["title"], letter["from"],
+                            letter["text"], [list(i) for i in letter["items"]], [letter["money"], 0, 0], 1])
+
+
+def unread_after(state):
+    """The account's unread mails with those on their way (read only: it
+    is asked from another player's link)."""
+    import world_together
+    with state.lock:
+        marks = state.modules.get(MODULE, {})
+        read, deleted = marks.get("read", []), marks.get("deleted", [])
+        unread = sum(1 for m in mails(state) if m[0] not in deleted and m[0] not in read and m[1] == 0)
+    return unread + world_together.waiting(state)
 
 
 def items(state, what):
     """"page": the inbox's first page; "unread": its unread count."""
+    _collect(state)
     with state.lock:
         mails = inbox(state)
     if what == "page":
@@ -188,10 +240,10 @@ def items(state, what):
     raise ValueError("the mail holds no list %r" % what)
 
 
-def asked(request):
+def asked(request, state=None):
     """The mail a request names by its 8-byte id, or None."""
     body = request[12:20] if request is not None else b""
-    return next((m for m in MAILS if bytes.fromhex(mail_id(m[0])["hex"]) == body), None)
+    return next((m for m in mails(state) if bytes.fromhex(mail_id(m[0])["hex"]) == body), None)
 
 
 def run(state, action, request, reply_type):
@@ -199,12 +251,19 @@ def run(state, action, request, reply_type):
     mail gone from the inbox; "take": its items and gold, once. A mail
     deleted or never there is refused."""
     what = action.get("what")
+    _collect(state)
     if what == "take":
         _take(state, request, reply_type)
         return
+    if what == "send":
+        _send(state, request, reply_type)
+        return
+    if what == "letter_detail":
+        _letter_detail(state, request, reply_type)
+        return
     if what not in ("read", "delete"):
         raise ValueError("the mail has no operation %r" % what)
-    mail = asked(request)
+    mail = asked(request, state)
     with state.lock:
         marks = kept(state)
         there = mail is not None and mail[0] not in marks["deleted"]
@@ -255,12 +314,12 @@ GONE = "That item is no longer there."
 ROWAN_SOCKETS = ("Ruby", None)
 
 
-def detail_answers(reply_type, asked, sockets=None):
+def detail_answers(reply_type, asked, sockets=None, also=()):
     """One detail answer per (request prefix hex, listed item record); any
-    other prefix refused."""
+    other prefix (but those `also` answered elsewhere) refused."""
     out = [success(reply_type, listed_detail(record, sockets), if_body=prefix) for prefix, record in asked]
     gone = success(reply_type, [{"str": GONE}], 1)
-    gone["unless_body"] = [prefix for prefix, _ in asked]
+    gone["unless_body"] = [prefix for prefix, _ in asked] + list(also)
     return out + [gone]
 
 
@@ -284,10 +343,12 @@ def replies():
         "0x4808": [{"do": "world", "op": "module", "module": MODULE, "what": "take", "reply": "0x4809"}],
         "0x480a": [{"do": "world", "op": "module", "module": MODULE, "what": "delete", "reply": "0x480b"}],
         "0x4802": [success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
-                   success("0x4803", [], unless_body=nobody)],
+                   {"do": "world", "op": "module", "module": MODULE, "what": "send", "reply": "0x4803",
+                    "unless_body": nobody}],
         "0x2206": [success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
         "0xd066": [success("0xd067", [{"str": ROWAN_LINE}], if_body=ROWAN.to_bytes(4, "little").hex())],
-        "0x2b18": detail_answers("0x2b19", attachments()),
+        "0x2b18": [{"do": "world", "op": "module", "module": MODULE, "what": "letter_detail", "reply": "0x2b19",
+                    "if_body": LETTER_MARK}] + detail_answers("0x2b19", attachments(), also=[LETTER_MARK]),
         "0x220e": detail_answers("0x220f", rowan_pieces(), ROWAN_SOCKETS),
         "0x2b2a": detail_answers("0x2b2b", rowan_pieces(), ROWAN_SOCKETS),
     }
@@ -307,3 +368,114 @@ def merge(into):
         mark_mailable(answer)
     into.setdefault("0x3417", []).append(ARRIVAL)
     return extend(into, replies())
+
+
+# ---- a mail to another player (world_together.py)
+
+LETTER_DAYS = 30
+DAMAGED = "The mail was damaged."
+NO_GOLD = "You do not have that much gold."
+
+
+def _sent(body):
+    """(recipient, title, text, [(item id hex, count)], money) of a send
+    request's body (u32 0, name, u8 kind, title, text, u16 n, n x (8-byte
+    id, u16 count), u32 money, u32 0); None when it is cut short."""
+    import game_server
+    name, at = game_server.body_string(body, 4)
+    if name is None:
+        return None
+    title, at = game_server.body_string(body, at + 1)
+    text, at = game_server.body_string(body, at) if title is not None else (None, at)
+    if text is None or at + 2 > len(body):
+        return None
+    n = int.from_bytes(body[at:at + 2], "little")
+    at += 2
+    if at + 10 * n + 4 > len(body):
+        return None
+    items = [(body[at + 10 * k:at + 10 * k + 8].hex(), int.from_bytes(body[at + 10 * k + 8:at + 10 * k + 10], "little"))
+             for k in range(n)]
+    at += 10 * n
+    return name, title, text, items, int.from_bytes(body[at:at + 4], "little")
+
+
+def _record_item(record):
+    """A bag record as a mail's item (template, unit, count, name, kind,
+    quality, icon)."""
+    unit = int.from_bytes(bytes.fromhex(record[2]["hex"])[:7], "little")
+    return (record[1]["u32"], unit, record[3]["u16"], record[4]["str"], record[5]["u8"], record[7]["u8"],
+            record[8]["u16"])
+
+
+def _hand_over(state, items, money):
+    """The attached items out of the sender's bag and the gold out of his
+    wallet, all or nothing (the caller holds the lock): (the mail's items,
+    the records gone, the stacks lowered), or the refusal's text."""
+    wanted = {}
+    for uid, count in items:
+        wanted[uid] = wanted.get(uid, 0) + count
+    records = {}
+    for uid, count in wanted.items():
+        record = next((r for r in state.bag if r[2].get("hex") == uid), None)
+        if record is None or count <= 0 or count > record[3]["u16"]:
+            return GONE
+        records[uid] = record
+    if money > state.wallet.get("gold", 0):
+        return NO_GOLD
+    moved, gone, lowered = [], [], []
+    for uid, count in wanted.items():
+        record = records[uid]
+        left = record[3]["u16"] - count
+        moved.append(_record_item(record)[:2] + (count,) + _record_item(record)[3:])
+        if left == 0:
+            state.bag.remove(record)
+            gone.append(record)
+        else:
+            record[3] = {"u16": left}
+            lowered.append(record)
+    state.wallet["gold"] = state.wallet.get("gold", 0) - money
+    return moved, gone, lowered
+
+
+def _send(state, request, reply_type):
+    """A mail to the role another account played goes to that account's
+    mailbox, its attachments and gold out of the sender's bag and wallet;
+    one to anybody else is taken as sent, as the world's players read
+    theirs elsewhere."""
+    import world_state
+    import world_together
+    sent = _sent(request[12:] if request is not None else b"")
+    if sent is None:
+        state.refuse(reply_type, DAMAGED)
+        return
+    name, title, text, items, money = sent
+    account = world_together.account_of(state, name)
+    if account is None:
+        state.send(reply_type, b"")
+        return
+    with state.lock:
+        handed = _hand_over(state, items, money)
+    if isinstance(handed, str):
+        state.refuse(reply_type, handed)
+        return
+    moved, gone, lowered = handed
+    state.send(reply_type, b"")
+    if gone:
+        state.bag_push(1, world_state.BAG_REMOVED, gone)
+    if lowered:
+        state.bag_push(1, world_state.BAG_CHANGED, lowered)
+    if money:
+        state.money_push("gold", -money)
+    world_together.post(state, account, {"from": world_together.player(state)[1], "title": title, "text": text,
+                                         "items": moved, "money": money})
+
+
+def _letter_detail(state, request, reply_type):
+    """The detail of an attachment of a mail another player sent."""
+    body = request[12:] if request is not None else b""
+    mail = next((m for m in mails(state) if m[0] >= LETTER_FIRST and body[:8].hex() == mail_id(m[0])["hex"]), None)
+    for template, unit, count, name, kind, quality, icon in (mail[8] if mail is not None else []):
+        if body[8:16].hex() == world_inventory.item_id(unit)["hex"]:
+            state.send_body(reply_type, listed_detail(item(template, unit, count, name, kind, quality, icon)))
+            return
+    state.refuse(reply_type, GONE)

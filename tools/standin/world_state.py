@@ -252,6 +252,13 @@ class WorldState:
         # level), and the role records (name, nation, profession) told.
         self.figures = {}
         self.role_records = {}
+        # The login's account, whether its role is in the world now (and
+        # since when), and the map it stands on: what other connections'
+        # players meet (world_together.py).
+        self.account = None
+        self.in_world = False
+        self.played_at = self.played_role = None
+        self.map_at = None
         if carried is not None:
             self._carry(carried)
         if clock_of is not None and self.live:
@@ -262,6 +269,8 @@ class WorldState:
             for name in LASTING:
                 setattr(self, name, copy.deepcopy(getattr(last, name)))
             self.given = {key for key in last.given if not key.startswith(PER_LOGIN)}
+            # The role the account played last, until this login enters one.
+            self.played_at, self.played_role = last.played_at, last.played_role
         import world_item_services
         with self.lock:
             world_item_services.take_renames(self)
@@ -452,6 +461,10 @@ class WorldState:
 
     def items(self, name):
         """One list of the world as body items, in its own message's layout."""
+        if name == "friends":
+            # Who else is in the world, read before this session's lock.
+            import world_together
+            online = world_together.presence(self)
         with self.lock:
             if name in ("bag", "fashion", "added"):
                 entries = {"bag": self.bag, "fashion": self.fashion, "added": self.added}[name]
@@ -478,7 +491,9 @@ class WorldState:
                 return world_chat.nearby_entries(self.shown_players())
             if name == "friends":
                 import world_friends
-                return world_friends.friends_body(self.friends, married=bool(self.partner))
+                import world_together
+                return world_friends.friends_body(world_together.with_presence(self, self.friends, online),
+                                                  married=bool(self.partner))
             if name == "pets":
                 import world_pets
                 out = [{"u16": len(self.pets)}]
@@ -581,6 +596,8 @@ class WorldState:
         if msg_type in (MAP_READY, PLACE_REPORT):
             import world_places
             world_places.heard(self, msg_type, frame)
+        import world_together
+        world_together.heard(self, msg_type, frame)
         if msg_type == SKILL_USE and self.snow is not None:
             import world_events
             world_events.snowball(self)
@@ -640,6 +657,8 @@ class WorldState:
                 self.figures = {}
                 import world_places
                 world_places.entered(self, body)
+                import world_together
+                world_together.entered_map(self, body)
             elif msg_type == ROLE_RECORD and len(body) >= 6:
                 n = struct.unpack_from("<H", body, 4)[0]
                 at = 6 + n + 1
@@ -810,6 +829,10 @@ class WorldState:
         length = struct.unpack_from("<H", body, 5)[0]
         name = body[7:7 + length].decode("utf-8", "replace")
         found = world_friends.find(0 if by_name else role, name)
+        if found is None:
+            # A role another account plays in this world.
+            import world_together
+            found = world_together.account_role(self, 0 if by_name else role, name)
         with self.lock:
             already = found is not None and any(e[0] == found[0] for e in self.friends)
             if found is not None and not already:

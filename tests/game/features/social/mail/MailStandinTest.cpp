@@ -38,7 +38,9 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
         "import world_mail\n"
         "into = world_mail.replies()\n"
         "ids = [bytes(12) + bytes.fromhex(world_mail.mail_id(m[0])['hex']) for m in world_mail.MAILS]\n"
-        "asked = {'0x4806': ids, '0x480a': [ids[0], bytes(20)], '0x4808': [ids[0], bytes(20)]}\n");
+        "send = bytes(16) + game_server.encode_string('Rowan') + bytes([1]) + game_server.encode_string('mail')"
+        " + game_server.encode_string('hi') + bytes(10)\n"
+        "asked = {'0x4806': ids, '0x480a': [ids[0], bytes(20)], '0x4808': [ids[0], bytes(20)], '0x4802': [send]}\n");
     std::set<std::string> replies;
     int fullPages = 0, emptyPages = 0, withItems = 0, withLink = 0;
     std::string taken;
