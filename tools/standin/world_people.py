@@ -108,3 +108,22 @@ def legion(i):
     name = "%s %d" % (LEGIONS[i % len(LEGIONS)][0], i)
     return name, person(RANKED + i - len(LEGIONS))
 
+
+
+def _serving():
+    """The players of the world who lead no legion and are none of the
+    named: the ones a legion's roster and its applicants are made of."""
+    leaders = {legion(i)[1].name for i in range(LEGION_COUNT)}
+    return [p for p in (person(k) for k in range(len(NAMED), RANKED)) if p.name not in leaders]
+
+
+def members(n):
+    """The first n of them: a legion's members besides its commander and
+    the role, in the order the roster lists them."""
+    return _serving()[:n]
+
+
+def applicants(after, n):
+    """n more of them, after the first `after` (a roster's members): the
+    players who ask to join."""
+    return _serving()[after:after + n]
