@@ -8,7 +8,9 @@ stage), level, nation, battle power, achievement points, achievements done,
 home (a list's fourth column). The players the lists show are named one by
 one; the rankings' other players follow them, made by number (`person(k)`),
 so a ranking of any length lists players the world knows. A legion's leader
-is a player of the world too, and his legion the one he leads.
+is a player of the world too, and his legion the one he leads; Dawnwatch's
+other members and its applicants are the others who lead none (members(),
+applicants()), and the hall of heroes' robots copy the world's players.
 """
 
 from collections import namedtuple
