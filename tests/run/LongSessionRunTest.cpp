@@ -19800,8 +19800,285 @@ protected:
         closeAll();
     }
 
+    // ---- People II: the hall's robots, the legion's members and the black list's chat against the players they are
+
+    // A player as his view from the friend list shows him ("<profession>
+    // Lv.<level>"), by name; "" when no view could be read.
+    std::map<std::string, std::string> people2Views;
+    // The line of a level and profession a robot's info window draws in
+    // "tx3": (level, profession name).
+    static std::pair<std::string, std::string> people2RobotLine(quorvel::PKRobotInfoUI* info) {
+        sg2d::SGNode* host = info != nullptr ? PlaySession::widget("tx3", info->getSurface()) : nullptr;
+        sg2d::SGArray* drawn = host != nullptr ? host->getChildren() : nullptr;
+        for (uint32_t i = 0; drawn != nullptr && i < drawn->count(); ++i) {
+            auto* line = dynamic_cast<quorvel::TextShow*>(static_cast<sg2d::SGNode*>(drawn->objectAtIndex(i)));
+            if (line == nullptr) continue;
+            const std::string text = line->getPlainText();
+            const size_t at = text.find("LV.");
+            if (at == std::string::npos) return {};
+            size_t end = at + 3;
+            while (end < text.size() && std::isdigit((unsigned char)text[end])) ++end;
+            std::string rest = text.substr(end);
+            while (!rest.empty() && std::isspace((unsigned char)rest.front())) rest.erase(rest.begin());
+            while (!rest.empty() && std::isspace((unsigned char)rest.back())) rest.pop_back();
+            return {text.substr(at + 3, end - at - 3), rest};
+        }
+        return {};
+    }
+    // Whether a view's line ("<profession> <level text><level>") names
+    // that profession and level.
+    static bool people2ViewSays(const std::string& line, const std::string& profession, const std::string& level) {
+        if (profession.empty() || level.empty() || line.rfind(profession + " ", 0) != 0 || line.size() < level.size()) return false;
+        const size_t at = line.size() - level.size();
+        return line.compare(at, level.size(), level) == 0 && (at == 0 || !std::isdigit((unsigned char)line[at - 1]));
+    }
+
+    // `who` on the friend list (added by name where he is not on it yet),
+    // then his view from his row: its profession and level line kept in
+    // people2Views. False where the list or the view did not come.
+    bool people2FriendAndView(const std::string& who) {
+        lastAction = "the friend list's add of " + who;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || !openTheFriendList()) return false;
+        run(10);
+        std::set<std::string> names = shownFriendNames(friendsPage());
+        if (names.count(who) == 0) {
+            tapIn("button3", friendsPage());
+            if (!step("the name dialog", [] { return dynamic_cast<quorvel::FriendNameInput*>(framePage()) != nullptr; }, 300)) return false;
+            run(10);
+            retypeIn("sr", framePage(), who);
+            run(5);
+            tapIn("button1", framePage());
+            names.insert(who);
+            ++sum.compared["a player a window names, added by name"];
+            if (!until([&names] { return friendsPage() != nullptr && calm() && shownFriendNames(friendsPage()) == names; }, 600)) {
+                contradiction("the friend list's add of " + who + ", whom a window names, left it " +
+                              listed(shownFriendNames(friendsPage())) +
+                              (PlaySession::noticeText().empty() ? "" : " (the notice: " + PlaySession::noticeText() + ")"));
+                return closeAll(), false;
+            }
+            ++sum.kinds["people II: a named player added"];
+            // The friend list's play compares the list with what was left.
+            SocialLeft& left = socialLeft[account];
+            if (left.friendsAt >= 0) left.friends.insert(who);
+        }
+        run(10);
+        const std::vector<std::pair<ui::UEPFileNode*, Social2Shown>> rows = social2Rows(false);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&who](const auto& r) { return r.second.name == who; });
+        if (row == rows.end()) {
+            ++sum.kinds["people II: the friend offline, no view"];
+            return closeAll(), false;
+        }
+        const Social2Shown p = row->second;
+        lastAction = "the view of " + who;
+        if (!social2PopupOf(row->first, p)) return false;
+        const uint32_t views = PlaySession::received(0x2207);
+        tapOn(optionRow(popup(), quorvel::FunctionMenu::kInfo));
+        if (!step("the player's view", [views] { return social2View() != nullptr && PlaySession::received(0x2207) > views && calm(); }, 600)) {
+            return false;
+        }
+        run(10);
+        if (social2View() == nullptr) return false;
+        people2Views[who] = arenaLabel(social2View()->getSurface(), "joblv");
+        ++sum.compared["a friend's view against his row"];
+        if (!people2ViewSays(people2Views[who], p.profession, p.level)) {
+            contradiction("the view of " + who + " reads \"" + people2Views[who] + "\", his friend row " + p.profession + " " + p.level);
+        }
+        tapIn("close", social2View());
+        step("the view closed", [] { return dynamic_cast<quorvel::OtherPlayerInfo*>(hudWindow()) == nullptr; }, 300);
+        closeAll();
+        return true;
+    }
+
+    // A robot of the hall's ranking (not the own row) in its info window:
+    // its name, level and profession are those of the player it copies,
+    // as his view from the friend list shows him.
+    void people2PlayTheRobot(int row = -1) {
+        lastAction = "a robot against its player";
+        if (!arenaOpenTheHall()) return;
+        if (!tapIn("paihang", arenaHall()) || !step("the hall's ranking", [] {
+                quorvel::PKRobotRankingList* p = arenaHall() != nullptr ? arenaHall()->getRankingPage() : nullptr;
+                return p != nullptr && p->getList() != nullptr && p->getSurface() != nullptr && calm();
+            })) {
+            return stoppedAt("a robot against its player: the ranking"), closeAll();
+        }
+        run(10);
+        std::vector<int> others;
+        {
+            quorvel::PKRobotRankingList* r = arenaHall()->getRankingPage();
+            const auto& entries = r->getList()->entries;
+            for (size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i].rank != r->getList()->selfInfo.rank) others.push_back(int(i));
+            }
+        }
+        if (others.empty()) return closeAll();
+        const int at = row >= 0 && row < int(others.size()) ? others[size_t(row)] : others[size_t(pick(int(others.size())))];
+        ui::UEPFileNode* entry = hallRankingRow(arenaHall()->getRankingPage(), size_t(at));
+        if (entry == nullptr || !tapIn("qd", entry) || !step("the robot's info", [] { return arenaRobotInfo() != nullptr && calm(); })) {
+            return stoppedAt("a robot against its player: the info"), closeAll();
+        }
+        run(10);
+        const std::string name = arenaLabel(arenaRobotInfo()->getSurface(), "tx2");
+        const auto [robotLevel, robotJob] = people2RobotLine(arenaRobotInfo());
+        const std::string level = robotLevel, job = robotJob;
+        lastAction = "the robot of " + name + " against his view";
+        closeAll();
+        if (!people2FriendAndView(name)) return stoppedAt("a robot against its player: the view of " + name);
+        ++sum.compared["a robot's level and profession against its player's view"];
+        if (!people2ViewSays(people2Views[name], job, level)) {
+            contradiction("the hall's robot of " + name + " reads LV." + level + " " + job + ", his view \"" + people2Views[name] + "\"");
+        }
+        ++sum.kinds["people II: a robot against its player"];
+    }
+
+    // A member of the legion's first page, not the hero nor a friend yet:
+    // the friend list's add by name finds him, at his row's profession and
+    // level, and so does his view.
+    void people2PlayTheMember() {
+        lastAction = "a legion member as a player of the world";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (quorvel::g_userData->legion().legionName.empty()) {
+            ++sum.kinds["people II: in no legion"];
+            return;
+        }
+        if (!openTheFriendList()) return stoppedAt("a legion member: the friend list");
+        run(10);
+        const std::set<std::string> friends = shownFriendNames(friendsPage());
+        closeAll();
+        if (!openTheLegion() || !showTheMembers()) return stoppedAt("a legion member: the members");
+        run(10);
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        if (page == nullptr) return stoppedAt("a legion member: the members, closed");
+        std::vector<std::array<std::string, 3>> members;
+        for (int i = 0; i < quorvel::LegionMembers::kPerPage; ++i) {
+            ui::UEPFileNode* row = page->rowAt(i);
+            if (row == nullptr) continue;
+            const std::string name = arenaLabel(row, "1");
+            if (name.empty() || name == world()->getUser()->getName() || friends.count(name) != 0) continue;
+            members.push_back({name, arenaLabel(row, "2"), arenaLabel(row, "3")});
+        }
+        closeAll();
+        if (members.empty()) {
+            ++sum.kinds["people II: every member a friend"];
+            return;
+        }
+        const std::array<std::string, 3> m = members[size_t(pick(int(members.size())))];
+        if (!people2FriendAndView(m[0])) return stoppedAt("a legion member: " + m[0] + " added and viewed");
+        ++sum.compared["a legion member's row against his view"];
+        if (!people2ViewSays(people2Views[m[0]], m[1], m[2])) {
+            contradiction("Dawnwatch's row of " + m[0] + " reads " + m[1] + " " + m[2] + ", his view \"" + people2Views[m[0]] + "\"");
+        }
+        ++sum.kinds["people II: a member added and viewed"];
+    }
+
+    // Bryn onto the black list (on) or off it, by name or from his row.
+    bool people2BlackBryn(bool on) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || !social2OpenTheBlackList()) return false;
+        run(10);
+        if (social2BlackPage() == nullptr) return false;
+        std::set<std::string> names = social2Names(social2BlackPage()->getRows());
+        if ((names.count(kBryn) != 0) == on) return closeAll(), true;
+        const uint32_t lists = PlaySession::received(quorvel::msg::social::kFriendListReply);
+        if (on) {
+            tapIn("button1", social2BlackPage());
+            if (!step("the black list's name dialog", [] { return dynamic_cast<quorvel::FriendNameInput*>(framePage()) != nullptr; }, 300)) {
+                return false;
+            }
+            run(10);
+            retypeIn("sr", framePage(), kBryn);
+            run(5);
+            tapIn("button1", framePage());
+            names.insert(kBryn);
+        } else {
+            ui::UEPFileNode* row = nullptr;
+            for (ui::UEPFileNode* r : social2BlackPage()->getRows()) {
+                auto* label = ui::inRow<ui::UEPLabel>(r, "1");
+                if (label != nullptr && label->getText() == kBryn) row = r;
+            }
+            if (row == nullptr) return false;
+            tapIn("xuanzhong", row);
+            if (!step("the blacked player's pop-up", [] { return optionRow(popup(), quorvel::FunctionMenu::kBlackDelete) != nullptr; }, 300)) {
+                return false;
+            }
+            run(10);
+            tapOn(optionRow(popup(), quorvel::FunctionMenu::kBlackDelete));
+            names.erase(kBryn);
+        }
+        if (!until([&names, lists] {
+                return social2BlackPage() != nullptr && dynamic_cast<quorvel::FriendNameInput*>(framePage()) == nullptr &&
+                       PlaySession::received(quorvel::msg::social::kFriendListReply) > lists && calm() &&
+                       social2Names(social2BlackPage()->getRows()) == names;
+            }, 600)) {
+            return false;
+        }
+        // The black list's play compares the list with what was left.
+        Social2Left& left = social2Left[account];
+        left.black = names;
+        left.blackAt = sum.logins;
+        left.blackMaps = sum.mapChanges;
+        closeAll();
+        return true;
+    }
+    // A line said on a channel: Bryn's answer comes (stored, under his
+    // name) only while he is off the account's black list.
+    void people2SayAndHearBryn(bool blacked, const std::string& when) {
+        lastAction = "a line said with Bryn " + std::string(blacked ? "on" : "off") + " the black list " + when;
+        if (!chat2OpenTheChat()) return stoppedAt("a line for Bryn: the chat");
+        constexpr int kPrivateChannel = 2;
+        if (questChat()->getSendChannel() == kPrivateChannel &&
+            (!questChooseChannel(0) || !step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300))) {
+            return stoppedAt("a line for Bryn: the channel");
+        }
+        auto bryns = [] {
+            int n = 0;
+            const quorvel::ChatData* store = quorvel::ChatData::current();
+            for (const quorvel::ChatMessage* m : store != nullptr ? store->getMessages() : std::vector<const quorvel::ChatMessage*>{}) {
+                n += m->name == kBryn ? 1 : 0;
+            }
+            return n;
+        };
+        const int before = bryns();
+        const uint32_t lines = PlaySession::received(0x8004);
+        const std::string hero = world()->getUser()->getName();
+        const std::string words = "people line " + std::to_string(++questLines);
+        if (!questSay(questChat(), words)) return stoppedAt("a line for Bryn: the input");
+        // The world answers a line at once: its echo (where the channel is
+        // heard), then Bryn's answer, in one go.
+        if (!until([&words, &hero] { return questStored(words, hero) >= 1; }, 300)) {
+            ++sum.kinds["people II: the line's channel unheard"];
+        }
+        run(30);
+        ++sum.compared[blacked ? "a line with the speaker on the black list" : "a line with the speaker off the black list"];
+        const int heard = bryns() - before;
+        if (heard != (blacked ? 0 : 1)) {
+            contradiction(when + " with Bryn " + (blacked ? "on" : "off") + " the black list a line brought " + std::to_string(heard) +
+                          " lines of his (" + std::to_string(PlaySession::received(0x8004) - lines) + " chat lines in all)");
+        }
+        ++sum.kinds[blacked ? "people II: Bryn unheard" : "people II: Bryn heard"];
+        closeAll();
+    }
+    // Bryn blacked, a line said (no answer of his), taken off again, a line
+    // said (his answer): the session left as it was.
+    void people2PlayTheBlackList() {
+        lastAction = "the black list in the chat";
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!people2BlackBryn(true)) return stoppedAt("Bryn onto the black list");
+        people2SayAndHearBryn(true, "now");
+        if (!people2BlackBryn(false)) return stoppedAt("Bryn off the black list");
+        people2SayAndHearBryn(false, "now");
+    }
+    void people2PlayOne() {
+        switch (pick(3)) {
+            case 0: return people2PlayTheRobot();
+            case 1: return people2PlayTheMember();
+            default: return people2PlayTheBlackList();
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(95)) {
+        switch (pick(96)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -19896,6 +20173,7 @@ protected:
             case 92: undercityPlayTheQuiz(); break;
             case 93: placesPlayTheRoad(); break;
             case 94: rankings3PlayOne(); break;
+            case 95: people2PlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -22008,6 +22286,42 @@ TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) 
     twoCheckTheFriendRow(0, "after a login again");
     EXPECT_EQ(sum.compared["two players: a private line in the other's link"], 1);
     EXPECT_EQ(sum.compared["two players: the peer's friend row once he left"], 1);
+    endThePlays();
+}
+
+// The people II plays, each to its end as the long session plays them: a
+// robot of the hall's ranking against the view of the player it copies
+// (added to the friend list by name); a legion member added by name and
+// viewed, at his row's profession and level; Bryn on the black list unheard
+// after a line on a channel, after a map change and a login again too, and
+// heard again once taken off.
+TEST_F(LongSessionRunTest, TheRobotsMembersAndBlackListedSpeakerAreTheWorldsPlayers) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+    settleDown();
+    constexpr int kFirstOther = 0;
+    people2PlayTheRobot(kFirstOther);
+    EXPECT_EQ(sum.kinds["people II: a robot against its player"], 1);
+    people2PlayTheMember();
+    EXPECT_EQ(sum.kinds["people II: a member added and viewed"], 1);
+    ASSERT_TRUE(people2BlackBryn(true));
+    people2SayAndHearBryn(true, "now");
+    playAnEvent(0);
+    settleDown();
+    people2SayAndHearBryn(true, "after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    people2SayAndHearBryn(true, "after a login again");
+    ASSERT_TRUE(people2BlackBryn(false));
+    people2SayAndHearBryn(false, "taken off");
+    EXPECT_EQ(sum.kinds["people II: Bryn unheard"], 3);
+    EXPECT_EQ(sum.kinds["people II: Bryn heard"], 1);
+    EXPECT_EQ(sum.compared["a robot's level and profession against its player's view"], 1);
+    EXPECT_EQ(sum.compared["a legion member's row against his view"], 1);
     endThePlays();
 }
 

@@ -142,15 +142,17 @@ def member_faults(script):
     out = []
     state = joined(script)
     count = len(manage.roster(state))
-    flag, reply = one(state, script, "0x3821", struct.pack("<I", 2202))
-    if flag != 0 or "Rook" not in text_of(reply):
-        out.append("Rook's acceptance was refused: %r" % (reply,))
-    if one(state, script, "0x3821", struct.pack("<I", 2202))[0] == 0:
-        out.append("Rook was accepted twice")
+    # The second applicant, offline.
+    rook, rook_name = manage.APPLICANTS[1][:2]
+    flag, reply = one(state, script, "0x3821", struct.pack("<I", rook))
+    if flag != 0 or rook_name not in text_of(reply):
+        out.append("%s's acceptance was refused: %r" % (rook_name, reply))
+    if one(state, script, "0x3821", struct.pack("<I", rook))[0] == 0:
+        out.append("%s was accepted twice" % rook_name)
     if one(state, script, "0x386a")[0] != 0:
         out.append("the refusal of the rest was refused")
-    # Garth 6 (position 3) promoted twice, to the vice commander's own
-    # position; Emric 4, a recruit, cannot be demoted.
+    # Member 6 (position 3) promoted twice, to the vice commander's own
+    # position; member 4, a recruit, cannot be demoted.
     garth, emric = manage.member(6), manage.member(4)
     for _ in range(2):
         if one(state, script, "0x380e", struct.pack("<I", garth[0]))[0] != 0:
@@ -160,7 +162,7 @@ def member_faults(script):
         out.append("a recruit's demotion was not refused: %r" % (reply,))
     for when in ("after the answers", "after a login"):
         members = manage.roster(state)
-        if len(members) != count + 1 or members[-1][:2] != (2202, "Rook") or members[-1][4] != manage.LOWEST:
+        if len(members) != count + 1 or members[-1][:2] != (rook, rook_name) or members[-1][4] != manage.LOWEST:
             out.append("%s the roster holds %d, its last %s" % (when, len(members), members[-1][:5]))
         (_k, _f, listed), = answers(state, script, "0x381f")
         if listed != struct.pack("<H", 0):

@@ -6,7 +6,8 @@ channel, an All line those on the sender's map; the friend list shows the
 other's role online while he plays it and offline once he left, each
 added by name; a mail to the other's role is in his mailbox once, after
 his login again too, its attachment out of the sender's bag and into the
-receiver's once."""
+receiver's once; a player on the other's black list is not heard there
+until taken off."""
 
 import os
 import struct
@@ -269,8 +270,28 @@ def unread_of(rows):
 UNREAD_SAMPLE = {world_mail.mail_id(m[0])["hex"] for m in world_mail.MAILS if m[1] == 0}
 
 
+def black_faults(w):
+    """Lark puts Aster on his black list: neither Aster's private line nor
+    his World line reaches Lark; taken off, both do again."""
+    faults = []
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    lark.ask(ADD, struct.pack("<BI", 0, ASTER) + wh.text("") + bytes([1]))
+    for blacked in (True, False):
+        if not blacked:
+            lark.ask(ADD + 2, struct.pack("<I", ASTER) + bytes([1]))
+        words = "line while %s" % ("blacked" if blacked else "taken off")
+        whisper(aster, "Lark", words)
+        say(aster, WORLD, words)
+        heard = [h[0] for h in said(lark.marked()) if h[3] == words]
+        if heard != ([] if blacked else [world_chat.PRIVATE, WORLD]):
+            faults.append("Lark heard Aster on %s %s" % (["%08X" % c for c in heard], words))
+    lark.close()
+    aster.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults, black_faults), lambda: wh.World(FLAGS))
     return wd.printed(faults, "two accounts at once meet in one world: lines, friends and mail reach the other")
 
 

@@ -12,6 +12,10 @@ own name is refused (code 3); a line on a channel every player shares
 (World, Trade; All on the same map) reaches every other link that hears
 that channel.
 
+No line of another player (Bryn's, Somchai's, a pet link's) reaches an
+account that has him on its black list (world_chat_black.py), until it
+takes him off.
+
 In a live world (not --still) Somchai, a player of the Thai server, greets
 the map on the world channel 30 s after it is ready and every five minutes
 after (loops()): his name and his line are Thai script, drawn from the Thai
@@ -94,16 +98,24 @@ def _str_hex(text):
     return "%02x%02x" % (len(data) & 0xff, len(data) >> 8) + data.hex() + "45"
 
 
+def spoken(action):
+    """A line another player says: kept back while the account has him on
+    its black list (world_chat_black.py)."""
+    import world_chat_black
+    return world_chat_black.heard(action)
+
+
 def replies(voice=False):
     """The replies by request type, to be appended to the world's lists."""
     return {
         "0x3417": [success("0x4a08", [{"u8": 0}, {"str": WELCOME}])],
         "0x8002": [
             {"do": "world", "op": "module", "module": MODULE, "what": "echo", "reply": "0x8004"},
-            success("0x8004", [{"u32": PRIVATE}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER}, {"str": HELLO},
-                      {"u8": 1}, {"u8": 1}], **({"unless_body_end": VOICE_LINE_END} if voice else {})),
-        ] + ([success("0x8004", [{"u32": TEAM}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
-                                        {"str": BRYN_VOICE}, {"u8": 1}, {"u8": 1}], if_body_end=VOICE_LINE_END)]
+            spoken(success("0x8004", [{"u32": PRIVATE}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
+                                      {"str": HELLO}, {"u8": 1}, {"u8": 1}],
+                           **({"unless_body_end": VOICE_LINE_END} if voice else {}))),
+        ] + ([spoken(success("0x8004", [{"u32": TEAM}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
+                                        {"str": BRYN_VOICE}, {"u8": 1}, {"u8": 1}], if_body_end=VOICE_LINE_END))]
              if voice else []),
         "0x8000": [{"do": "world", "op": "module", "module": MODULE, "what": "private", "reply": "0x8001"}],
     }
@@ -314,8 +326,9 @@ THAI_PERIOD_MS = 30000
 
 def thai_line():
     """Somchai's line on the world channel, while the player hears it."""
-    return success("0x8004", [{"u32": WORLD_TAB}, {"u32": THAI_ID}, {"u8": 0}, {"str": THAI_NAME},
-                              {"str": THAI_LINE}, {"u8": 1}, {"u8": 1}], if_state="module:%s:hears:%d" % (MODULE, WORLD_TAB))
+    return spoken(success("0x8004", [{"u32": WORLD_TAB}, {"u32": THAI_ID}, {"u8": 0}, {"str": THAI_NAME},
+                                     {"str": THAI_LINE}, {"u8": 1}, {"u8": 1}],
+                          if_state="module:%s:hears:%d" % (MODULE, WORLD_TAB)))
 
 
 def loops():
@@ -332,8 +345,9 @@ TEMPLATE_LINE = ('Seen one of these? <l color="FF3D84DC" link="trd=7505|">[Heali
 def template_line():
     """Bryn's line on the World tab's channel linking an item template,
     while the player hears it."""
-    return success("0x8004", [{"u32": WORLD_TAB}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
-                              {"str": TEMPLATE_LINE}, {"u8": 1}, {"u8": 1}], if_state="module:%s:hears:%d" % (MODULE, WORLD_TAB))
+    return spoken(success("0x8004", [{"u32": WORLD_TAB}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
+                                     {"str": TEMPLATE_LINE}, {"u8": 1}, {"u8": 1}],
+                          if_state="module:%s:hears:%d" % (MODULE, WORLD_TAB)))
 
 
 PUSHES = {"thai": lambda: [thai_line()], "template": lambda: [template_line()]}

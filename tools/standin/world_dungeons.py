@@ -732,9 +732,11 @@ UNDER_CITY_MAP = 2
 UNDER_CITY_NAME = "Vaults"
 UNDER_CITY_CELL = (6, 13)
 MAP_ID_AT, RESOURCE_ID_AT, MAP_NAME_AT, CELL_AT = 7, 8, 10, 1
-# name, rank, damage, colour
-BOSS_RANKING = [("Aldric", 1, 52000, 0xFFD040), ("Wren", 2, 47000, 0x40E0FF), ("Cato", 3, 31000, 0xFFFFFF)]
-BOSS_LATER = [("Wren", 1, 61000, 0x40E0FF), ("Aldric", 2, 58000, 0xFFD040)]
+# name, rank, damage, colour: players of the world (world_people.py), by
+# the damage they dealt; later on Oren overtakes Aldric (what each dealt
+# only grows).
+BOSS_RANKING = [("Aldric", 1, 52000, 0xFFD040), ("Oren", 2, 47000, 0x40E0FF), ("Korr", 3, 31000, 0xFFFFFF)]
+BOSS_LATER = [("Oren", 1, 61000, 0x40E0FF), ("Aldric", 2, 58000, 0xFFD040)]
 BOSS_COUNTDOWN = (120, "The boss rages in {0%s}<br/>World Boss")
 BOSS_FIRST_MS = 2000
 BOSS_LATER_MS = 4000

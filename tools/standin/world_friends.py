@@ -248,6 +248,10 @@ def _unfoe(state, role, reply_type):
 def _black(state, role, name, reply_type):
     e = find(role, name)
     if e is None:
+        # A role another account plays in this world.
+        import world_together
+        e = world_together.account_role(state, role, name)
+    if e is None:
         state.refuse(reply_type, "No player is called %s." % name if name else "No such player.")
         return
     with state.lock:

@@ -49,6 +49,7 @@ import world_base
 from world_base import extend, success
 import world_events
 import world_missions
+import world_people
 import world_soul
 
 FIGHT_KIND = 10
@@ -60,44 +61,70 @@ EXPERIENCE = (50, 200)
 CHALLENGES = 3
 COUNTDOWN = 3725
 CHESTS = ((1, 5101), (0, 5102), (2, 5103))
-# (id, name, profession, level, points, title, rank, sl, challenged, frame flag 1, frame flag 2)
-ROBOTS = [
-    (9001, "Arlen[S1]", 1, 31, 1320, "Knight", 3, 5, 0, 0, 1),
-    (9002, "Brisa", 11, 30, 1290, "Knight", 5, 4, 1, 1, 1),
-    (9003, "Corvin", 21, 32, 1270, "Squire", 6, 6, 0, 0, 0),
-    (9004, "Dalla", 31, 29, 1250, "Squire", 7, 2, 0, 1, 0),
-    (9005, "Edric", 2, 33, 1210, "Squire", 8, 3, 0, 0, 0),
-    (9006, "Fenna", 12, 34, 1190, "Squire", 9, 1, 0, 0, 0),
-    (9007, "Garrin", 22, 28, 1170, "Squire", 10, 1, 0, 1, 1),
-    (9008, "Hollis", 32, 30, 1150, "Page", 11, 0, 0, 0, 0),
-    (9009, "Ilsa", 1, 27, 1130, "Page", 12, 0, 0, 0, 0),
-    (9010, "Jorah", 11, 26, 1110, "Page", 13, 0, 0, 1, 0),
-    (9011, "Kael", 21, 35, 1090, "Page", 14, 0, 0, 0, 0),
-    (9012, "Lira", 31, 25, 1070, "Page", 15, 0, 0, 0, 0),
-]
-SECOND_SET = [(9100 + i,) + r[1:8] + (0,) + r[9:] for i, r in enumerate(ROBOTS[6:] + ROBOTS[:6])]
-# (id, name, profession, level, points, title, rank, sl, challenged, points moved, minutes ago)
-DEFENCES = [
-    (9201, "Mordan", 21, 33, 1300, "Knight", 2, 4, 0, 5, 12),
-    (9202, "Nessa", 11, 31, 1260, "Squire", 6, 3, 0, -3, 90),
-    (9203, "Orrin", 1, 30, 1180, "Squire", 9, 2, 1, -4, 300),
-]
-# (id, name, profession, level, points, title, rank, sl)
-RANKING = [
-    (9301, "Valen", 31, 40, 1640, "Champion", 0, 9),
-    (9302, "Wilda", 21, 39, 1580, "Champion", 1, 8),
-    (9303, "Xander", 11, 38, 1500, "Hero", 2, 8),
-    (9001, "Arlen", 1, 31, 1320, "Knight", 3, 5),
-    (9002, "Brisa", 11, 30, 1290, "Knight", 4, 4),
-    # The player's own row (OWN_ROW): the entered role's id and name.
-    (None, None, 1, 32, 1240, "Knight", 5, 7),
-]
+# The hall's ladder: robots are copies of the world's players
+# (world_people.py), each with that player's name, profession and level, the
+# strongest highest; their points fall with their place, and the player's own
+# row stands at its rank among them (points above every robot below it, the
+# few won fights of a day included).
+LADDER_SIZE = 27
+LADDER_TOP = (1640, 1580, 1500, 1320, 1290)
+BELOW_OWN_TOP, BELOW_OWN_STEP = 1230, 20
+TITLES = ((2, "Champion"), (3, "Hero"), (6, "Knight"), (12, "Squire"))
+# The sl values of the first places; the rest have none yet.
+SL = (9, 8, 8, 5, 4, 7, 6, 2, 3, 1, 1)
+ROBOT_IDS = 9001
+
+
+def ladder_players():
+    """The players the hall keeps a robot of, in ladder order."""
+    pool = [p for p in world_people.people(world_people.RANKED) if p.level >= 12]
+    return sorted(pool, key=lambda p: (-p.level, p.role))[:LADDER_SIZE]
+
+
+def title(rank):
+    return next((t for below, t in TITLES if rank < below), "Page")
+
+
+def ladder():
+    """(id, name, profession, level, points, title, rank, sl) of each robot,
+    by rank; the own rank (SELF's) is left to the player."""
+    own = SELF[2]
+    out = []
+    for i, p in enumerate(ladder_players()):
+        rank = i if i < own else i + 1
+        points = LADDER_TOP[i] if i < own else BELOW_OWN_TOP - BELOW_OWN_STEP * (i - own)
+        out.append((ROBOT_IDS + i, p.name, p.profession, p.level, points, title(rank), rank,
+                    SL[rank] if rank < len(SL) else 0))
+    return out
+
+
+def _flags(rows, flags):
+    return [r + f for r, f in zip(rows, flags)]
+
+
+LADDER = ladder()
+# (id, name, profession, level, points, title, rank, sl, challenged, frame flag 1, frame flag 2):
+# the two robots just above the player and the ten below; the second set
+# the twelve below those.
+ROBOT_FLAGS = [(0, 0, 1), (1, 1, 1), (0, 0, 0), (0, 1, 0), (0, 0, 0), (0, 0, 0), (0, 1, 1), (0, 0, 0),
+               (0, 0, 0), (0, 1, 0), (0, 0, 0), (0, 0, 0)]
+ROBOTS = _flags(LADDER[SELF[2] - 2:SELF[2] + 10], ROBOT_FLAGS)
+SECOND_SET = _flags([(9100 + i,) + r[1:] for i, r in enumerate(LADDER[SELF[2] + 10:SELF[2] + 22])],
+                    [(0,) + f[1:] for f in ROBOT_FLAGS])
+# (id, name, profession, level, points, title, rank, sl, challenged, points moved, minutes ago):
+# robots of players who challenged the player's own.
+DEFENCE_FLAGS = {2: (0, 5, 12), 6: (0, -3, 90), 9: (1, -4, 300)}
+DEFENCES = [(9200 + r[0] - ROBOT_IDS,) + r[1:] + DEFENCE_FLAGS[r[6]] for r in LADDER if r[6] in DEFENCE_FLAGS]
+# (id, name, profession, level, points, title, rank, sl): the first five
+# places, then the player's own row (OWN_ROW): the entered role's id and name.
+RANKING = LADDER[:SELF[2]] + [(None, None, 1, 32, 1240, "Knight", 5, 7)]
 REFRESH_QUESTION = "Call a new set of robots for 10 diamonds?"
 REFRESHED = "A new set of robots stands ready."
 FEE_QUESTION = "This challenge costs 20 gold. Fight?"
 COUNTDOWN_SECONDS = 5
-# outcome, own points, own change, opponent, opponent points, opponent change, new title
-RESULT = (0, 1252, 12, "Arlen", 1308, 12, "Knight of the Hall")
+# outcome, own points, own change, opponent (the first robot of the
+# challenge list), opponent points, opponent change, new title
+RESULT = (0, 1252, 12, ROBOTS[0][1], 1308, 12, "Knight of the Hall")
 CHEST_ITEM = ("Hero's Chest", world_base.CHEST_ICON)
 # The tracker's mission: id, name, condition.
 TASK = (106, "Hall of Heroes", "Challenge a hero's robot")

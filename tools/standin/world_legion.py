@@ -55,8 +55,13 @@ Written from the wire layouts of the legion messages:
                             0x2705 (empty), back to offered (the account's,
                             after a login again too), then 0x271c: its
                             record so (the page asks its list again); taken
-                            again by an accept; any other refused (flag 1),
-                            nothing changes
+                            again by an accept; one not under way (offered,
+                            done, handed in) refused with flag 2, one under
+                            way that may not be given up flag 1; nothing
+                            changes
+  0x2702 accept (u32 id)  -> an offered mission (or one given up): 0x2703
+                            (empty), under way from then on; one under way,
+                            done or handed in: flag 1, nothing changes
 """
 
 import sys
@@ -250,6 +255,8 @@ def run(state, action, request, reply_type):
         return manor_upgrade(state, request, reply_type)
     if action.get("what") == "give up":
         return mission_give_up(state, request, reply_type)
+    if action.get("what") == "accept":
+        return mission_accept(state, request, reply_type)
     raise ValueError("the legion has no operation %r" % action.get("what"))
 
 
@@ -285,7 +292,6 @@ def missions():
     return body
 
 
-GIVE_UP_REFUSED = "That mission is not under way."
 
 
 def mission_under_way(state, mission):
@@ -306,16 +312,63 @@ def mission_give_up(state, request, reply_type):
     asked = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
     mission = next((m for m in MISSIONS if m[0] == asked), None)
     with state.lock:
-        allowed = mission is not None and MISSION_DETAIL[asked][6] and mission_under_way(state, mission)
-        if allowed:
+        # Not under way first (offered, done, handed in or unknown), as the
+        # task list's own give-up tells it.
+        if mission is None or not mission_under_way(state, mission):
+            flag = world_missions.NOT_UNDER_WAY
+        elif not MISSION_DETAIL[asked][6]:
+            flag = world_missions.MAY_NOT_GIVE_UP
+        else:
+            flag = 0
             if asked == GATE_MISSION:
                 state.given.discard(world_missions.TAKEN % asked)
             else:
                 state.given.add(GIVEN_UP % asked)
-    if not allowed:
-        return state.refuse(reply_type, GIVE_UP_REFUSED)
+    if flag:
+        return state.refuse(reply_type, world_missions.GIVE_UP_REFUSED[flag], flag)
     state.send_body(reply_type, [])
     state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + mission_record(mission, False)))
+
+
+# The accept's refusal of a mission the account cannot take now: under way
+# already, done, or handed in (the client shows its own text for the flag).
+CANNOT_TAKE, CANNOT_TAKE_TEXT = 1, "You cannot take this task now."
+
+
+def mission_offered(state, mission):
+    """Whether the account may take `mission` (the caller holds the lock):
+    offered from the start and not taken, or given up; never once handed in."""
+    number = mission[0]
+    if world_missions.HANDED_IN % number in state.given:
+        return False
+    if mission[1] == 0:
+        return world_missions.TAKEN % number not in state.given
+    return mission[1] == 1 and GIVEN_UP % number in state.given
+
+
+def mission_accept(state, request, reply_type):
+    """0x2702 (u32 id) of a legion mission: an offered one taken (under way
+    from then on, the account's); one under way, done or handed in refused
+    (CANNOT_TAKE), nothing moves."""
+    body = request[12:] if request is not None else b""
+    asked = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    mission = next((m for m in MISSIONS if m[0] == asked), None)
+    with state.lock:
+        allowed = mission is not None and mission_offered(state, mission)
+        if allowed:
+            if mission[1] == 0:
+                state.given.add(world_missions.TAKEN % asked)
+            else:
+                state.given.discard(GIVEN_UP % asked)
+    if not allowed:
+        return state.refuse(reply_type, CANNOT_TAKE_TEXT, CANNOT_TAKE)
+    state.send_body(reply_type, [])
+
+
+def accepted_here():
+    """The legion's missions its own accept answers (the level-gated one
+    the task list's gate answers)."""
+    return [m for m in MISSIONS if m[3] <= 1]
 
 
 def legion_mission_hexes():
@@ -346,9 +399,9 @@ def page_replies():
         "0x382e": [{"do": "world", "op": "module", "module": MODULE, "what": "upgrade", "unless_state": FOUNDED}],
         # Once the account accepted it (0x2702), the gate's mission is under way.
         "0x2733": [success("0x2734", missions())],
-        ACCEPT: [{"do": "world", "op": "give", "key": mission_taken(GATE_MISSION)[len("given:"):], "if_body": GATE}] + [
-            {"do": "world", "op": "forget", "key": GIVEN_UP % m[0], "if_body": m[0].to_bytes(4, "little").hex()}
-            for m in MISSIONS if m[1] == 1 and MISSION_DETAIL[m[0]][6]],
+        # An offered mission taken once; one under way, done or handed in refused.
+        ACCEPT: [{"do": "world", "op": "module", "module": MODULE, "what": "accept", "reply": "0x2703",
+                  "if_body": m[0].to_bytes(4, "little").hex()} for m in accepted_here()],
         # A legion mission given up (the task list's others as world_missions answers them).
         "0x2704": [{"do": "world", "op": "module", "module": MODULE, "what": "give up", "reply": "0x2705",
                     "if_body": number} for number in legion_mission_hexes()],
@@ -392,6 +445,12 @@ def merge(into):
     for action in into.get("0x2704", []):
         if action.get("type") == "0x2705" and "if_body" not in action:
             action["unless_body"] = list(action.get("unless_body", [])) + legion_mission_hexes()
+    # So does the task list's accept: the legion's own answers its missions.
+    for action in into.get(ACCEPT, []):
+        if action.get("type") == "0x2703" and "if_body" not in action:
+            unless = action.get("unless_body", [])
+            action["unless_body"] = ([unless] if isinstance(unless, str) else list(unless)) + [
+                m[0].to_bytes(4, "little").hex() for m in accepted_here()]
     extend(into, page_replies())
     for number, _state, _kind, level, _progress, _name in MISSIONS:
         if level > 1:

@@ -79,12 +79,16 @@ import world_people
 FOUNDED = world_legion.FOUNDED
 OWN_ROLE = 1101  # the made role, world_base.NEW_ROLE_ID
 PER_PAGE, TOTAL, LAST_PAGE = 50, 62, 2
-NAMES = ["Aldric", "Brenna", "Cato", "Dara", "Emric", "Fenna", "Garth", "Hilde", "Ivor", "Juna"]
-PROFESSIONS = (1, 11, 21, 2, 12)
 REFUSED_RESIGN = "Only the commander can release you."
 NOBODY = "Nobody"
 NO_PLAYER = "No player is called Nobody."
-APPLICANTS = ((2201, "Quill", 11, 18, 1), (2202, "Rook", 1, 22, 0), (2203, "Sable", 21, 15, 1))
+# Every member but the role and the commander, and every applicant, is a
+# player of the world (world_people.py), at his level and profession: an add
+# finds him and a view answers for him as his row shows him.
+OTHER_MEMBERS = world_people.members(TOTAL - 2)
+# (role id, name, profession, level, online)
+APPLICANTS = tuple((p.role, p.name, p.profession, p.level, online)
+                   for p, online in zip(world_people.applicants(TOTAL - 2, 3), (1, 0, 1)))
 SETTINGS = (30, 5000, 1)
 LIMITS = (5, 0, 100)
 # The legion's level, funds and prestige as its information page has them.
@@ -117,10 +121,10 @@ def member(n):
         # the player's. The world's Aldric (world_people.py).
         aldric = world_people.named("Aldric")
         return (aldric.role, aldric.name, aldric.profession, aldric.level, 0, 1, 5200, 90, 0)
-    name = "%s %d" % (NAMES[n % len(NAMES)], n)
+    p = OTHER_MEMBERS[n - 2]
     online = 1 if n % 4 == 0 else 0
     hours = {3: 24, 5: 744}.get(n, (n * 7) % 700)
-    return (3000 + n, name, PROFESSIONS[n % len(PROFESSIONS)], 10 + n % 30, 2 + n % 5, online, 100 * n, n, hours)
+    return (p.role, p.name, p.profession, p.level, 2 + n % 5, online, 100 * n, n, hours)
 
 
 MODULE = "world_legion_manage"

@@ -386,6 +386,8 @@ def hand_ins(promised, goals=None):
 
 
 LEVEL_TOO_LOW = "Your level is too low."
+# The accept's refusal flag for it (the client shows its own text by flag).
+LEVEL_TOO_LOW_FLAG = 3
 
 
 def gate_accept(into, number, level):
@@ -399,7 +401,8 @@ def gate_accept(into, number, level):
             action["unless_body"] = ([unless] if isinstance(unless, str) else list(unless)) + [id_hex]
     reached = "at_least:level:%d" % level
     actions += [success("0x2703", if_body=id_hex, if_state=reached),
-                {"do": "failure", "type": "0x2703", "text": LEVEL_TOO_LOW, "if_body": id_hex, "unless_state": reached}]
+                {"do": "failure", "type": "0x2703", "flag": LEVEL_TOO_LOW_FLAG, "text": LEVEL_TOO_LOW, "if_body": id_hex,
+                 "unless_state": reached}]
     return into
 
 

@@ -8,7 +8,9 @@ stage), level, nation, battle power, achievement points, achievements done,
 home (a list's fourth column). The players the lists show are named one by
 one; the rankings' other players follow them, made by number (`person(k)`),
 so a ranking of any length lists players the world knows. A legion's leader
-is a player of the world too, and his legion the one he leads.
+is a player of the world too, and his legion the one he leads; Dawnwatch's
+other members and its applicants are the others who lead none (members(),
+applicants()), and the hall of heroes' robots copy the world's players.
 """
 
 from collections import namedtuple
@@ -108,3 +110,22 @@ def legion(i):
     name = "%s %d" % (LEGIONS[i % len(LEGIONS)][0], i)
     return name, person(RANKED + i - len(LEGIONS))
 
+
+
+def _serving():
+    """The players of the world who lead no legion and are none of the
+    named: the ones a legion's roster and its applicants are made of."""
+    leaders = {legion(i)[1].name for i in range(LEGION_COUNT)}
+    return [p for p in (person(k) for k in range(len(NAMED), RANKED)) if p.name not in leaders]
+
+
+def members(n):
+    """The first n of them: a legion's members besides its commander and
+    the role, in the order the roster lists them."""
+    return _serving()[:n]
+
+
+def applicants(after, n):
+    """n more of them, after the first `after` (a roster's members): the
+    players who ask to join."""
+    return _serving()[after:after + n]

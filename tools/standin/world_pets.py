@@ -89,6 +89,7 @@ in the magic array's slot 2, one that cannot be called out and one of
 grade 16 (its unlearned skill left out, no skill or magic buttons).
 """
 
+import world_chat_black
 from world_base import extend, success
 
 CAPACITY = 50
@@ -595,7 +596,7 @@ def replies():
         # empty hub.
         "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
                            unseen="0x6602"),
-                   success("0x8004", pet_link_line(), unseen="0x6602")],
+                   world_chat_black.heard(success("0x8004", pet_link_line(), unseen="0x6602"))],
         # A link to one of the player's own cards shows it as the session
         # has it; any other (Bryn's) shows his card.
         "0x2214": [success("0x2215", detail_body(card, session=True), if_body_end=id_hex(card[0]))

@@ -29,7 +29,9 @@ two players asking about each other at once cannot wait on each other.
       -> a role of the accounts on it online while another session plays
          it, offline otherwise; an add by id or name finds such a role
 
-deliver() is the one place a session sends to another connection.
+deliver() is the one place a session sends to another connection: a chat
+line does not reach an account that has its sender on its black list
+(world_chat_black.py).
 """
 
 import struct
@@ -105,7 +107,12 @@ def named(state, name):
 
 
 def deliver(sender, receiver, msg_type, body, flag=0):
-    """What one player's doing sends to another's connection."""
+    """What one player's doing sends to another's connection; a chat line
+    not to one who has the sender on his black list."""
+    if msg_type == CHAT_LINE:
+        import world_chat_black
+        if not world_chat_black.hears_from(receiver, player(sender)[0]):
+            return
     receiver.send(msg_type, body, flag)
 
 

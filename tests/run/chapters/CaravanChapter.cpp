@@ -166,7 +166,7 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     still(30);
     shot("caravan-routes");
 
-    // INVITE ESCORT: the legion's members over the map; Emric, online,
+    // INVITE ESCORT: the legion's members over the map; Linnet, online,
     // tapped: his one option is the invitation, which the server accepts: the map
     // names him as the escort and the list goes.
     ASSERT_TRUE(play->tap("yqhs", map));
@@ -182,7 +182,7 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
         << "the member's options";
     ASSERT_EQ(popup()->getOptions()[0].id, quorvel::FunctionMenu::kCaravan) << "the invitation only";
     const std::string escort = popup()->getTargetName();
-    ASSERT_EQ(escort, "Emric 4");
+    ASSERT_EQ(escort, "Linnet");
     play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
     ASSERT_TRUE(answered([map, escort] { return idle() && map->getEscortName() == escort && escorts(map) == nullptr; },
                          120))

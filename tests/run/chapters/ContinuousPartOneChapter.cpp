@@ -194,8 +194,8 @@ qv::UICompoment* partOneActionButton(quorvel::ItemDetail* popup, quorvel::ItemAc
 constexpr int kPartOneHallMission = 106, kPartOneHallFee = 20;
 // The stable's prices, as its windows name them.
 constexpr int kPartOneTrainPrice = 500, kPartOneFeedPrice = 20;
-// The ranking's row of Arlen, whom the player challenges.
-constexpr size_t kPartOneArlenRow = 3;
+// The ranking's row of Aldric, whom the player challenges.
+constexpr size_t kPartOneAldricRow = 3;
 
 quorvel::PKRobotManage* partOneHall() { return dynamic_cast<quorvel::PKRobotManage*>(hudWindow()); }
 quorvel::PKRobotInfoUI* partOneRobotInfo() { return dynamic_cast<quorvel::PKRobotInfoUI*>(hudWindow()); }
@@ -482,7 +482,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     EXPECT_EQ(drunk.gold, arrived.gold);
     EXPECT_EQ(drunk.diamonds, arrived.diamonds);
 
-    // A hall fight: Arlen from the ranking, the fee paid, won; LEAVE brings
+    // A hall fight: Aldric from the ranking, the fee paid, won; LEAVE brings
     // the player home to the whole map at the same level, and the hall's
     // ranking row and challenges moved by the result.
     const std::vector<int> npcsBefore = partOneNpcs();
@@ -496,8 +496,8 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(play->tap("paihang", partOneHall()));
     ASSERT_TRUE(answered([] { return partOneRanking() != nullptr && idle(); })) << "the ranking";
     const uint32_t pointsBefore = partOneRanking()->getList()->selfInfo.points;
-    ASSERT_TRUE(play->tap("qd", hallRankingRow(partOneRanking(), kPartOneArlenRow)));
-    ASSERT_TRUE(answered([] { return partOneRobotInfo() != nullptr; })) << "Arlen's info window";
+    ASSERT_TRUE(play->tap("qd", hallRankingRow(partOneRanking(), kPartOneAldricRow)));
+    ASSERT_TRUE(answered([] { return partOneRobotInfo() != nullptr; })) << "Aldric's info window";
     ASSERT_TRUE(play->tap("qd", partOneRobotInfo()));
     ASSERT_TRUE(answered([] { return popUpCommand() == quorvel::PKRobotInfoUI::kFeeCommand; })) << "the fee question";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));

@@ -135,9 +135,9 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
         << "the world boss's map and its panel";
     ASSERT_NO_POTION_AGAIN();
     ASSERT_TRUE(push(*play, "world_dungeons.py", "ranking"));
-    ASSERT_TRUE(answered([] { return bossRow(2).rfind("3. Cato", 0) == 0; })) << "the ranking";
+    ASSERT_TRUE(answered([] { return bossRow(2).rfind("3. Korr", 0) == 0; })) << "the ranking";
     ASSERT_TRUE(push(*play, "world_dungeons.py", "bossnext"));
-    ASSERT_TRUE(answered([] { return bossRow(0).rfind("1. Wren", 0) == 0; })) << "the notice and the later ranking";
+    ASSERT_TRUE(answered([] { return bossRow(0).rfind("1. Oren", 0) == 0; })) << "the notice and the later ranking";
     still(30);
     shot("world-boss");
 

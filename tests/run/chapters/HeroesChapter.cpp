@@ -3,7 +3,7 @@
 // a robot's info window beside the player and the challenge's fee
 // question, put away; the
 // defence records and the ranking with the player's own row; then a
-// challenge of the ranking's Arlen accepted, the fight's map and its
+// challenge of the ranking's Aldric accepted, the fight's map and its
 // result; "LEAVE" takes the player home, where the hall opens again.
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ using namespace runtest;
 using quorvel::PKRobotManage;
 
 constexpr int kHallMission = 106;
-// The ranking's row of Arlen, whom the player challenges.
-constexpr size_t kArlenRow = 3;
+// The ranking's row of Aldric, whom the player challenges.
+constexpr size_t kAldricRow = 3;
 
 PKRobotManage* hall() { return dynamic_cast<PKRobotManage*>(hudWindow()); }
 quorvel::PKRobotInfoUI* info() { return dynamic_cast<quorvel::PKRobotInfoUI*>(hudWindow()); }
@@ -69,7 +69,7 @@ TEST_F(PlayThroughRunTest, TheHallOfHeroesChallengesDefenceRankingAndAFight) {
     stepName("heroes-fee");
     stepName("heroes-info");
     ASSERT_TRUE(play->tap("zy", challengePage()->panel(0)));
-    ASSERT_TRUE(answered([] { return info() != nullptr; })) << "Arlen's info window";
+    ASSERT_TRUE(answered([] { return info() != nullptr; })) << "Aldric's info window";
     still(30);
     shot("heroes-info");
     ASSERT_TRUE(play->tap("qd", info()));
@@ -100,12 +100,12 @@ TEST_F(PlayThroughRunTest, TheHallOfHeroesChallengesDefenceRankingAndAFight) {
     still(30);
     shot("heroes-ranking");
 
-    // Arlen from the ranking, the fee accepted: the fight and its result.
+    // Aldric from the ranking, the fee accepted: the fight and its result.
     stepName("heroes-result");
-    ui::UEPFileNode* arlen = hallRankingRow(hall()->getRankingPage(), kArlenRow);
+    ui::UEPFileNode* arlen = hallRankingRow(hall()->getRankingPage(), kAldricRow);
     ASSERT_NE(arlen, nullptr);
     ASSERT_TRUE(play->tap("qd", arlen));
-    ASSERT_TRUE(answered([] { return info() != nullptr; })) << "Arlen's info window";
+    ASSERT_TRUE(answered([] { return info() != nullptr; })) << "Aldric's info window";
     ASSERT_TRUE(play->tap("qd", info()));
     ASSERT_TRUE(answered([] { return popUpCommand() == quorvel::PKRobotInfoUI::kFeeCommand; })) << "the fee question";
     ASSERT_NE(shownPopUp()->getOkButton(), nullptr);

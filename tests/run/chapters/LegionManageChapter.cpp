@@ -262,10 +262,10 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
     still(20);
     shot("legion-invited");
 
-    // Cato 2, a veteran, promoted: the server keeps it and the row, refreshed
+    // Dalia, a veteran, promoted: the server keeps it and the row, refreshed
     // by the legion's notice, shows him a captain.
     stepName("legion-member-promoted");
-    ASSERT_EQ(rowName(membersPage(), 2), "Cato 2");
+    ASSERT_EQ(rowName(membersPage(), 2), "Dalia");
     ASSERT_EQ(rowLabel(membersPage(), 2, "4"), "Veteran");
     ASSERT_TRUE(play->tap("LegionItem", membersPage()->rowAt(2)));
     ASSERT_TRUE(play->runUntil([] { return legionPopup() != nullptr && legionPopup()->getScale() >= 1; }, 60))
@@ -277,7 +277,7 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kPromotion));
     ASSERT_TRUE(answered([] { return legionPopup() == nullptr && rowLabel(membersPage(), 2, "4") == "Captain"; }))
         << "the promoted member's row";
-    EXPECT_EQ(rowName(membersPage(), 2), "Cato 2") << "in his place";
+    EXPECT_EQ(rowName(membersPage(), 2), "Dalia") << "in his place";
     EXPECT_GT(quorvel::TopMessage::getInstance()->getMessageTimeLeft("The member was promoted."), 0);
     still(20);
     shot("legion-member-promoted");
@@ -299,9 +299,9 @@ int leadersButtonsShown() {
 }
 
 // Dawnwatch made the role its commander (--legion-commander): it hands the
-// command to Cato 2 from his action popup, asked first; the server keeps it,
+// command to Dalia from his action popup, asked first; the server keeps it,
 // and the page, told by the role's state update, drops the leader's buttons
-// and shows the role a Member and Cato 2 the commander.
+// and shows the role a Member and Dalia the commander.
 TEST_F(PlayThroughRunTest, TheCommanderHandsOverAndTheLeadersButtonsGo) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--legion --legion-manage --legion-commander " + std::string(kRoadWorldFlags)));
     ASSERT_TRUE(play->runForSeconds([] { return settledPopUp() != nullptr; }, 40)) << "Dawnwatch's invitation";
@@ -330,7 +330,7 @@ TEST_F(PlayThroughRunTest, TheCommanderHandsOverAndTheLeadersButtonsGo) {
     ASSERT_TRUE(answered([] {
         return quorvel::g_userData->legion().legionPosition == 5 && leadersButtonsShown() == 0 &&
                rowLabel(membersPage(), 0, "4") == "Member" && rowLabel(membersPage(), 2, "4") == "Commander";
-    })) << "a Member now, the buttons gone, Cato 2 the commander";
+    })) << "a Member now, the buttons gone, Dalia the commander";
     EXPECT_GT(quorvel::TopMessage::getInstance()->getMessageTimeLeft("You handed over the command."), 0);
     still(20);
     shot("legion-handed-over");

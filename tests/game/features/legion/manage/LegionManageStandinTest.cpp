@@ -140,29 +140,32 @@ protected:
 };
 
 constexpr uint32_t kAldric = 3001;
+// The roster's members 2, 4, 5 and 6 (a veteran, a recruit, an elder, a
+// captain): players of the world (tools/standin/world_people.py).
+constexpr uint32_t kMember2 = 4000, kMember4 = 4007, kMember5 = 4008, kMember6 = 4009;
 
 TEST_F(LegionManageWorld, AViceCommandersActionsAreKeptOrRefusedWithWhy) {
     using namespace quorvel::msg::legion;
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--legion", "--legion-manage"}));
-    EXPECT_EQ(act(kPromotion, 3005), 1) << "outside a legion";
+    EXPECT_EQ(act(kPromotion, kMember5), 1) << "outside a legion";
     ASSERT_NO_FATAL_FAILURE(join());
     int total = 0;
     std::map<uint32_t, int> start = positions(&total);
     ASSERT_EQ(total, 62);
     ASSERT_EQ(start.size(), 62u);
     ASSERT_EQ(start[qvtest::kSampleRole], 1) << "the role, vice commander";
-    ASSERT_EQ(start[3005], 2);
-    ASSERT_EQ(start[3002], 4);
-    ASSERT_EQ(start[3004], 6);
+    ASSERT_EQ(start[kMember5], 2);
+    ASSERT_EQ(start[kMember2], 4);
+    ASSERT_EQ(start[kMember4], 6);
 
     // Kept: each with the notice that the member's position changed, or left.
     std::vector<qvtest::WorldFrame> frames;
-    EXPECT_EQ(act(kPromotion, 3005, &frames), 0);
-    EXPECT_EQ(notice(frames), "0:3005");
-    EXPECT_EQ(act(kDemotion, 3002, &frames), 0);
-    EXPECT_EQ(notice(frames), "0:3002");
-    EXPECT_EQ(act(kKickOut, 3006, &frames), 0);
-    EXPECT_EQ(notice(frames), "2:3006");
+    EXPECT_EQ(act(kPromotion, kMember5, &frames), 0);
+    EXPECT_EQ(notice(frames), "0:" + std::to_string(kMember5));
+    EXPECT_EQ(act(kDemotion, kMember2, &frames), 0);
+    EXPECT_EQ(notice(frames), "0:" + std::to_string(kMember2));
+    EXPECT_EQ(act(kKickOut, kMember6, &frames), 0);
+    EXPECT_EQ(notice(frames), "2:" + std::to_string(kMember6));
 
     // Refused, nothing changing: the role itself, a member of its own
     // position or above, below the lowest, the command, no member.
@@ -173,10 +176,10 @@ TEST_F(LegionManageWorld, AViceCommandersActionsAreKeptOrRefusedWithWhy) {
     } refused[] = {
         {kKickOut, qvtest::kSampleRole, "dismissing oneself"},
         {kPromotion, qvtest::kSampleRole, "promoting oneself"},
-        {kPromotion, 3005, "to the role's own position"},
+        {kPromotion, kMember5, "to the role's own position"},
         {kKickOut, kAldric, "the commander"},
-        {kDemotion, 3004, "below recruit"},
-        {kTransfer, 3002, "handed over by a vice commander"},
+        {kDemotion, kMember4, "below recruit"},
+        {kTransfer, kMember2, "handed over by a vice commander"},
         {kPromotion, 9999, "nobody of the legion"},
     };
     for (const auto& c : refused) {
@@ -192,12 +195,12 @@ TEST_F(LegionManageWorld, AViceCommandersActionsAreKeptOrRefusedWithWhy) {
 
     std::map<uint32_t, int> now = positions(&total);
     EXPECT_EQ(total, 61);
-    EXPECT_EQ(now.count(3006), 0u) << "dismissed";
-    EXPECT_EQ(now[3005], 1);
-    EXPECT_EQ(now[3002], 5);
-    now[3005] = start[3005];
-    now[3002] = start[3002];
-    start.erase(3006);
+    EXPECT_EQ(now.count(kMember6), 0u) << "dismissed";
+    EXPECT_EQ(now[kMember5], 1);
+    EXPECT_EQ(now[kMember2], 5);
+    now[kMember5] = start[kMember5];
+    now[kMember2] = start[kMember2];
+    start.erase(kMember6);
     EXPECT_EQ(now, start) << "nobody else moved";
     EXPECT_EQ(ownPosition(), 1);
 
@@ -224,7 +227,7 @@ TEST_F(LegionManageWorld, TheCommanderHandsOverAndIsThenAnOrdinaryMember) {
     EXPECT_EQ(act(kTransfer, qvtest::kSampleRole), 1) << "to oneself";
 
     std::vector<qvtest::WorldFrame> frames;
-    ASSERT_EQ(act(kTransfer, 3002, &frames), 0);
+    ASSERT_EQ(act(kTransfer, kMember2, &frames), 0);
     const qvtest::WorldFrame* update = qvtest::lastOf(frames, kStateUpdate);
     ASSERT_NE(update, nullptr) << "the role's own place changed";
     nettest::PacketPtr p = nettest::reply(update->type, update->body, update->flag);
@@ -238,9 +241,9 @@ TEST_F(LegionManageWorld, TheCommanderHandsOverAndIsThenAnOrdinaryMember) {
     EXPECT_EQ(ownPosition(&level), 5);
     EXPECT_FALSE(level);
     std::map<uint32_t, int> now = positions();
-    EXPECT_EQ(now[3002], 0) << "the new commander";
+    EXPECT_EQ(now[kMember2], 0) << "the new commander";
     EXPECT_EQ(now[qvtest::kSampleRole], 5);
-    EXPECT_EQ(act(kPromotion, 3005), 1) << "an ordinary member manages nobody";
+    EXPECT_EQ(act(kPromotion, kMember5), 1) << "an ordinary member manages nobody";
     EXPECT_EQ(act(kTransfer, kAldric), 1) << "nor hands over";
 }
 

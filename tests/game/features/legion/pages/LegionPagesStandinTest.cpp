@@ -64,12 +64,13 @@ TEST(LegionPagesStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(p->isValid() && p->remaining() == 0);
                 return true;
             }
-            // The give-up's answer carries nothing when it succeeds.
-            case kMissionGiveUpReply: return true;
+            // The give-up's and the accept's answers carry nothing when they succeed.
+            case kMissionGiveUpReply:
+            case kMissionAcceptReply: return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x382d", "0x382f", "0x2734", "0x2709", "0x2710", "0x2705"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0x382d", "0x382f", "0x2734", "0x2709", "0x2710", "0x2705", "0x2703"}));
 }
 
 TEST(LegionPagesStandin, TheDungeonWindowsAnswersDecodeToTheirEnd) {
