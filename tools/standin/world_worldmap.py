@@ -119,10 +119,6 @@ def value(state, what):
     return map_id == world_maps.HOME.id and kind == 0
 
 
-def items(state, what):
-    raise ValueError("the world map holds no list %r" % what)
-
-
 def way(state, request):
     """(flag, body items) of the go-to's answer: the path from where the
     world last saw the player to the asked cell of his map."""
