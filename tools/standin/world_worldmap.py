@@ -22,8 +22,9 @@ world_script); the maps and their numbers are world_maps.py's:
                                 saw the player on (world_places.current) to
                                 the asked cell, the goal reached; a goal on
                                 another map than the player's, or off the
-                                map: flag 1 and why (no road leads there:
-                                the maps join by roads and trips only)
+                                map: flag 1 and why (no road joins the
+                                maps: Hale's teleports and the return trip
+                                do)
 """
 
 import copy
@@ -49,7 +50,6 @@ START_CELL = world_maps.HOME.arrival
 # NPC function bits: bit 26 is the shop (its icon is frame 26 of "ditu").
 SHOP = 1 << 26
 NPC, MONSTER = 0, 1
-GO_TO, PATH = 0x9300, 0x9301
 
 # (template id, type, function bits, level, name, cell x, cell y): the
 # units of world.py's sample map, the monsters by their ground.
