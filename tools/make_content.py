@@ -39,6 +39,7 @@ import make_pack  # noqa: E402
 
 sys.path.insert(0, os.path.join(HERE, "standin"))
 import world  # noqa: E402  (the sample world's servers name the name pictures)
+import world_maps  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "content"))
 import cell_writer  # noqa: E402
 import dink_art  # noqa: E402
@@ -1567,9 +1568,11 @@ def map_cells():
     return cells
 
 
-def scene_xml(cells=None, name="meadow", world="000001", blocked=(WATER,)):
+def scene_xml(cells=None, name="meadow", world="000001", blocked=(WATER,), more_worlds=()):
     """A map's scene: `cells` [row][column] of the four terrain tiles (the
-    sample map's by default), the tiles in `blocked` not walked on."""
+    sample map's by default), the tiles in `blocked` not walked on; a world
+    of the same ground for each of `more_worlds` too (the maps that stand on
+    this ground under their own numbers)."""
     cells = map_cells() if cells is None else cells
     rows_n, columns = len(cells), len(cells[0])
 
@@ -1587,12 +1590,14 @@ def scene_xml(cells=None, name="meadow", world="000001", blocked=(WATER,)):
             '<map index="0" name="%s" images_name="terrain" xcount="%d" ycount="%d" cellw="%d" cellh="%d" '
             'layer_count="1" cd_part_count="0"><layer index="0" tile_matrix="%s" flip_matrix="%s" '
             'flag_matrix="%s"/>\n</map>\n</resource>\n<level>\n'
-            '<world index="0" name="%s" grid_x_count="%d" grid_y_count="%d" grid_w="%d" grid_h="%d" '
-            'width="%d" height="%d" data="" terrain="%s">\n'
-            '<unit_map index="0" map_name="%s" id="%s" x="0" y="0" priority="0" images="terrain" data=""/>\n'
-            "</world>\n</level>\n</cell>\n"
-            % (name, columns, rows_n, CELL, CELL, rows(lambda c: c), rows(lambda c: 0), rows(lambda c: 0),
-               world, columns, rows_n, CELL, CELL, columns * CELL, rows_n * CELL, terrain, name, name))
+            % (name, columns, rows_n, CELL, CELL, rows(lambda c: c), rows(lambda c: 0), rows(lambda c: 0))
+            + "".join(
+                '<world index="%d" name="%s" grid_x_count="%d" grid_y_count="%d" grid_w="%d" grid_h="%d" '
+                'width="%d" height="%d" data="" terrain="%s">\n'
+                '<unit_map index="0" map_name="%s" id="%s" x="0" y="0" priority="0" images="terrain" data=""/>\n'
+                "</world>\n" % (i, w, columns, rows_n, CELL, CELL, columns * CELL, rows_n * CELL, terrain, name, name)
+                for i, w in enumerate((world,) + tuple(more_worlds)))
+            + "</level>\n</cell>\n")
 
 
 # --- the tree ---------------------------------------------------------------
@@ -1680,7 +1685,11 @@ def build(res, pack_source):
     GAME_ATLAS.write(write, os.path.join(pack_source, "ui_edit", "res", "atlas_game", "output"), "game1.xml")
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
-    write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))
+    # Every map of the sample world's table on this ground has a world of
+    # its own number in the scene (its entry names it).
+    clones = ["%06d" % m.id for m in world_maps.MAPS if m.scene == 1 and m.id != 1]
+    write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"),
+          scene_xml(more_worlds=clones).encode("utf-8"))
     undercity.build(mc, pack_source)
     loose_pictures(res)
     # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.

@@ -281,7 +281,9 @@ void LoadingScene::runStep(int s) {
             break;
         case 19:
             if (g_userData != nullptr) {
-                obtainResource(idPath("z2u/scene/scene_%s/output/scene.xml", g_userData->scene().mapId), 0);
+                // The scene the map stands on: maps of one ground share it
+                // under their own numbers, and the game map loads this one.
+                obtainResource(idPath("z2u/scene/scene_%s/output/scene.xml", g_userData->scene().mapResourceId), 0);
             }
             break;
         case 29: makeThrowAwayFigures(); break;

@@ -20077,8 +20077,172 @@ protected:
         }
     }
 
+    // ---- Maps: the world map's go-to, the return trip and a way out against where the hero stands
+    //
+    // The go-to: a tap on the world map's picture walks the hero from his
+    // own cell (to the map's arrival cell from elsewhere, else six cells
+    // east of it), on his own map; the return trip from the world map:
+    // nothing moved on the home map, home for its cost from elsewhere
+    // (refused, nothing moved, short of it); the seal battle's way out: the
+    // map and the cell it was joined from. Each against the HUD's map, the
+    // minimap, the world map's marker and the wallet's windows.
+    static constexpr int kMapsHomeMap = 1;
+    static constexpr int kMapsReturnTripCost = 50;
+    static constexpr std::pair<int, int> kMapsArrival{12, 9};
+    // The world map from the minimap's button, on the hero's map.
+    quorvel::WorldMap* mapsOpenTheWorldMap() {
+        if (placesWorldMap() != nullptr) return placesWorldMap();
+        quorvel::TouchSmallMap* minimap = quorvel::TouchSmallMap::current();
+        sg2d::SGNode* button = minimap != nullptr ? minimap->getChildByTag(quorvel::TouchSmallMap::kTouchButtonTag) : nullptr;
+        if (button == nullptr || !clear()) return nullptr;
+        play->tapAt(PlaySession::viewPointOf(button));
+        if (!step("the world map", [] { return placesWorldMap() != nullptr && placesWorldMap()->isShowingCurrentMap() && calm(); }, 600)) {
+            return nullptr;
+        }
+        run(10);
+        return placesWorldMap();
+    }
+    void mapsCloseTheWorldMap() {
+        for (int i = 0; i < 4 && placesWorldMap() != nullptr; ++i) {
+            play->back();
+            run(20);
+        }
+    }
+    // A point of the world map's picture (its own coordinates) in view
+    // pixels, and whether the picture's scroll view shows it.
+    static bool mapsOnScreen(quorvel::WorldMap* w, const sg2d::SGPoint& p, sg2d::SGPoint& view) {
+        const sg2d::SGPoint at = w->getPicture()->convertToWorldSpace(p);
+        sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+        const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+        view = sg2d::SGPoint((at.x - o.x) / (e.x - o.x), (at.y - o.y) / (e.y - o.y));
+        if (w->getMapView() == nullptr) return false;
+        const sg2d::SGPoint a = PlaySession::viewPointOf(w->getMapView(), 0, 0), b = PlaySession::viewPointOf(w->getMapView(), 1, 1);
+        return view.x > std::min(a.x, b.x) + 4 && view.x < std::max(a.x, b.x) - 4 && view.y > std::min(a.y, b.y) + 4 &&
+               view.y < std::max(a.y, b.y) - 4;
+    }
+    void mapsPlayTheGoTo() {
+        lastAction = "the world map's go-to";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const std::pair<int, int> from = placesCell();
+        const bool atArrival = std::abs(from.first - kMapsArrival.first) + std::abs(from.second - kMapsArrival.second) < 3;
+        const std::pair<int, int> goal{kMapsArrival.first + (atArrival ? 6 : 0), kMapsArrival.second};
+        quorvel::WorldMap* w = mapsOpenTheWorldMap();
+        if (w == nullptr) return stoppedAt("the go-to's world map");
+        sg2d::SGPoint at;
+        if (!mapsOnScreen(w, w->toMapPoint(goal.first * kPlacesCellPixels + 16, goal.second * kPlacesCellPixels + 16), at)) {
+            ++sum.kinds["maps: the go-to's goal out of the picture's view"];
+            return closeAll();
+        }
+        lastAction = "the world map's go-to (" + std::to_string(goal.first) + ", " + std::to_string(goal.second) + ") from (" +
+                     std::to_string(from.first) + ", " + std::to_string(from.second) + ")";
+        const uint32_t paths = PlaySession::received(quorvel::msg::kOwnPlayerPath);
+        play->tapAt(at);
+        if (!until([paths] { return PlaySession::received(quorvel::msg::kOwnPlayerPath) > paths; }, 600)) {
+            return stoppedAt("the go-to's way");
+        }
+        // The cell the tap asked for, as the window read it off the picture.
+        const std::pair<int, int> asked{int(world()->getUser()->getGoToX()), int(world()->getUser()->getGoToY())};
+        run(20);
+        standStill();
+        ++sum.compared["the go-to's end against its goal"];
+        const std::pair<int, int> end = placesCell();
+        if (std::abs(end.first - asked.first) > 1 || std::abs(end.second - asked.second) > 1) {
+            contradiction(lastAction + ", asked as (" + std::to_string(asked.first) + ", " + std::to_string(asked.second) +
+                          "), ended on (" + std::to_string(end.first) + ", " + std::to_string(end.second) + ")");
+        }
+        ++sum.kinds["maps: a go-to walked"];
+        closeAll();
+        placesCheckTheWorldMap("after a go-to");
+        closeAll();
+    }
+    void mapsPlayTheReturnTrip() {
+        lastAction = "the world map's return trip";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        quorvel::WorldMap* w = mapsOpenTheWorldMap();
+        if (w == nullptr) return stoppedAt("the return trip's world map");
+        sg2d::SGNode* button = PlaySession::widget("but9", w);
+        if (button == nullptr || !reallyShown(button)) {
+            ++sum.kinds["maps: no return trip from here"];
+            return closeAll();
+        }
+        const int gold = quorvel::g_userData->getGold(), mapId = quorvel::g_userData->scene().mapId;
+        const std::string map = quorvel::g_userData->scene().mapName;
+        const uint32_t answers = PlaySession::received(quorvel::WorldMapManager::kReturnTripReply);
+        const uint32_t entries = PlaySession::received(kRewards2MapEntry);
+        lastAction = "the return trip from " + map;
+        if (!tapOn(button)) return stoppedAt("the return trip's button");
+        if (!step("the return trip's question", [] { return settledPopUp() != nullptr; }, 600)) return stoppedAt("the return trip");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([answers] { return PlaySession::received(quorvel::WorldMapManager::kReturnTripReply) > answers; }, 600)) {
+            return stoppedAt("the return trip's answer");
+        }
+        const bool home = mapId == kMapsHomeMap, goes = !home && gold >= kMapsReturnTripCost;
+        ++sum.compared["the return trip against the map and the wallet"];
+        if (!goes) {
+            run(60);
+            if (PlaySession::received(kRewards2MapEntry) != entries || quorvel::g_userData->scene().mapName != map) {
+                contradiction(lastAction + (home ? " on the home map" : " short of its gold") + " changed the map");
+            }
+            if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + ", not taken, moved the gold");
+            ++sum.kinds[home ? "maps: the return trip on the home map" : "maps: the return trip refused short of gold"];
+            checkNumbers();
+            return closeAll();
+        }
+        if (!until([entries] { return PlaySession::received(kRewards2MapEntry) > entries && onMap(0); }, 1800)) {
+            return contradiction(lastAction + " left the hero on " + quorvel::g_userData->scene().mapName);
+        }
+        ++sum.mapChanges;
+        settleDown();
+        if (quorvel::g_userData->getGold() != gold - kMapsReturnTripCost) {
+            contradiction(lastAction + ": the gold from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) +
+                          ", the trip costs " + std::to_string(kMapsReturnTripCost));
+        }
+        if (int(quorvel::g_userData->scene().mapId) != kMapsHomeMap) {
+            contradiction(lastAction + " came to map " + std::to_string(quorvel::g_userData->scene().mapId) + ", not the home map");
+        }
+        std::vector<std::string> found;
+        until([&found, this] { return (found = placesDisagree("Meadow", kMapsArrival.first, kMapsArrival.second)).empty(); }, 300);
+        for (const std::string& f : found) contradiction(lastAction + ": " + f);
+        ++sum.kinds["maps: the return trip home"];
+        checkNumbers();
+        mapsCloseTheWorldMap();
+        placesCheckTheWorldMap("after the return trip");
+        closeAll();
+    }
+    // The seal battle joined from where the hero stands, left by Hale's way
+    // out: back on that map, near that cell.
+    void mapsPlayTheWayOut() {
+        lastAction = "a way out against where it was taken from";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        standStill();
+        const std::string map = quorvel::g_userData->scene().mapName;
+        const std::pair<int, int> cell = placesCell();
+        const int changes = sum.mapChanges;
+        playAnEvent(0);
+        if (sum.mapChanges < changes + 2 || !inWorld()) return;
+        settleDown();
+        ++sum.compared["a way out against the map it was taken from"];
+        std::vector<std::string> found;
+        until([&found, &map, cell, this] { return (found = placesDisagree(map, cell.first, cell.second)).empty(); }, 300);
+        for (const std::string& f : found) contradiction("the seal battle's way out, joined on " + map + ": " + f);
+        ++sum.kinds["maps: a way out back where it was taken"];
+        placesCheckTheWorldMap("after a way out");
+        closeAll();
+    }
+    void mapsPlayOne() {
+        switch (pick(4)) {
+            case 0: case 1: return mapsPlayTheGoTo();
+            case 2: return mapsPlayTheReturnTrip();
+            default: return mapsPlayTheWayOut();
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(96)) {
+        switch (pick(97)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -20174,6 +20338,7 @@ protected:
             case 93: placesPlayTheRoad(); break;
             case 94: rankings3PlayOne(); break;
             case 95: people2PlayOne(); break;
+            case 96: mapsPlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -22191,8 +22356,8 @@ TEST_F(LongSessionRunTest, TheUnderCitySacrificeQuizPlaysEachEndAndAgree) {
 // Merchant Hale's road to the Harbour and a walk there, then a login again
 // by the role selection (its card names the Harbour): the Harbour near the
 // cell walked to, on the HUD, the minimap and the world map, with its NPCs.
-// Then back home from the seal battle, a walk on the meadow and a lost
-// link: the meadow near that cell.
+// Then the seal battle and its way out, back to the Harbour, a walk there
+// and a lost link: the Harbour near that cell.
 TEST_F(LongSessionRunTest, ThePlaceAPlayerLeftIsWhereHisNextLoginEnters) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -22204,11 +22369,11 @@ TEST_F(LongSessionRunTest, ThePlaceAPlayerLeftIsWhereHisNextLoginEnters) {
     EXPECT_EQ(quorvel::g_userData->scene().mapName, "Harbour");
     playAnEvent(0);
     settleDown();
-    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Meadow") << "the seal battle's way home";
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Harbour") << "the seal battle's way out, to where it was joined";
     walkByTap();
     standStill();
     ASSERT_NO_FATAL_FAILURE(loseTheLink());
-    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Meadow");
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Harbour");
     EXPECT_EQ(sum.compared["the place against the role's last login"], 2);
     EXPECT_EQ(sum.compared["the world map against the hero's place"], 2) << "before the login and after it";
     EXPECT_EQ(sum.compared["the role selection's map against the hero's"], 1);
@@ -22322,6 +22487,37 @@ TEST_F(LongSessionRunTest, TheRobotsMembersAndBlackListedSpeakerAreTheWorldsPlay
     EXPECT_EQ(sum.kinds["people II: Bryn heard"], 1);
     EXPECT_EQ(sum.compared["a robot's level and profession against its player's view"], 1);
     EXPECT_EQ(sum.compared["a legion member's row against his view"], 1);
+    endThePlays();
+}
+
+// The world map and the ways between maps against where the hero stands,
+// as the long session plays them: the go-to from the meadow's arrival and
+// back to it from elsewhere, the return trip on the meadow (nothing moved),
+// Merchant Hale's road to the Harbour, a go-to there, the seal battle's
+// way out back to the Harbour near the cell it was joined from, the
+// return trip home for its 50 gold, then a lost link: the meadow.
+TEST_F(LongSessionRunTest, TheGoToTheReturnTripAndAWayOutAgreeWithWhereTheHeroStands) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    mapsPlayTheGoTo();
+    mapsPlayTheGoTo();
+    mapsPlayTheReturnTrip();
+    rewards2PlayTheTeleport(kPlacesHarbour);
+    ASSERT_EQ(quorvel::g_userData->scene().mapName, "Harbour");
+    mapsPlayTheGoTo();
+    mapsPlayTheWayOut();
+    mapsPlayTheReturnTrip();
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Meadow");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Meadow");
+    EXPECT_EQ(sum.kinds["maps: a go-to walked"], 3);
+    EXPECT_EQ(sum.kinds["maps: the return trip on the home map"], 1);
+    EXPECT_EQ(sum.kinds["maps: the return trip home"], 1);
+    EXPECT_EQ(sum.kinds["maps: a way out back where it was taken"], 1);
+    EXPECT_EQ(sum.compared["the world map against the hero's place"], 5) << "after each go-to, the way out and the trip home";
     endThePlays();
 }
 

@@ -26,6 +26,11 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SimpleAnimat.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "game/core/UserData.h"
+#include "game/net/SendHandler.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/hud/TouchSmallMap.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -48,10 +53,12 @@ quorvel::WorldMap* shownWindow() {
 
 class WorldMapRunTest : public ::testing::Test {
 protected:
+    // The stand-in world's flags (tools/standin/world.py).
+    virtual std::string worldFlags() const { return ""; }
     void SetUp() override {
         play = std::make_unique<PlaySession>();
         ASSERT_TRUE(play->ok()) << play->error();
-        ASSERT_TRUE(play->startWorld(1, true));
+        ASSERT_TRUE(play->startWorld(1, true, worldFlags()));
         ASSERT_TRUE(play->startClient());
         ASSERT_TRUE(play->waitUntil([] { return LoginScene::getInstance() != nullptr; }, 3000)) << "the login scene";
         play->frames(3);
@@ -187,8 +194,8 @@ TEST_F(WorldMapRunTest, TheArrowsPanThePictureWithTheMarkerAndWalkNobody) {
 }
 
 // The "World" button leads to the full map on the sample map's region, and
-// its map buttons back to a map: the harbour is not charted in the sample
-// world, and says so.
+// its map buttons back to a map: the forge, where nobody stands, is not
+// charted in the sample world and says so; the harbour shows its contents.
 TEST_F(WorldMapRunTest, TheFullMapAndARegionLeadToEveryMap) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
     quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
@@ -206,20 +213,141 @@ TEST_F(WorldMapRunTest, TheFullMapAndARegionLeadToEveryMap) {
     EXPECT_TRUE(full->getMarker()->isVisible());
     EXPECT_TRUE(play->screenshot("worldmap-full.png"));
 
-    sg2d::SGNode* harbour = nullptr;
-    sg2d::SGArray* children = full->getSurface()->getRoot()->getChildren();
-    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
-        if (c != nullptr && c->getName() == "ditu_detail" && c->getUserTag() == 2) harbour = c;
-    }
-    ASSERT_NE(harbour, nullptr);
-    const int asked = play->packetsOf(0x3b00);
-    play->tapAt(PlaySession::viewPointOf(harbour));
+    auto mapButton = [full](int mapId) -> sg2d::SGNode* {
+        sg2d::SGArray* children = full->getSurface()->getRoot()->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+            if (c != nullptr && c->getName() == "ditu_detail" && c->getUserTag() == mapId) return c;
+        }
+        return nullptr;
+    };
+    constexpr int kHarbour = 3, kForge = 4;
+    ASSERT_NE(mapButton(kForge), nullptr);
+    int asked = play->packetsOf(0x3b00);
+    play->tapAt(PlaySession::viewPointOf(mapButton(kForge)));
     ASSERT_TRUE(play->waitForPacket(0x3b00, asked + 1));
     // The notice grows in on the engine's clock.
     ASSERT_TRUE(play->runUntil([] { return !PlaySession::noticeText().empty(); }, 600));
     EXPECT_EQ(PlaySession::noticeText(), "That map is not charted in the sample world.");
     EXPECT_TRUE(full->isVisible()) << "an error keeps the full map";
+
+    ASSERT_NE(mapButton(kHarbour), nullptr);
+    asked = play->packetsOf(0x3b00);
+    play->tapAt(PlaySession::viewPointOf(mapButton(kHarbour)));
+    ASSERT_TRUE(play->waitForPacket(0x3b00, asked + 1));
+    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr && shownWindow()->getShownMapId() == kHarbour; }, 600))
+        << PlaySession::noticeText();
+    EXPECT_FALSE(full->isVisible());
+    EXPECT_FALSE(shownWindow()->isShowingCurrentMap());
+    EXPECT_EQ(shownWindow()->getRowCount(), 5) << "the harbour's folk stand as the meadow's, its gate too";
+}
+
+// The ways between maps against where the hero stands: the go-to walks
+// from his own cell (a walk back to the meadow's arrival cell is walked,
+// not taken for done), the return trip on the meadow takes nothing and
+// from the Harbour brings him home for its 50 gold once, and a dungeon
+// entered from the Harbour leads back there, to the cell he left. Each
+// time the HUD's map, the minimap and the world map's marker agree.
+class WorldMapWaysRunTest : public WorldMapRunTest {
+protected:
+    std::string worldFlags() const override { return "--dungeons"; }
+
+    static std::string minimapName() {
+        quorvel::TouchSmallMap* m = quorvel::TouchSmallMap::current();
+        sg2d::SGLabelTTF* name = m != nullptr ? m->getNameLabel() : nullptr;
+        return name != nullptr && name->getString() != nullptr ? name->getString() : "";
+    }
+    // The walk's end is within 16 pixels of the cell's middle.
+    static bool standsOn(int x, int y) {
+        quorvel::User* me = runtest::world() != nullptr ? runtest::world()->getUser() : nullptr;
+        return me != nullptr && int(me->getPositionX()) / 32 == x && int(me->getPositionY()) / 32 == y;
+    }
+    // The world map on the hero's map, opened when it is not up.
+    quorvel::WorldMap* worldMapHere() {
+        auto here = [] {
+            quorvel::WorldMap* w = shownWindow();
+            return w != nullptr && w->getShownMapId() == int(quorvel::g_userData->scene().mapId) &&
+                   w->isShowingCurrentMap() && w->getMarker() != nullptr;
+        };
+        if (!play->waitUntil(here, 60) && quorvel::WorldMapManager::getInstance() == nullptr) {
+            quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
+            quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap);
+        }
+        if (!play->waitUntil(here, 600)) return nullptr;
+        play->frames(10);
+        return shownWindow();
+    }
+    // A tap on the map's picture at that cell, and the walk there.
+    void goTo(int x, int y) {
+        quorvel::WorldMap* w = worldMapHere();
+        ASSERT_NE(w, nullptr) << "the world map on the hero's map";
+        const int asked = play->packetsOf(0x9300);
+        play->tapAt(onScreen(w, w->toMapPoint(x * 32 + 16, y * 32 + 16)));
+        ASSERT_TRUE(play->waitForPacket(0x9300, asked + 1));
+        ASSERT_TRUE(play->runUntil([x, y] { return standsOn(x, y); }, 1500))
+            << "the walk to (" << x << ", " << y << "): the hero at " << runtest::world()->getUser()->getPositionX() << ", "
+            << runtest::world()->getUser()->getPositionY();
+        play->frames(60);
+        ASSERT_TRUE(standsOn(x, y)) << "the walk ends on (" << x << ", " << y << ")";
+    }
+    // The HUD, the minimap and the world map on `map` (its number), the hero on (x, y).
+    void expectOn(const std::string& map, int mapId, int x, int y) {
+        ASSERT_TRUE(play->runUntil([&map] { return runtest::onMap(0) && quorvel::g_userData->scene().mapName == map; }, 1500))
+            << "on " << map << ": " << PlaySession::noticeText();
+        play->frames(30);
+        EXPECT_EQ(int(quorvel::g_userData->scene().mapId), mapId) << map << "'s number";
+        EXPECT_TRUE(standsOn(x, y)) << "the hero on " << map << "'s (" << x << ", " << y << ")";
+        EXPECT_EQ(minimapName(), map);
+        quorvel::WorldMap* w = worldMapHere();
+        ASSERT_NE(w, nullptr) << "the world map on " << map;
+        const sg2d::SGPoint mark = w->getMarker()->getPosition(), cell = w->toMapPoint(x * 32 + 16, y * 32 + 16);
+        EXPECT_NEAR(mark.x, cell.x, 1) << "the marker on the hero's cell";
+        EXPECT_NEAR(mark.y, cell.y, 1) << "the marker on the hero's cell";
+    }
+    // The world map's return trip, confirmed: the text it is answered with.
+    std::string takeTheReturnTrip() {
+        quorvel::WorldMap* w = worldMapHere();
+        if (w == nullptr || !play->tap("but9", w)) return "no return trip button";
+        if (!play->waitUntil([] { return runtest::settledPopUp() != nullptr; }, 600)) return "no question";
+        const uint32_t answers = PlaySession::received(quorvel::WorldMapManager::kReturnTripReply);
+        play->tapAt(PlaySession::viewPointOf(runtest::settledPopUp()->getOkButton()));
+        if (!play->runUntil([answers] { return PlaySession::received(quorvel::WorldMapManager::kReturnTripReply) > answers; }, 600)) {
+            return "no answer";
+        }
+        play->runUntil([] { return !PlaySession::noticeText().empty(); }, 600);
+        return PlaySession::noticeText();
+    }
+};
+
+TEST_F(WorldMapWaysRunTest, TheGoToTheReturnTripAndADungeonsWayOutAgreeWithWhereTheHeroStands) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ASSERT_NO_FATAL_FAILURE(expectOn("Meadow", 1, 12, 9));
+    ASSERT_NO_FATAL_FAILURE(goTo(18, 9));
+    ASSERT_NO_FATAL_FAILURE(goTo(12, 9)) << "from (18, 9) back to the meadow's arrival cell";
+
+    const int gold = quorvel::g_userData->getGold();
+    EXPECT_EQ(takeTheReturnTrip(), "You are already in the home town.");
+    play->frames(30);
+    EXPECT_EQ(quorvel::g_userData->getGold(), gold) << "nothing taken on the meadow";
+
+    ASSERT_TRUE(runtest::push(*play, "world_events.py", "elsewhere"));
+    ASSERT_NO_FATAL_FAILURE(expectOn("Harbour", 3, 8, 6));
+    // Its text goes with the Harbour's scene.
+    const std::string answer = takeTheReturnTrip();
+    ASSERT_TRUE(answer.rfind("no ", 0) != 0) << answer;
+    EXPECT_NE(answer, "You are already in the home town.");
+    ASSERT_NO_FATAL_FAILURE(expectOn("Meadow", 1, 12, 9));
+    EXPECT_EQ(quorvel::g_userData->getGold(), gold - 50) << "the return trip's cost, once";
+
+    ASSERT_TRUE(runtest::push(*play, "world_events.py", "elsewhere"));
+    ASSERT_NO_FATAL_FAILURE(expectOn("Harbour", 3, 8, 6));
+    ASSERT_NO_FATAL_FAILURE(goTo(11, 8));
+    ASSERT_TRUE(quorvel::SendHandler::sendGeneralD030(1, 0, 0)) << "into Moss Cave";
+    ASSERT_TRUE(play->runUntil([] { return runtest::onMap(1); }, 1500)) << PlaySession::noticeText();
+    play->frames(30);
+    ASSERT_TRUE(quorvel::SendHandler::sendLeaveInstance()) << "Moss Cave's way out";
+    ASSERT_NO_FATAL_FAILURE(expectOn("Harbour", 3, 11, 8));
+    EXPECT_TRUE(play->screenshot("worldmap-dungeon-way-out.png"));
 }
 
 }  // namespace

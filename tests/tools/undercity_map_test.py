@@ -66,7 +66,10 @@ def check(script, pack):
     maps = [a for a in script["replies"].get(ENTER, []) if a.get("type") == MAP_INFO]
     if not maps:
         return ["the under-city's entry brings no map"]
-    home = [a for a in script["replies"].get(LEAVE, []) if a.get("type") == MAP_INFO]
+    # The way out leads to the map the under-city was entered from (the
+    # role's kept place), else to the meadow's entry: that one's numbers.
+    home = [{"body": a["body"][0]["else"] if "pick_state" in a["body"][0] else a["body"]}
+            for a in script["replies"].get(LEAVE, []) if a.get("type") == MAP_INFO]
     home_ids = {a["body"][RESOURCE_ID_AT]["u16"] for a in home}
     for info in maps:
         body = info["body"]

@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_base  # noqa: E402
 import world_details_test  # noqa: E402
+import world_maps  # noqa: E402
 import world_npc  # noqa: E402
 import world_handovers_test  # noqa: E402
 from world_handovers_test import World, of, text  # noqa: E402
@@ -28,7 +29,8 @@ ASTER, LARK = 1001, 1002
 MEADOW = ("Meadow", 12, 9)
 HALE = bytes.fromhex(world_base.npc_hex(world_base.NPCS[0][0]))
 HARBOUR = world_npc.DESTINATIONS[0][0]
-SAMPLE_MAP = 1
+SAMPLE_MAP = world_maps.HOME.id
+HARBOUR_MAP = world_maps.by_name("Harbour").id
 
 
 class Client(world_handovers_test.Client):
@@ -94,15 +96,15 @@ def place_faults(w):
     client.close()
     client, at, _lines = enter(w, "sample1", ASTER)
     expect("Aster after a lost link as the Harbour loaded", at, ("Harbour", 8, 6))
-    client.report(10, 7)
-    for x, y, map_id in ((11, 8, 2), (70, 7, SAMPLE_MAP), (10, 60, SAMPLE_MAP)):
+    client.report(10, 7, HARBOUR_MAP)
+    for x, y, map_id in ((11, 8, SAMPLE_MAP), (70, 7, HARBOUR_MAP), (10, 60, HARBOUR_MAP)):
         client.report(x, y, map_id)
     client.ask(LOG_OUT)
     client.close()
     client, at, listed = enter(w, "sample1", ASTER)
     expect("Aster after a log-out", at, ("Harbour", 10, 7))
     expect("the role list's lines", listed, {ASTER: "Harbour", LARK: "Meadow"})
-    client.report(14, 9, mode=1)
+    client.report(14, 9, HARBOUR_MAP, mode=1)
     client.close()
     client, at, _lines = enter(w, "sample1", ASTER)
     expect("Aster after a lost link, walking", at, ("Harbour", 14, 9))

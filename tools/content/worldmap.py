@@ -1,36 +1,44 @@
 """The world map's sample content (called from tools/make_content.py, whose
 helpers it is handed as `kit`):
 
-  worldmap.ini                       two regions: the meadowlands (maps 1,
-                                     the sample map, and 2) and the highlands
-                                     (map 3, without return trip)
+  worldmap.ini                       the charted maps of the sample world's
+                                     table (tools/standin/world_maps.py) by
+                                     region: the meadowlands (the meadow and
+                                     the harbour) and the highlands (the
+                                     forge, without return trip, and the
+                                     mountain pass)
   ui_edit/map/ui_ditu2.gui.xml       the world map window
   ui_edit/map/ui_ditu1.gui.xml       the full map
   ui_edit/map/ui_ditu_quyu1.gui.xml, ui_ditu_quyu2.gui.xml   the regions
-  scenemap/000001.png                the sample map's first 20 x 15 cells
-                                     as seen from above
+  scenemap/<map id>.png              the sample ground's first 20 x 15
+                                     cells as seen from above, for every
+                                     map on it
   ui_edit/res/big_picture/map/dt*.png   the maps' and regions' titles
   ui_edit/res/atlas_game/output/game1.xml   the icon atlas "ditu" (frames 20 to 26,
                                      55 and 72)
   uieffect/wm_user/irow.xml          the player marker ("gif")
   uieffect/wm_transfer/chuansong.xml the teleport ring ("chuansong")
   txt/menu.txt 219                   the return trip's question
+  txt/warning.txt 103                the way to a goal refused
 """
 
 import math
 import os
 
+import world_maps
+import world_worldmap
+
 # (map id, picture id, name, marker canvas) per region; the region's
 # number, title picture, full-map marker canvas and layout.
 REGIONS = [
-    (1, "11", "MEADOWLANDS", "mk1", "map/ui_ditu_quyu1.gui.xml",
-     [(1, "101", "MEADOW", "c1"), (2, "102", "HARBOUR", "c2")]),
-    (2, "12", "HIGHLANDS", "mk2", "map/ui_ditu_quyu2.gui.xml",
-     [(3, "103", "FORGE", "c3")]),
+    (number, picture, name, marker, layout,
+     [(m.id, m.picture, m.name.upper(), m.canvas) for m in world_maps.MAPS if m.region == number])
+    for number, picture, name, marker, layout in world_maps.REGIONS
 ]
-NO_RETURN_TRIP = [3]
+NO_RETURN_TRIP = [m.id for m in world_maps.MAPS if m.region and not m.return_trip]
 CONTENT = "The world map does not open here."
 RETURN_TRIP_TEXT = "Go back to the home town for {0%d} coins?"
+NO_ROAD_TEXT = 103
 
 W, H = 800, 480
 # Buttons named "ditu..." take touches where their picture is opaque: the
@@ -219,9 +227,15 @@ def build(mc, pack_source):
         mc.write(os.path.join(titles, "dt%s.png" % picture), mc.text_png(220, 40, name, (120, 90, 50)))
         for _map_id, map_picture_id, map_name, _canvas in maps:
             mc.write(os.path.join(titles, "dt%s.png" % map_picture_id), mc.text_png(200, 40, map_name, (60, 100, 140)))
-    mc.write(os.path.join(pack_source, "scenemap", "000001.png"), map_picture(mc))
+    picture = map_picture(mc)
+    for m in world_maps.MAPS:
+        if m.region and m.scene == 1:
+            mc.write(os.path.join(pack_source, "scenemap", "%06d.png" % m.id), picture)
     atlas(mc, os.path.join(ui, "res", "atlas_game", "output"))
     ring_effect(mc, os.path.join(pack_source, "uieffect", "wm_user"), "irow.xml", "gif", (255, 80, 40), 26, True)
     ring_effect(mc, os.path.join(pack_source, "uieffect", "wm_transfer"), "chuansong.xml", "chuansong",
                 (80, 220, 255), 30, False)
     mc.merge_table(os.path.join(pack_source, "txt", "menu.txt"), {219: RETURN_TRIP_TEXT})
+    # What the client says when the world finds no way to a goal (the way's
+    # refusal, flag 1), in the world's words.
+    mc.merge_table(os.path.join(pack_source, "txt", "warning.txt"), {NO_ROAD_TEXT: world_worldmap.NO_ROAD})

@@ -597,6 +597,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     once_per_login(replies.get(MAP_READY, []))
     whole_home(replies)
     world_npc.teleport_arrivals(replies, HOME_TYPES)
+    world_worldmap.return_trip_arrivals(replies, HOME_TYPES)
     # Last of the copies of the meadow's entry: a login enters where the
     # role was left.
     world_places.merge(replies)
@@ -606,7 +607,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     world_npc.greetings(replies, [(unit, name, trade) for unit, _t, name, trade, _w, _x, _y in npcs])
     if inventory:
         world_missions.talk_goals(replies, npcs)
-    world_worldmap.list_npcs(replies, [(template, name, word, x, y) for _u, template, name, _t, word, x, y in npcs])
+    world_worldmap.list_npcs(replies, [(template, name, word, x, y) for _u, template, name, _t, word, x, y in npcs],
+                             {world_dungeons.UNDER_CITY_MAP: world_dungeons.under_city_map()})
     listed = [{"u16": 1}] + role_entry(MADE_ROLE)
     # An account without roles lists the role it made in this run.
     no_roles = {"replies": {"0x2002": [success(body=[{"pick_state": "made_role", "then": listed,

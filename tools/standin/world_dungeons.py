@@ -169,6 +169,7 @@ import world_base
 import world_card_flip
 from world_base import extend, item_template, own_power, success, u32_hex
 import world_map
+import world_maps
 import world_skills
 
 LEGION = "Wolves"
@@ -728,9 +729,9 @@ UNDER_CITY_KIND = 19
 UNDER_CITY_SECONDS = 1800
 # The under-city's own map (scene 2 of the sample pack), its name on the
 # minimap and the cell the player arrives on, at the west gate's carpet.
-UNDER_CITY_MAP = 2
+UNDER_CITY_MAP = world_maps.by_name("Vaults").id
 UNDER_CITY_NAME = "Vaults"
-UNDER_CITY_CELL = (6, 13)
+UNDER_CITY_CELL = world_maps.by_id(UNDER_CITY_MAP).arrival
 MAP_ID_AT, RESOURCE_ID_AT, MAP_NAME_AT, CELL_AT = 7, 8, 10, 1
 # name, rank, damage, colour: players of the world (world_people.py), by
 # the damage they dealt; later on Oren overtakes Aldric (what each dealt
@@ -863,7 +864,7 @@ def under_city_map():
         if action.get("type") == "0x9001":
             body = action["body"]
             body[MAP_ID_AT] = {"u16": UNDER_CITY_MAP}
-            body[RESOURCE_ID_AT] = {"u16": UNDER_CITY_MAP}
+            body[RESOURCE_ID_AT] = {"u16": world_maps.by_id(UNDER_CITY_MAP).scene}
             body[MAP_NAME_AT] = {"str": UNDER_CITY_NAME}
             body[CELL_AT] = {"u16": UNDER_CITY_CELL[0]}
             body[CELL_AT + 1] = {"u16": UNDER_CITY_CELL[1]}

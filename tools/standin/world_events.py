@@ -21,8 +21,9 @@ Written from the wire layouts of their messages:
                                u32 2 rewards (u32 item, u32 icon, u32
                                quality, u32 count, name)
   0x7009 leave              -> 0x9001: the sample map as on arrival, its units
-  "elsewhere" (pushed only): the sample map as a plain map named Harbour,
-                               the player on cell (8, 6), its units
+  "elsewhere" (pushed only): the sample ground as the Harbour's plain map
+                               (its number and name in world_maps.py), the
+                               player on its arrival cell (8, 6), its units
   0x6c53 join the trial (its result's "again") -> 0x9001: the sample map as
                                the endless trial (scene kind 13), its units
                                (Merchant Hale offering the way out, function
@@ -146,11 +147,13 @@ import time
 import world_base
 from world_base import extend, success, u32_hex
 import world_map
+import world_maps
 
 SCENE_KIND_AT = 6
-MAP_NAME_AT = 10
+MAP_NAME_AT, MAP_ID_AT = 10, 7
 CELL_AT = 1
-ELSEWHERE_NAME, ELSEWHERE_CELL = "Harbour", (8, 6)
+ELSEWHERE = world_maps.by_name("Harbour")
+ELSEWHERE_NAME, ELSEWHERE_CELL = ELSEWHERE.name, ELSEWHERE.arrival
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 SNOW_KIND, TRIAL_KIND, SEAL_KIND = 16, 13, 15
 # The maps an NPC's "Leave this place" entry (function bit 10) leads off:
@@ -280,6 +283,7 @@ def elsewhere():
     for action in actions:
         if action.get("type") == "0x9001":
             action["body"][MAP_NAME_AT] = {"str": ELSEWHERE_NAME}
+            action["body"][MAP_ID_AT] = {"u16": ELSEWHERE.id}
             action["body"][CELL_AT] = {"u16": ELSEWHERE_CELL[0]}
             action["body"][CELL_AT + 1] = {"u16": ELSEWHERE_CELL[1]}
     return actions

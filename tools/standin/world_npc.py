@@ -6,9 +6,10 @@ library only).
                                      name, u32 cost in gold, u32 level)
   0x5002 unit id, u32 destination -> 0x5003: empty, the cost taken from
                                      the session's gold (0x350c), then the
-                                     sample map's whole entry under the
-                                     destination's name, the player on its
-                                     cell; below its level, short of the
+                                     sample map's whole entry as the
+                                     destination's map (its number and name
+                                     in world_maps.py), the player on its
+                                     arrival cell; below its level, short of the
                                      gold or an unknown destination: flag 1
                                      and why, nothing taken
 
@@ -20,6 +21,7 @@ Old Tamsin offers nothing but her talk: her record carries no function word.
 """
 
 from world_base import extend, success, u32_hex
+import world_maps
 
 # Merchant Hale (template 5001): the repair (bit 26, the repairer of
 # world_item_services.py), the shop (bit 25), the question topics with
@@ -56,17 +58,18 @@ DESTINATIONS = [
     (1, "Harbour", 50, 10),
     (2, "Mountain pass", 200, 30),
 ]
-# Where each destination puts the player: the sample ground under the
-# destination's name, on this cell.
-ARRIVAL_CELLS = {1: (8, 6), 2: (20, 12)}
+# Where each destination puts the player: the map of the destination's
+# name (world_maps.py), on its arrival cell.
+ARRIVAL_CELLS = {d[0]: world_maps.by_name(d[1]).arrival for d in DESTINATIONS}
 MOVE_REFUSED = "The road is closed today."
 LEVEL_SHORT = "You must be level %d to travel to the %s."
 GOLD_SHORT = "Not enough gold for the road: it costs %d."
 # The session's mark of a paid road (a refused payment takes it back), read
 # by the arrival that follows it and spent there.
 TRAVELLING = "teleport paid"
-# Where the map entry (0x9001) keeps its name and the player's cell.
-MAP_NAME_AT, CELL_AT = 10, 1
+# Where the map entry (0x9001) keeps its name, the player's cell and the
+# map's number (its world id).
+MAP_NAME_AT, CELL_AT, MAP_ID_AT = 10, 1, 7
 
 
 def _question(q):
@@ -127,6 +130,7 @@ def teleport_arrivals(replies, home_types):
         for action in copy.deepcopy(home):
             if action.get("type") == "0x9001":
                 action["body"][MAP_NAME_AT] = {"str": name}
+                action["body"][MAP_ID_AT] = {"u16": world_maps.by_name(name).id}
                 action["body"][CELL_AT] = {"u16": ARRIVAL_CELLS[dest_id][0]}
                 action["body"][CELL_AT + 1] = {"u16": ARRIVAL_CELLS[dest_id][1]}
             actions.append(dict(action, if_state=paid))

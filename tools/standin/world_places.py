@@ -18,6 +18,13 @@ it entered it from, at the cell it left there.
                                     world.json's meadow)
   0x2002 role list               -> each role's line under its name names
                                     its map
+  a way home (a dungeon's, an event's or a fight's way out, the meadow's
+  entry as world.py's home has it) -> the kept entry at its cell, as a
+  login's: the map and the cell the role entered the dungeon from
+
+Beside the kept place the session knows where the entered role stands now
+(current: the map of the last entry, whatever its kind, and the cell of
+its last report there), which the world map's go-to starts its way from.
 
 The places are session data of this module ("modules" of the world), so
 they last with the account as the rest of its world does; each role of an
@@ -27,6 +34,7 @@ account has its own.
 import struct
 
 from game_server import MAP_KIND_AT
+import world_maps
 
 MODULE = "world_places"
 ENTRY, MAP_READY, MOVE_REPORT = 0x9001, 0x3417, 0x9100
@@ -66,6 +74,8 @@ def entered(state, body):
         places = _places(state)
         places["ready"] = False
         places["plain"] = body[MAP_KIND_AT] == 0
+        places["current"] = {"map": struct.unpack_from("<H", body, MAP_ID_AT)[0], "kind": body[MAP_KIND_AT],
+                             "cell": list(struct.unpack_from("<HH", body, CELL_AT))}
         if places["plain"]:
             places["roles"][str(state.role)] = {"entry": bytes(body).hex(),
                                                 "cell": list(struct.unpack_from("<HH", body, CELL_AT))}
@@ -79,16 +89,27 @@ def heard(state, msg_type, frame):
         if msg_type == MAP_READY:
             places["ready"] = True
             return
-        if msg_type != MOVE_REPORT or not (places["ready"] and places["plain"]) or len(frame) < REPORT_AT + 6:
+        if msg_type != MOVE_REPORT or not places["ready"] or len(frame) < REPORT_AT + 6:
             return
-        entry, _cell = _kept(state, state.role)
         map_id, x, y = struct.unpack_from("<HHH", frame, REPORT_AT)
-        if entry is None or map_id != struct.unpack_from("<H", entry, MAP_ID_AT)[0]:
-            return
-        import world_worldmap
         cell = (x // CELL_PIXELS, y // CELL_PIXELS)
-        if cell[0] < world_worldmap.WIDTH_CELLS and cell[1] < world_worldmap.HEIGHT_CELLS:
+        current = places.get("current")
+        if current is None or map_id != current["map"] or not world_maps.on_cell(map_id, *cell):
+            return
+        current["cell"] = list(cell)
+        entry, _cell = _kept(state, state.role)
+        if places["plain"] and entry is not None and map_id == struct.unpack_from("<H", entry, MAP_ID_AT)[0]:
             places["roles"][str(state.role)]["cell"] = list(cell)
+
+
+def current(state):
+    """(map id, map kind, (cell x, cell y)) where the entered role stands:
+    before any entry, the home map's arrival."""
+    with state.lock:
+        now = _places(state).get("current")
+    if now is None:
+        return world_maps.HOME.id, 0, world_maps.HOME.arrival
+    return now["map"], now["kind"], tuple(now["cell"])
 
 
 def value(state, what):
@@ -130,10 +151,16 @@ def role_line(role, line):
 
 
 def merge(into):
-    """Every enter-game answer's map entry reads the role's place. Last:
-    the modules that lead back to the meadow copy its entry as world.json
-    has it."""
-    for action in into.get("0x2006", []):
-        if action.get("type") == "0x9001" and action.get("do", "success") == "success":
-            action["body"] = login_entry(action.get("body") or [])
+    """Every enter-game answer's map entry, and every way home (an entry of
+    the meadow as the enter-game answer has it, sent by any other request),
+    reads the role's place. Last: the modules that lead back to the meadow
+    copy its entry as world.json has it."""
+    meadow = [a.get("body") for a in into.get("0x2006", [])
+              if a.get("type") == "0x9001" and a.get("do", "success") == "success"]
+    for request, actions in into.items():
+        for action in actions:
+            if action.get("type") != "0x9001" or action.get("do", "success") != "success":
+                continue
+            if request == "0x2006" or action.get("body") in meadow:
+                action["body"] = login_entry(action.get("body") or [])
     return into

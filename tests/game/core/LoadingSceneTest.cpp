@@ -80,7 +80,9 @@ TEST_F(LoadingSceneTest, StepsInCountedUpdates) {
         SCOPED_TRACE(c.actors);
         quorvel::UserDataSeed::scene(quorvel::g_userData).preloadActors.clear();
         for (int i = 0; i < c.actors; ++i) quorvel::UserDataSeed::scene(quorvel::g_userData).preloadActors.push_back(int16_t(100 + i));
+        // Map 5 stands on scene 7: the scene is preloaded.
         quorvel::UserDataSeed::scene(quorvel::g_userData).mapId = 5;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).mapResourceId = 7;
         RecordingLoading* l = RecordingLoading::make();
         l->retain();
         for (int i = 0; i < 120; ++i) l->tick();
@@ -89,7 +91,7 @@ TEST_F(LoadingSceneTest, StepsInCountedUpdates) {
         EXPECT_EQ(l->getStep(), -1);
         EXPECT_EQ(quorvel::g_userData->getSingleConfig(), nullptr) << "no single-play configuration outside it";
         ASSERT_FALSE(l->loads.empty() && c.actors > 0);
-        EXPECT_EQ(l->loads.front(), (std::pair<int, std::string>{20, "z2u/scene/scene_000005/output/scene.xml"}));
+        EXPECT_EQ(l->loads.front(), (std::pair<int, std::string>{20, "z2u/scene/scene_000007/output/scene.xml"}));
         if (c.actors > 0) {
             EXPECT_EQ(l->loads[1].second, "z2u/actor/actor_000100/output/actor.bin");
         }

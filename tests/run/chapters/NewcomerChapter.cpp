@@ -86,8 +86,9 @@ using quorvel::NewPlayerHelper;
 
 constexpr int kPillbug = 6002, kHale = 5001, kMoss = 5004;
 constexpr int kSettingsEntry = 10, kBuy = 18;
-// The world overview's harbour, a map the sample world does not chart.
-constexpr int kHarbour = 2;
+// The world overview's forge, a map where nobody stands: the sample world
+// does not chart it.
+constexpr int kForge = 4;
 
 NewPlayerHelper* guideOnItsRow() {
     NewPlayerHelper* g = NewPlayerHelper::getInstance();
@@ -600,7 +601,7 @@ sg2d::SGNode* mapButton(sg2d::SGNode* in, int mapId) {
 }
 
 // The world map's overview from its button: the hero's region laid over it,
-// Back to the whole world with the marker by the region, the harbour (not
+// Back to the whole world with the marker by the region, the forge (not
 // charted in the sample) refused with the overview kept, and the own map's
 // button back to the world map of the hero's own map.
 TEST_F(PlayThroughRunTest, TheWorldMapsOverviewItsRegionAndTheOwnMapAgain) {
@@ -628,8 +629,8 @@ TEST_F(PlayThroughRunTest, TheWorldMapsOverviewItsRegionAndTheOwnMapAgain) {
     ASSERT_TRUE(answered([full] { return full->getRegionView() == nullptr; })) << "Back: the whole world";
     EXPECT_TRUE(full->getMarker()->isVisible()) << "the marker by the hero's region";
     const int asked = play->packetsOf(0x3b00);
-    play->tapAt(PlaySession::viewPointOf(mapButton(full->getSurface()->getRoot(), kHarbour)));
-    ASSERT_TRUE(play->waitForPacket(0x3b00, asked + 1)) << "the harbour asked";
+    play->tapAt(PlaySession::viewPointOf(mapButton(full->getSurface()->getRoot(), kForge)));
+    ASSERT_TRUE(play->waitForPacket(0x3b00, asked + 1)) << "the forge asked";
     ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "That map is not charted in the sample world."; }))
         << "refused";
     EXPECT_TRUE(full->isVisible()) << "a refusal keeps the overview";

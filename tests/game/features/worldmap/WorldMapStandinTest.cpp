@@ -1,7 +1,7 @@
 // The sample world's world-map answers (tools/standin/world_worldmap.py,
 // written from the wire layouts, not from the client) decode with the
-// client's own readers to their end: the map's contents, the uncharted map's
-// refusal, the return trip's text and the way to an asked cell.
+// client's own readers to their end: each map's contents, the uncharted map's
+// refusal, the return trip's texts and its gold, and the way to an asked cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,13 +26,22 @@ TEST(WorldMapStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::MapinfoResponse r(p->getFlag() == 0);
                 EXPECT_TRUE(r.decode(p));
                 EXPECT_EQ(r.firstCount, 3u) << "the merchant, the wolves' and the pillbugs' grounds";
-                EXPECT_EQ(r.secondCount, 1u);
-                EXPECT_EQ(r.positionX, 64u) << "the sample map's cells";
-                EXPECT_EQ(r.positionY, 48u);
+                // The meadow's ground (64 x 48, its gate) or the under-city's.
+                const bool meadowGround = r.positionX == 64u && r.positionY == 48u;
+                EXPECT_TRUE(meadowGround || (r.positionX == 40u && r.positionY == 28u))
+                    << r.positionX << " x " << r.positionY;
+                EXPECT_EQ(r.secondCount, meadowGround ? 1u : 0u);
                 return true;
             }
             case quorvel::WorldMapManager::kReturnTripReply:
                 EXPECT_FALSE(p->readString().empty());
+                return true;
+            case quorvel::msg::kCurrencyChanged:  // the return trip's gold taken
+                EXPECT_EQ(p->readByte(), 4) << "gold";
+                EXPECT_EQ(int32_t(p->readInt()), -50);
+                p->readInt();
+                p->readString();
+                p->readByte();
                 return true;
             case quorvel::msg::kOwnPlayerPath: {  // GameWorld::onUnitPath
                 const uint16_t n = p->readShort();
@@ -50,7 +59,7 @@ TEST(WorldMapStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 }  // namespace

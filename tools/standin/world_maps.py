@@ -1,0 +1,61 @@
+"""The sample world's maps, one table that the world's modules and the
+sample pack's world map (tools/content/worldmap.py) read, so that a map has
+one number everywhere: in its map entry (0x9001's world id, the map id the
+client reports and travels by), in the world map's overview and contents
+(worldmap.ini, 0x3b00) and in the ways between maps.
+
+A map on the sample pack's scene 1 is the meadow's ground under its own
+name and number (the scene holds a world for each of them); the Vaults are
+the legion's under-city, scene 2; the Forge is charted on the world map
+and nobody stands there.
+
+  import world_maps
+  world_maps.by_name("Harbour").id        # 3
+  world_maps.HOME                          # the meadow, the home town
+
+This module imports nothing.
+"""
+
+from collections import namedtuple
+
+# id: the world id of the map's entry; scene: the pack's scene holding its
+# ground (None: no ground); cells: its width and height in cells; arrival:
+# the cell its entry puts the player on; region: the world map's region (0:
+# not charted); picture: the world map's title picture; canvas: the marker's
+# place in the region's layout; return_trip: whether the world map offers it.
+Map = namedtuple("Map", "id name scene cells arrival region picture canvas return_trip")
+
+MAPS = (
+    Map(1, "Meadow", 1, (64, 48), (12, 9), 1, "101", "c1", True),
+    Map(2, "Vaults", 2, (40, 28), (6, 13), 0, "", "", False),
+    Map(3, "Harbour", 1, (64, 48), (8, 6), 1, "102", "c2", True),
+    Map(4, "Forge", None, (0, 0), None, 2, "103", "c3", False),
+    Map(5, "Mountain pass", 1, (64, 48), (20, 12), 2, "104", "c4", True),
+)
+# The world map's regions: (number, title picture, name, full-map marker
+# canvas, layout).
+REGIONS = (
+    (1, "11", "MEADOWLANDS", "mk1", "map/ui_ditu_quyu1.gui.xml"),
+    (2, "12", "HIGHLANDS", "mk2", "map/ui_ditu_quyu2.gui.xml"),
+)
+HOME = MAPS[0]
+
+
+def by_id(map_id):
+    """The map of that number, or None."""
+    return next((m for m in MAPS if m.id == map_id), None)
+
+
+def by_name(name):
+    return next(m for m in MAPS if m.name == name)
+
+
+def grounds():
+    """The maps a player can stand on."""
+    return [m for m in MAPS if m.scene is not None]
+
+
+def on_cell(map_id, x, y):
+    """Whether (x, y) is a cell of that map."""
+    m = by_id(map_id)
+    return m is not None and m.scene is not None and 0 <= x < m.cells[0] and 0 <= y < m.cells[1]
