@@ -9367,7 +9367,7 @@ protected:
     // bag holds: refused whole with why); or an order published for a
     // catalogue item (its prepayment and fee, as the form shows them,
     // paid once; the order among the own ones).
-    void shopsPlayTheOrders(int which = -1) {
+    void shopsPlayTheOrders(int which = -1, int beyond = -1) {
         lastAction = "the purchase orders";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
@@ -9379,7 +9379,7 @@ protected:
         shopsCompareOrders(false, "on opening");
         if (which < 0) which = pick(2);
         if (which == 0) {
-            shopsSupply();
+            shopsSupply(beyond);
         } else {
             shopsPublish();
         }
@@ -9393,7 +9393,24 @@ protected:
         closeAll();
         checkNumbers();
     }
-    void shopsSupply() {
+    // More than the keypad's most typed: it reads its most, which is
+    // entered; a keypad that reads anything else is a contradiction.
+    bool shopsTypeBeyondTheMost(int typed, int most) {
+        if (!until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60)) return m_stoppedAt = "no keypad", false;
+        run(10);
+        for (char d : std::to_string(typed)) play->tap(std::string(1, d), topOf<quorvel::NumInput>());
+        quorvel::NumInput* pad = topOf<quorvel::NumInput>();
+        if (pad == nullptr) return m_stoppedAt = "the keypad, gone while typed", false;
+        ++sum.compared["the supply keypad's most"];
+        if (pad->getValue() != most) {
+            contradiction("the supply's keypad took " + std::to_string(typed) + " as " + std::to_string(pad->getValue()) +
+                          ", the bag holding and the order wanting " + std::to_string(most) + " at most");
+            return m_stoppedAt = "the keypad past its most", false;
+        }
+        play->tap("enter", pad);
+        return until([] { return topOf<quorvel::NumInput>() == nullptr; }, 60) || (m_stoppedAt = "the keypad, entered", false);
+    }
+    void shopsSupply(int beyond = -1) {
         quorvel::NpcSupply* w = shopsOrders();
         std::vector<int> held;
         for (int i = 0; i < int(w->getOrderCount()); ++i) {
@@ -9419,13 +9436,21 @@ protected:
         auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
         const uint32_t templateId = popup != nullptr && popup->getItem() != nullptr ? popup->getItem()->templateId : 0;
         const int pieces = bagHeld(templateId);
-        // Mostly one piece; now and then more than the bag holds.
-        const bool tooMany = chance(0.25) || pieces == 0;
-        const int count = tooMany ? pieces + 1 : 1;
+        // Mostly one piece; now and then more than the bag holds, which the
+        // keypad does not take: it stops at what the bag holds and the
+        // order wants, and that is supplied.
+        const bool tooMany = (beyond < 0 ? chance(0.25) : beyond == 1) || pieces == 0;
+        int count = tooMany ? pieces + 1 : 1;
         const ShopsWallet was = shopsWallet();
         const uint32_t replies = PlaySession::received(kShopsSupplied);
         tapOn(shopsAction(quorvel::ItemAction::kSupplyDeliver));
-        if (!typeOnTheKeypad(count)) return stoppedAt("the supply's keypad");
+        if (tooMany && pieces > 0) {
+            const int most = std::min(pieces, wanted);
+            if (!shopsTypeBeyondTheMost(count, most)) return stoppedAt("the supply's keypad");
+            count = most;
+        } else if (!typeOnTheKeypad(count)) {
+            return stoppedAt("the supply's keypad");
+        }
         if (!until([replies] { return PlaySession::received(kShopsSupplied) > replies && calm(); }, 600)) {
             ++sum.stopped["the supply: no answer"];
             return;
@@ -20810,6 +20835,12 @@ TEST_F(LongSessionRunTest, TheMysteryShopCoinExchangeOrdersAndCashShopPlaysEachE
     shopsPlayTheOrders(0);
     settleDown();
     EXPECT_EQ(sum.kinds["purchase orders: supplied"] + sum.kinds["purchase orders: supply refused"], 1);
+    // More typed than the bag holds: the keypad's most is supplied.
+    const int supplied = sum.kinds["purchase orders: supplied"];
+    shopsPlayTheOrders(0, 1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["purchase orders: supplied"], supplied + 1);
+    EXPECT_EQ(sum.compared["the supply keypad's most"], 1);
     shopsPlayTheOrders(1);
     settleDown();
     EXPECT_EQ(sum.kinds["purchase orders: published"], 1);
