@@ -5540,11 +5540,21 @@ protected:
                    calm();
         };
         ++sum.compared["the wallet, the experience and the bag after a hand-in"];
-        if (!until(moved, 600)) {
-            const std::string said = PlaySession::noticeText();
-            if (quorvel::missions::findMission(id) != nullptr && !said.empty() && said != notice) {
+        // A refusal's notice stays three seconds: read while it is up, and
+        // the wait ends a second after it with the mission still listed.
+        std::string said;
+        int sinceSaid = 0;
+        auto refused = [&] {
+            const std::string now = PlaySession::noticeText();
+            if (said.empty() && !now.empty() && now != notice) said = now;
+            return !said.empty() && ++sinceSaid > 60 && quorvel::missions::findMission(id) != nullptr && calm();
+        };
+        const bool ended = until([&] { return moved() || refused(); }, 600);
+        if (!ended || !moved()) {
+            if (quorvel::missions::findMission(id) != nullptr && !said.empty()) {
                 // Refused: nothing moved.
                 ++sum.kinds["missions: a hand-in refused"];
+                sum.refused[lastAction] = said;
                 if (quorvel::g_userData->getGold() != gold || world()->getUser()->getExp() != exp ||
                     bagPiecesNamed(rewardName) != held) {
                     contradiction("the refused hand-in of " + name + " (\"" + said + "\") moved the wallet, the experience or the bag");
@@ -20510,6 +20520,26 @@ TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
     settleDown();
     EXPECT_EQ(sum.kinds["missions: taken again after a give-up"], 1);
     EXPECT_EQ(sum.kinds["missions: handed in"], 1) << "nothing handed in again after the login";
+    // The bag filled to its last cell: the report to Merchant Hale meets
+    // the goal, but the hand-in finds no room for its Old Blades and is
+    // refused, saying so, with nothing moved; with the cells free again it
+    // is handed in.
+    std::string coats, cells;
+    for (int i = 0, n = 0; i < int(bagPack()->getSize()); ++i) {
+        if (bagPack()->getItem(int16_t(i)) != nullptr) continue;
+        coats += (coats.empty() ? "[" : ", [") + std::to_string(i) + ", 1301, " + std::to_string(9000 + n++) +
+                  R"(, 1, "Plain Coat", 1, 2, )" + std::to_string(kShopCoatIcon) + "]";
+        cells += (cells.empty() ? "" : ", ") + std::to_string(i);
+    }
+    const size_t pieces = bagPack()->getItemCount();
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}"));
+    ASSERT_TRUE(until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300));
+    questPlayTheMissions(0, 0);
+    settleDown();
+    EXPECT_EQ(sum.kinds["missions: a hand-in refused"], 1) << "Wolves at the Gate into a full bag";
+    EXPECT_EQ(sum.refused["the mission window's hand-in of Wolves at the Gate"], "Your bag is full.");
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
     questPlayTheMissions(0, 0);
     settleDown();
     EXPECT_EQ(sum.kinds["missions: a goal met by a talk"], 2) << "the report to Merchant Hale";
