@@ -1825,11 +1825,32 @@ protected:
     // Away from home longer than a player would stay: the live endless
     // trial neither ends nor offers a way out, so the world is told to send
     // the player home (its control port), and the summary says so.
+    bool leaveByHalesWayOut() {
+        closeAll();
+        if (merchantHale() == nullptr || !openNpcDialog(merchantHale(), kLeaveThisPlace)) return false;
+        qv_uiedit::UEComponent* leave = scrolledNpcEntry(kLeaveThisPlace);
+        run(2);
+        if (leave == nullptr || !tapOn(leave)) return false;
+        // The trial asks first.
+        if (until([] { return onMap(0) || settledPopUp() != nullptr; }, 600) && !onMap(0)) {
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        }
+        if (!until([] { return onMap(0); }, 1800)) return false;
+        ++sum.mapChanges;
+        return true;
+    }
     void comeHomeFromAStuckMap() {
         const uint8_t kind = sceneKind();
         actionsThere = kind == lastKind ? actionsThere + 1 : 0;
         lastKind = kind;
         if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
+        // An event's map joined by a box or a button on the way (the quiz's
+        // invitation, a trial's again) has Merchant Hale's way out: taken.
+        if (leaveByHalesWayOut()) {
+            ++sum.kinds["a map of kind " + std::to_string(kind) + " left by Hale's way out"];
+            actionsThere = 0;
+            return;
+        }
         ++sum.stopped["on the map of kind " + std::to_string(kind) + " with no end or way out: sent home"];
         // The world's own whole map, every module's NPCs standing on it.
         push(*play, "world_events.py", "left-home");
@@ -21825,6 +21846,24 @@ TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
     EXPECT_GE(sum.compared["the view's power"], 1) << "a view again after the login";
     EXPECT_GE(sum.compared["the power ranking's own place line"], 3);
     EXPECT_GE(sum.compared["the power ranking's profession of a legion member"], 3) << "Aldric, Dawnwatch's commander, among the strongest";
+    endThePlays();
+}
+
+// An event's map the session came to on the way (a box's OK, a window's
+// button) is left as a player leaves it, by Merchant Hale's way out (the
+// trial's question answered), once six actions passed there: not sent home
+// by force and counted a stop.
+TEST_F(LongSessionRunTest, AnEventsMapMetOnTheWayIsLeftByHalesWayOut) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(joinFromTheActivityList([](const auto& r) { return r.name == kEvents[1]; }, 3)) << m_stoppedAt;
+    ASSERT_TRUE(until([] { return onMap(kTrialKind); }, 3600)) << "the trial's map";
+    run(30);
+    for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
+    EXPECT_TRUE(onMap(0));
+    EXPECT_EQ(sum.kinds["a map of kind 13 left by Hale's way out"], 1);
     endThePlays();
 }
 
