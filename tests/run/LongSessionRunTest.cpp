@@ -1826,11 +1826,32 @@ protected:
     // Away from home longer than a player would stay: the live endless
     // trial neither ends nor offers a way out, so the world is told to send
     // the player home (its control port), and the summary says so.
+    bool leaveByHalesWayOut() {
+        closeAll();
+        if (merchantHale() == nullptr || !openNpcDialog(merchantHale(), kLeaveThisPlace)) return false;
+        qv_uiedit::UEComponent* leave = scrolledNpcEntry(kLeaveThisPlace);
+        run(2);
+        if (leave == nullptr || !tapOn(leave)) return false;
+        // The trial asks first.
+        if (until([] { return onMap(0) || settledPopUp() != nullptr; }, 600) && !onMap(0)) {
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        }
+        if (!until([] { return onMap(0); }, 1800)) return false;
+        ++sum.mapChanges;
+        return true;
+    }
     void comeHomeFromAStuckMap() {
         const uint8_t kind = sceneKind();
         actionsThere = kind == lastKind ? actionsThere + 1 : 0;
         lastKind = kind;
         if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
+        // An event's map joined by a box or a button on the way (the quiz's
+        // invitation, a trial's again) has Merchant Hale's way out: taken.
+        if (leaveByHalesWayOut()) {
+            ++sum.kinds["a map of kind " + std::to_string(kind) + " left by Hale's way out"];
+            actionsThere = 0;
+            return;
+        }
         ++sum.stopped["on the map of kind " + std::to_string(kind) + " with no end or way out: sent home"];
         // The world's own whole map, every module's NPCs standing on it.
         push(*play, "world_events.py", "left-home");
@@ -5541,11 +5562,21 @@ protected:
                    calm();
         };
         ++sum.compared["the wallet, the experience and the bag after a hand-in"];
-        if (!until(moved, 600)) {
-            const std::string said = PlaySession::noticeText();
-            if (quorvel::missions::findMission(id) != nullptr && !said.empty() && said != notice) {
+        // A refusal's notice stays three seconds: read while it is up, and
+        // the wait ends a second after it with the mission still listed.
+        std::string said;
+        int sinceSaid = 0;
+        auto refused = [&] {
+            const std::string now = PlaySession::noticeText();
+            if (said.empty() && !now.empty() && now != notice) said = now;
+            return !said.empty() && ++sinceSaid > 60 && quorvel::missions::findMission(id) != nullptr && calm();
+        };
+        const bool ended = until([&] { return moved() || refused(); }, 600);
+        if (!ended || !moved()) {
+            if (quorvel::missions::findMission(id) != nullptr && !said.empty()) {
                 // Refused: nothing moved.
                 ++sum.kinds["missions: a hand-in refused"];
+                sum.refused[lastAction] = said;
                 if (quorvel::g_userData->getGold() != gold || world()->getUser()->getExp() != exp ||
                     bagPiecesNamed(rewardName) != held) {
                     contradiction("the refused hand-in of " + name + " (\"" + said + "\") moved the wallet, the experience or the bag");
@@ -9368,7 +9399,7 @@ protected:
     // bag holds: refused whole with why); or an order published for a
     // catalogue item (its prepayment and fee, as the form shows them,
     // paid once; the order among the own ones).
-    void shopsPlayTheOrders(int which = -1) {
+    void shopsPlayTheOrders(int which = -1, int beyond = -1) {
         lastAction = "the purchase orders";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
@@ -9380,7 +9411,7 @@ protected:
         shopsCompareOrders(false, "on opening");
         if (which < 0) which = pick(2);
         if (which == 0) {
-            shopsSupply();
+            shopsSupply(beyond);
         } else {
             shopsPublish();
         }
@@ -9394,7 +9425,24 @@ protected:
         closeAll();
         checkNumbers();
     }
-    void shopsSupply() {
+    // More than the keypad's most typed: it reads its most, which is
+    // entered; a keypad that reads anything else is a contradiction.
+    bool shopsTypeBeyondTheMost(int typed, int most) {
+        if (!until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60)) return m_stoppedAt = "no keypad", false;
+        run(10);
+        for (char d : std::to_string(typed)) play->tap(std::string(1, d), topOf<quorvel::NumInput>());
+        quorvel::NumInput* pad = topOf<quorvel::NumInput>();
+        if (pad == nullptr) return m_stoppedAt = "the keypad, gone while typed", false;
+        ++sum.compared["the supply keypad's most"];
+        if (pad->getValue() != most) {
+            contradiction("the supply's keypad took " + std::to_string(typed) + " as " + std::to_string(pad->getValue()) +
+                          ", the bag holding and the order wanting " + std::to_string(most) + " at most");
+            return m_stoppedAt = "the keypad past its most", false;
+        }
+        play->tap("enter", pad);
+        return until([] { return topOf<quorvel::NumInput>() == nullptr; }, 60) || (m_stoppedAt = "the keypad, entered", false);
+    }
+    void shopsSupply(int beyond = -1) {
         quorvel::NpcSupply* w = shopsOrders();
         std::vector<int> held;
         for (int i = 0; i < int(w->getOrderCount()); ++i) {
@@ -9420,13 +9468,21 @@ protected:
         auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
         const uint32_t templateId = popup != nullptr && popup->getItem() != nullptr ? popup->getItem()->templateId : 0;
         const int pieces = bagHeld(templateId);
-        // Mostly one piece; now and then more than the bag holds.
-        const bool tooMany = chance(0.25) || pieces == 0;
-        const int count = tooMany ? pieces + 1 : 1;
+        // Mostly one piece; now and then more than the bag holds, which the
+        // keypad does not take: it stops at what the bag holds and the
+        // order wants, and that is supplied.
+        const bool tooMany = (beyond < 0 ? chance(0.25) : beyond == 1) || pieces == 0;
+        int count = tooMany ? pieces + 1 : 1;
         const ShopsWallet was = shopsWallet();
         const uint32_t replies = PlaySession::received(kShopsSupplied);
         tapOn(shopsAction(quorvel::ItemAction::kSupplyDeliver));
-        if (!typeOnTheKeypad(count)) return stoppedAt("the supply's keypad");
+        if (tooMany && pieces > 0) {
+            const int most = std::min(pieces, wanted);
+            if (!shopsTypeBeyondTheMost(count, most)) return stoppedAt("the supply's keypad");
+            count = most;
+        } else if (!typeOnTheKeypad(count)) {
+            return stoppedAt("the supply's keypad");
+        }
         if (!until([replies] { return PlaySession::received(kShopsSupplied) > replies && calm(); }, 600)) {
             ++sum.stopped["the supply: no answer"];
             return;
@@ -21139,6 +21195,26 @@ TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
     settleDown();
     EXPECT_EQ(sum.kinds["missions: taken again after a give-up"], 1);
     EXPECT_EQ(sum.kinds["missions: handed in"], 1) << "nothing handed in again after the login";
+    // The bag filled to its last cell: the report to Merchant Hale meets
+    // the goal, but the hand-in finds no room for its Old Blades and is
+    // refused, saying so, with nothing moved; with the cells free again it
+    // is handed in.
+    std::string coats, cells;
+    for (int i = 0, n = 0; i < int(bagPack()->getSize()); ++i) {
+        if (bagPack()->getItem(int16_t(i)) != nullptr) continue;
+        coats += (coats.empty() ? "[" : ", [") + std::to_string(i) + ", 1301, " + std::to_string(9000 + n++) +
+                  R"(, 1, "Plain Coat", 1, 2, )" + std::to_string(kShopCoatIcon) + "]";
+        cells += (cells.empty() ? "" : ", ") + std::to_string(i);
+    }
+    const size_t pieces = bagPack()->getItemCount();
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}"));
+    ASSERT_TRUE(until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300));
+    questPlayTheMissions(0, 0);
+    settleDown();
+    EXPECT_EQ(sum.kinds["missions: a hand-in refused"], 1) << "Wolves at the Gate into a full bag";
+    EXPECT_EQ(sum.refused["the mission window's hand-in of Wolves at the Gate"], "Your bag is full.");
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
     questPlayTheMissions(0, 0);
     settleDown();
     EXPECT_EQ(sum.kinds["missions: a goal met by a talk"], 2) << "the report to Merchant Hale";
@@ -21464,6 +21540,12 @@ TEST_F(LongSessionRunTest, TheMysteryShopCoinExchangeOrdersAndCashShopPlaysEachE
     shopsPlayTheOrders(0);
     settleDown();
     EXPECT_EQ(sum.kinds["purchase orders: supplied"] + sum.kinds["purchase orders: supply refused"], 1);
+    // More typed than the bag holds: the keypad's most is supplied.
+    const int supplied = sum.kinds["purchase orders: supplied"];
+    shopsPlayTheOrders(0, 1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["purchase orders: supplied"], supplied + 1);
+    EXPECT_EQ(sum.compared["the supply keypad's most"], 1);
     shopsPlayTheOrders(1);
     settleDown();
     EXPECT_EQ(sum.kinds["purchase orders: published"], 1);
@@ -22518,6 +22600,24 @@ TEST_F(LongSessionRunTest, TheGoToTheReturnTripAndAWayOutAgreeWithWhereTheHeroSt
     EXPECT_EQ(sum.kinds["maps: the return trip home"], 1);
     EXPECT_EQ(sum.kinds["maps: a way out back where it was taken"], 1);
     EXPECT_EQ(sum.compared["the world map against the hero's place"], 5) << "after each go-to, the way out and the trip home";
+    endThePlays();
+}
+
+// An event's map the session came to on the way (a box's OK, a window's
+// button) is left as a player leaves it, by Merchant Hale's way out (the
+// trial's question answered), once six actions passed there: not sent home
+// by force and counted a stop.
+TEST_F(LongSessionRunTest, AnEventsMapMetOnTheWayIsLeftByHalesWayOut) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(joinFromTheActivityList([](const auto& r) { return r.name == kEvents[1]; }, 3)) << m_stoppedAt;
+    ASSERT_TRUE(until([] { return onMap(kTrialKind); }, 3600)) << "the trial's map";
+    run(30);
+    for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
+    EXPECT_TRUE(onMap(0));
+    EXPECT_EQ(sum.kinds["a map of kind 13 left by Hale's way out"], 1);
     endThePlays();
 }
 

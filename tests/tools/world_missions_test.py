@@ -286,6 +286,41 @@ def count_faults(counted):
     return faults
 
 
+def room_faults():
+    """Played over a connection: Wolves at the Gate's hand-in with a free
+    cell for one of its two Old Blades is refused whole (the bag-full
+    flag), then with two it hands over both, and a second hand-in is
+    refused as gone."""
+    import struct
+    import world_details_test
+    import world_handovers_test
+    faults = []
+    w = world_handovers_test.World(("inventory", "bag"))
+    try:
+        client, _arrival = w.login("sample1")
+        state = list(w.server.connections)[-1].state
+        world_details_test.fill_bag(state)
+        state.bag.pop()
+        wolves = struct.pack("<I", 101)
+        frames = client.ask(int(HAND_IN, 0), wolves)
+        if [(k, f) for k, f, _b in frames] != [(0x2707, world_missions.REFUSED_BAG_FULL)]:
+            faults.append("a hand-in of two pieces into one free cell answered %s"
+                          % [(hex(k), f) for k, f, _b in frames])
+        state.bag.pop()
+        frames = client.ask(int(HAND_IN, 0), wolves)
+        answers = [f for k, f, _b in frames if k == 0x2707]
+        blades = [b for k, _f, b in frames if k == 0x2504 and b"Old Blade" in b]
+        if answers != [0] or len(blades) != 2:
+            faults.append("a hand-in into two free cells answered %s with %d Old Blades" % (answers, len(blades)))
+        answers = [f for k, f, _b in client.ask(int(HAND_IN, 0), wolves) if k == 0x2707]
+        if answers != [world_missions.REFUSED_GONE]:
+            faults.append("a second hand-in answered %s" % answers)
+        client.close()
+    finally:
+        w.stop()
+    return faults
+
+
 def main():
     faults, found = set(), []
     counted = collections.defaultdict(set)
@@ -304,6 +339,7 @@ def main():
                 for verb, n, thing in COUNTED.findall(text):
                     counted[(verb.lower(), thing.lower().rstrip("s"))].add((int(n), request))
     faults |= count_faults(counted)
+    faults |= set(room_faults())
     faults |= set(item_faults(found))
     if promised < 20 or listed < 10:
         faults.add("only %d mission details and %d records found: the reader lost them" % (promised, listed))

@@ -109,7 +109,7 @@ def mission_faults(w):
             exp != [(promised[5], world_base.PLAYER_EXP + promised[5])]:
         faults.append("the hand-in of Tamsin's Word gave gold %s and experience %s (%s)" % (gold, exp, of(frames, HANDED)))
     again = client.ask(HAND_IN, body)
-    if [f for f, _b in of(again, HANDED)] != [1] or of(again, MONEY):
+    if [f for f, _b in of(again, HANDED)] != [world_missions.REFUSED_GONE] or of(again, MONEY):
         faults.append("a second hand-in of Tamsin's Word was not refused: %s" % again)
     if TAMSIN_WORD in listed(client) or of(client.ask(TALK, tamsin), CHANGES):
         faults.append("Tamsin's Word, handed in, is listed or met again")
@@ -234,7 +234,7 @@ def give_up_faults(w):
     if [f for f, _b in of(frames, HANDED)] != [0] or gold != [world_missions.DETAIL[WOLVES][4]]:
         faults.append("the hand-in of Wolves at the Gate taken again answered %s, gold %s" % (of(frames, HANDED), gold))
     again = client.ask(HAND_IN, wolves + bytes(16))
-    if [f for f, _b in of(again, HANDED)] != [1] or of(again, MONEY) or WOLVES in listed(client):
+    if [f for f, _b in of(again, HANDED)] != [world_missions.REFUSED_GONE] or of(again, MONEY) or WOLVES in listed(client):
         faults.append("Wolves at the Gate is handed in twice or listed again")
     if give_up(WOLVES)[0] != [world_missions.NOT_UNDER_WAY]:
         faults.append("Wolves at the Gate, handed in, is given up")

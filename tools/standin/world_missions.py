@@ -29,12 +29,13 @@ Requests and replies (see game_server.py for the framing):
                                 experience (0x3505), REWARD in the bag
                                 (0x2504, a piece a cell), and 0x271c: the
                                 mission removed from the task list; once
-                                (again: refused, the task is gone; a full
-                                bag: refused, nothing handed over, and it may
-                                be handed in later; its goal open: refused
-                                with why, nothing handed over; one
-                                given up: refused until it is taken again
-                                and its goal met)
+                                (again: refused, flag 3, the task is gone;
+                                a bag without a free cell for each reward
+                                piece: refused, flag 2, nothing handed
+                                over, and it may be handed in later; its
+                                goal open: refused, flag 1, nothing handed
+                                over; one given up: refused until it is
+                                taken again and its goal met)
   0x2708 offered detail      -> 0x2709: the mission's detail
   0x270f taken detail        -> 0x2710: the mission's detail, may be given up
   0x3837 publish             -> 0x3838: u8 1
@@ -331,6 +332,9 @@ MISSION_GONE = "That mission is no longer there."
 
 
 NOT_MET = "The task's goal is not met yet."
+# A refused hand-in's flag, which the client's own text follows: its goal
+# not met, the bag full, the task gone.
+REFUSED_NOT_MET, REFUSED_BAG_FULL, REFUSED_GONE = 1, 2, 3
 
 
 def hand_in(number, gold, exp, rewarded=True, goal=None):
@@ -343,7 +347,7 @@ def hand_in(number, gold, exp, rewarded=True, goal=None):
         key = HANDED_IN % number
         gated = [dict(a, if_state=goal) if a.get("do") != "failure" else a
                  for a in hand_in(number, gold, exp, rewarded)]
-        return [{"do": "failure", "type": "0x2707", "text": NOT_MET,
+        return [{"do": "failure", "type": "0x2707", "text": NOT_MET, "flag": REFUSED_NOT_MET,
                  "if_body": number.to_bytes(4, "little").hex(),
                  "unless_state": "any_of:given:%s|%s" % (key, goal)}] + gated
     id_hex = number.to_bytes(4, "little").hex()
@@ -357,15 +361,18 @@ def hand_in(number, gold, exp, rewarded=True, goal=None):
         then.append({"do": "world", "op": "exp", "amount": exp})
     then.append(success("0x271c", [{"u16": 1}, {"u8": 2}, {"u32": number}, {"u8": 0}]))
     key = HANDED_IN % number
-    refusal = {"do": "failure", "type": "0x2707", "text": GONE, "if_body": id_hex, "if_state": "given:" + key}
+    refusal = {"do": "failure", "type": "0x2707", "text": GONE, "flag": REFUSED_GONE, "if_body": id_hex,
+               "if_state": "given:" + key}
     if not rewarded:
         return [refusal] + [dict(a, if_body=id_hex, unless_state="given:" + key)
                             for a in [success("0x2707", [{"u32": 0}])] + then] + [
             {"do": "world", "op": "give", "key": key, "if_body": id_hex}]
-    # Marked handed in only once the bag took the reward.
+    # Marked handed in only once the bag took the reward: a cell for each
+    # piece, or nothing is handed over.
     given = {"do": "world", "op": "give", "key": key}
     return [refusal, {"do": "world", "op": "buy", "price": 0, "item": goods, "reply": "0x2707", "body": [{"u32": 0}],
-                      "if_body": id_hex, "unless_state": "given:" + key, "then": then + [given]}]
+                      "cells": count, "code": REFUSED_BAG_FULL, "if_body": id_hex, "unless_state": "given:" + key,
+                      "then": then + [given]}]
 
 
 def promises(details):
@@ -381,7 +388,7 @@ def hand_ins(promised, goals=None):
     out = []
     for number, (gold, exp, rewarded) in promised.items():
         out += hand_in(number, gold, exp, rewarded, (goals or {}).get(number))
-    return out + [{"do": "failure", "type": "0x2707", "text": GONE,
+    return out + [{"do": "failure", "type": "0x2707", "text": GONE, "flag": REFUSED_GONE,
                    "unless_body": [n.to_bytes(4, "little").hex() for n in promised]}]
 
 

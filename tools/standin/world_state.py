@@ -16,7 +16,8 @@ Operations ({"do": "world", "op": ...}):
   buy     price, currency (gold|diamonds|coupons|points), reply (type),
           text, lacking (the refusal's text), item ([template, count, name,
           kind, quality, icon[, flags]]), bag (1 bag, 2 fashion bag), code (the
-          refusal's flag): the reply with its text (or body), the price
+          refusal's flag), cells (the free cells it needs, 1 unless said:
+          goods whose "then" brings more pieces): the reply with its text (or body), the price
           taken (0x350c with the total left), the goods in the first free
           cell or on their stack (0x2504 / 0x6804, the new mark on);
           without the money (or a free cell) the refusal, nothing changes
@@ -866,6 +867,8 @@ class WorldState:
         with self.lock:
             entries = self.fashion if bag == 2 else self.bag
             cell = self.free_cell(entries, bag) if item else 0
+            if item and self.free_cells(entries, bag) < int(action.get("cells", 1)):
+                cell = None
             paid = cell is not None and self.pay(currency, price)
             if paid:
                 self._count(action.get("counts", {}))
@@ -971,6 +974,11 @@ class WorldState:
         cells = self.bag_cells[1] if bag == 1 else self.fashion_cells[1]
         taken = {_slot(e) for e in entries}
         return next((c for c in range(cells) if c not in taken), None)
+
+    def free_cells(self, entries, bag):
+        cells = self.bag_cells[1] if bag == 1 else self.fashion_cells[1]
+        taken = {_slot(e) for e in entries}
+        return sum(1 for c in range(cells) if c not in taken)
 
     def room(self, entries, bag, template, stacks=True):
         """Where an item of that template goes (the caller holds the lock):
