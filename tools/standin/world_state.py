@@ -428,8 +428,13 @@ class WorldState:
                 at -= at % 30
                 return "%02d:%02d" % (at // 60, at % 60)
             if name.startswith("countdown:"):
-                run = (time.monotonic() - self.started) * self.clock_speed
-                return max(0, int(name.split(":", 1)[1]) - int(run))
+                # A period that runs out begins the next at once: a list
+                # never tells an activity with no time left, which the
+                # client's list asks for again every second for as long
+                # as it is open, building its rows anew each time.
+                period = int(name.split(":", 1)[1])
+                run = int((time.monotonic() - self.started) * self.clock_speed)
+                return period - run % period if period > 0 else 0
             if name == "online_gift":
                 import world_base
                 run = (time.monotonic() - self.started) * self.clock_speed

@@ -135,7 +135,10 @@ void CHuoDong::ask(int newView, bool waiting) {
     view = newView;
     if (availableToggle != nullptr) availableToggle->setChecked(view == kAvailableView);
     if (allToggle != nullptr) allToggle->setChecked(view == kAllView);
-    if (waiting) notice::startWaiting();
+    if (waiting) {
+        listWaited = true;
+        notice::startWaiting();
+    }
     SendHandler::sendEmptyMessage(view == kAllView ? am::kAllList : am::kAvailableList);
 }
 
@@ -184,7 +187,10 @@ void CHuoDong::onReceived(NetPackage* packet) {
 }
 
 void CHuoDong::onList(NetPackage* packet) {
-    notice::stopWaiting();
+    if (listWaited) {
+        listWaited = false;
+        notice::stopWaiting();
+    }
     if (packet->getFlag() != 0) return;
     ActivityListResponse list(packet->getType());
     if (!list.decode(packet)) {

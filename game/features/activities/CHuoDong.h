@@ -97,6 +97,10 @@ private:
     std::vector<ActivityRecord> records;
     bool resetSelection = true;
     bool listening = false;
+    // A list asked for with the waiting indicator and not answered yet: only
+    // its answer ends the wait (a countdown's ask has none, and its answer
+    // must not end the wait of a window over the list).
+    bool listWaited = false;
     // A battlefield list or arena menu was asked for and not answered yet.
     bool battlefieldsAsked = false;
     bool arenaAsked = false;

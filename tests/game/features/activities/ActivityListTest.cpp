@@ -1,8 +1,8 @@
 // The activity list: joining by kind (body, follow-up, notice or pop-up),
 // the windows a join opens, the target looked for in the all view, empty
 // lists, the HUD badge, the join button by view, the join reply read by
-// what was joined, wide row indexes, and the entry list's countdowns,
-// reward lines and escaped server text.
+// what was joined, wide row indexes, the waits only the list's own asks
+// end, and the entry list's countdowns, reward lines and escaped server text.
 #include "tests/game/features/activities/ActivitiesTestSupport.h"
 
 #include "engine/base/SGArray.h"
@@ -13,6 +13,7 @@
 
 #include "game/features/pvp/BattlefieldList.h"
 #include "game/features/pvp/PvpMenuList.h"
+#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
@@ -329,6 +330,32 @@ TEST_F(ActivityListTest, AFinishedCountdownAsksAtMostOnceASecond) {
     deliverList(all, true);
     EXPECT_FALSE(w->getEntryList()->isTicking());
     EXPECT_EQ(w->getEntryList()->getTimeText(0), nullptr);
+}
+
+// The list's own asks wait for their answer; a countdown's ask waits for
+// nothing, and its answer leaves the wait of a window over the list (a
+// wish at the well, opened from it) running until that window's answer.
+TEST_F(ActivityListTest, OnlyTheListsOwnAskEndsAWait) {
+    std::vector<Activity> all = activitiestest::activities(2);
+    all[1].seconds = 0;
+    all[1].mode = 0;
+    CHuoDong* w = listOf(all);
+    ASSERT_NE(w, nullptr);
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    EXPECT_FALSE(top->isWaiting());
+    forget();
+    quorvel::notice::startWaiting();
+    clock.t += 2;
+    w->getEntryList()->tick();
+    ASSERT_EQ(sentOf(0x3c00, 1).size(), 1u) << "the finished countdown's ask";
+    deliverList(all);
+    EXPECT_TRUE(top->isWaiting()) << "the countdown's answer ended the wait of the window over the list";
+    quorvel::notice::stopWaiting();
+    // A view switched waits for its list again, and its list ends the wait.
+    press(w, "quanbu");
+    EXPECT_TRUE(top->isWaiting());
+    deliverList(all, true);
+    EXPECT_FALSE(top->isWaiting());
 }
 
 TEST_F(ActivityListTest, CountdownsShowTheirUnitsAndTickInPlace) {
