@@ -6230,8 +6230,13 @@ protected:
             }, 300)) {
             return false;
         }
-        // Past the pop-up's touch guard.
+        // Past the pop-up's touch guard. An arrival's dialog or the world's
+        // push may take the pop-up's place meanwhile: its callers read it.
         run(60);
+        if (itemPopup() == nullptr) {
+            m_stoppedAt = "the " + p.name + "'s pop-up after its touch guard";
+            return false;
+        }
         return true;
     }
     static std::string enhanceSetGems(const quorvel::PropItemDetailInfoReponse* d) {
