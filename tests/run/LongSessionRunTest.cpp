@@ -2736,6 +2736,20 @@ protected:
         quorvel::Pack* bag = quorvel::g_userData != nullptr ? bagPack() : nullptr;
         return bag != nullptr ? int(bag->countByTemplateId(templateId)) : 0;
     }
+    // Fills every free cell of the bag with a Plain Coat by the world's
+    // control port, once the bag shows it full; the cells it filled, for a
+    // later "take" ("" when it could not).
+    std::string fillTheBagsFreeCells() {
+        std::string coats, cells;
+        for (int i = 0, n = 0; i < int(bagPack()->getSize()); ++i) {
+            if (bagPack()->getItem(int16_t(i)) != nullptr) continue;
+            coats += (coats.empty() ? "[" : ", [") + std::to_string(i) + ", 1301, " + std::to_string(9000 + n++) +
+                     R"(, 1, "Plain Coat", 1, 2, )" + std::to_string(kShopCoatIcon) + "]";
+            cells += (cells.empty() ? "" : ", ") + std::to_string(i);
+        }
+        if (!play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}")) return "";
+        return until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300) ? cells : "";
+    }
     static int bagPiecesNamed(const std::string& name) {
         quorvel::Pack* bag = quorvel::g_userData != nullptr ? bagPack() : nullptr;
         int n = 0;
@@ -13924,8 +13938,27 @@ protected:
         const uint32_t item = r->getReward()->itemId, count = r->getReward()->count;
         if (r->getReward()->claimable != 0) {
             const int held = bagHeld(item), gold = quorvel::g_userData->getGold();
+            // The world pays the reward into a free cell: a full bag is
+            // refused, saying so, and the reward still waits.
+            const bool full = bagPack()->getItemCount() >= size_t(bagPack()->getSize());
+            const std::string noticeBefore = PlaySession::noticeText();
             lastAction = "the tower's progress reward claimed";
             if (!tapIn("b1", r)) return stoppedAt("the progress reward's claim");
+            if (full) {
+                until([&noticeBefore] { return PlaySession::noticeText() != noticeBefore && calm(); }, 300);
+                const std::string said = PlaySession::noticeText();
+                sum.refused[lastAction + " with a full bag"] = said;
+                ++sum.kinds["trials: the tower's progress reward refused for a full bag"];
+                run(30);
+                ++sum.compared["the bag and the reward after a claim refused for a full bag"];
+                if (said != kShopBagFull) contradiction("the progress reward refused with a full bag, saying \"" + said + "\"");
+                if (bagHeld(item) != held || quorvel::g_userData->getGold() != gold) contradiction("the progress reward refused, the bag or the wallet moved");
+                if (!trialsShown("b1", trialsReward())) contradiction("the progress reward refused, its claim button gone");
+                if (trialsMarks() != "waiting") contradiction("the progress reward refused, the tower shows " + trialsMarks());
+                closeAll();
+                checkNumbers();
+                return;
+            }
             if (!until([item, held, count] {
                     quorvel::TOFReward* w = trialsReward();
                     return w != nullptr && trialsShown("4", w) && bagHeld(item) == held + int(count);
@@ -21204,16 +21237,9 @@ TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
     // the goal, but the hand-in finds no room for its Old Blades and is
     // refused, saying so, with nothing moved; with the cells free again it
     // is handed in.
-    std::string coats, cells;
-    for (int i = 0, n = 0; i < int(bagPack()->getSize()); ++i) {
-        if (bagPack()->getItem(int16_t(i)) != nullptr) continue;
-        coats += (coats.empty() ? "[" : ", [") + std::to_string(i) + ", 1301, " + std::to_string(9000 + n++) +
-                  R"(, 1, "Plain Coat", 1, 2, )" + std::to_string(kShopCoatIcon) + "]";
-        cells += (cells.empty() ? "" : ", ") + std::to_string(i);
-    }
     const size_t pieces = bagPack()->getItemCount();
-    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}"));
-    ASSERT_TRUE(until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300));
+    const std::string cells = fillTheBagsFreeCells();
+    ASSERT_FALSE(cells.empty()) << "the bag filled";
     questPlayTheMissions(0, 0);
     settleDown();
     EXPECT_EQ(sum.kinds["missions: a hand-in refused"], 1) << "Wolves at the Gate into a full bag";
@@ -21958,7 +21984,8 @@ TEST_F(LongSessionRunTest, TheAttributeProfessionEmblemAndAutoFightPlaysEachEndA
 }
 
 // The trials' plays, each to its end as the long session plays them: the
-// tower's progress reward taken once (its potions in the bag, the tower's
+// tower's progress reward refused into a full bag (nothing moved), then
+// taken once (its potions in the bag, the tower's
 // mark down), reopened as taken, its recall reward read; the endless trial
 // joined by its offer's paid answer (its gold once), a scroll upgraded for
 // its points once, a potion not yet found refused with why; after a login
@@ -21970,6 +21997,15 @@ TEST_F(LongSessionRunTest, TheEndlessTrialAndTheTowersRewardsPlaysEachEndAndAgre
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
     ASSERT_NO_FATAL_FAILURE(login());
     settleDown();
+    // The bag filled to its last cell: the claim is refused, saying so, and
+    // the reward still waits; with the cells free again it is taken.
+    const std::string filled = fillTheBagsFreeCells();
+    ASSERT_FALSE(filled.empty()) << "the bag filled";
+    trialsPlayTheTowerRewards();
+    EXPECT_EQ(sum.kinds["trials: the tower's progress reward refused for a full bag"], 1);
+    EXPECT_EQ(sum.refused["the tower's progress reward claimed with a full bag"], "The bag is full.");
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + filled + "]}"));
+    ASSERT_TRUE(until([] { return bagPack()->getItemCount() < bagPack()->getSize(); }, 300));
     trialsPlayTheTowerRewards();
     EXPECT_EQ(sum.kinds["trials: the tower's progress reward taken"], 1);
     trialsPlayTheTowerRewards();
