@@ -37,13 +37,14 @@ line does not reach an account that has its sender on its black list
 import struct
 import time
 
+from game_server import MAP_KIND_AT
+from world_places import MAP_ID_AT, NAME_AT as MAP_NAME_AT
+
 ENTER_GAME, LOG_OUT, BACK_TO_ROLES, MAP_ENTRY = 0x2006, 0x2008, 0x200C, 0x9001
 CHAT_LINE, UNREAD_MAILS = 0x8004, 0x4A04
 # The channel words every player in the world hears, and the one of the map.
 WORLD_WIDE = (0x08000000, 0x80000000)
 THIS_MAP = 0x40000000
-# The map entry's scene kind, world and scene ids and name (world_places.py).
-MAP_KIND_AT, MAP_ID_AT, MAP_NAME_AT = 15, 16, 22
 SERVER_BYTE = 1
 
 
