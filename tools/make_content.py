@@ -192,9 +192,7 @@ def loose_pictures(res):
     picture(os.path.join(fonts, "20.png"), BAR_WIDTH, BAR_HEIGHT, (40, 46, 60))
     picture(os.path.join(fonts, "21.png"), BAR_WIDTH, BAR_HEIGHT, (60, 150, 90))
     write(os.path.join(fonts, "22.png"), frame_png(BAR_WIDTH, BAR_HEIGHT, (200, 170, 60, 255)))
-    for n in range(1, 6):
-        shade = 40 + 12 * n
-        picture(os.path.join(res, "fonts", "loadingbg0%d.png" % n), 256, 160, (shade, shade + 20, 70 + 10 * n))
+    download_art.write_loading_backgrounds(res, write)
     jpeg_picture(os.path.join(res, "fonts", "loadbg.jpg"), 800, 480, (34, 64, 104))
 
 

@@ -208,12 +208,13 @@ void LoadingScene::onEnterTransitionDidFinish() {
             addChild(line);
         }
     }
-    const sg2d::SGPoint origin = ui::getVisibleOrigin();
     const std::string version = PublicConst::getInstance()->getShowVersion();
     if (sg2d::SGLabelTTF* label =
             sg2d::SGLabelTTF::createWithStringFontStyle(version.c_str(), ui::kGameFont, 16, 8, 0x0033FFFFu, 0)) {
+        // The layer already stands at the visible origin: its own corner is the
+        // screen's, also when the window letterboxes the design.
         label->setAnchorPoint(sg2d::SGPoint(1, 0));
-        label->setPosition(sg2d::SGPoint(origin.x + ui::getVisibleSize().width, origin.y));
+        label->setPosition(sg2d::SGPoint(size.width, 0));
         addChild(label);
     }
     schedule(schedule_selector(LoadingScene::update), 0.001f);

@@ -26,10 +26,19 @@ def _mix(a, b, t):
     return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
 
 
-def backdrop():
+# (sky top, sky at the horizon, hills, ground near, ground far below): the
+# download's evening first, then the loading scene's other hours of the day.
+EVENING = ((18, 30, 64), (70, 104, 150), (28, 64, 52), (46, 98, 64), (22, 50, 36))
+HOURS = (EVENING,
+         ((96, 60, 96), (236, 170, 120), (70, 64, 80), (84, 120, 70), (40, 62, 40)),
+         ((60, 120, 200), (170, 210, 240), (60, 110, 80), (86, 150, 80), (44, 90, 48)),
+         ((120, 70, 60), (240, 150, 80), (80, 56, 60), (96, 110, 60), (46, 52, 34)),
+         ((6, 8, 24), (30, 40, 80), (14, 24, 30), (22, 44, 36), (10, 20, 18)))
+
+
+def backdrop(hours=EVENING):
     """(width, height, rows of RGBA bytes): sky, a line of hills, meadow."""
-    sky_top, sky_low = (18, 30, 64), (70, 104, 150)
-    hill, ground_top, ground_low = (28, 64, 52), (46, 98, 64), (22, 50, 36)
+    sky_top, sky_low, hill, ground_top, ground_low = hours
     rows = []
     for y in range(HEIGHT):
         if y < HORIZON:
@@ -93,3 +102,11 @@ def write_loading_animation(res, write):
     folder = os.path.join(res, "uieffect", "loadingRes")
     write(os.path.join(folder, "tiles.png"), sheet.png())
     write(os.path.join(folder, "maploading.xml"), _xml(sheet, parts, frames).encode("utf-8"))
+
+
+def write_loading_backgrounds(res, write):
+    """The loading scene's five backgrounds ("res://fonts/loadingbg01.png" to
+    05): the download's meadow at five hours of the day, as large as the
+    download's backdrop, so no window shows an edge around it."""
+    for n, hours in enumerate(HOURS, start=1):
+        write(os.path.join(res, "fonts", "loadingbg0%d.png" % n), cell_writer.png_rgba(*backdrop(hours)))

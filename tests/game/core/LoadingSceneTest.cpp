@@ -11,11 +11,13 @@
 
 #include "engine/base/SGArray.h"
 #include "game/core/MyResourceManager.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/ui/TextShow.h"
 #include "game/world/WorldMemoryFlag.h"
 #include "tests/game/core/LoginSceneSupport.h"
 #include "tests/game/world/PlayerTestSupport.h"
 #include "tests/support/game/UserDataSeed.h"
+#include "tests/support/sg2d/SGTestGL.h"
 
 namespace {
 
@@ -149,6 +151,26 @@ TEST_F(LoadingSceneTest, TheMapTypesTipShowsAsText) {
     }
     EXPECT_NE(shown.find("<b>bold"), std::string::npos) << "the tip cannot open markup: " << shown;
     l->removeFromParentAndCleanup(true);
+}
+
+// A window that letterboxes the design puts the visible origin below the
+// design's: the version still stands in the screen's bottom-right corner.
+TEST_F(LoadingSceneTest, TheVersionStandsInTheScreensCornerAlsoWhenTheDesignIsLetterboxed) {
+    // A 480 x 240 design shown whole on the 480 x 320 frame: 40 pixels below it.
+    director->setDesignResolution(480, 240, sg2d::kSGDesignPolicyShowAll, 1);
+    ASSERT_LT(ui::getVisibleOrigin().y, 0);
+    LoadingScene* l = LoadingScene::create();
+    ASSERT_NE(l, nullptr);
+    scene->addChild(l, 10);
+    frame();
+    auto cyan = [](const sg2dtest::RGBA& p) { return p.r < 120 && p.g > 180 && p.b > 180; };
+    int corner = 0, elsewhere = 0;
+    for (const sg2dtest::RGBA& p : sg2dtest::readPixels(360, 0, 120, 24)) corner += cyan(p) ? 1 : 0;
+    for (const sg2dtest::RGBA& p : sg2dtest::readPixels(0, 24, 480, 296)) elsewhere += cyan(p) ? 1 : 0;
+    EXPECT_GT(corner, 10) << "the version in the screen's corner";
+    EXPECT_EQ(elsewhere, 0);
+    l->removeFromParentAndCleanup(true);
+    director->setDesignResolution(480, 320, sg2d::kSGDesignPolicyShowAll, 1);
 }
 
 TEST_F(LoadingSceneTest, EnteringSetsTheWorldsSmallMemoryFlagFromTheBudget) {
