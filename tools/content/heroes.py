@@ -34,8 +34,9 @@ TEXTS = {
     "utilext.txt": {218: " ago", 219: "Lost", 220: "Held", 221: "points:"},
 }
 # The portraits of the sample world's professions: code, word, colour.
-PORTRAITS = [(1, "WAR", (150, 70, 60)), (2, "WAR", (170, 90, 60)), (11, "MAG", (70, 90, 170)),
-             (12, "MAG", (90, 110, 190)), (21, "ARC", (60, 140, 80)), (22, "ARC", (80, 160, 90)),
+# The codes' class names are the profession table's (11 Archer, 21 Mage).
+PORTRAITS = [(1, "WAR", (150, 70, 60)), (2, "WAR", (170, 90, 60)), (11, "ARC", (60, 140, 80)),
+             (12, "ARC", (80, 160, 90)), (21, "MAG", (70, 90, 170)), (22, "MAG", (90, 110, 190)),
              (31, "PRI", (160, 140, 60)), (32, "PRI", (180, 160, 70))]
 # The portrait frames: number, colour.
 FRAMES = [(56, (200, 200, 210)), (57, (90, 170, 230)), (58, (230, 190, 60)), (59, (230, 120, 60))]
