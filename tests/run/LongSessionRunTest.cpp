@@ -21160,7 +21160,7 @@ TEST_F(LongSessionRunTest, TheSkillTreeStableAndPetCardPlaysEachEndAndAgree) {
 // first), still on its own row after a map change and a login again, then
 // withdrawn as the same piece; another seller's listings bought (one beyond
 // the wallet refused first), each paid once, in the bag as listed and gone
-// from the pages for good.
+// from the pages for good; with the bag full, the next refused.
 TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -21189,6 +21189,13 @@ TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndA
     settleDown();
     playTheMarketBuy();
     EXPECT_EQ(sum.kinds["market: bought"], 2) << "a second listing after the login";
+    // Into a full bag the next listing's piece finds no stack and no cell:
+    // refused, saying so, nothing moved.
+    settleDown();
+    ASSERT_FALSE(fillTheBagsFreeCells().empty()) << "the bag filled";
+    playTheMarketBuy();
+    EXPECT_EQ(sum.kinds["market: refused for a full bag"], 1);
+    EXPECT_EQ(sum.kinds["market: bought"], 2);
     endThePlays();
 }
 
