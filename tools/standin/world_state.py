@@ -1029,6 +1029,7 @@ class WorldState:
         """Where an item of that template goes (the caller holds the lock):
         (its stack among the entries, None) when it stacks and one is there,
         else (None, the first free cell, None when the bag is full)."""
+        # Told only whether it stacks: any kind but equipment stands for it.
         stack = stack_of(entries, template, 0 if stacks else EQUIPMENT_KIND)
         return stack, (None if stack is not None else self.free_cell(entries, bag))
 
