@@ -75,6 +75,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/SGArray.h"
@@ -658,6 +659,13 @@ protected:
     // No request waits on its answer (and nothing to wait on off the map).
     static bool calm() { return quorvel::TopMessage::getInstance() == nullptr || idle(); }
     bool inWorld() { return world() != nullptr && world()->getUser() != nullptr && quorvel::MainUI::getInstance() != nullptr; }
+    // A piece of the HUD through its getter, null while the HUD is gone (a
+    // map change, a lost link): hudPiece(&quorvel::MainUI::getWheel).
+    template <typename Get, typename... Args>
+    static auto hudPiece(Get get, Args... args) -> decltype((std::declval<quorvel::MainUI&>().*get)(args...)) {
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        return hud != nullptr ? (hud->*get)(args...) : nullptr;
+    }
     bool clear() {
         return hudWindow() == nullptr && shownPopUp() == nullptr && leaveQuestion() == nullptr &&
                quorvel::NpcMenu::getInstance() == nullptr && openMissionPopUp() == nullptr && calm();
@@ -877,7 +885,7 @@ protected:
         if (level != int(user->role().level)) {
             contradiction("the hero is level " + std::to_string(level) + ", the role's record " + std::to_string(user->role().level));
         }
-        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        quorvel::TouchHeroIcon* hero = hudPiece(&quorvel::MainUI::getHeroIcon);
         ui::UEPLabel* panel = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("dengji") : nullptr;
         if (panel != nullptr && panel->getText() != std::to_string(level)) {
             contradiction("the hero panel says level " + panel->getText() + ", the hero is " + std::to_string(level));
@@ -1018,7 +1026,7 @@ protected:
         const int hp = std::max(0, me->getHp()), maxHp = std::max(0, me->getMaxHp());
         const int mp = std::max(0, me->getMp()), maxMp = std::max(0, me->getMaxMp());
         const uint32_t exp = me->getExp(), expMax = me->getExpMax();
-        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        quorvel::TouchHeroIcon* hero = hudPiece(&quorvel::MainUI::getHeroIcon);
         ui::UESurfaceNode* panel = hero != nullptr ? hero->getSurface() : nullptr;
         const std::pair<const char*, std::string> panelFigures[] = {
             {"xue1", quorvel::hud::pairText(uint32_t(hp), uint32_t(maxHp))},
@@ -1427,7 +1435,7 @@ protected:
     }
 
     void walkByWheel() {
-        quorvel::TouchWheel* wheel = quorvel::MainUI::getInstance()->getWheel();
+        quorvel::TouchWheel* wheel = hudPiece(&quorvel::MainUI::getWheel);
         if (wheel == nullptr || wheel->getKnob() == nullptr) return;
         sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
         const sg2d::SGPoint centre = PlaySession::viewPointOf(wheel->getKnob());
@@ -1976,7 +1984,7 @@ protected:
         if (now.level != roleLevel) {
             leftover("the hero is level " + std::to_string(now.level) + ", the role chosen " + std::to_string(roleLevel));
         }
-        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        quorvel::TouchHeroIcon* hero = hudPiece(&quorvel::MainUI::getHeroIcon);
         ui::UEPLabel* name = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("mingzi") : nullptr;
         if (name != nullptr && name->getText() != roleName) leftover("the hero panel names " + name->getText() + ", the hero is " + roleName);
         auto it = leftBy.find(now.account);
@@ -2564,7 +2572,7 @@ protected:
     // after every wait: a box, the guide or a login may close it meanwhile.
     template <class Which>
     bool joinFromTheActivityList(Which which, int drags) {
-        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
+        ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, 1);
         if (button == nullptr || !tapOn(button)) return m_stoppedAt = "HUD button 1", false;
         auto listed = [] {
             quorvel::CHuoDong* w = quorvel::CHuoDong::getCurrent();
@@ -2660,7 +2668,7 @@ protected:
             return;
         }
         const AsLeft home = asNow();
-        ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        ui::ImageButton* dungeons = hudPiece(&quorvel::MainUI::getFunctionButton, quorvel::MainUI::kDungeon);
         if (dungeons == nullptr || !tapOn(dungeons)) return;
         if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr && calm(); }, 600)) {
             return stoppedAt("the under-city");
@@ -2691,7 +2699,7 @@ protected:
         checkNumbers();
         lastAction = "the under-city's function menu";
         closeAll();
-        ui::ImageButton* menu = quorvel::MainUI::getInstance()->getFunctionButton(2);
+        ui::ImageButton* menu = hudPiece(&quorvel::MainUI::getFunctionButton, 2);
         if (menu == nullptr || !tapOn(menu)) return;
         if (!step("the function menu", [] { return popup() != nullptr && !popup()->getRows().empty(); }, 240)) {
             return stoppedAt("the under-city");
@@ -2712,6 +2720,7 @@ protected:
     // own, not a stack the bag held already).
     static constexpr int kTraderTemplate = 5005, kKeeperTemplate = 5004;
     static constexpr const char* kShopBagFull = "The bag is full.";
+    static constexpr uint16_t kNpcShopBoughtReply = 0x2603, kTowerRewardReply = 0x433e;
     static constexpr int kShopCoatIcon = 2;  // world_base.COAT_ICON
     static constexpr const char* kBoughtGoods = "Plain Coat";
     // The arrival's hand-overs come back at each login: never traded here.
@@ -2749,6 +2758,26 @@ protected:
         }
         if (!play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}")) return "";
         return until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300) ? cells : "";
+    }
+    // Whether the world refuses a piece of that template for a full bag:
+    // anything but equipment goes onto a stack of it the bag holds, free
+    // cell or not; the rest needs a free cell.
+    static bool bagRefuses(uint32_t templateId) {
+        quorvel::Pack* bag = quorvel::g_userData != nullptr ? bagPack() : nullptr;
+        if (bag == nullptr || bag->getItemCount() < size_t(bag->getSize())) return false;
+        for (int i = 0; i < int(bag->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = bag->getItem(int16_t(i));
+            if (p != nullptr && p->templateId == templateId && p->kind != 1) return false;
+        }
+        return true;
+    }
+    // The notice a refusal answer brought: waited for by the answers of that
+    // type (more than `before`), not by the notice's text, which may be the
+    // same as one shown already.
+    std::string refusalNotice(uint16_t answer, uint32_t before) {
+        until([answer, before] { return PlaySession::received(answer) > before && calm(); }, 600);
+        run(10);
+        return PlaySession::noticeText();
     }
     static int bagPiecesNamed(const std::string& name) {
         quorvel::Pack* bag = quorvel::g_userData != nullptr ? bagPack() : nullptr;
@@ -2929,14 +2958,13 @@ protected:
         // A coat takes a cell of its own: a full bag takes none, and the
         // world refuses the purchase, saying so, with nothing moved.
         const bool full = pieces >= size_t(bagPack()->getSize());
-        const std::string noticeBefore = PlaySession::noticeText();
+        const uint32_t answers = PlaySession::received(kNpcShopBoughtReply);
         if (!tapPopupAction(quorvel::ItemAction::kBuyFromNpc)) {
             ++sum.stopped["the NPC shop's pop-up without a purchase"];
             return;
         }
         if (full) {
-            until([&noticeBefore] { return PlaySession::noticeText() != noticeBefore && calm(); }, 300);
-            const std::string said = PlaySession::noticeText();
+            const std::string said = refusalNotice(kNpcShopBoughtReply, answers);
             sum.refused[lastAction + " with a full bag"] = said;
             ++sum.kinds["NPC shop: refused for a full bag"];
             run(30);
@@ -4900,8 +4928,25 @@ protected:
         }
         const int gold = quorvel::g_userData->getGold();
         const uint32_t pages = PlaySession::received(quorvel::kAuctionList);
+        // A full bag takes the piece only onto a stack of it the bag holds;
+        // else the world refuses it, saying so, and nothing moves.
+        const bool full = bagRefuses(templateId);
+        const size_t pieces = bagPack()->getItemCount();
+        const uint32_t answers = PlaySession::received(kMarketBoughtReply);
         if (!tapPopupAction(kMarketBuyAction)) {
             contradiction("the listing of " + name + " offers no purchase");
+            return closeTheMarket();
+        }
+        if (full) {
+            const std::string said = refusalNotice(kMarketBoughtReply, answers);
+            sum.refused[lastAction + " with a full bag"] = said;
+            ++sum.kinds["market: refused for a full bag"];
+            ++sum.compared["the wallet and the bag after a market purchase refused for a full bag"];
+            if (said != kShopBagFull) contradiction("refused with a full bag, saying \"" + said + "\"");
+            if (quorvel::g_userData->getGold() != gold || bagPack()->getItemCount() != pieces ||
+                bagPack()->countByTemplateId(templateId) != had) {
+                contradiction("a market purchase refused with a full bag, the wallet or the bag moved");
+            }
             return closeTheMarket();
         }
         // What came: the bag's new pieces of that name, and stacks grown.
@@ -7893,7 +7938,7 @@ protected:
     bool rewardsOpenTheHub(const char* tab, const std::function<bool(P*)>& ready) {
         closeAll();
         if (!inWorld() || sceneKind() != 0) return false;
-        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
+        ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, 0);
         if (button == nullptr || !tapOn(button)) return false;
         if (!step("the rewards hub", [] { return rewardsPage<quorvel::JiangliUI>() != nullptr; }, 600)) return false;
         run(10);
@@ -8687,7 +8732,7 @@ protected:
         std::vector<std::string> found;
         differs(found, "the hero's name " + where, world()->getUser()->getName(), "the rename left", want);
         differs(found, "the role selection's name " + where, roleName, "the rename left", want);
-        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        quorvel::TouchHeroIcon* hero = hudPiece(&quorvel::MainUI::getHeroIcon);
         ui::UEPLabel* panel = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("mingzi") : nullptr;
         if (panel != nullptr) differs(found, "the hero panel's name " + where, panel->getText(), "the rename left", want);
         for (const std::string& f : found) contradiction(f);
@@ -13571,7 +13616,7 @@ protected:
             run(60 + pick(60));
             if (!heroReviveIfFallen()) return;
             lastAction = "the automatic fight stopped";
-            ui::ImageButton* stop = quorvel::MainUI::getInstance()->getFunctionButton(4);
+            ui::ImageButton* stop = hudPiece(&quorvel::MainUI::getFunctionButton, 4);
             if (stop == nullptr || !reallyShown(stop) || !tapOn(stop)) return stoppedAt("the fight's STOP");
             if (!until([] { return !quorvel::g_userData->isOnHook() && calm(); }, 300)) return stoppedAt("the fight off");
             // A blow struck as the fight stopped still lands.
@@ -13938,15 +13983,15 @@ protected:
         const uint32_t item = r->getReward()->itemId, count = r->getReward()->count;
         if (r->getReward()->claimable != 0) {
             const int held = bagHeld(item), gold = quorvel::g_userData->getGold();
-            // The world pays the reward into a free cell: a full bag is
-            // refused, saying so, and the reward still waits.
-            const bool full = bagPack()->getItemCount() >= size_t(bagPack()->getSize());
-            const std::string noticeBefore = PlaySession::noticeText();
+            // The world pays the reward onto the stack the bag holds, else
+            // into a free cell: a full bag without one is refused, saying
+            // so, and the reward still waits.
+            const bool full = bagRefuses(item);
+            const uint32_t answers = PlaySession::received(kTowerRewardReply);
             lastAction = "the tower's progress reward claimed";
             if (!tapIn("b1", r)) return stoppedAt("the progress reward's claim");
             if (full) {
-                until([&noticeBefore] { return PlaySession::noticeText() != noticeBefore && calm(); }, 300);
-                const std::string said = PlaySession::noticeText();
+                const std::string said = refusalNotice(kTowerRewardReply, answers);
                 sum.refused[lastAction + " with a full bag"] = said;
                 ++sum.kinds["trials: the tower's progress reward refused for a full bag"];
                 run(30);
@@ -16562,7 +16607,7 @@ protected:
     }
     bool legion2OpenTheLegionTab() {
         if (dungeonWindow() == nullptr) {
-            ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+            ui::ImageButton* dungeons = hudPiece(&quorvel::MainUI::getFunctionButton, quorvel::MainUI::kDungeon);
             if (dungeons == nullptr || !tapOn(dungeons)) return false;
             if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr && calm(); }, 600)) {
                 return false;
@@ -17397,7 +17442,7 @@ protected:
         lastAction = "the achievement ranking";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
-        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
+        ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, 0);
         if (button == nullptr || !tapOn(button)) return stoppedAt("the achievement ranking");
         if (!step("the rewards hub", [] { return rewardsPage<quorvel::JiangliUI>() != nullptr && calm(); }, 600)) {
             return stoppedAt("the achievement ranking");
@@ -18148,7 +18193,7 @@ protected:
     // null (where it stopped kept) when a step did not come.
     quorvel::UndercityUI* dungeons2Open() {
         closeAll();
-        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, quorvel::MainUI::kDungeon);
         if (button == nullptr || !tapOn(button)) return m_stoppedAt = "the HUD's dungeon button", nullptr;
         if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr && calm(); }, 600)) {
             return nullptr;
@@ -19128,7 +19173,7 @@ protected:
             ++sum.kinds["under-city quiz: in no legion"];
             return false;
         }
-        ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        ui::ImageButton* dungeons = hudPiece(&quorvel::MainUI::getFunctionButton, quorvel::MainUI::kDungeon);
         if (dungeons == nullptr || !tapOn(dungeons)) return m_stoppedAt = "the HUD's dungeon button", stoppedAt("the under-city quiz"), false;
         if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr && calm(); }, 600)) {
             return stoppedAt("the under-city quiz"), false;
@@ -19157,7 +19202,7 @@ protected:
     void undercityGoHome(const AsLeft& home) {
         lastAction = "the under-city's way out";
         closeAll();
-        ui::ImageButton* menu = quorvel::MainUI::getInstance()->getFunctionButton(2);
+        ui::ImageButton* menu = hudPiece(&quorvel::MainUI::getFunctionButton, 2);
         if (menu == nullptr || !tapOn(menu)) return m_stoppedAt = "the function menu's button", stoppedAt("the under-city quiz");
         if (!step("the function menu", [] { return popup() != nullptr && !popup()->getRows().empty(); }, 240)) {
             return stoppedAt("the under-city quiz");
@@ -19658,7 +19703,7 @@ protected:
         rankings3CheckRows(found, "the arena ranking", arena->getSurface(), arena->getRows(true), arena->getOwnRow(true), players);
         closeAll();
         // The achievement ranking from the rewards hub's button.
-        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
+        ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, 0);
         if (button == nullptr || !tapOn(button)) return stoppedAt("the achievement ranking against the views");
         if (!step("the rewards hub", [] { return rewardsPage<quorvel::JiangliUI>() != nullptr && calm(); }, 600)) {
             return stoppedAt("the achievement ranking against the views");
@@ -21115,7 +21160,7 @@ TEST_F(LongSessionRunTest, TheSkillTreeStableAndPetCardPlaysEachEndAndAgree) {
 // first), still on its own row after a map change and a login again, then
 // withdrawn as the same piece; another seller's listings bought (one beyond
 // the wallet refused first), each paid once, in the bag as listed and gone
-// from the pages for good.
+// from the pages for good; with the bag full, the next refused.
 TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -21144,6 +21189,13 @@ TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndA
     settleDown();
     playTheMarketBuy();
     EXPECT_EQ(sum.kinds["market: bought"], 2) << "a second listing after the login";
+    // Into a full bag the next listing's piece finds no stack and no cell:
+    // refused, saying so, nothing moved.
+    settleDown();
+    ASSERT_FALSE(fillTheBagsFreeCells().empty()) << "the bag filled";
+    playTheMarketBuy();
+    EXPECT_EQ(sum.kinds["market: refused for a full bag"], 1);
+    EXPECT_EQ(sum.kinds["market: bought"], 2);
     endThePlays();
 }
 
@@ -21984,8 +22036,9 @@ TEST_F(LongSessionRunTest, TheAttributeProfessionEmblemAndAutoFightPlaysEachEndA
 }
 
 // The trials' plays, each to its end as the long session plays them: the
-// tower's progress reward refused into a full bag (nothing moved), then
-// taken once (its potions in the bag, the tower's
+// tower's progress reward refused into a full bag without its potions
+// (nothing moved), then taken once onto a potion stack of the full bag (its
+// potions in the bag, the tower's
 // mark down), reopened as taken, its recall reward read; the endless trial
 // joined by its offer's paid answer (its gold once), a scroll upgraded for
 // its points once, a potion not yet found refused with why; after a login
@@ -21997,17 +22050,38 @@ TEST_F(LongSessionRunTest, TheEndlessTrialAndTheTowersRewardsPlaysEachEndAndAgre
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
     ASSERT_NO_FATAL_FAILURE(login());
     settleDown();
-    // The bag filled to its last cell: the claim is refused, saying so, and
-    // the reward still waits; with the cells free again it is taken.
+    // The reward's Healing Potions taken out and the bag filled to its last
+    // cell: the claim is refused, saying so, and the reward still waits.
+    // Then one coat's cell holds a potion instead, the bag still full: the
+    // reward goes onto that stack.
+    constexpr uint32_t kRewardPotion = 3001;
+    std::string potions;
+    for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+        const quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+        if (p != nullptr && p->templateId == kRewardPotion) potions += (potions.empty() ? "" : ", ") + std::to_string(i);
+    }
+    auto take = [this](const std::string& slots) {
+        return slots.empty() || play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + slots + "]}");
+    };
+    ASSERT_TRUE(take(potions));
+    ASSERT_TRUE(until([] { return bagHeld(kRewardPotion) == 0; }, 300));
     const std::string filled = fillTheBagsFreeCells();
     ASSERT_FALSE(filled.empty()) << "the bag filled";
     trialsPlayTheTowerRewards();
     EXPECT_EQ(sum.kinds["trials: the tower's progress reward refused for a full bag"], 1);
     EXPECT_EQ(sum.refused["the tower's progress reward claimed with a full bag"], "The bag is full.");
-    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + filled + "]}"));
+    const size_t comma = filled.find(',');
+    const std::string first = filled.substr(0, comma), rest = comma == std::string::npos ? "" : filled.substr(comma + 1);
+    ASSERT_TRUE(take(first));
     ASSERT_TRUE(until([] { return bagPack()->getItemCount() < bagPack()->getSize(); }, 300));
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [[)" + first +
+                                        R"(, 3001, 9500, 1, "Healing Potion", 2, 1, 3001, 4]]})"));
+    ASSERT_TRUE(until([] { return bagPack()->getItemCount() >= bagPack()->getSize() && bagHeld(kRewardPotion) == 1; }, 300));
     trialsPlayTheTowerRewards();
-    EXPECT_EQ(sum.kinds["trials: the tower's progress reward taken"], 1);
+    EXPECT_EQ(sum.kinds["trials: the tower's progress reward taken"], 1) << "onto the stack, the bag full";
+    EXPECT_EQ(sum.kinds["trials: the tower's progress reward refused for a full bag"], 1);
+    ASSERT_TRUE(take(rest));
+    ASSERT_TRUE(until([] { return bagPack()->getItemCount() < bagPack()->getSize(); }, 300));
     trialsPlayTheTowerRewards();
     EXPECT_EQ(sum.kinds["trials: the tower's progress reward taken already"], 1);
     // The scrolls' tab: the Mending Scroll (the first row) raised, the

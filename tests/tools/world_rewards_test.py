@@ -6,7 +6,10 @@ wrong gift code pays nothing; a claim refused for a full bag stays to be
 claimed. The arrival's pay comes once an account, not at every login. The
 update reward is the account's: its first look asks for the download,
 its later looks (another link, a login again) offer the claim, which pays
-once; another account on the same link has its own first look.
+once; another account on the same link has its own first look. Every
+giver into the bag (the claims, the tower's reward, a mail's items, a
+market purchase, a mission's hand-in) takes the same room: a piece that
+stacks onto a held stack needs no cell, the rest a cell each, all or none.
 """
 
 import os
@@ -19,7 +22,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_details_test  # noqa: E402
 import world_inventory  # noqa: E402
+import world_auction  # noqa: E402
+import world_base  # noqa: E402
+import world_mail  # noqa: E402
 import world_rewards  # noqa: E402
+import world_soul  # noqa: E402
+import world_state  # noqa: E402
 from world_handovers_test import LOGIN, MAP_READY, World, counts, listed, of, text  # noqa: E402
 
 FLAGS = ("inventory", "bag", "rewards")
@@ -162,6 +170,94 @@ def full_bag_faults(w):
     return faults
 
 
+# Every giver into the bag follows one rule: a piece that stacks needs no
+# cell when the bag holds its stack; only the pieces that need a cell count
+# against the free cells, all of them or nothing moves. Each row: what
+# gives, its request and body, its answer, and its goods (template, count,
+# kind); the cases below are played on each.
+RULE_FLAGS = ("inventory", "bag", "rewards", "soul", "dungeons", "events", "mail", "auction")
+FILLER = 9999  # a template nothing gives, for the cells a case fills
+RULE_GIVERS = [
+    ("the sign-in claim", SIGN_IN_CLAIM, u32(world_rewards.SIGN_IN_CLAIMED), SIGN_IN_CLAIM + 1,
+     [(g[0], g[1], g[3]) for g in [world_rewards.sign_in_goods()]]),
+    ("a login day's claim of two goods", 0x5321, u32(world_rewards.CLAIMED_KEY), 0x5322,
+     [(t, n, world_rewards.REWARD_KIND) for t, n, _i, _q, _k in
+      next(items for day, items, _c in world_rewards.DAYS if day == world_rewards.CLAIMED_KEY)]),
+    ("the tower's progress reward", 0x433D, b"", 0x433E,
+     [(world_soul.PROGRESS_ITEM[0], world_soul.PROGRESS_ITEM[1], world_soul.PROGRESS_KIND)]),
+    ("a mail's items taken", 0x4808, bytes.fromhex(world_mail.mail_id(world_mail.MAILS[0][0])["hex"]), 0x4809,
+     [(t, n, k) for t, _u, n, _name, k, _q, _i in world_mail.MAILS[0][8]]),
+    ("a market purchase of pelts", 0x4006, bytes(8) + bytes.fromhex(world_auction._id(909, 0x40)["hex"]), 0x4007,
+     [(4001, 8, 3)]),
+    ("a market purchase of a coat", 0x4006, bytes(8) + bytes.fromhex(world_auction._id(902, 0x40)["hex"]), 0x4007,
+     [(1301, 1, world_state.EQUIPMENT_KIND)]),
+    ("a mission's two Old Blades", 0x2706, u32(101), 0x2707,
+     [(t, 1, k) for t, k in [(world_base.item_template("Old Blade"), world_state.EQUIPMENT_KIND)] * 2]),
+]
+
+
+def bag_as(state, goods, held, free):
+    """The session's bag (its lock held) set for a case: the goods'
+    templates held as stacks when `held` (a stackable one) or not at all,
+    and every open cell filled but `free`."""
+    import world_inventory
+    templates = {t for t, _n, _k in goods}
+    state.bag[:] = [r for r in state.bag if r[1]["u32"] not in templates]
+    for t, _n, kind in goods:
+        if held and world_state.stacks(kind) and world_state.stack_of(state.bag, t, kind) is None:
+            state.bag.append(world_inventory.item((state.free_cell(state.bag, 1), t, 7900 + t % 100, 1, "Held", kind, 0, 1)))
+    filler = 0
+    while state.free_cells(state.bag, 1) > free:
+        cell = state.free_cell(state.bag, 1)
+        state.bag.append(world_inventory.item((cell, FILLER, 8000 + filler, 1, "Filler", 1, 0, 1)))
+        filler += 1
+
+
+def bag_rule_faults():
+    """Each giver of RULE_GIVERS into a bag set as each case says: given
+    (its goods' counts grown, its answer's flag 0) or refused (the flag set,
+    the bag and the wallet as they were)."""
+    faults = []
+    for name, kind, body, reply, goods in RULE_GIVERS:
+        stacking = all(world_state.stacks(k) for _t, _n, k in goods)
+        # The cells the goods need with none of them held: one a stackable
+        # template, one each piece of equipment.
+        cells = len({t for t, _n, k in goods if world_state.stacks(k)}) + \
+            sum(1 for _t, _n, k in goods if not world_state.stacks(k))
+        cases = [("a full bag holding their stacks", True, 0, stacking),
+                 ("a full bag without them", False, 0, False),
+                 ("a cell fewer than they need", False, cells - 1, False),
+                 ("as many cells as they need", False, cells, True)]
+        for case, held, free, gives in cases:
+            w = World(RULE_FLAGS)
+            try:
+                client, _arrival = w.login("sample1")
+                state = w.server.connections[-1].state
+                with state.lock:
+                    bag_as(state, goods, held, free)
+                    before, wallet = repr(state.bag), dict(state.wallet)
+                    had = world_details_test.bag_counts(state)
+                frames = client.ask(kind, body)
+                flags = [f for f, _b in of(frames, reply)]
+                with state.lock:
+                    now = world_details_test.bag_counts(state)
+                    unmoved = repr(state.bag) == before and state.wallet == wallet
+                wanted = dict(had)
+                for t, n, _k in goods:
+                    wanted[t] = wanted.get(t, 0) + n
+                if gives and (flags != [0] or any(now.get(t, 0) != wanted[t] for t in wanted)):
+                    faults.append("%s into %s: answered %s, the goods %s (wanted %s)" % (
+                        name, case, flags, {t: now.get(t, 0) for t, _n, _k in goods},
+                        {t: wanted[t] for t, _n, _k in goods}))
+                if not gives and (len(flags) != 1 or flags[0] == 0 or not unmoved):
+                    faults.append("%s into %s: answered %s, %s" % (
+                        name, case, flags, "nothing moved" if unmoved else "the bag or the wallet moved"))
+                client.close()
+            finally:
+                w.stop()
+    return faults
+
+
 def gold_pushes(frames):
     return [body for _f, body in of(frames, MONEY_PUSH) if body[0] == GOLD_KIND]
 
@@ -215,7 +311,7 @@ def update_faults(w):
 
 def main():
     faults = world_details_test.each_world((once_faults, full_bag_faults, arrival_pay_faults, update_faults),
-                                           lambda: World(FLAGS))
+                                           lambda: World(FLAGS)) + bag_rule_faults()
     return world_details_test.printed(
         faults, "the daily rewards pay once an account, the arrival's pay too")
 

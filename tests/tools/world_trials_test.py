@@ -7,8 +7,9 @@ the potion a level, both kept after a map change and a login again (the
 other account keeps its own); an upgrade refused (not now, at its highest,
 not found, not paid for) says why and takes nothing. The tower's reward
 mark stands while the progress reward waits and goes down before the
-claim's answer; a claim with the bag full is refused with why and leaves the
-mark up; the claim puts its potions in the bag once, a claim again
+claim's answer; a claim with the bag full and no potions held is refused
+with why and leaves the mark up; the claim puts its potions in the bag
+once, onto the held stack with no cell free too, a claim again
 is refused with why, and the mark stays down after a login again."""
 
 import os
@@ -148,19 +149,24 @@ def reward_faults(w):
     if marks(frames) != [1] or kinds.index(MARK) > kinds.index(TOWER + 1):
         faults.append("the tower opened with the marks %s (its frames %s)" % (marks(frames), [hex(k) for k in kinds]))
     before = wh.counts(wh.listed(client, BAG, 4)).get(world_soul.PROGRESS_NAME, 0)
-    # With no cell free the claim is refused with why, pays nothing and the
-    # mark stays up (the reward still waits).
+    # With no cell free and no potions held the claim is refused with why,
+    # pays nothing and the mark stays up (the reward still waits).
     state = w.server.connections[-1].state
     with state.lock:
         opened, state.bag_cells[1] = state.bag_cells[1], 0
+        potions = [r for r in state.bag if r[1]["u32"] == world_soul.PROGRESS_ITEM[0]]
+        state.bag[:] = [r for r in state.bag if all(r is not p for p in potions)]
     frames = client.ask(CLAIM)
     with state.lock:
-        state.bag_cells[1] = opened
+        state.bag += potions
     refused = of(frames, CLAIM + 1)
     if [f for f, _b in refused] != [1] or b"bag is full" not in refused[0][1] or marks(frames) or \
             marks(client.ask(TOWER)) != [1] or wh.counts(wh.listed(client, BAG, 4)).get(world_soul.PROGRESS_NAME, 0) != before:
         faults.append("with the bag full the claim answered %s with the marks %s" % (refused, marks(frames)))
+    # Still no cell free, but the potions held: they stack, so it pays.
     frames = client.ask(CLAIM)
+    with state.lock:
+        state.bag_cells[1] = opened
     kinds = [k for k, _f, _b in frames]
     got = wh.counts(wh.listed(client, BAG, 4)).get(world_soul.PROGRESS_NAME, 0)
     if [f for f, _b in of(frames, CLAIM + 1)] != [0] or marks(frames) != [0] or \

@@ -367,11 +367,11 @@ def hand_in(number, gold, exp, rewarded=True, goal=None):
         return [refusal] + [dict(a, if_body=id_hex, unless_state="given:" + key)
                             for a in [success("0x2707", [{"u32": 0}])] + then] + [
             {"do": "world", "op": "give", "key": key, "if_body": id_hex}]
-    # Marked handed in only once the bag took the reward: a cell for each
-    # piece, or nothing is handed over.
+    # Marked handed in only once the bag took the reward: room for every
+    # piece (the "then" purchases' too), or nothing is handed over.
     given = {"do": "world", "op": "give", "key": key}
     return [refusal, {"do": "world", "op": "buy", "price": 0, "item": goods, "reply": "0x2707", "body": [{"u32": 0}],
-                      "cells": count, "code": REFUSED_BAG_FULL, "if_body": id_hex, "unless_state": "given:" + key,
+                      "code": REFUSED_BAG_FULL, "if_body": id_hex, "unless_state": "given:" + key,
                       "then": then + [given]}]
 
 

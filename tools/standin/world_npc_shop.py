@@ -190,7 +190,7 @@ def _point_purchase(state, request, reply_type):
     counter, price = shop + "_points", points * count
     with state.lock:
         have = int(state.counters.get(counter, 0))
-        paid = have >= price and state.free_cell(state.bag, 1) is not None
+        paid = have >= price and state.has_room(state.bag, 1, [(template, count, name, kind)])
         if paid:
             state.counters[counter] = have - price
     if not paid:
@@ -383,8 +383,7 @@ def _move(state, request, reply_type, into_store):
             held = record[world_items.AT_COUNT]["u16"]
             count = held if asked == 0 or asked > held else asked
             template = record[world_items.AT_TEMPLATE]["u32"]
-            stack = next((r for r in target if r[world_items.AT_TEMPLATE]["u32"] == template
-                          and record[world_items.AT_KIND]["u8"] != 1), None)
+            stack = world_state.stack_of(target, template, record[world_items.AT_KIND]["u8"])
             cells = state.store_cells[1] if into_store else state.bag_cells[1]
             taken = {r[0]["u16"] for r in target}
             cell = next((c for c in range(cells) if c not in taken), None)

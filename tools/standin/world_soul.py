@@ -736,7 +736,7 @@ def tower_replies():
                    # The tower window redraws its marks on the answer: the
                    # mark is put down first, only when the claim can pay
                    # (a full bag refuses it and the reward still waits).
-                   success(REWARD_MARK, [{"u8": 0}], if_state="bag_room",
+                   success(REWARD_MARK, [{"u8": 0}], if_state="bag_room:%d:%d" % (PROGRESS_ITEM[0], PROGRESS_KIND),
                            unless_state="given:" + PROGRESS_CLAIMED),
                    {"do": "world", "op": "buy", "price": 0, "reply": "0x433e", "body": [],
                     "item": [PROGRESS_ITEM[0], PROGRESS_ITEM[1], PROGRESS_NAME, PROGRESS_KIND, PROGRESS_ITEM[3],

@@ -16,11 +16,11 @@ Operations ({"do": "world", "op": ...}):
   buy     price, currency (gold|diamonds|coupons|points), reply (type),
           text, lacking (the refusal's text), item ([template, count, name,
           kind, quality, icon[, flags]]), bag (1 bag, 2 fashion bag), code (the
-          refusal's flag), cells (the free cells it needs, 1 unless said:
-          goods whose "then" brings more pieces): the reply with its text (or body), the price
-          taken (0x350c with the total left), the goods in the first free
-          cell or on their stack (0x2504 / 0x6804, the new mark on);
-          without the money (or a free cell) the refusal, nothing changes
+          refusal's flag): the reply with its text (or body), the price
+          taken (0x350c with the total left), the goods on their stack or
+          in the first free cell (0x2504 / 0x6804, the new mark on);
+          without the money, or without room for the goods and for those
+          the "then" purchases bring (has_room), the refusal, nothing changes
   pay     price, currency, reply, text, lacking, code: the same without
           goods (a refresh, a spin, a privilege); with either, counts
           (name -> by) moves the world's counts when the price is paid,
@@ -127,10 +127,45 @@ def default_state():
 
 # The count's place among an item record's body items.
 RECORD_COUNT = 3
+# Equipment takes a cell a piece; every other kind stacks by its template.
+EQUIPMENT_KIND = 1
+
+
+def stacks(kind):
+    """Whether goods of that kind join a stack of their template."""
+    return kind != EQUIPMENT_KIND
+
+
+def stack_of(entries, template, kind):
+    """The held record a piece of that template and kind joins, or None."""
+    if not stacks(kind):
+        return None
+    return next((e for e in entries if e[1].get("u32") == template), None)
+
+
+def cells_needed(entries, goods):
+    """The free cells goods ((template, kind) pairs) take among those
+    entries: a piece that stacks needs none when a stack of its template is
+    held, or when an earlier piece of these goods starts one."""
+    started, needed = set(), 0
+    for template, kind in goods:
+        if stacks(kind):
+            if template in started or stack_of(entries, template, kind) is not None:
+                continue
+            started.add(template)
+        needed += 1
+    return needed
 
 
 def _slot(record):
     return record[0].get("u16", 0)
+
+
+def _then_goods(action, bag):
+    """The goods a purchase's "then" buys after it, into the same bag: the
+    rest of a hand-over, which must fit with the first piece or none goes."""
+    return [a["item"] for a in action.get("then", [])
+            if a.get("do") == "world" and a.get("op") == "buy" and a.get("item") and int(a.get("bag", 1)) == bag]
 
 
 def _spent_cards(request):
@@ -536,7 +571,8 @@ class WorldState:
     def holds(self, name):
         """Whether a condition of the world holds: "given:key", "has_pet:name",
         "has_friend:name", "at_least:name:n", "any_of:a|b" (either holds),
-        "bag_room" (a bag cell is free),
+        "bag_room" (a bag cell is free), "bag_room:template:kind" (a piece
+        of those fits the bag),
         "made_role" (the account made its role in this run) or a value that
         is not 0."""
         with self.lock:
@@ -556,6 +592,11 @@ class WorldState:
         if name == "bag_room":
             # A hand-over into the bag can go through: a cell is free.
             return self.free_cell(self.bag, 1) is not None
+        if name.startswith("bag_room:"):
+            # "bag_room:3001:2": a piece of that template and kind fits
+            # (onto its stack, else into a free cell).
+            template, kind = (int(n) for n in name[9:].split(":"))
+            return self.has_room(self.bag, 1, [(template, 1, "", kind)])
         if name.startswith("any_of:"):
             # "any_of:given:a|given:b": one of those conditions holds.
             return any(self._holds(n) for n in name[7:].split("|"))
@@ -871,10 +912,8 @@ class WorldState:
         bag = int(action.get("bag", 1))
         with self.lock:
             entries = self.fashion if bag == 2 else self.bag
-            cell = self.free_cell(entries, bag) if item else 0
-            if item and self.free_cells(entries, bag) < int(action.get("cells", 1)):
-                cell = None
-            paid = cell is not None and self.pay(currency, price)
+            fits = not item or self.has_room(entries, bag, [item] + _then_goods(action, bag))
+            paid = fits and self.pay(currency, price)
             if paid:
                 self._count(action.get("counts", {}))
                 cells = self.store_cells if action.get("opens_in") == "store" else self.bag_cells
@@ -883,8 +922,7 @@ class WorldState:
                 import world_inventory
                 template, count, name, kind, quality, icon = item[:6]
                 flags = item[6] if len(item) > 6 else 0
-                # Equipment takes a cell each; the rest stacks.
-                same = next((e for e in entries if e[1].get("u32") == template and kind != 1), None)
+                same, cell = self.room(entries, bag, template, stacks(kind))
                 if same is not None:
                     same[RECORD_COUNT] = {"u16": same[RECORD_COUNT]["u16"] + count}
                     self.added = [same]
@@ -899,7 +937,7 @@ class WorldState:
             goods = list(self.added) if paid and item else []
         if not paid:
             self._unmark(action)
-            text = action.get("lacking", "Not enough %s." % currency) if cell is not None else "The bag is full."
+            text = action.get("lacking", "Not enough %s." % currency) if fits else "The bag is full."
             self.send(reply_type, _string(text), code)
             return False
         import game_server
@@ -946,21 +984,16 @@ class WorldState:
         (the caller holds the lock): (the records added, the stacks grown),
         or None when the bag has no room for every one."""
         import world_inventory
-        placed, cells = [], set()
-        for item in items:
-            stack, cell = self.room(self.bag, 1, item[0], stacks=item[3] != 1)
-            if stack is None:
-                cell = next((c for c in range(self.bag_cells[1])
-                             if c not in cells and all(_slot(e) != c for e in self.bag)), None)
-                if cell is None:
-                    return None
-                cells.add(cell)
-            placed.append((stack, cell, item))
+        if not self.has_room(self.bag, 1, items):
+            return None
         added, changed = [], []
-        for stack, cell, item in placed:
+        for item in items:
+            # One after another: a later piece joins the stack an earlier one began.
+            stack, cell = self.room(self.bag, 1, item[0], stacks(item[3]))
             if stack is not None:
                 stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + item[1]}
-                changed.append(stack)
+                if not any(stack is r for r in added + changed):
+                    changed.append(stack)
             else:
                 record = world_inventory.item((cell, item[0], self.next_number) + tuple(item[1:]))
                 self.next_number += 1
@@ -985,11 +1018,19 @@ class WorldState:
         taken = {_slot(e) for e in entries}
         return sum(1 for c in range(cells) if c not in taken)
 
+    def has_room(self, entries, bag, goods):
+        """Whether the bag takes all of those goods (template, count, name,
+        kind, ...) at once: only the pieces that start a stack or are
+        equipment count against its free cells (the caller holds the lock).
+        Every hand-over into a bag asks this, each with its own refusal."""
+        return cells_needed(entries, [(g[0], g[3]) for g in goods]) <= self.free_cells(entries, bag)
+
     def room(self, entries, bag, template, stacks=True):
         """Where an item of that template goes (the caller holds the lock):
         (its stack among the entries, None) when it stacks and one is there,
         else (None, the first free cell, None when the bag is full)."""
-        stack = next((e for e in entries if e[1].get("u32") == template), None) if stacks else None
+        # Told only whether it stacks: any kind but equipment stands for it.
+        stack = stack_of(entries, template, 0 if stacks else EQUIPMENT_KIND)
         return stack, (None if stack is not None else self.free_cell(entries, bag))
 
     def gain_exp(self, amount):
