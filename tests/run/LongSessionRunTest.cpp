@@ -19883,6 +19883,46 @@ protected:
         for (const std::string& f : found) contradiction(f);
         ++sum.kinds["two players: mailed"];
     }
+    // Both in Dawnwatch (the hero by its invitation, the peer by his
+    // answer): his Legion line in the chat store once under his name, on
+    // the Legion tab and not the World tab; the hero's, typed on the
+    // Legion channel, in the peer's link under the hero's name.
+    void twoPlayTheLegionLine() {
+        lastAction = "two players: the Legion line";
+        static constexpr uint32_t kLegion = 0x20000000;
+        static constexpr uint16_t kAnswer = 0x384c;
+        static constexpr int kLegionChannel = 3, kLegionTab = 3, kWorldTab = 1;
+        twoPeerSends(kAnswer, twoBytes({std::vector<uint8_t>(8, 0), twoU32(7), twoU32(0)}));
+        if (!twoPeerGot(kAnswer + 1, 3000)) return stoppedAt("two players: the peer's answer to Dawnwatch");
+        if (!chat2OpenTheChat()) return stoppedAt("two players: the legion's chat");
+        const std::string his = twoPeerName + " calls Dawnwatch";
+        twoPeerSends(0x8002, twoBytes({twoU32(kLegion), qvtest::protocolString(his), {0, 0}}));
+        if (!until([&his, this] { return questStored(his, twoPeerName) >= 1 && twoShownBy(twoPeerName, his) >= 1; }, 600)) {
+            return contradiction("the peer's Legion line never showed");
+        }
+        run(10);
+        std::vector<std::string> found;
+        ++sum.compared["two players: the peer's Legion line in the chat"];
+        differs(found, "the chat store's Legion line of " + twoPeerName, std::to_string(questStored(his, twoPeerName)), "said once", "1");
+        if (questTab(kLegionTab)) differs(found, "the Legion tab's line", std::to_string(twoShownBy(twoPeerName, his)), "said on Legion", "1");
+        if (questTab(kWorldTab)) differs(found, "the World tab's Legion line", std::to_string(twoShownBy(twoPeerName, his)), "said on Legion", "0");
+        questTab(0);
+        const std::string mine = twoHero + " answers the legion";
+        if (!questChooseChannel(kLegionChannel) || !step("the Legion channel", [] { return questChat() != nullptr && calm(); }, 300) ||
+            !questSay(questChat(), mine)) {
+            return stoppedAt("two players: the hero's Legion line");
+        }
+        // His link holds his own line's echo and Bryn's answer to it too.
+        const auto want = std::make_tuple(kLegion, twoHero, mine);
+        std::optional<qvtest::WorldFrame> heard;
+        for (int n = 0; n < 4 && (!heard || twoLine(*heard) != want); ++n) heard = twoPeerGot(quorvel::ChatData::kChatLine, 3000);
+        ++sum.compared["two players: the hero's Legion line in the other's link"];
+        if (!heard || twoLine(*heard) != want) found.push_back("the peer's link did not hear the hero's Legion line");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["two players: a Legion line each way"];
+        if (questChooseChannel(0)) step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300);
+        closeAll();
+    }
     void twoCheckTheInbox(int want, const std::string& when) {
         closeAll();
         if (!openTheInbox()) return stoppedAt("two players: the inbox " + when);
@@ -22549,12 +22589,16 @@ TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
 // chat window shows his private and World lines under his name; the friend
 // list shows him, added by name, online while he plays and offline once he
 // logged out; his mail lights the badge and lies in the inbox once, after a
-// map change and after the client's login again.
+// map change and after the client's login again; both in Dawnwatch, a
+// Legion line each way reaches the other.
 TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
     ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    // Before the peer's link: the world's pushes go to its newest link.
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
     settleDown();
     ASSERT_TRUE(twoPeerEnters()) << "sample2 on a link of its own";
     twoPlayTheWhispers();
@@ -22565,6 +22609,8 @@ TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) 
     settleDown();
     twoPlayTheMail();
     EXPECT_EQ(sum.kinds["two players: mailed"], 1);
+    twoPlayTheLegionLine();
+    EXPECT_EQ(sum.kinds["two players: a Legion line each way"], 1);
     // The peer gone, the client's link lost: his mail is there once, he
     // is offline on the list.
     twoPeerLeaves();
