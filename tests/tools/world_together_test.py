@@ -33,6 +33,7 @@ ENTER, MAP_READY, LINE, PRIVATE, ECHO, HEARD = 0x2006, 0x3417, 0x8002, 0x8000, 0
 MASK, FRIENDS, ADD, BOSS, LEAVE_BOSS, LOG_OUT = 0x4400, 0xD004, 0x2200, 0x6900, 0x6902, 0x2008
 SEND, PAGE, CONTENT, TAKE, BAG, UNREAD = 0x4802, 0x4804, 0x4806, 0x4808, 0x2500, 0x4A04
 ASTER, LARK = world_base.ROLES[0][0], world_base.ROLES[1][0]
+BRYN = world_base.PLAYERS["Bryn"][0]
 WORLD, ALL, TRADE, TEAM, LEGION = 0x08000000, 0x40000000, 0x80000000, 0x10000000, 0x20000000
 INVITE, INVITE_SENT, REFUSE, ACCEPT, ACCEPTED = 0xD014, 0xD015, 0xD018, 0xD01A, 0xD01B
 LEAVE, INVITATION, TEAM_LIST, DISBANDED, LEGION_ANSWER = 0xD020, 0xD026, 0xD028, 0xD02B, 0x384C
@@ -49,7 +50,7 @@ def enter(w, account, role):
     client.ask(wh.LOGIN, text(account))
     client.link = w.server.connections[-1]
     client.ask(ENTER)
-    client.ask(MAP_READY)
+    client.arrival = client.ask(MAP_READY)
     return client
 
 
@@ -325,7 +326,9 @@ def heard_on(client, channel, words):
 def team_faults(w):
     """Aster invites Lark; Team lines between them, and to a third
     link (sample3) playing Lark outside the team, before, while and after
-    the team; the list on both links; Bryn's invitation still Bryn's."""
+    the team (Lark's leave, his accept of Bryn's invitation); the list on
+    both links, at Lark's arrival again too; Bryn's invitation still
+    Bryn's."""
     faults = []
     aster, lark, other = enter(w, "sample1", ASTER), enter(w, "sample2", LARK), enter(w, "sample3", LARK)
     links = {"Aster": aster, "Lark": lark, "other": other}
@@ -355,13 +358,29 @@ def team_faults(w):
     lines("in the team", [("Aster", "Lark", True), ("Lark", "Aster", True), ("Aster", "other", False),
                           ("other", "Aster", False)])
     # An accept of no invitation of a link (Bryn's): the world's own team.
-    bryn = [[m[1] for m in team_list(b)[1]] for _f, b in of(other.ask(ACCEPT, u32(world_base.PLAYERS["Bryn"][0])), TEAM_LIST)]
+    bryn = [[m[1] for m in team_list(b)[1]] for _f, b in of(other.ask(ACCEPT, u32(BRYN)), TEAM_LIST)]
     if len(bryn) != 1 or "Bryn" not in bryn[0] or of(aster.marked(), TEAM_LIST):
         faults.append("Bryn's invitation accepted on the third link gave the team lists of %s" % bryn)
+    # From here on one link plays Lark: an invitation names a role by id.
+    drop(links.pop("other"))
+    # Lark's login again: his arrival brings the team of two, to both.
+    drop(lark)
+    lark = links["Lark"] = enter(w, "sample2", LARK)
+    lists = [team_list(b) for _f, b in of(lark.arrival, TEAM_LIST)] + [team_list(b) for _f, b in of(aster.marked(), TEAM_LIST)]
+    if lists != [want, want]:
+        faults.append("Lark's arrival again told the team lists %s" % lists)
+    lines("after Lark's login again", [("Aster", "Lark", True), ("Lark", "Aster", True)])
     left = lark.ask(LEAVE)
     if not of(left, DISBANDED) or not of(aster.marked(), DISBANDED):
         faults.append("Lark's leave did not end the team of two on both links")
     lines("after the leave", [("Aster", "Lark", False), ("Lark", "Aster", False)])
+    # In the team again, Lark takes Bryn's invitation: out of the two's.
+    aster.ask(INVITE, u32(LARK))
+    lark.ask(ACCEPT, u32(ASTER))
+    aster.marked()
+    if not of(lark.ask(ACCEPT, u32(BRYN)), TEAM_LIST) or not of(aster.marked(), DISBANDED):
+        faults.append("Lark's accept of Bryn's invitation did not end the team of two")
+    lines("after Bryn's team", [("Aster", "Lark", False), ("Lark", "Aster", False)])
     # A refused invitation forms nothing: an accept after it is no more
     # than Bryn's.
     aster.ask(INVITE, u32(LARK))

@@ -44,6 +44,11 @@ two players asking about each other at once cannot wait on each other.
          level, map, server, u8 0)); the inviter gone meanwhile: flag 1,
          INVITER_GONE. Its refusal (0xd018): 0xd019 "", the invitation
          dropped
+  the arrival (0x3417) of a player in a team of links
+      -> the team's list to him and every mate in the world (the world's
+         own team, Bryn's, no longer his)
+  the accept of another team's invitation (Bryn's)
+      -> he leaves his team of links first (its mates told as on a leave)
   a leave (0xd020) of a player in a team of links
       -> 0xd021 "", 0xd02b; a team left with one player is disbanded
          (0xd02b to him), a bigger one gets its list again (the first left
@@ -72,7 +77,7 @@ import time
 from game_server import MAP_KIND_AT
 from world_places import MAP_ID_AT, NAME_AT as MAP_NAME_AT
 
-ENTER_GAME, LOG_OUT, BACK_TO_ROLES, MAP_ENTRY = 0x2006, 0x2008, 0x200C, 0x9001
+ENTER_GAME, LOG_OUT, BACK_TO_ROLES, MAP_ENTRY, MAP_READY_TYPE = 0x2006, 0x2008, 0x200C, 0x9001, 0x3417
 CHAT_LINE, UNREAD_MAILS = 0x8004, 0x4A04
 # The channel words every player in the world hears, and the one of the map.
 WORLD_WIDE = (0x08000000, 0x80000000)
@@ -99,6 +104,15 @@ def heard(state, msg_type, frame):
     elif msg_type in (LOG_OUT, BACK_TO_ROLES):
         with state.lock:
             state.in_world = False
+    elif msg_type == MAP_READY_TYPE:
+        # A player of a team of links arrives (a login again, another map):
+        # the team's list to him and his mates, and the world's own team
+        # (Bryn's) not his.
+        team = team_of(state)
+        if team:
+            with state.lock:
+                state.team = []
+            _told(state, team)
 
 
 def entered_map(state, body):
@@ -274,8 +288,15 @@ def _answer(state, inviter_role, accept):
     with server.cond:
         inviter = server.invites.get(me)
         if inviter is None or inviter[1] != inviter_role:
-            return False
-        del server.invites[me]
+            # Another team's accept (Bryn's, the script's) takes him out of
+            # his team of links.
+            before = _without(server, me) if accept else None
+            inviter = None
+        else:
+            del server.invites[me]
+    if inviter is None:
+        _told(state, before)
+        return False
     if not accept:
         state.send(REFUSED, _string(""))
         return True
