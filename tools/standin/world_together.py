@@ -320,7 +320,8 @@ def _answer(state, inviter_role, accept):
 
 def _without(server, me):
     """Takes the player out of his team of links (the caller holds cond):
-    the team left behind, [] when it went with him, None when he had none."""
+    the players left in it (one alone once the team ended with him gone),
+    None when he had none."""
     team = next((t for t in server.teams if any(m["key"] == me for m in t)), None)
     if team is None:
         return None
