@@ -19928,6 +19928,87 @@ protected:
         for (const std::string& f : found) contradiction(f);
         ++sum.kinds["two players: mailed"];
     }
+    // The peer's line on a team's or a legion's channel: in the chat store
+    // once under his name, on that channel's tab and not on the World tab;
+    // then the hero's, typed on that channel, in the peer's link under the
+    // hero's name. False where the chat could not be played.
+    bool twoLinesEachWay(uint32_t word, int sendChannel, int tab, const std::string& channel) {
+        static constexpr int kWorldTab = 1;
+        if (!chat2OpenTheChat()) {
+            stoppedAt("two players: the chat for " + channel);
+            return false;
+        }
+        const std::string his = twoPeerName + " on " + channel;
+        twoPeerSends(0x8002, twoBytes({twoU32(word), qvtest::protocolString(his), {0, 0}}));
+        if (!until([&his, this] { return questStored(his, twoPeerName) >= 1 && twoShownBy(twoPeerName, his) >= 1; }, 600)) {
+            contradiction("the peer's " + channel + " line never showed");
+            return false;
+        }
+        run(10);
+        std::vector<std::string> found;
+        ++sum.compared["two players: the peer's " + channel + " line in the chat"];
+        differs(found, "the chat store's " + channel + " line of " + twoPeerName, std::to_string(questStored(his, twoPeerName)), "said once", "1");
+        if (questTab(tab)) differs(found, "the " + channel + " tab's line", std::to_string(twoShownBy(twoPeerName, his)), "said on " + channel, "1");
+        if (questTab(kWorldTab)) differs(found, "the World tab's " + channel + " line", std::to_string(twoShownBy(twoPeerName, his)), "said on " + channel, "0");
+        questTab(0);
+        const std::string mine = twoHero + " answers on " + channel;
+        if (!questChooseChannel(sendChannel) || !step("the channel", [] { return questChat() != nullptr && calm(); }, 300) ||
+            !questSay(questChat(), mine)) {
+            stoppedAt("two players: the hero's " + channel + " line");
+            return false;
+        }
+        // His link holds his own line's echo and Bryn's answer to it too.
+        const auto want = std::make_tuple(word, twoHero, mine);
+        std::optional<qvtest::WorldFrame> heard;
+        for (int n = 0; n < 4 && (!heard || twoLine(*heard) != want); ++n) heard = twoPeerGot(quorvel::ChatData::kChatLine, 3000);
+        ++sum.compared["two players: the hero's " + channel + " line in the other's link"];
+        if (!heard || twoLine(*heard) != want) found.push_back("the peer's link did not hear the hero's " + channel + " line");
+        for (const std::string& f : found) contradiction(f);
+        if (questChooseChannel(0)) step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300);
+        closeAll();
+        return found.empty();
+    }
+    // Both in Dawnwatch (the hero by its invitation, the peer by his
+    // answer): a Legion line each way.
+    void twoPlayTheLegionLine() {
+        lastAction = "two players: the Legion line";
+        static constexpr uint16_t kAnswer = 0x384c;
+        twoPeerSends(kAnswer, twoBytes({std::vector<uint8_t>(8, 0), twoU32(7), twoU32(0)}));
+        if (!twoPeerGot(kAnswer + 1, 3000)) return stoppedAt("two players: the peer's answer to Dawnwatch");
+        // The channel word, the chat's send channel and its tab.
+        static constexpr uint32_t kLegion = 0x20000000;
+        static constexpr int kLegionChannel = 3, kLegionTab = 3;
+        if (twoLinesEachWay(kLegion, kLegionChannel, kLegionTab, "Legion")) ++sum.kinds["two players: a Legion line each way"];
+    }
+    // The peer invites the hero into a team: the invitation's box, its OK;
+    // both links' team of the two; a Team line each way; his leave ends
+    // the hero's team.
+    void twoPlayTheTeamLine() {
+        lastAction = "two players: the team";
+        static constexpr uint16_t kInvite = 0xd014, kTeamList = 0xd028, kLeave = 0xd020;
+        closeAll();
+        twoPeerSends(kInvite, twoU32(twoPeerRole == 1001 ? 1002 : 1001));
+        const auto sent = twoPeerGot(kInvite + 1, 3000);
+        if (!sent || sent->flag != 0) return contradiction("the peer's team invitation was refused");
+        quorvel::PopUpUI* box = nullptr;
+        for (int i = 0; i < 1200 && box == nullptr; ++i) {
+            quorvel::PopUpUI* shown = settledPopUp();
+            if (shown != nullptr && shown->getOkAction() != nullptr && shown->getOkAction()->getCommand() == "team_ok") box = shown;
+            else if (!answerBox()) frame();
+        }
+        if (box == nullptr) return contradiction("the peer's team invitation showed no box");
+        play->tapAt(PlaySession::viewPointOf(box->getOkButton()));
+        if (!until([this] { return teamMateIds() == std::set<uint32_t>{twoPeerRole}; }, 600)) {
+            return contradiction("the accepted invitation left the hero's team " + std::to_string(teamMateIds().size()) + " mates");
+        }
+        ++sum.compared["two players: the peer's team list"];
+        if (!twoPeerGot(kTeamList, 3000)) contradiction("the peer's link got no list of the team of two");
+        static constexpr uint32_t kTeam = 0x10000000;
+        static constexpr int kTeamChannel = 4, kTeamTab = 4;
+        if (twoLinesEachWay(kTeam, kTeamChannel, kTeamTab, "Team")) ++sum.kinds["two players: a Team line each way"];
+        twoPeerSends(kLeave, {});
+        if (!until([this] { return teamMateIds().empty(); }, 600)) contradiction("the peer's leave left the hero's team");
+    }
     void twoCheckTheInbox(int want, const std::string& when) {
         closeAll();
         if (!openTheInbox()) return stoppedAt("two players: the inbox " + when);
@@ -22623,12 +22704,17 @@ TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
 // chat window shows his private and World lines under his name; the friend
 // list shows him, added by name, online while he plays and offline once he
 // logged out; his mail lights the badge and lies in the inbox once, after a
-// map change and after the client's login again.
+// map change and after the client's login again; both in Dawnwatch, a
+// Legion line each way reaches the other, and a Team line each way once he
+// invited the hero into a team, which his leave ends.
 TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
     ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    // Before the peer's link: the world's pushes go to its newest link.
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
     settleDown();
     ASSERT_TRUE(twoPeerEnters()) << "sample2 on a link of its own";
     twoPlayTheWhispers();
@@ -22639,6 +22725,10 @@ TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) 
     settleDown();
     twoPlayTheMail();
     EXPECT_EQ(sum.kinds["two players: mailed"], 1);
+    twoPlayTheLegionLine();
+    EXPECT_EQ(sum.kinds["two players: a Legion line each way"], 1);
+    twoPlayTheTeamLine();
+    EXPECT_EQ(sum.kinds["two players: a Team line each way"], 1);
     // The peer gone, the client's link lost: his mail is there once, he
     // is offline on the list.
     twoPeerLeaves();

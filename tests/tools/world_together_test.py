@@ -7,7 +7,11 @@ other's role online while he plays it and offline once he left, each
 added by name; a mail to the other's role is in his mailbox once, after
 his login again too, its attachment out of the sender's bag and into the
 receiver's once; a player on the other's black list is not heard there
-until taken off."""
+until taken off. The two team up by an invitation and its accept, and a
+Team line reaches the mate and nobody outside the team until one leaves;
+a Legion line reaches the other once both accounts joined Dawnwatch; a
+mail to a player of the world takes its attachments and gold as one to
+the other's role does, one to a name no player bears is refused."""
 
 import os
 import struct
@@ -29,7 +33,12 @@ ENTER, MAP_READY, LINE, PRIVATE, ECHO, HEARD = 0x2006, 0x3417, 0x8002, 0x8000, 0
 MASK, FRIENDS, ADD, BOSS, LEAVE_BOSS, LOG_OUT = 0x4400, 0xD004, 0x2200, 0x6900, 0x6902, 0x2008
 SEND, PAGE, CONTENT, TAKE, BAG, UNREAD = 0x4802, 0x4804, 0x4806, 0x4808, 0x2500, 0x4A04
 ASTER, LARK = world_base.ROLES[0][0], world_base.ROLES[1][0]
-WORLD, ALL, TRADE, TEAM = 0x08000000, 0x40000000, 0x80000000, 0x10000000
+BRYN = world_base.PLAYERS["Bryn"][0]
+WORLD, ALL, TRADE, TEAM, LEGION = 0x08000000, 0x40000000, 0x80000000, 0x10000000, 0x20000000
+INVITE, INVITE_SENT, REFUSE, ACCEPT, ACCEPTED = 0xD014, 0xD015, 0xD018, 0xD01A, 0xD01B
+LEAVE, INVITATION, TEAM_LIST, DISBANDED, LEGION_ANSWER = 0xD020, 0xD026, 0xD028, 0xD02B, 0x384C
+# The team's and the legion's: Bryn's invitation and team beside the two's.
+TOGETHER_FLAGS = FLAGS + ("team", "questions", "legion")
 text = wh.text
 of = wh.of
 
@@ -41,7 +50,7 @@ def enter(w, account, role):
     client.ask(wh.LOGIN, text(account))
     client.link = w.server.connections[-1]
     client.ask(ENTER)
-    client.ask(MAP_READY)
+    client.arrival = client.ask(MAP_READY)
     return client
 
 
@@ -290,8 +299,170 @@ def black_faults(w):
     return faults
 
 
+def team_list(body):
+    """(leader, [(role, name, online)]) of a team's list (0xd028)."""
+    leader, n = struct.unpack_from("<Ih", body)
+    members, at = [], 6
+    for _ in range(n):
+        role = struct.unpack_from("<I", body, at)[0]
+        name, at = wd_string(body, at + 4)
+        online = body[at + 1]
+        _map, at = wd_string(body, at + 5)
+        _server, at = wd_string(body, at)
+        members.append((role, name, online))
+        at += 1
+    return leader, members
+
+
+def u32(value):
+    return struct.pack("<I", value)
+
+
+def heard_on(client, channel, words):
+    """Whether the client's link brought that line on that channel."""
+    return [h for h in said(client.marked()) if h[0] == channel and h[3] == words] != []
+
+
+def team_faults(w):
+    """Aster invites Lark; Team lines between them, and to a third
+    link (sample3) playing Lark outside the team, before, while and after
+    the team (Lark's leave, his accept of Bryn's invitation); the list on
+    both links, at Lark's arrival again too; Bryn's invitation still
+    Bryn's."""
+    faults = []
+    aster, lark, other = enter(w, "sample1", ASTER), enter(w, "sample2", LARK), enter(w, "sample3", LARK)
+    links = {"Aster": aster, "Lark": lark, "other": other}
+
+    def lines(when, pairs):
+        for n, (sender, receiver, hears) in enumerate(pairs):
+            words = "team line %s %d" % (when, n)
+            say(links[sender], TEAM, words)
+            if heard_on(links[receiver], TEAM, words) != hears:
+                faults.append("%s: %s's Team line %s %s" % (when, sender, "missed" if hears else "reached",
+                                                            receiver))
+
+    lines("before the team", [("Aster", "Lark", False), ("Lark", "Aster", False)])
+    (flag, body), = of(aster.ask(INVITE, u32(LARK)), INVITE_SENT)
+    if (flag, wd_string(body, 0)[0]) != (0, "Your team invitation was sent to Lark."):
+        faults.append("the invitation to Lark was answered %d %r" % (flag, body))
+    invited = of(lark.marked(), INVITATION)
+    if invited != [(0, u32(ASTER) + text("Aster") + bytes([15]))] or of(other.marked(), INVITATION):
+        faults.append("the invitation reached Lark as %s, the other link %s" % (invited, of(other.marked(), INVITATION)))
+    joined = lark.ask(ACCEPT, u32(ASTER))
+    want = (ASTER, [(ASTER, "Aster", 1), (LARK, "Lark", 1)])
+    lists = [team_list(b) for _f, b in of(joined, TEAM_LIST)] + [team_list(b) for _f, b in of(aster.marked(), TEAM_LIST)]
+    if [f for f, _b in of(joined, ACCEPTED)] != [0] or lists != [want, want]:
+        faults.append("the accept answered %s, the team lists %s" % (of(joined, ACCEPTED), lists))
+    if of(aster.ask(INVITE, u32(LARK)), INVITE_SENT)[0][0] != 1:
+        faults.append("Lark, a mate already, was invited again")
+    lines("in the team", [("Aster", "Lark", True), ("Lark", "Aster", True), ("Aster", "other", False),
+                          ("other", "Aster", False)])
+    # An accept of no invitation of a link (Bryn's): the world's own team.
+    bryn = [[m[1] for m in team_list(b)[1]] for _f, b in of(other.ask(ACCEPT, u32(BRYN)), TEAM_LIST)]
+    if len(bryn) != 1 or "Bryn" not in bryn[0] or of(aster.marked(), TEAM_LIST):
+        faults.append("Bryn's invitation accepted on the third link gave the team lists of %s" % bryn)
+    # From here on one link plays Lark: an invitation names a role by id.
+    drop(links.pop("other"))
+    # Lark's login again: his arrival brings the team of two, to both.
+    drop(lark)
+    lark = links["Lark"] = enter(w, "sample2", LARK)
+    lists = [team_list(b) for _f, b in of(lark.arrival, TEAM_LIST)] + [team_list(b) for _f, b in of(aster.marked(), TEAM_LIST)]
+    if lists != [want, want]:
+        faults.append("Lark's arrival again told the team lists %s" % lists)
+    lines("after Lark's login again", [("Aster", "Lark", True), ("Lark", "Aster", True)])
+    left = lark.ask(LEAVE)
+    if not of(left, DISBANDED) or not of(aster.marked(), DISBANDED):
+        faults.append("Lark's leave did not end the team of two on both links")
+    lines("after the leave", [("Aster", "Lark", False), ("Lark", "Aster", False)])
+    # In the team again, Lark takes Bryn's invitation: out of the two's.
+    aster.ask(INVITE, u32(LARK))
+    lark.ask(ACCEPT, u32(ASTER))
+    aster.marked()
+    if not of(lark.ask(ACCEPT, u32(BRYN)), TEAM_LIST) or not of(aster.marked(), DISBANDED):
+        faults.append("Lark's accept of Bryn's invitation did not end the team of two")
+    lines("after Bryn's team", [("Aster", "Lark", False), ("Lark", "Aster", False)])
+    # A refused invitation forms nothing: an accept after it is no more
+    # than Bryn's.
+    aster.ask(INVITE, u32(LARK))
+    lark.ask(REFUSE, u32(ASTER))
+    late = [team_list(b)[0] for _f, b in of(lark.ask(ACCEPT, u32(ASTER)), TEAM_LIST)]
+    if ASTER in late or of(aster.marked(), TEAM_LIST):
+        faults.append("an accept after the refusal formed a team")
+    for client in links.values():
+        client.close()
+    return faults
+
+
+def join(client):
+    """The account answers Dawnwatch's invitation: accepted."""
+    client.ask(LEGION_ANSWER, bytes(8) + u32(7) + u32(0))
+
+
+def legion_faults(w):
+    """Legion lines each way as the two accounts join Dawnwatch, and after
+    Lark's login again."""
+    faults = []
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    cases = [  # who joins first, Aster's line reaches Lark, Lark's reaches Aster
+        (None, False, False),
+        (aster, False, False),
+        (lark, True, True),
+        ("again", True, True),
+    ]
+    for n, (joining, to_lark, to_aster) in enumerate(cases):
+        if joining == "again":
+            drop(lark)
+            lark = enter(w, "sample2", LARK)
+        elif joining is not None:
+            join(joining)
+        for sender, receiver, hears, who in ((aster, lark, to_lark, "Aster"), (lark, aster, to_aster, "Lark")):
+            words = "legion line %d of %s" % (n, who)
+            say(sender, LEGION, words)
+            if heard_on(receiver, LEGION, words) != hears:
+                faults.append("case %d: %s's Legion line %s the other" % (n, who, "missed" if hears else "reached"))
+    lark.close()
+    aster.close()
+    return faults
+
+
+def gold(client):
+    return client.link.state.value("gold")
+
+
+def world_mail_faults(w):
+    """A mail to a player of the world takes what it carries, all or
+    nothing, as one to another account's role; one to a name no player
+    bears is refused with it, nothing taken."""
+    faults = []
+    aster = enter(w, "sample1", ASTER)
+    uid, count = next((u, n) for u, n in bag(aster).items() if n > 1)
+    cases = [  # recipient, items, gold, flag, the refusal, items taken, gold taken
+        ("Rowan", [(uid, 1)], 0, 0, None, 1, 0),
+        ("Rowan", [], 10, 0, None, 0, 10),
+        ("Somchai", [(uid, 1)], 5, 0, None, 1, 5),
+        ("Rowan", [(uid, count)], 0, 1, world_mail.GONE, 0, 0),
+        ("Rowan", [(uid, 1)], 10 ** 9, 1, world_mail.NO_GOLD, 0, 0),
+        ("Nobody", [(uid, 1)], 5, 1, world_mail.NOBODY, 0, 0),
+        ("Zed Quorn", [], 0, 1, world_mail.NO_SUCH_NAME % "Zed Quorn", 0, 0),
+    ]
+    for to, items, money, want_flag, why, took, paid in cases:
+        if to == "Somchai":
+            to = world_chat.THAI_NAME
+        held, had = bag(aster).get(uid, 0), gold(aster)
+        body = struct.pack("<I", 0) + text(to) + bytes([2 if items or money else 1]) + text("mail") + text("hi")
+        body += struct.pack("<H", len(items)) + b"".join(bytes.fromhex(u) + struct.pack("<H", n) for u, n in items)
+        (flag, reply), = of(aster.ask(SEND, body + struct.pack("<II", money, 0)), SEND + 1)
+        shown = wd_string(reply, 0)[0] if flag else None
+        moved = (held - bag(aster).get(uid, 0), had - gold(aster))
+        if (flag, shown, moved) != (want_flag, why, (took, paid)):
+            faults.append("a mail to %s of %s and %d gold: flag %d %r, moved %s" % (to, items, money, flag, shown, moved))
+    aster.close()
+    return faults
+
+
 def main():
     faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults, black_faults), lambda: wh.World(FLAGS))
+    faults += wd.each_world((team_faults, legion_faults, world_mail_faults), lambda: wh.World(TOGETHER_FLAGS))
     return wd.printed(faults, "two accounts at once meet in one world: lines, friends and mail reach the other")
 
 

@@ -816,6 +816,11 @@ class Server:
         # The mails sent to an account, until its own session takes them
         # into its mailbox (world_together.py); under cond as the worlds.
         self.posted = {}
+        # The teams players of two links formed ([[(account, role id)...],
+        # the first its leader) and the invitations between them, invitee
+        # -> inviter (world_together.py); under cond as the worlds.
+        self.teams = []
+        self.invites = {}
         self.frames = []
         self.bytes_handled = 0
         self.bytes_out = 0

@@ -139,7 +139,7 @@
                                     over (world_team.py)
   --mail                            the inbox of three mails, their contents,
                                     taking, deleting and sending (refused to
-                                    "Nobody"), the strip's mail icon on
+                                    a name no player bears), the strip's mail icon on
                                     arrival, and Rowan's description for the
                                     other player's view (world_mail.py)
   --pvp                             Herald Varro: the battlefield list, its

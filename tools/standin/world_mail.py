@@ -2,9 +2,9 @@
 into world.py's script: an inbox of three mails (Rowan's gift with two
 items and amounts, the guild's notice with a link, an old letter already
 read), their contents, taking the gift's items, deleting (once all three
-are gone the page is empty and carries its note), sending (refused to the
-name "Nobody"), and Rowan's description with five worn items. A mail
-opened stays read and a deleted one stays gone, through map changes and
+are gone the page is empty and carries its note), sending (refused to a
+name no player bears, such as "Nobody"), and Rowan's description with
+five worn items. A mail opened stays read and a deleted one stays gone, through map changes and
 logins: the account's world keeps both, and the unread count on arrival
 is what its inbox holds unread. The bag's
 answer, whichever module gave it, carries the mailable mark on its items,
@@ -33,13 +33,16 @@ Written from the wire layouts of the mail and player-view messages:
                           a mail not there: flag 1, GONE_MAIL
   0x4802 send, u32 0, name, u8 kind, title, text, u16 n, n x (8-byte item
                           id, u16 count), u32 gold, u32 0 -> 0x4803: no
-                          body; "Nobody": flag 1, NOBODY; to the role
-                          another account played (world_together.py) the
-                          mail goes to that account's inbox (first, as
-                          "name" and "title", an id of LETTER_MARK), the
+                          body; to the role another account played
+                          (world_together.py) the mail goes to that
+                          account's inbox (first, as "name" and "title",
+                          an id of LETTER_MARK), to another player of the
+                          world (world_people.py: Rowan, ...) to him; the
                           items and gold out of the sender's bag (0x2504
-                          op 1 or 2) and wallet (0x350c), all or none
-                          (flag 1, GONE or NO_GOLD); a cut body: flag 1,
+                          op 1 or 2) and wallet (0x350c) whoever it goes
+                          to, all or none (flag 1, GONE or NO_GOLD); a
+                          name no player bears ("Nobody"): flag 1,
+                          NO_SUCH_NAME with it; a cut body: flag 1,
                           DAMAGED
   0x2206 view, u32 role id -> 0x2207 (Rowan, 2001): u32 id, name, u8 gender,
                           u8 profession, u8 nation, u32 power, u32 0, u32
@@ -83,7 +86,9 @@ TAKEN_NOTE = "The items are in your bag."
 NOTHING_LEFT = "Nothing is left to take from this mail."
 BAG_FULL = "The bag is full."
 NO_SUCH_PLAYER = "That player is not in this world."
-NOBODY = "No player is called Nobody."
+# A mail to a name no player of the world bears.
+NO_SUCH_NAME = "No player is called %s."
+NOBODY = NO_SUCH_NAME % "Nobody"
 ROWAN = world_people.named("Rowan").role
 ROWAN_LINE = "Meadow guard, fourth year"
 # position, template, unit number, name, kind, quality, icon, look
@@ -336,15 +341,12 @@ def rowan_pieces():
 
 
 def replies():
-    nobody = "00000000" + world_string_hex("Nobody")
     return {
         "0x4804": [success("0x4805", [{"state_items": "module:%s:page" % MODULE}])],
         "0x4806": [{"do": "world", "op": "module", "module": MODULE, "what": "read", "reply": "0x4807"}],
         "0x4808": [{"do": "world", "op": "module", "module": MODULE, "what": "take", "reply": "0x4809"}],
         "0x480a": [{"do": "world", "op": "module", "module": MODULE, "what": "delete", "reply": "0x480b"}],
-        "0x4802": [success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
-                   {"do": "world", "op": "module", "module": MODULE, "what": "send", "reply": "0x4803",
-                    "unless_body": nobody}],
+        "0x4802": [{"do": "world", "op": "module", "module": MODULE, "what": "send", "reply": "0x4803"}],
         "0x2206": [success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
         "0xd066": [success("0xd067", [{"str": ROWAN_LINE}], if_body=ROWAN.to_bytes(4, "little").hex())],
         "0x2b18": [{"do": "world", "op": "module", "module": MODULE, "what": "letter_detail", "reply": "0x2b19",
@@ -352,11 +354,6 @@ def replies():
         "0x220e": detail_answers("0x220f", rowan_pieces(), ROWAN_SOCKETS),
         "0x2b2a": detail_answers("0x2b2b", rowan_pieces(), ROWAN_SOCKETS),
     }
-
-
-def world_string_hex(text):
-    data = text.encode("utf-8")
-    return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
 
 
 # The strip's mail icon on arrival: the inbox's unread mails.
@@ -439,9 +436,9 @@ def _hand_over(state, items, money):
 
 def _send(state, request, reply_type):
     """A mail to the role another account played goes to that account's
-    mailbox, its attachments and gold out of the sender's bag and wallet;
-    one to anybody else is taken as sent, as the world's players read
-    theirs elsewhere."""
+    mailbox; one to another player of the world goes to him (who reads
+    his elsewhere); either way its attachments and gold leave the sender's
+    bag and wallet. A name no player bears is refused."""
     import world_state
     import world_together
     sent = _sent(request[12:] if request is not None else b"")
@@ -450,8 +447,8 @@ def _send(state, request, reply_type):
         return
     name, title, text, items, money = sent
     account = world_together.account_of(state, name)
-    if account is None:
-        state.send(reply_type, b"")
+    if account is None and not world_together.bears(state, name):
+        state.refuse(reply_type, NO_SUCH_NAME % name)
         return
     with state.lock:
         handed = _hand_over(state, items, money)
@@ -466,6 +463,8 @@ def _send(state, request, reply_type):
         state.bag_push(1, world_state.BAG_CHANGED, lowered)
     if money:
         state.money_push("gold", -money)
+    if account is None:
+        return
     world_together.post(state, account, {"from": world_together.player(state)[1], "title": title, "text": text,
                                          "items": moved, "money": money})
 

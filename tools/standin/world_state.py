@@ -609,8 +609,10 @@ class WorldState:
     # ---- answering
 
     def answer(self, msg_type, frame):
-        """Requests the world itself answers before the script: none but
-        the record of which role entered and what a made role is."""
+        """Requests the world itself answers before the script: the team
+        requests between two links' players (world_together.py); of the
+        others only the record of which role entered and what a made role
+        is."""
         if msg_type == ENTER_GAME and len(frame) >= 10:
             role = struct.unpack_from("<I", frame, 6)[0]
             with self.lock:
@@ -645,6 +647,8 @@ class WorldState:
             world_places.heard(self, msg_type, frame)
         import world_together
         world_together.heard(self, msg_type, frame)
+        if world_together.answered(self, msg_type, frame):
+            return True
         if msg_type == SKILL_USE and self.snow is not None:
             import world_events
             world_events.snowball(self)

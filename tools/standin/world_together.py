@@ -20,6 +20,8 @@ two players asking about each other at once cannot wait on each other.
          channel mask, world_chat.heard)
   a line on the All channel (0x40000000)
       -> the same, of the sessions on the sender's map
+  a mail to a name (world_mail.py) is refused unless a player bears it
+      (bears): a role of the accounts, or a player of the world
   a mail to a role another account played (the latest to play it)
       -> kept for that account (post) until its own session takes it into
          its mailbox (collect), on its own connection's thread, at its next
@@ -28,6 +30,41 @@ two players asking about each other at once cannot wait on each other.
   the friend list
       -> a role of the accounts on it online while another session plays
          it, offline otherwise; an add by id or name finds such a role
+
+  a team invitation (0xd014, u32 role id) to the role another session
+  plays
+      -> that connection: 0xd026 (u32 the inviter's role, his name, u8 15
+         seconds); the inviter 0xd015 "Your team invitation was sent to
+         <name>."; one to a mate of his team already: flag 1, IN_YOUR_TEAM
+  its accept (0xd01a, u32 the inviter's role) on the invitee's link
+      -> 0xd01b ""; the invitee joins the inviter's team (a new one of the
+         two, the inviter leading), leaving any team of links he was in;
+         every mate in the world gets the team's list 0xd028 (u32 leader,
+         i16 n, n x (u32 role, name, u8 0, u8 online, u8 profession, i16
+         level, map, server, u8 0)); the inviter gone meanwhile: flag 1,
+         INVITER_GONE. Its refusal (0xd018): 0xd019 "", the invitation
+         dropped
+  the arrival (0x3417) of a player in a team of links
+      -> the team's list to him and every mate in the world (the world's
+         own team, Bryn's, no longer his)
+  the accept of another team's invitation (Bryn's)
+      -> he leaves his team of links first (its mates told as on a leave)
+  a leave (0xd020) of a player in a team of links
+      -> 0xd021 "", 0xd02b; a team left with one player is disbanded
+         (0xd02b to him), a bigger one gets its list again (the first left
+         leading). An accept or a leave of no team of links (Bryn's) is the
+         script's (world_team.py, world_popups.py)
+  a line on the Team channel (0x10000000)
+      -> the team's other mates in the world who hear it; none outside a
+         team of links
+  a line on the Legion channel (0x20000000)
+      -> every other session whose account is in the sender's legion:
+         Dawnwatch joined (world_legion.py) by both; a legion founded at
+         Warden Hale's has no other player
+
+A team of links lasts on the server (Server.teams) through its players'
+logins until they leave it; an invitation waits (Server.invites) until
+it is answered or another comes.
 
 deliver() is the one place a session sends to another connection: a chat
 line does not reach an account that has its sender on its black list
@@ -40,11 +77,20 @@ import time
 from game_server import MAP_KIND_AT
 from world_places import MAP_ID_AT, NAME_AT as MAP_NAME_AT
 
-ENTER_GAME, LOG_OUT, BACK_TO_ROLES, MAP_ENTRY = 0x2006, 0x2008, 0x200C, 0x9001
+ENTER_GAME, LOG_OUT, BACK_TO_ROLES, MAP_ENTRY, MAP_READY_TYPE = 0x2006, 0x2008, 0x200C, 0x9001, 0x3417
 CHAT_LINE, UNREAD_MAILS = 0x8004, 0x4A04
 # The channel words every player in the world hears, and the one of the map.
 WORLD_WIDE = (0x08000000, 0x80000000)
 THIS_MAP = 0x40000000
+# The channels only a team's or a legion's players share.
+TEAM_LINE, LEGION_LINE = 0x10000000, 0x20000000
+INVITE, INVITE_SENT, REFUSE, REFUSED, ACCEPT, ACCEPTED = 0xD014, 0xD015, 0xD018, 0xD019, 0xD01A, 0xD01B
+LEAVE, LEFT, INVITATION, TEAM_LIST, DISBANDED = 0xD020, 0xD021, 0xD026, 0xD028, 0xD02B
+INVITE_SECONDS = 15
+SERVER_NAME, HOME_MAP = "Sample server", "Meadow"
+INVITED = "Your team invitation was sent to %s."
+IN_YOUR_TEAM = "%s is in your team already."
+INVITER_GONE = "That player is no longer in the world."
 SERVER_BYTE = 1
 
 
@@ -58,6 +104,15 @@ def heard(state, msg_type, frame):
     elif msg_type in (LOG_OUT, BACK_TO_ROLES):
         with state.lock:
             state.in_world = False
+    elif msg_type == MAP_READY_TYPE:
+        # A player of a team of links arrives (a login again, another map):
+        # the team's list to him and his mates, and the world's own team
+        # (Bryn's) not his.
+        team = team_of(state)
+        if team:
+            with state.lock:
+                state.team = []
+            _told(state, team)
 
 
 def entered_map(state, body):
@@ -137,19 +192,194 @@ def whisper(sender, receiver, text):
 
 def say(sender, channel, text, hears):
     """A line on a shared channel to every other player who hears it
-    (`hears(session, channel)`); the All channel only on the sender's map."""
-    if channel not in WORLD_WIDE and channel != THIS_MAP:
+    (`hears(session, channel)`); the All channel only on the sender's map,
+    the Team channel to his team's mates, the Legion channel to the players
+    of his legion."""
+    if channel not in WORLD_WIDE + (THIS_MAP, TEAM_LINE, LEGION_LINE):
         return
     with sender.lock:
         here = sender.map_at
+    mates = {m["key"] for m in team_of(sender) or []}
+    legion = legion_of(sender)
     body = line(channel, sender, text)
     for other in others(sender):
         with other.lock:
             there = other.map_at
         if channel == THIS_MAP and (here is None or there != here):
             continue
+        if channel == TEAM_LINE and key(other) not in mates:
+            continue
+        if channel == LEGION_LINE and (legion is None or legion_of(other) != legion):
+            continue
         if hears(other, channel):
             deliver(sender, other, CHAT_LINE, body)
+
+
+def key(state):
+    """The player a session is: (its account, the role it plays)."""
+    with state.lock:
+        return state.account, state.role
+
+
+def legion_of(state):
+    """The legion whose players share the session's Legion line: Dawnwatch
+    once its account joined; None in none or in one it founded alone."""
+    import world_legion
+    if state.holds(world_legion.FOUNDED) or not state.holds(world_legion.JOINED):
+        return None
+    return world_legion.NAME
+
+
+# ---- a team of two links' players
+
+def _u32(body):
+    return struct.unpack_from("<I", body)[0] if len(body) >= 4 else None
+
+
+def answered(state, msg_type, frame):
+    """A team request between the players of two links, answered here
+    (True); False leaves it to the script (Bryn's team)."""
+    body = frame[12:]
+    if msg_type == INVITE and _u32(body) is not None:
+        return _invite(state, _u32(body))
+    if msg_type in (ACCEPT, REFUSE) and _u32(body) is not None:
+        return _answer(state, _u32(body), msg_type == ACCEPT)
+    if msg_type == LEAVE:
+        return _leave(state)
+    return False
+
+
+def team_of(state):
+    """The members of the session's team of links (a copy, its leader
+    first), or None."""
+    server, me = _server(state), key(state)
+    if server is None:
+        return None
+    with server.cond:
+        team = next((t for t in server.teams if any(m["key"] == me for m in t)), None)
+        return [dict(m) for m in team] if team is not None else None
+
+
+def _member(state):
+    role, name, _nation, profession, level = player(state)
+    return {"key": key(state), "role": role, "name": name, "profession": profession, "level": level}
+
+
+def _invite(state, role):
+    peer = next((o for o in others(state) if player(o)[0] == role), None)
+    if peer is None:
+        return False
+    name = player(peer)[1]
+    if key(peer) in {m["key"] for m in team_of(state) or []}:
+        state.send(INVITE_SENT, _string(IN_YOUR_TEAM % name), 1)
+        return True
+    with _server(state).cond:
+        _server(state).invites[key(peer)] = key(state)
+    me = player(state)
+    deliver(state, peer, INVITATION, struct.pack("<I", me[0]) + _string(me[1]) + bytes([INVITE_SECONDS]))
+    state.send(INVITE_SENT, _string(INVITED % name))
+    return True
+
+
+def _answer(state, inviter_role, accept):
+    server, me = _server(state), key(state)
+    if server is None:
+        return False
+    with server.cond:
+        inviter = server.invites.get(me)
+        if inviter is None or inviter[1] != inviter_role:
+            # Another team's accept (Bryn's, the script's) takes him out of
+            # his team of links.
+            before = _without(server, me) if accept else None
+            inviter = None
+        else:
+            del server.invites[me]
+    if inviter is None:
+        _told(state, before)
+        return False
+    if not accept:
+        state.send(REFUSED, _string(""))
+        return True
+    leader = next((o for o in others(state) if key(o) == inviter), None)
+    if leader is None:
+        state.send(ACCEPTED, _string(INVITER_GONE), 1)
+        return True
+    joining, heading = _member(state), _member(leader)
+    with server.cond:
+        before = _without(server, me)
+        team = next((t for t in server.teams if any(m["key"] == inviter for m in t)), None)
+        if team is None:
+            team = [heading]
+            server.teams.append(team)
+        team.append(joining)
+    state.send(ACCEPTED, _string(""))
+    _told(state, before)
+    _told(state, team_of(state))
+    return True
+
+
+def _without(server, me):
+    """Takes the player out of his team of links (the caller holds cond):
+    the players left in it (one alone once the team ended with him gone),
+    None when he had none."""
+    team = next((t for t in server.teams if any(m["key"] == me for m in t)), None)
+    if team is None:
+        return None
+    team[:] = [m for m in team if m["key"] != me]
+    if len(team) > 1:
+        return [dict(m) for m in team]
+    server.teams.remove(team)
+    return [dict(m) for m in team]
+
+
+def _leave(state):
+    server = _server(state)
+    if server is None:
+        return False
+    with server.cond:
+        before = _without(server, key(state))
+    if before is None:
+        return False
+    state.send(LEFT, _string(""))
+    state.send(DISBANDED, b"")
+    _told(state, before)
+    return True
+
+
+def _told(state, team):
+    """Every player of a team in the world gets its list, or, left alone,
+    its end."""
+    if not team:
+        return
+    there = {key(o): o for o in others(state) + [state]}
+    if len(team) == 1:
+        alone = there.get(team[0]["key"])
+        if alone is not None:
+            deliver(state, alone, DISBANDED, b"")
+        return
+    body = team_list(team, there)
+    for m in team:
+        other = there.get(m["key"])
+        if other is not None:
+            deliver(state, other, TEAM_LIST, body)
+
+
+def team_list(team, there):
+    """0xd028's body: the leader, then each member as he plays now (at
+    his level and on his map while in the world)."""
+    out = struct.pack("<Ih", team[0]["role"], len(team))
+    for m in team:
+        session = there.get(m["key"])
+        level, place = m["level"], HOME_MAP
+        if session is not None:
+            level = player(session)[4]
+            with session.lock:
+                if session.map_at is not None:
+                    place = session.map_at[2].decode("utf-8", "replace")
+        out += (struct.pack("<I", m["role"]) + _string(m["name"]) + bytes([0, 1 if session is not None else 0,
+                                                                            m["profession"] & 0xFF])
+                + struct.pack("<h", level) + _string(place) + _string(SERVER_NAME) + b"\x00")
+    return out
 
 
 # ---- roles of the accounts (the friend list, the mail)
@@ -179,6 +409,27 @@ def account_of(state, name):
     found = [(p[0], account) for account, world in _worlds(state)
              for p in [_played(world)] if p is not None and p[2] == name]
     return max(found)[1] if found else None
+
+
+def bears(state, name):
+    """Whether a player of the world is called `name`: a role of the
+    sample accounts or one an account made, one another session plays, or
+    one of the world's other players (world_people.py, Somchai)."""
+    import world_base
+    import world_chat
+    import world_people
+    if not name:
+        return False
+    if (world_people.by_name(name) is not None or name in world_base.PLAYERS or name == world_chat.THAI_NAME
+            or any(r[5] == name for r in world_base.ROLES + [world_base.MADE_ROLE])):
+        return True
+    if any(player(o)[1] == name for o in others(state)):
+        return True
+    for world in [state] + [w for _a, w in _worlds(state)]:
+        with world.lock:
+            if any(entry.get("name") == name for entry in world.roles.values()):
+                return True
+    return False
 
 
 def account_role(state, role, name):
