@@ -352,8 +352,10 @@
 #include "game/features/legion/LegionBattleLBContainer.h"
 #include "game/features/legion/LegionBattleNpc.h"
 #include "game/features/legion/LegionBattleResult.h"
+#include "game/features/legion/LegionManager.h"
 #include "game/features/legion/LegionManor.h"
 #include "game/features/legion/LegionMission.h"
+#include "game/features/legion/LegionOP.h"
 #include "game/features/legion/LegionUndercityRankUI.h"
 #include "game/features/legion/LegionUndercitySet.h"
 #include "game/net/UnderCityReplies.h"
@@ -20510,7 +20512,15 @@ protected:
         for (int i = 0; i < 1800 && invitationBox() == nullptr; ++i) {
             if (!answerBox()) frame();
         }
-        ASSERT_NE(invitationBox(), nullptr) << "the invitation's box";
+        // Kept by the legion until the map is clear (no window, box or
+        // server wait), and gone unseen once too little of its time is left.
+        auto kept = [] {
+            quorvel::LegionOP* op = quorvel::LegionManager::getInstance()->getController();
+            return std::to_string(op != nullptr ? op->invitationCount() : 0) + " kept, " +
+                   (op != nullptr && op->isInvitationShown() ? "one shown" : "none shown") +
+                   (quorvel::HeldOffers::busy() ? ", the map busy: " : ", the map clear: ") + homelandMissedBy();
+        };
+        ASSERT_NE(invitationBox(), nullptr) << "the invitation's box (" << kept() << ")";
         play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
         ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
     }
