@@ -20521,7 +20521,7 @@ protected:
                    (quorvel::HeldOffers::busy() ? ", the map busy: " : ", the map clear: ") + homelandMissedBy();
         };
         ASSERT_NE(invitationBox(), nullptr) << "the invitation's box (" << kept() << ")";
-        play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
+        ASSERT_TRUE(tapOn(invitationBox()->getOkButton())) << "the invitation's OK";
         ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
     }
 
