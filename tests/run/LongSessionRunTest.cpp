@@ -353,8 +353,10 @@
 #include "game/features/legion/LegionBattleLBContainer.h"
 #include "game/features/legion/LegionBattleNpc.h"
 #include "game/features/legion/LegionBattleResult.h"
+#include "game/features/legion/LegionManager.h"
 #include "game/features/legion/LegionManor.h"
 #include "game/features/legion/LegionMission.h"
+#include "game/features/legion/LegionOP.h"
 #include "game/features/legion/LegionUndercityRankUI.h"
 #include "game/features/legion/LegionUndercitySet.h"
 #include "game/net/UnderCityReplies.h"
@@ -597,6 +599,7 @@ struct Summary {
     int guideTaps = 0;                    // taps on the guide's lit target
     int leaveDeclined = 0;                // the game's leave question, declined
     int heldForNotices = 0;               // taps that waited for a gain notice lying over their control
+    int heldForBoxes = 0;                 // taps that answered a box lying over their control first
     int logLines = 0, warningLines = 0;
     std::map<std::string, std::pair<int, std::string>> warnings;  // line -> times, the action before the first
     std::vector<std::string> missing;     // lines of a missing resource, with their action
@@ -1284,6 +1287,9 @@ protected:
     // pop-up layer under it is not what a player sees: its OK's place is
     // the question's OK.
     bool answerBox() {
+        // A server wait's spinner lies over every box and takes its tap: the
+        // box stays, as for a player, until the spinner goes.
+        if (!calm() && (leaveQuestion() != nullptr || settledPopUp() != nullptr)) waitOutTheServer();
         if (quorvel::PopUpUI* q = leaveQuestion()) {
             ui::UEPButton* back = q->getCancelButton();
             if (back == nullptr || !reallyShown(back)) return false;
@@ -1620,19 +1626,47 @@ protected:
         }
         retype(name, text);
     }
+    // A box up (or the leave question) that `n` is not part of: it lies
+    // over every window and takes a tap meant for one.
+    static bool underABox(sg2d::SGNode* n) {
+        for (sg2d::SGNode* box : {static_cast<sg2d::SGNode*>(shownPopUp()), static_cast<sg2d::SGNode*>(leaveQuestion())}) {
+            if (box == nullptr || !reallyShown(box)) continue;
+            sg2d::SGNode* up = n;
+            while (up != nullptr && up != box) up = up->getParent();
+            if (up == nullptr) return true;
+        }
+        return false;
+    }
+    // A control is tapped once nothing lies over it, all at once, as a
+    // player taps: a box is answered first (the live world's team
+    // invitation comes at once, over an open menu too), a server wait's
+    // spinner is waited out (it takes every touch, and the main menu drops
+    // an entry's tap while it shows), and so is a gain notice over the
+    // control for its three seconds. Waiting for one lets another come, so
+    // all are looked at again right before the tap.
     bool tapOn(sg2d::SGNode* n) {
         if (n == nullptr || !reallyShown(n)) return false;
-        if (underANotice(PlaySession::viewPointOf(n))) {
-            ++sum.heldForNotices;
-            // Its window may close meanwhile: held until the wait is over.
-            n->retain();
-            until([n] { return n->getParent() == nullptr || !underANotice(PlaySession::viewPointOf(n)); }, 360);
-            const bool still = n->getParent() != nullptr && reallyShown(n);
-            n->release();
-            if (!still) return false;
+        // Its window may close meanwhile: held until the tap.
+        n->retain();
+        const auto giveUp = Clock::now() + std::chrono::seconds(25);
+        bool boxed = false;
+        int noticeFrames = 0;
+        while (n->getParent() != nullptr && reallyShown(n) && Clock::now() < giveUp) {
+            if (underABox(n)) {
+                if (!boxed) ++sum.heldForBoxes;
+                boxed = true;
+                if (!answerBox()) frame();
+                continue;
+            }
+            const bool notice = noticeFrames < 360 && underANotice(PlaySession::viewPointOf(n));
+            if (!notice && calm()) break;
+            if (notice && noticeFrames++ == 0) ++sum.heldForNotices;
+            frame();
         }
-        play->tapAt(PlaySession::viewPointOf(n));
-        return true;
+        const bool still = n->getParent() != nullptr && reallyShown(n);
+        if (still) play->tapAt(PlaySession::viewPointOf(n));
+        n->release();
+        return still;
     }
     // A number typed on the keypad on top and entered; false, the keypad
     // left open and where it stopped in m_stoppedAt, when the keypad did not
@@ -20604,8 +20638,16 @@ protected:
         for (int i = 0; i < 1800 && invitationBox() == nullptr; ++i) {
             if (!answerBox()) frame();
         }
-        ASSERT_NE(invitationBox(), nullptr) << "the invitation's box";
-        play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
+        // Kept by the legion until the map is clear (no window, box or
+        // server wait), and gone unseen once too little of its time is left.
+        auto kept = [] {
+            quorvel::LegionOP* op = quorvel::LegionManager::getInstance()->getController();
+            return std::to_string(op != nullptr ? op->invitationCount() : 0) + " kept, " +
+                   (op != nullptr && op->isInvitationShown() ? "one shown" : "none shown") +
+                   (quorvel::HeldOffers::busy() ? ", the map busy: " : ", the map clear: ") + homelandMissedBy();
+        };
+        ASSERT_NE(invitationBox(), nullptr) << "the invitation's box (" << kept() << ")";
+        ASSERT_TRUE(tapOn(invitationBox()->getOkButton())) << "the invitation's OK";
         ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
     }
 
@@ -20731,6 +20773,63 @@ TEST_F(LongSessionRunTest, TheLogOutUnderARewardNoticeWaitsForItAndTheQuestionCo
     // Declined: the login stays.
     play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
     EXPECT_TRUE(until([] { return shownPopUp() == nullptr; }, 240)) << "the question declined";
+    closeAll();
+}
+
+// What comes over the open main menu takes the tap meant for an entry: the
+// live world's team invitation (it comes at once, over whatever is up) and
+// a server wait's spinner (it takes every touch; the menu also drops an
+// entry's tap while it shows). The driver's tap answers the box or waits
+// out the spinner first, and the entry opens its window.
+TEST_F(LongSessionRunTest, WhatComesOverTheMainMenuIsDealtWithAndThenItsEntryOpens) {
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const struct {
+        const char* over;
+        std::function<void()> bring;
+        int boxes;
+    } cases[] = {
+        {"a team invitation",
+         [this] {
+             ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0xd026", "body": [{"u32": 2201}, {"str": "Bryn"}, {"u8": 15}]})"));
+             ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 240)) << "the box over the menu";
+         },
+         1},
+        // Two seconds that nothing answers: the wait runs out by itself.
+        {"a server wait", [] { quorvel::TopMessage::getInstance()->startWaiting(nullptr, 2, -1); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over);
+        closeAll();
+        const int boxes = sum.heldForBoxes;
+        ASSERT_TRUE(step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); }));
+        ASSERT_TRUE(step("the bag's entry", [] { return hudWindow() != nullptr && PlaySession::widget("1", hudWindow()) != nullptr; }, 240));
+        run(30);
+        ASSERT_NO_FATAL_FAILURE(c.bring());
+        ASSERT_TRUE(tapIn("1", hudWindow()));
+        EXPECT_EQ(sum.heldForBoxes - boxes, c.boxes);
+        EXPECT_TRUE(step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300)) << "the bag's tap taken";
+    }
+    closeAll();
+}
+
+// A server wait's spinner lies over every box and takes every touch: a box
+// that comes while a request waits on its answer is answered once the
+// spinner has gone, not tapped through it and left standing.
+TEST_F(LongSessionRunTest, ABoxUnderAServerWaitIsAnsweredOnceTheSpinnerGoes) {
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0xd026", "body": [{"u32": 2201}, {"str": "Bryn"}, {"u8": 15}]})"));
+    ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 240)) << "the team invitation";
+    quorvel::PopUpUI* box = settledPopUp();
+    box->retain();
+    // A wait of two seconds that nothing answers: it runs out by itself.
+    quorvel::TopMessage::getInstance()->startWaiting(nullptr, 2, -1);
+    ASSERT_TRUE(answerBox());
+    EXPECT_NE(shownPopUp(), box) << "the box answered";
+    box->release();
+    EXPECT_EQ(sum.stuckBoxes, 0);
+    EXPECT_TRUE(sum.stopped.empty()) << (sum.stopped.empty() ? "" : sum.stopped.begin()->first);
     closeAll();
 }
 
