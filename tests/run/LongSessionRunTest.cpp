@@ -1826,17 +1826,23 @@ protected:
     // Away from home longer than a player would stay: the live endless
     // trial neither ends nor offers a way out, so the world is told to send
     // the player home (its control port), and the summary says so.
+    // False with the step that failed in m_stoppedAt.
     bool leaveByHalesWayOut() {
         closeAll();
-        if (merchantHale() == nullptr || !openNpcDialog(merchantHale(), kLeaveThisPlace)) return false;
+        if (merchantHale() == nullptr) return m_stoppedAt = "no Merchant Hale there", false;
+        if (!openNpcDialog(merchantHale(), kLeaveThisPlace)) return m_stoppedAt = "Hale's dialog without its way out", false;
         qv_uiedit::UEComponent* leave = scrolledNpcEntry(kLeaveThisPlace);
         run(2);
-        if (leave == nullptr || !tapOn(leave)) return false;
+        if (leave == nullptr || !tapOn(leave)) return m_stoppedAt = "Hale's way out not tapped", false;
         // The trial asks first.
+        std::string asked;
         if (until([] { return onMap(0) || settledPopUp() != nullptr; }, 600) && !onMap(0)) {
+            if (settledPopUp()->getMessageText() != nullptr) asked = settledPopUp()->getMessageText()->getPlainText();
             play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         }
-        if (!until([] { return onMap(0); }, 1800)) return false;
+        if (!until([] { return onMap(0); }, 1800)) {
+            return m_stoppedAt = "Hale's way out taken" + (asked.empty() ? std::string(" without a question") : ", \"" + asked + "\" answered"), false;
+        }
         ++sum.mapChanges;
         return true;
     }
@@ -1852,7 +1858,7 @@ protected:
             actionsThere = 0;
             return;
         }
-        ++sum.stopped["on the map of kind " + std::to_string(kind) + " with no end or way out: sent home"];
+        stoppedAt("on the map of kind " + std::to_string(kind) + " with no end or way out: sent home");
         // The world's own whole map, every module's NPCs standing on it.
         push(*play, "world_events.py", "left-home");
         until([] { return onMap(0); }, 1800);
@@ -18146,6 +18152,15 @@ protected:
     }
     // The HUD's dungeon window on its first tab with Moss Cave selected;
     // null (where it stopped kept) when a step did not come.
+    // Below the dungeons' level the HUD's button opens no window (its box
+    // says why): the window's plays have nothing to play then.
+    static constexpr int kDungeons2LevelText = 542;
+    bool dungeons2BelowTheirLevel() {
+        const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kDungeons2LevelText).c_str());
+        if (world()->getUser()->getLevel() >= least) return false;
+        ++sum.kinds["dungeons: below their level"];
+        return true;
+    }
     quorvel::UndercityUI* dungeons2Open() {
         closeAll();
         ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
@@ -18260,7 +18275,7 @@ protected:
     // did not come.
     bool dungeons2PlayTheRun() {
         lastAction = "Moss Cave";
-        if (!inWorld() || sceneKind() != 0) return false;
+        if (!inWorld() || sceneKind() != 0 || dungeons2BelowTheirLevel()) return false;
         quorvel::UndercityUI* w = dungeons2Open();
         if (w == nullptr) return stoppedAt("Moss Cave"), false;
         dungeons2CheckTheWindow(w, "before the run");
@@ -18345,7 +18360,7 @@ protected:
     // why when full (the window's own) or short of diamonds (the world's).
     void dungeons2PlayTheEnergy() {
         lastAction = "the dungeon energy";
-        if (!inWorld() || sceneKind() != 0) return;
+        if (!inWorld() || sceneKind() != 0 || dungeons2BelowTheirLevel()) return;
         quorvel::UndercityUI* w = dungeons2Open();
         if (w == nullptr) return stoppedAt("the dungeon energy");
         dungeons2CheckTheWindow(w, "opened");
@@ -20922,6 +20937,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     drops = envInt("QV_LONG_SESSION_DROPS", 0) != 0;
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     log = std::make_unique<LogTap>();
+    std::map<std::string, std::string> stoppedAfter;
     const auto start = Clock::now();
     playUntil = start + std::chrono::seconds(seconds);
     [&] {
@@ -20937,6 +20953,14 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
             act();
             recentActions.push_back(std::to_string(sum.actions) + " " + lastAction);
             if (recentActions.size() > 6) recentActions.erase(recentActions.begin());
+            // A stop's seed may not bring it back (the real clock): the
+            // actions that led to its first time are kept with it.
+            for (const auto& [where, n] : sum.stopped) {
+                if (stoppedAfter.count(where) != 0) continue;
+                std::string before;
+                for (const std::string& a : recentActions) before += (before.empty() ? "" : "; ") + a;
+                stoppedAfter[where] = before;
+            }
             readLog();
             // The standard output goes to the log: a line on the error
             // stream each fifty actions shows a long run going.
@@ -20969,7 +20993,10 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     }
     std::printf("  %zu controls tried; tried and showed no window:%s\n", tappedControls.size(), none.c_str());
     for (const auto& [what, n] : sum.forced) std::printf("  closed by force %dx: %s\n", n, what.c_str());
-    for (const auto& [where, n] : sum.stopped) std::printf("  stopped %dx: %s\n", n, where.c_str());
+    for (const auto& [where, n] : sum.stopped) {
+        std::printf("  stopped %dx: %s\n", n, where.c_str());
+        if (!stoppedAfter[where].empty()) std::printf("    first after: %s\n", stoppedAfter[where].c_str());
+    }
     for (const auto& [after, n] : sum.waitsRunOut) std::printf("  a server wait ran out %dx, begun after %s\n", n, after.c_str());
     for (const auto& [type, name] : kArrivals) {
         std::printf("  %s: %u\n", name.c_str(), PlaySession::received(type));
@@ -22388,6 +22415,30 @@ TEST_F(LongSessionRunTest, TheDungeonEnergyRunStarsGoalsAndWorldBossPlaysEachEnd
     EXPECT_GE(sum.compared["Moss Cave's entries against the account's last"], 5) << "reopened, after the run and after the login";
     EXPECT_GE(sum.compared["the dungeon energy against the account's last"], 5);
     EXPECT_GE(sum.compared["Moss Cave's stars against its runs"], 2);
+    endThePlays();
+}
+
+// The newcomer's made role is below the dungeons' level: the HUD's dungeon
+// button opens no window and its box names the level, so the window's plays
+// find nothing to play and stop nowhere (seed 4101's newcomer stopped at the
+// energy's window).
+TEST_F(LongSessionRunTest, BelowTheDungeonsLevelTheWindowsPlaysStopNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_LT(world()->getUser()->getLevel(), std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kDungeons2LevelText).c_str()));
+    dungeons2PlayTheEnergy();
+    EXPECT_FALSE(dungeons2PlayTheRun());
+    EXPECT_EQ(sum.kinds["dungeons: below their level"], 2);
+    // The level the plays read is the one the game keeps.
+    ASSERT_TRUE(tapOn(quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon)));
+    ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 300)) << "the button's box";
+    EXPECT_EQ(settledPopUp()->getMessageText()->getPlainText(), quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 543));
+    EXPECT_EQ(dungeonWindow(), nullptr);
+    ASSERT_TRUE(answerBox());
     endThePlays();
 }
 
