@@ -2202,6 +2202,15 @@ protected:
     // A stop counted, and the screen at the first stop of each kind kept
     // (long-session-stop-N.png, N in the order they came) to show why.
     void stoppedAt(const std::string& what) {
+        // The world's profession offer (a few seconds after a login's first
+        // attribute page) closes every window for its own: a play it cut
+        // short ends there, as a player's would, and is no stop.
+        if (PlaySession::received(quorvel::msg::kProfessionChangeReply) > offersBeforeTheAction &&
+            top<quorvel::ChangeProMenu>() != nullptr) {
+            ++sum.kinds["a play cut short by the world's profession offer"];
+            m_stoppedAt.clear();
+            return;
+        }
         const std::string where = what + " at " + m_stoppedAt;
         if (sum.stopped[where]++ == 0) play->screenshot("long-session-stop-" + std::to_string(sum.stopped.size()) + ".png");
         m_stoppedAt.clear();
@@ -20498,8 +20507,11 @@ protected:
         ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
     }
 
+    // The profession offers received when the session's action began.
+    uint32_t offersBeforeTheAction = UINT32_MAX;
     void act() {
         ++sum.actions;
+        offersBeforeTheAction = PlaySession::received(quorvel::msg::kProfessionChangeReply);
         comeHomeFromAStuckMap();
         if (sceneKind() == quorvel::hud::kSnowBattleKind) {
             ++sum.kinds["snow battle"];
@@ -22415,6 +22427,37 @@ TEST_F(LongSessionRunTest, TheDungeonEnergyRunStarsGoalsAndWorldBossPlaysEachEnd
     EXPECT_GE(sum.compared["Moss Cave's entries against the account's last"], 5) << "reopened, after the run and after the login";
     EXPECT_GE(sum.compared["the dungeon energy against the account's last"], 5);
     EXPECT_GE(sum.compared["Moss Cave's stars against its runs"], 2);
+    endThePlays();
+}
+
+// The world offers a change of path a few seconds after a login's first
+// attribute page, and the offer's window takes the place of every window: a
+// play whose window it took ends there, counted, and stops nowhere (seeds
+// 3910 and 4100 stopped so in the manor and the blood-soul divining).
+TEST_F(LongSessionRunTest, APlayCutShortByTheWorldsProfessionOfferStopsNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    offersBeforeTheAction = PlaySession::received(quorvel::msg::kProfessionChangeReply);
+    ASSERT_EQ(play->packetsOf(0x3500), 0) << "an attribute page asked before";
+    lastAction = "a play at the character frame";
+    ASSERT_TRUE(tapMenuEntry("1"));
+    ASSERT_TRUE(step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300));
+    run(10);
+    ASSERT_TRUE(tapIn("shuxing", frameWindow()));
+    ASSERT_TRUE(until([] { return top<quorvel::ChangeProMenu>() != nullptr; }, 900)) << "the world's offer";
+    EXPECT_EQ(frameWindow(), nullptr) << "the frame under the offer";
+    m_stoppedAt = "the character frame";
+    stoppedAt(lastAction);
+    EXPECT_EQ(sum.kinds["a play cut short by the world's profession offer"], 1);
+    closeAll();
+    // Once the offer is answered, a stop is a stop again.
+    m_stoppedAt = "the character frame";
+    stoppedAt(lastAction);
+    EXPECT_EQ(sum.stopped.size(), 1u);
+    sum.stopped.clear();
     endThePlays();
 }
 
