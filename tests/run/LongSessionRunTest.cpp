@@ -8082,6 +8082,7 @@ protected:
     }
     void rewardsPlayTheOnlineGift() {
         lastAction = "the online gifts";
+        if (!inWorld() || sceneKind() != 0) return;
         // The world tells the gift ready on a later ask: a player opens the
         // bag twice before giving up.
         for (int ask = 0; ask < 2 && rewardsGiftClaim() == nullptr; ++ask) {
@@ -14977,7 +14978,7 @@ protected:
     // gold) moves nothing and says why.
     void petsPlayTheSummon(bool ten) {
         lastAction = ten ? "the pet card summoning of ten" : "the pet card summoning of one";
-        if (petCardsBelowTheirLevel()) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         const auto before = petsHubCards();
         tapIn("b1", hub()->getSurface());
@@ -15100,7 +15101,7 @@ protected:
     // `name`: the card (unnamed, the seed chooses among the hub's).
     void petsPlayTheEvolution(const std::string& name = "", bool power = false) {
         lastAction = "the pet card evolution";
-        if (petCardsBelowTheirLevel()) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         int powerBefore = -1;
         if (power) {
             closeAll();
@@ -15262,7 +15263,7 @@ protected:
     // the sale list, the hub (reopened) and the magic array.
     void petsPlayTheSale() {
         lastAction = "the pet card sale";
-        if (petCardsBelowTheirLevel()) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         const auto before = petsHubCards();
         tapIn("b2", hub()->getSurface());
@@ -15436,7 +15437,7 @@ protected:
     // no candidate, is refused and moves nothing.
     void petsPlayTheAssist(int place = 0) {
         lastAction = "the pet magic array's assist";
-        if (petCardsBelowTheirLevel()) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         tapIn("b0", hub()->getSurface());
         if (!step("the magic array", [] { return petsArrayShown(); }, 600)) return stoppedAt(lastAction);
@@ -17609,6 +17610,7 @@ protected:
     }
     void rewards2PlayTheRecruiting() {
         lastAction = "the recruiting rewards";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!rewards2OpenTheRecruits()) return stoppedAt("the recruiting rewards");
         run(20);
         checkNumbers();
@@ -17955,6 +17957,7 @@ protected:
     // `which`: the bond's id to raise (0 any row with a button).
     void rewards2PlayTheAvatarSync(uint32_t which = 0) {
         lastAction = "the avatar's synchronisation";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!rewards2OpenTheSync()) return stoppedAt("the synchronisation page");
         run(20);
         checkNumbers();
@@ -18812,6 +18815,7 @@ protected:
     // chat window and on the strip only while the channel is on.
     void chat2PlayTheChannels(int which = -1) {
         lastAction = "the channel settings";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!chat2OpenTheChat()) return stoppedAt("the channel settings: the chat");
         if (!chat2OpenTheSettings()) return stoppedAt("the channel settings");
         run(10);
@@ -18909,6 +18913,7 @@ protected:
     }
     void chat2PlayThePrivateName(const std::string& wanted = "") {
         lastAction = "the chat's private name";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!chat2OpenTheChat()) return stoppedAt("the chat's private name: the chat");
         const std::string names[] = {"Bryn", "Corin", "Nobody" + std::to_string(10 + pick(90))};
         const std::string name = wanted.empty() ? names[pick(3)] : wanted;
@@ -18999,6 +19004,7 @@ protected:
     }
     void chat2PlayTheVoice(int toggle = -1, bool hold = true) {
         lastAction = "the voice settings";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!chat2OpenTheChat()) return stoppedAt("the voice settings: the chat");
         if (!chat2OpenTheVoiceSettings()) return stoppedAt("the voice settings");
         run(10);
@@ -22458,6 +22464,38 @@ TEST_F(LongSessionRunTest, APlayCutShortByTheWorldsProfessionOfferStopsNowhere) 
     stoppedAt(lastAction);
     EXPECT_EQ(sum.stopped.size(), 1u);
     sum.stopped.clear();
+    endThePlays();
+}
+
+// The plays of windows that open only at home play nothing on an event's map
+// (seed 4102 stopped at the recruiting rewards on the endless trial's), and
+// the map is left as it was.
+TEST_F(LongSessionRunTest, HomeWindowsPlaysOnAnEventsMapPlayNothingAndStopNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(joinFromTheActivityList([](const auto& r) { return r.name == kEvents[1]; }, 3)) << m_stoppedAt;
+    ASSERT_TRUE(until([] { return onMap(kTrialKind); }, 3600)) << "the trial's map";
+    run(30);
+    const std::pair<const char*, std::function<void()>> plays[] = {
+        {"the recruiting rewards", [this] { rewards2PlayTheRecruiting(); }},
+        {"the avatar's synchronisation", [this] { rewards2PlayTheAvatarSync(); }},
+        {"the online gifts", [this] { rewardsPlayTheOnlineGift(); }},
+        {"the pet card summoning", [this] { petsPlayTheSummon(false); }},
+        {"the pet card sale", [this] { petsPlayTheSale(); }},
+        {"the channel settings", [this] { chat2PlayTheChannels(); }},
+        {"the voice settings", [this] { chat2PlayTheVoice(); }},
+    };
+    for (const auto& [name, playIt] : plays) {
+        playIt();
+        EXPECT_TRUE(sum.stopped.empty()) << name << " stopped at " << (sum.stopped.empty() ? "" : sum.stopped.begin()->first);
+        sum.stopped.clear();
+        EXPECT_TRUE(onMap(kTrialKind)) << name << " left the trial's map";
+    }
+    for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
+    EXPECT_TRUE(onMap(0));
     endThePlays();
 }
 
