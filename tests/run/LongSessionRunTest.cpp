@@ -20365,7 +20365,22 @@ protected:
         }
     }
 
+    // A walk the last action set going (a world map's row, a tracker's row,
+    // an NPC tapped) ends before a play: its NPC's dialog opens on arrival
+    // and takes the place of whatever the play opened meanwhile.
+    void endTheWalk() {
+        closeAll();
+        // The sample map's farthest NPC is some 16 s away: three stands at most.
+        for (int i = 0; i < 3 && inWorld() && heroWalks(); ++i) standStill();
+        closeAll();
+    }
+    bool heroWalks() {
+        const sg2d::SGPoint p = world()->getUser()->getPosition();
+        run(5);
+        return inWorld() && std::fabs(world()->getUser()->getPosition().x - p.x) + std::fabs(world()->getUser()->getPosition().y - p.y) >= 0.5f;
+    }
     void playWhatTheLastSessionMadeAnswerable() {
+        endTheWalk();
         switch (pick(97)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
@@ -22496,6 +22511,43 @@ TEST_F(LongSessionRunTest, HomeWindowsPlaysOnAnEventsMapPlayNothingAndStopNowher
     }
     for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
     EXPECT_TRUE(onMap(0));
+    endThePlays();
+}
+
+// A world map's row sends the hero walking to its NPC, whose dialog opens on
+// his arrival in place of any window: a play begins once the walk has ended
+// (seed 4102's gem composition lost its pop-up to Trader Brisk's dialog).
+TEST_F(LongSessionRunTest, APlayBeginsOnceTheWalkAWorldMapRowSetGoingHasEnded) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NE(quorvel::MenuOpeners::open(quorvel::GameScene::currentWindows(), quorvel::MenuOpeners::kWorldMap), nullptr);
+    ASSERT_TRUE(until([] { return placesWorldMap() != nullptr && placesWorldMap()->getRowCount() > 0; }, 600)) << "the world map's rows";
+    // The farthest NPC's row in sight, so that the walk outlasts the map's closing.
+    quorvel::WorldMap* w = placesWorldMap();
+    const sg2d::SGPoint at = world()->getUser()->getPosition();
+    sg2d::SGNode* rowNode = nullptr;
+    float farthest = -1;
+    walkTree(w, [&](sg2d::SGNode* n) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+        if (c == nullptr || c->getName() != "LegionItem" || !reallyShown(c)) return;
+        if (c->getTag() < 0 || size_t(c->getTag()) >= w->getListPoints().size()) return;
+        const quorvel::MapInfoPoint& p = w->getListPoints()[size_t(c->getTag())];
+        const float d = std::hypot(float(p.firstByte) * 32 - at.x, float(p.secondByte) * 32 - at.y);
+        if (p.kind == quorvel::WorldMap::kNpc && d > farthest) rowNode = n, farthest = d;
+    });
+    ASSERT_NE(rowNode, nullptr) << "an NPC's row in sight";
+    ASSERT_TRUE(tapOn(rowNode));
+    run(20);
+    closeAll();
+    ASSERT_TRUE(heroWalks()) << "the walk to the row's NPC";
+    endTheWalk();
+    EXPECT_TRUE(clear()) << "a dialog or a window up as the play begins";
+    EXPECT_FALSE(heroWalks()) << "the hero still on his way";
+    run(120);
+    EXPECT_EQ(quorvel::NpcMenu::getInstance(), nullptr) << "the NPC's dialog came after the play began";
     endThePlays();
 }
 
