@@ -61,6 +61,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -1868,17 +1869,23 @@ protected:
     // Away from home longer than a player would stay: the live endless
     // trial neither ends nor offers a way out, so the world is told to send
     // the player home (its control port), and the summary says so.
+    // False with the step that failed in m_stoppedAt.
     bool leaveByHalesWayOut() {
         closeAll();
-        if (merchantHale() == nullptr || !openNpcDialog(merchantHale(), kLeaveThisPlace)) return false;
+        if (merchantHale() == nullptr) return m_stoppedAt = "no Merchant Hale there", false;
+        if (!openNpcDialog(merchantHale(), kLeaveThisPlace)) return m_stoppedAt = "Hale's dialog without its way out", false;
         qv_uiedit::UEComponent* leave = scrolledNpcEntry(kLeaveThisPlace);
         run(2);
-        if (leave == nullptr || !tapOn(leave)) return false;
+        if (leave == nullptr || !tapOn(leave)) return m_stoppedAt = "Hale's way out not tapped", false;
         // The trial asks first.
+        std::string asked;
         if (until([] { return onMap(0) || settledPopUp() != nullptr; }, 600) && !onMap(0)) {
+            if (settledPopUp()->getMessageText() != nullptr) asked = settledPopUp()->getMessageText()->getPlainText();
             play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         }
-        if (!until([] { return onMap(0); }, 1800)) return false;
+        if (!until([] { return onMap(0); }, 1800)) {
+            return m_stoppedAt = "Hale's way out taken" + (asked.empty() ? std::string(" without a question") : ", \"" + asked + "\" answered"), false;
+        }
         ++sum.mapChanges;
         return true;
     }
@@ -1894,7 +1901,7 @@ protected:
             actionsThere = 0;
             return;
         }
-        ++sum.stopped["on the map of kind " + std::to_string(kind) + " with no end or way out: sent home"];
+        stoppedAt("on the map of kind " + std::to_string(kind) + " with no end or way out: sent home");
         // The world's own whole map, every module's NPCs standing on it.
         push(*play, "world_events.py", "left-home");
         until([] { return onMap(0); }, 1800);
@@ -2238,6 +2245,15 @@ protected:
     // A stop counted, and the screen at the first stop of each kind kept
     // (long-session-stop-N.png, N in the order they came) to show why.
     void stoppedAt(const std::string& what) {
+        // The world's profession offer (a few seconds after a login's first
+        // attribute page) closes every window for its own: a play it cut
+        // short ends there, as a player's would, and is no stop.
+        if (PlaySession::received(quorvel::msg::kProfessionChangeReply) > offersBeforeTheAction &&
+            top<quorvel::ChangeProMenu>() != nullptr) {
+            ++sum.kinds["a play cut short by the world's profession offer"];
+            m_stoppedAt.clear();
+            return;
+        }
         const std::string where = what + " at " + m_stoppedAt;
         if (sum.stopped[where]++ == 0) play->screenshot("long-session-stop-" + std::to_string(sum.stopped.size()) + ".png");
         m_stoppedAt.clear();
@@ -8146,6 +8162,7 @@ protected:
     }
     void rewardsPlayTheOnlineGift() {
         lastAction = "the online gifts";
+        if (!inWorld() || sceneKind() != 0) return;
         // The world tells the gift ready on a later ask: a player opens the
         // bag twice before giving up.
         for (int ask = 0; ask < 2 && rewardsGiftClaim() == nullptr; ++ask) {
@@ -15041,7 +15058,7 @@ protected:
     // gold) moves nothing and says why.
     void petsPlayTheSummon(bool ten) {
         lastAction = ten ? "the pet card summoning of ten" : "the pet card summoning of one";
-        if (petCardsBelowTheirLevel()) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         const auto before = petsHubCards();
         tapIn("b1", hub()->getSurface());
@@ -15164,7 +15181,7 @@ protected:
     // `name`: the card (unnamed, the seed chooses among the hub's).
     void petsPlayTheEvolution(const std::string& name = "", bool power = false) {
         lastAction = "the pet card evolution";
-        if (petCardsBelowTheirLevel()) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         int powerBefore = -1;
         if (power) {
             closeAll();
@@ -15326,7 +15343,7 @@ protected:
     // the sale list, the hub (reopened) and the magic array.
     void petsPlayTheSale() {
         lastAction = "the pet card sale";
-        if (petCardsBelowTheirLevel()) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         const auto before = petsHubCards();
         tapIn("b2", hub()->getSurface());
@@ -15500,7 +15517,7 @@ protected:
     // no candidate, is refused and moves nothing.
     void petsPlayTheAssist(int place = 0) {
         lastAction = "the pet magic array's assist";
-        if (petCardsBelowTheirLevel()) return;
+        if (!inWorld() || sceneKind() != 0 || petCardsBelowTheirLevel()) return;
         if (!petsOpenTheHub()) return stoppedAt(lastAction);
         tapIn("b0", hub()->getSurface());
         if (!step("the magic array", [] { return petsArrayShown(); }, 600)) return stoppedAt(lastAction);
@@ -17673,6 +17690,7 @@ protected:
     }
     void rewards2PlayTheRecruiting() {
         lastAction = "the recruiting rewards";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!rewards2OpenTheRecruits()) return stoppedAt("the recruiting rewards");
         run(20);
         checkNumbers();
@@ -18019,6 +18037,7 @@ protected:
     // `which`: the bond's id to raise (0 any row with a button).
     void rewards2PlayTheAvatarSync(uint32_t which = 0) {
         lastAction = "the avatar's synchronisation";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!rewards2OpenTheSync()) return stoppedAt("the synchronisation page");
         run(20);
         checkNumbers();
@@ -18225,6 +18244,15 @@ protected:
     }
     // The HUD's dungeon window on its first tab with Moss Cave selected;
     // null (where it stopped kept) when a step did not come.
+    // Below the dungeons' level the HUD's button opens no window (its box
+    // says why): the window's plays have nothing to play then.
+    static constexpr int kDungeons2LevelText = 542;
+    bool dungeons2BelowTheirLevel() {
+        const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kDungeons2LevelText).c_str());
+        if (world()->getUser()->getLevel() >= least) return false;
+        ++sum.kinds["dungeons: below their level"];
+        return true;
+    }
     quorvel::UndercityUI* dungeons2Open() {
         closeAll();
         ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, quorvel::MainUI::kDungeon);
@@ -18339,7 +18367,7 @@ protected:
     // did not come.
     bool dungeons2PlayTheRun() {
         lastAction = "Moss Cave";
-        if (!inWorld() || sceneKind() != 0) return false;
+        if (!inWorld() || sceneKind() != 0 || dungeons2BelowTheirLevel()) return false;
         quorvel::UndercityUI* w = dungeons2Open();
         if (w == nullptr) return stoppedAt("Moss Cave"), false;
         dungeons2CheckTheWindow(w, "before the run");
@@ -18424,7 +18452,7 @@ protected:
     // why when full (the window's own) or short of diamonds (the world's).
     void dungeons2PlayTheEnergy() {
         lastAction = "the dungeon energy";
-        if (!inWorld() || sceneKind() != 0) return;
+        if (!inWorld() || sceneKind() != 0 || dungeons2BelowTheirLevel()) return;
         quorvel::UndercityUI* w = dungeons2Open();
         if (w == nullptr) return stoppedAt("the dungeon energy");
         dungeons2CheckTheWindow(w, "opened");
@@ -18867,6 +18895,7 @@ protected:
     // chat window and on the strip only while the channel is on.
     void chat2PlayTheChannels(int which = -1) {
         lastAction = "the channel settings";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!chat2OpenTheChat()) return stoppedAt("the channel settings: the chat");
         if (!chat2OpenTheSettings()) return stoppedAt("the channel settings");
         run(10);
@@ -18964,6 +18993,7 @@ protected:
     }
     void chat2PlayThePrivateName(const std::string& wanted = "") {
         lastAction = "the chat's private name";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!chat2OpenTheChat()) return stoppedAt("the chat's private name: the chat");
         const std::string names[] = {"Bryn", "Corin", "Nobody" + std::to_string(10 + pick(90))};
         const std::string name = wanted.empty() ? names[pick(3)] : wanted;
@@ -19054,6 +19084,7 @@ protected:
     }
     void chat2PlayTheVoice(int toggle = -1, bool hold = true) {
         lastAction = "the voice settings";
+        if (!inWorld() || sceneKind() != 0) return;
         if (!chat2OpenTheChat()) return stoppedAt("the voice settings: the chat");
         if (!chat2OpenTheVoiceSettings()) return stoppedAt("the voice settings");
         run(10);
@@ -20495,7 +20526,22 @@ protected:
         }
     }
 
+    // A walk the last action set going (a world map's row, a tracker's row,
+    // an NPC tapped) ends before a play: its NPC's dialog opens on arrival
+    // and takes the place of whatever the play opened meanwhile.
+    void endTheWalk() {
+        closeAll();
+        // The sample map's farthest NPC is some 16 s away: three stands at most.
+        for (int i = 0; i < 3 && inWorld() && heroWalks(); ++i) standStill();
+        closeAll();
+    }
+    bool heroWalks() {
+        const sg2d::SGPoint p = world()->getUser()->getPosition();
+        run(5);
+        return inWorld() && std::fabs(world()->getUser()->getPosition().x - p.x) + std::fabs(world()->getUser()->getPosition().y - p.y) >= 0.5f;
+    }
     void playWhatTheLastSessionMadeAnswerable() {
+        endTheWalk();
         switch (pick(97)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
@@ -20651,8 +20697,11 @@ protected:
         ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
     }
 
+    // The profession offers received when the session's action began.
+    uint32_t offersBeforeTheAction = UINT32_MAX;
     void act() {
         ++sum.actions;
+        offersBeforeTheAction = PlaySession::received(quorvel::msg::kProfessionChangeReply);
         comeHomeFromAStuckMap();
         if (sceneKind() == quorvel::hud::kSnowBattleKind) {
             ++sum.kinds["snow battle"];
@@ -21147,6 +21196,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     drops = envInt("QV_LONG_SESSION_DROPS", 0) != 0;
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     log = std::make_unique<LogTap>();
+    std::map<std::string, std::string> stoppedAfter;
     const auto start = Clock::now();
     playUntil = start + std::chrono::seconds(seconds);
     [&] {
@@ -21162,6 +21212,14 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
             act();
             recentActions.push_back(std::to_string(sum.actions) + " " + lastAction);
             if (recentActions.size() > 6) recentActions.erase(recentActions.begin());
+            // A stop's seed may not bring it back (the real clock): the
+            // actions that led to its first time are kept with it.
+            for (const auto& [where, n] : sum.stopped) {
+                if (stoppedAfter.count(where) != 0) continue;
+                std::string before;
+                for (const std::string& a : recentActions) before += (before.empty() ? "" : "; ") + a;
+                stoppedAfter[where] = before;
+            }
             readLog();
             // The standard output goes to the log: a line on the error
             // stream each fifty actions shows a long run going.
@@ -21194,7 +21252,10 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     }
     std::printf("  %zu controls tried; tried and showed no window:%s\n", tappedControls.size(), none.c_str());
     for (const auto& [what, n] : sum.forced) std::printf("  closed by force %dx: %s\n", n, what.c_str());
-    for (const auto& [where, n] : sum.stopped) std::printf("  stopped %dx: %s\n", n, where.c_str());
+    for (const auto& [where, n] : sum.stopped) {
+        std::printf("  stopped %dx: %s\n", n, where.c_str());
+        if (!stoppedAfter[where].empty()) std::printf("    first after: %s\n", stoppedAfter[where].c_str());
+    }
     for (const auto& [after, n] : sum.waitsRunOut) std::printf("  a server wait ran out %dx, begun after %s\n", n, after.c_str());
     for (const auto& [type, name] : kArrivals) {
         std::printf("  %s: %u\n", name.c_str(), PlaySession::received(type));
@@ -22642,6 +22703,130 @@ TEST_F(LongSessionRunTest, TheDungeonEnergyRunStarsGoalsAndWorldBossPlaysEachEnd
     EXPECT_GE(sum.compared["Moss Cave's entries against the account's last"], 5) << "reopened, after the run and after the login";
     EXPECT_GE(sum.compared["the dungeon energy against the account's last"], 5);
     EXPECT_GE(sum.compared["Moss Cave's stars against its runs"], 2);
+    endThePlays();
+}
+
+// The world offers a change of path a few seconds after a login's first
+// attribute page, and the offer's window takes the place of every window: a
+// play whose window it took ends there, counted, and stops nowhere (seeds
+// 3910 and 4100 stopped so in the manor and the blood-soul divining).
+TEST_F(LongSessionRunTest, APlayCutShortByTheWorldsProfessionOfferStopsNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    offersBeforeTheAction = PlaySession::received(quorvel::msg::kProfessionChangeReply);
+    ASSERT_EQ(play->packetsOf(0x3500), 0) << "an attribute page asked before";
+    lastAction = "a play at the character frame";
+    ASSERT_TRUE(tapMenuEntry("1"));
+    ASSERT_TRUE(step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300));
+    run(10);
+    ASSERT_TRUE(tapIn("shuxing", frameWindow()));
+    ASSERT_TRUE(until([] { return top<quorvel::ChangeProMenu>() != nullptr; }, 900)) << "the world's offer";
+    EXPECT_EQ(frameWindow(), nullptr) << "the frame under the offer";
+    m_stoppedAt = "the character frame";
+    stoppedAt(lastAction);
+    EXPECT_EQ(sum.kinds["a play cut short by the world's profession offer"], 1);
+    closeAll();
+    // Once the offer is answered, a stop is a stop again.
+    m_stoppedAt = "the character frame";
+    stoppedAt(lastAction);
+    EXPECT_EQ(sum.stopped.size(), 1u);
+    sum.stopped.clear();
+    endThePlays();
+}
+
+// The plays of windows that open only at home play nothing on an event's map
+// (seed 4102 stopped at the recruiting rewards on the endless trial's), and
+// the map is left as it was.
+TEST_F(LongSessionRunTest, HomeWindowsPlaysOnAnEventsMapPlayNothingAndStopNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(joinFromTheActivityList([](const auto& r) { return r.name == kEvents[1]; }, 3)) << m_stoppedAt;
+    ASSERT_TRUE(until([] { return onMap(kTrialKind); }, 3600)) << "the trial's map";
+    run(30);
+    const std::pair<const char*, std::function<void()>> plays[] = {
+        {"the recruiting rewards", [this] { rewards2PlayTheRecruiting(); }},
+        {"the avatar's synchronisation", [this] { rewards2PlayTheAvatarSync(); }},
+        {"the online gifts", [this] { rewardsPlayTheOnlineGift(); }},
+        {"the pet card summoning", [this] { petsPlayTheSummon(false); }},
+        {"the pet card sale", [this] { petsPlayTheSale(); }},
+        {"the channel settings", [this] { chat2PlayTheChannels(); }},
+        {"the voice settings", [this] { chat2PlayTheVoice(); }},
+    };
+    for (const auto& [name, playIt] : plays) {
+        playIt();
+        EXPECT_TRUE(sum.stopped.empty()) << name << " stopped at " << (sum.stopped.empty() ? "" : sum.stopped.begin()->first);
+        sum.stopped.clear();
+        EXPECT_TRUE(onMap(kTrialKind)) << name << " left the trial's map";
+    }
+    for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
+    EXPECT_TRUE(onMap(0));
+    endThePlays();
+}
+
+// A world map's row sends the hero walking to its NPC, whose dialog opens on
+// his arrival in place of any window: a play begins once the walk has ended
+// (seed 4102's gem composition lost its pop-up to Trader Brisk's dialog).
+TEST_F(LongSessionRunTest, APlayBeginsOnceTheWalkAWorldMapRowSetGoingHasEnded) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NE(quorvel::MenuOpeners::open(quorvel::GameScene::currentWindows(), quorvel::MenuOpeners::kWorldMap), nullptr);
+    ASSERT_TRUE(until([] { return placesWorldMap() != nullptr && placesWorldMap()->getRowCount() > 0; }, 600)) << "the world map's rows";
+    // The farthest NPC's row in sight, so that the walk outlasts the map's closing.
+    quorvel::WorldMap* w = placesWorldMap();
+    const sg2d::SGPoint at = world()->getUser()->getPosition();
+    sg2d::SGNode* rowNode = nullptr;
+    float farthest = -1;
+    walkTree(w, [&](sg2d::SGNode* n) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+        if (c == nullptr || c->getName() != "LegionItem" || !reallyShown(c)) return;
+        if (c->getTag() < 0 || size_t(c->getTag()) >= w->getListPoints().size()) return;
+        const quorvel::MapInfoPoint& p = w->getListPoints()[size_t(c->getTag())];
+        const float d = std::hypot(float(p.firstByte) * 32 - at.x, float(p.secondByte) * 32 - at.y);
+        if (p.kind == quorvel::WorldMap::kNpc && d > farthest) rowNode = n, farthest = d;
+    });
+    ASSERT_NE(rowNode, nullptr) << "an NPC's row in sight";
+    ASSERT_TRUE(tapOn(rowNode));
+    run(20);
+    closeAll();
+    ASSERT_TRUE(heroWalks()) << "the walk to the row's NPC";
+    endTheWalk();
+    EXPECT_TRUE(clear()) << "a dialog or a window up as the play begins";
+    EXPECT_FALSE(heroWalks()) << "the hero still on his way";
+    run(120);
+    EXPECT_EQ(quorvel::NpcMenu::getInstance(), nullptr) << "the NPC's dialog came after the play began";
+    endThePlays();
+}
+
+// The newcomer's made role is below the dungeons' level: the HUD's dungeon
+// button opens no window and its box names the level, so the window's plays
+// find nothing to play and stop nowhere (seed 4101's newcomer stopped at the
+// energy's window).
+TEST_F(LongSessionRunTest, BelowTheDungeonsLevelTheWindowsPlaysStopNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_LT(world()->getUser()->getLevel(), std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kDungeons2LevelText).c_str()));
+    dungeons2PlayTheEnergy();
+    EXPECT_FALSE(dungeons2PlayTheRun());
+    EXPECT_EQ(sum.kinds["dungeons: below their level"], 2);
+    // The level the plays read is the one the game keeps.
+    ASSERT_TRUE(tapOn(quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon)));
+    ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 300)) << "the button's box";
+    EXPECT_EQ(settledPopUp()->getMessageText()->getPlainText(), quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 543));
+    EXPECT_EQ(dungeonWindow(), nullptr);
+    ASSERT_TRUE(answerBox());
     endThePlays();
 }
 

@@ -5,7 +5,9 @@ gold its arrival gives, a floor's detail (0x4333) lists the items and
 counts its clearing puts in the bag, a turned card of the player's (0x430c)
 is the item and count the bag gets with it, another player's card gives the
 player nothing, and every card a dungeon run turns up is on the drop list
-(0x4322) its entry window shows."""
+(0x4322) its entry window shows. Played over one link, each run's end is
+its own entry's: a Moss Cave run after a tower floor ends with its sheet
+and stars, a floor after it with the floor's, each once."""
 
 import collections
 import os
@@ -148,8 +150,44 @@ def card_faults(where, replies, drops):
     return faults, turned
 
 
-def main():
+def link_faults():
+    """One link's entries, each followed by its arrival: a floor, Moss Cave,
+    a floor again, then home."""
+    import game_server
+    import world_handovers_test as link
+    script = world.world_script(1, still=True, dungeons=True)
+    # The card offer's pause holds a still world's link: not what is checked.
+    for actions in script["replies"].values():
+        for action in actions:
+            if action.get("do") == "sleep":
+                action["ms"] = 0
+    server = game_server.Server(script)
+    server.start_listening()
+    client = link.Client(server.game.getsockname()[1])
     faults = set()
+    try:
+        client.ask(int(link.LOGIN), link.text("sample1"))
+        client.ask(int(ARRIVAL, 16))
+        steps = (("a floor", FLOOR_ENTRY, 1, ["0x4338"]), ("Moss Cave after a floor", DUNGEON_ENTRY, 1, ["0x4317", "0x4379"]),
+                 ("a floor after Moss Cave", FLOOR_ENTRY, 1, ["0x4338"]), ("home", None, 0, []))
+        for what, entry, which, ends in steps:
+            if entry is not None:
+                client.ask(int(entry, 16), struct.pack("<I", which) + (struct.pack("<IB", 0, 0) if entry == DUNGEON_ENTRY else b""))
+            got = [hex(kind) for kind, _flag, _body in client.ask(int(ARRIVAL, 16)) if kind in (0x4317, 0x4338, 0x4379)]
+            if got != ends:
+                faults.add("one link: the arrival after %s brings %s, not %s" % (what, got, ends))
+    finally:
+        client.close()
+        server.stopping = True
+        for conn in list(server.connections):
+            conn.close()
+        server.game.close()
+        server.control.close()
+    return faults
+
+
+def main():
+    faults = link_faults()
     for where, script in worlds():
         replies = script["replies"]
         drops = set()

@@ -54,7 +54,9 @@ Written from the wire layouts of the dungeon messages:
                                u32 kills, u32 grade 5 (S), u32 grade 3 (B),
                                eight u32 bonuses, u32 experience, u32 gold)
                                with the sheet's experience (0x3505) and gold
-                               (0x350c) given, once a run,
+                               (0x350c) given, once a run (while no tower
+                               floor was entered since: the last entry's
+                               end comes, on the same link too),
                                and, 6.5 s later (the sheet shown), 0x430a the
                                card-flip offer: u32 20 s first phase, u32
                                20 s free phase, u32 10 s more to leave, u8 4
@@ -501,7 +503,10 @@ def merge(into, own_legion=True):
         [{"do": "world", "op": "module", "module": MODULE, "what": "enter", "reply": ENTRY_REFUSED}] +
         [dict(a, **let_in) for a in dungeon_map + units + [success("0x4377", challenge_goals())]])
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
-    into.setdefault("0x4336", []).extend([success("0x4337", [])] + floor_map)
+    # A floor entered after a dungeon is the last entry: the dungeon's end
+    # is not its end.
+    into.setdefault("0x4336", []).extend([{"do": "world", "op": "module", "module": MODULE, "what": "floor"},
+                                          success("0x4337", [])] + floor_map)
     into.setdefault(ARRIVAL, []).extend(run_end())
     extend(into, legion_window_replies())
     extend(into, event_replies())
@@ -516,7 +521,7 @@ ARRIVAL = "0x3417"
 def run_end():
     """After a dungeon's entry (and no floor's) the dungeon's score, after a
     floor's entry the floor's; then, the sheet shown, the card offer."""
-    dungeon = {"seen": "0xd030", "unseen": "0x4336", "if_state": ENTERED}
+    dungeon = {"seen": "0xd030", "if_state": ENTERED}
     floor = {"seen": "0x4336"}
     out = []
     floor_items = [a for item, _name, quality, count in FLOOR_REWARDS
@@ -624,7 +629,8 @@ def value(state, name):
     if name == "gift":
         return int(shares_made(state) < max(n for _t, _x, _r, n in SHARES))
     if name == "entered":
-        # The last entry asked for was let in (a world without one: yes).
+        # The last entry asked for was a dungeon's, let in (a world without
+        # one: yes); a tower floor's entry after it is the last one.
         with state.lock:
             return int(state.modules.get(MODULE, {}).get("entered", 1))
     raise ValueError("the dungeons hold no value %r" % name)
@@ -681,6 +687,10 @@ def run(state, action, request, reply_type):
         return buy_energy(state, action, request, reply_type)
     if action.get("what") == "enter":
         return enter(state, request, reply_type)
+    if action.get("what") == "floor":
+        with state.lock:
+            _own(state)["entered"] = 0
+        return None
     if action.get("what") == "sacrifice":
         return sacrifice(state, reply_type)
     if action.get("what") == "answer":
