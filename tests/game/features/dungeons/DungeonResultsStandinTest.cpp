@@ -33,9 +33,11 @@ using Answer = nettest::StandinAnswer;
 const std::set<uint32_t> kRoles = {1001, 1002, 1101};
 
 std::vector<Answer> dungeonResultAnswers() {
+    // A reward is one hand-over: its later pieces come in its chain.
     return nettest::standinAnswers(
         "import world, world_dungeons\n"
-        "into = world_dungeons.merge({'0x2006': world.entry_replies()})\n");
+        "into = world_dungeons.merge({'0x2006': world.entry_replies()})\n",
+        nettest::Chains::kFollowed);
 }
 
 TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
@@ -46,7 +48,9 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
     // The last sheet's experience and gold, the floor's rewards and the last
     // own card's item: what the pushes after them hand over.
     uint32_t sheetExp = 0, sheetGold = 0;
-    std::string handedOver, floorRewards, cardItem;
+    // A hand-over pushes its pieces one a push, its first piece last.
+    std::multiset<std::string> handedOver, floorRewards;
+    std::string cardItem;
     int expPushes = 0, goldPushes = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
@@ -84,7 +88,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 if (a.request == "0x430b") {
                     EXPECT_EQ(names, cardItem + ";") << "the turned card's item";
                 } else {
-                    handedOver += names;
+                    handedOver.insert(names);
                 }
                 break;
             }
@@ -133,7 +137,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 ASSERT_NE(r, nullptr);
                 EXPECT_FALSE(r->rewards.empty());
                 floorRewards.clear();
-                for (const auto& reward : r->rewards) floorRewards += reward.name + ";";
+                for (const auto& reward : r->rewards) floorRewards.insert(reward.name + ";");
                 break;
             }
             case 0x4337: EXPECT_EQ(a.flag, 0); break;
