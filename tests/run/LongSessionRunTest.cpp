@@ -1755,7 +1755,10 @@ protected:
         UnderCityReward* reward = top<UnderCityReward>();
         if (reward == nullptr) return false;
         play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
-        if (!step("a card turned", [reward] { return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped(); })) return false;
+        if (!step("a card turned", [reward] {
+                return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped() || cardRefusedForAFullBag();
+            })) return false;
+        if (!reward->getCard(0)->isFlipped()) ++sum.kinds["tower: a card refused for a full bag"];
         if (top<UnderCityReward>() == reward && chance(paidFlipChance)) flipAPaidCard(reward);
         if (top<UnderCityReward>() == reward) tapIn("close", reward);
         if (!step("the leave question", [] {
@@ -1767,6 +1770,11 @@ protected:
         return true;
     }
 
+    // A card whose item the bag has no room for stays down, the world
+    // saying why and taking no price.
+    static bool cardRefusedForAFullBag() {
+        return bagPack()->getItemCount() >= bagPack()->getSize() && calm() && PlaySession::noticeText() == kShopBagFull;
+    }
     // How often a tower trip turns a second card.
     double paidFlipChance = 0.6;
     // The next card turned for its slot's gold (a free slot too; a diamond
@@ -1797,6 +1805,10 @@ protected:
                    (reward->getCard(card)->isFlipped() && quorvel::g_userData->getGold() == gold - cost && calm());
         }, 600);
         if (top<UnderCityReward>() != reward) return;
+        if (!turned && cardRefusedForAFullBag() && quorvel::g_userData->getGold() == gold) {
+            ++sum.kinds["tower: a card refused for a full bag"];
+            return;
+        }
         ++sum.kinds["card flip paid"];
         ++sum.compared["the wallet after a card flip"];
         if (!turned) {

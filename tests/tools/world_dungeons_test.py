@@ -73,6 +73,9 @@ def outcome(actions, seen, body=b"", role=OWN_ROLES[0]):
             elif do == "world" and op == "buy":
                 template, count = action["item"][:2]
                 got["items"][template] += count
+                # A hand-over's answer comes with it (a turned card).
+                if action.get("body") is not None:
+                    got["answers"][action.get("reply")].append((action["body"], 0))
             run(action.get("then", []))
     run(actions)
     return got

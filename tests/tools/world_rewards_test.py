@@ -8,8 +8,11 @@ update reward is the account's: its first look asks for the download,
 its later looks (another link, a login again) offer the claim, which pays
 once; another account on the same link has its own first look. Every
 giver into the bag (the claims, the tower's reward, a mail's items, a
-market purchase, a mission's hand-in) takes the same room: a piece that
-stacks onto a held stack needs no cell, the rest a cell each, all or none.
+market purchase, a mission's hand-in, a tower floor's rewards, a turned
+card's item) takes the same room: a piece that stacks onto a held stack
+needs no cell, the rest a cell each, all or none; a dungeon's reward the
+bag cannot take is refused whole as the client reads it ("The bag is
+full.", the floor's as the dungeon's refusal, a card before its price).
 """
 
 import os
@@ -24,6 +27,8 @@ import world_details_test  # noqa: E402
 import world_inventory  # noqa: E402
 import world_auction  # noqa: E402
 import world_base  # noqa: E402
+import world_card_flip  # noqa: E402
+import world_dungeons  # noqa: E402
 import world_mail  # noqa: E402
 import world_rewards  # noqa: E402
 import world_soul  # noqa: E402
@@ -258,6 +263,75 @@ def bag_rule_faults():
     return faults
 
 
+# A dungeon's rewards follow the same rule, as one hand-over each: a tower
+# floor's on the arrival after the floor's entry (its refusal the dungeon's
+# 0x430e: the arrival request has no answer of its own), a turned card's
+# item with the card's answer (refused before the flip's price). Each row:
+# what gives, the requests before it, its request and body, the type its
+# refusal comes as, the type that shows it given (None: none), its goods.
+FLOOR_ENTRY, FLOOR, CARD_FLIP, CARD_ANSWER, DUNGEON_REFUSAL = 0x4336, 1, 0x430B, 0x430C, 0x430E
+LEATHER_CARD, RUBY_CARD = 2, 7  # (card 1, Rubies too, also turns another's)
+PAID_SLOT = 1  # the flip after the free one costs 100 gold
+DUNGEON_GIVERS = [
+    ("a tower floor's rewards", [(FLOOR_ENTRY, u32(FLOOR))], MAP_READY, b"", DUNGEON_REFUSAL, None,
+     [(t, n, world_dungeons.REWARD_KINDS[t]) for t, _name, _q, n in world_dungeons.FLOOR_REWARDS]),
+    ("a card of five Leather Vests", [], CARD_FLIP, bytes([LEATHER_CARD]), CARD_ANSWER, CARD_ANSWER,
+     [(g[0], g[1], g[3]) for g in world_dungeons.card_goods(LEATHER_CARD)]),
+    ("a card of two Rubies", [], CARD_FLIP, bytes([RUBY_CARD]), CARD_ANSWER, CARD_ANSWER,
+     [(g[0], g[1], g[3]) for g in world_dungeons.card_goods(RUBY_CARD)]),
+]
+
+
+def dungeon_reward_faults():
+    """Each reward of DUNGEON_GIVERS into a bag set as each case says:
+    given whole (its goods' counts grown, its showing answer flag 0, no
+    refusal) or refused whole (one refusal of its type, "The bag is full.",
+    the bag as it was, and for a card the wallet too)."""
+    faults = []
+    for name, before, kind, body, refusal, shown, goods in DUNGEON_GIVERS:
+        cells = world_state.cells_needed([], [(t, k) for t, _n, k in goods])
+        stacking = all(world_state.stacks(k) for _t, _n, k in goods)
+        cases = [("a full bag holding their stacks", True, 0, stacking),
+                 ("a full bag without them", False, 0, False),
+                 ("a cell fewer than they need", False, cells - 1, False),
+                 ("as many cells as they need", False, cells, True)]
+        for case, held, free, gives in cases:
+            w = World(RULE_FLAGS)
+            try:
+                client, _arrival = w.login("sample1")
+                state = w.server.connections[-1].state
+                client.role = state.role
+                for step, step_body in before:
+                    client.ask(step, step_body)
+                with state.lock:
+                    bag_as(state, goods, held, free)
+                    state.modules.setdefault(world_card_flip.MODULE, {})["next"] = PAID_SLOT
+                    before_bag, wallet = repr(state.bag), dict(state.wallet)
+                    wanted = world_details_test.bag_counts(state)
+                frames = client.ask(kind, body)
+                refused = [(f, said(b)) for f, b in of(frames, refusal) if f != 0]
+                # The answers that show it given (the card turned).
+                shows = [f for f, _b in of(frames, shown) if f == 0] if shown is not None else None
+                with state.lock:
+                    now = world_details_test.bag_counts(state)
+                    bag_kept, wallet_kept = repr(state.bag) == before_bag, state.wallet == wallet
+                for t, n, _k in goods:
+                    wanted[t] = wanted.get(t, 0) + n
+                if gives and (refused or shows not in (None, [0]) or any(now.get(t, 0) != wanted[t] for t in wanted)):
+                    faults.append("%s into %s: refused %s, shown %s, the goods %s (wanted %s)" % (
+                        name, case, refused, shows, {t: now.get(t, 0) for t, _n, _k in goods},
+                        {t: wanted[t] for t, _n, _k in goods}))
+                if not gives and (refused != [(1, world_state.BAG_FULL)] or shows or not bag_kept or
+                                  (shown is not None and not wallet_kept)):
+                    faults.append("%s into %s: refused %s, shown %s, the bag %s, the wallet %s" % (
+                        name, case, refused, shows, "kept" if bag_kept else "moved",
+                        "kept" if wallet_kept else "moved"))
+                client.close()
+            finally:
+                w.stop()
+    return faults
+
+
 def gold_pushes(frames):
     return [body for _f, body in of(frames, MONEY_PUSH) if body[0] == GOLD_KIND]
 
@@ -311,7 +385,7 @@ def update_faults(w):
 
 def main():
     faults = world_details_test.each_world((once_faults, full_bag_faults, arrival_pay_faults, update_faults),
-                                           lambda: World(FLAGS)) + bag_rule_faults()
+                                           lambda: World(FLAGS)) + bag_rule_faults() + dungeon_reward_faults()
     return world_details_test.printed(
         faults, "the daily rewards pay once an account, the arrival's pay too")
 

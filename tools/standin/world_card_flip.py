@@ -13,10 +13,14 @@ price of the slot the next one uses.
                            0x430c flag 1 and why, the card stays down and
                            nothing is taken. Past the list a flip is free.
                            The refused card (world_dungeons.REFUSED_CARD)
-                           takes nothing.
+                           takes nothing. A card whose item the bag has no
+                           room for is refused the same way, "The bag is
+                           full.", before any price.
 
 The card's answers run only while "module:world_card_flip:paid" holds.
 """
+
+import world_state
 
 MODULE = "world_card_flip"
 FREE, GOLD, DIAMONDS = 0, 1, 2
@@ -66,16 +70,22 @@ def run(state, action, request, reply_type):
         data["paid"] = False
         if card not in world_dungeons.CARDS or card == world_dungeons.REFUSED_CARD:
             return
+        # Refused before the price: a card turned shows its item in the bag.
+        fits = state.has_room(state.bag, 1, world_dungeons.card_goods(card))
         chosen = slot_for(_slots(), data.get("next", 0), state.wallet)
-        if chosen is None:
+        if fits and chosen is None:
             data["paid"] = True
             return
-        index, kind, cost = chosen
-        currency = CURRENCY.get(kind)
-        paid = currency is None or cost == 0 or state.pay(currency, cost)
+        paid = False
+        if fits:
+            index, kind, cost = chosen
+            currency = CURRENCY.get(kind)
+            paid = currency is None or cost == 0 or state.pay(currency, cost)
         if paid:
             data["next"], data["paid"] = index + 1, True
-    if not paid:
+    if not fits:
+        state.refuse(reply_type, world_state.BAG_FULL)
+    elif not paid:
         state.refuse(reply_type, SHORT[kind])
     elif currency is not None and cost:
         state.money_push(currency, -cost)

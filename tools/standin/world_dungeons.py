@@ -68,7 +68,10 @@ Written from the wire layouts of the dungeon messages:
                                quality, u16 icon, u32 0, u16 count, item name,
                                u32 the flipping role (the asking role's own:
                                one answer per sample role), then the card's
-                               item and count in the bag (0x2504); card 1
+                               item and count in the bag (0x2504), all of it
+                               or none: a card the bag has no room for is
+                               refused (flag 1, "The bag is full.") before
+                               its price, and stays down; card 1
                                also turns card 7 for another player; card 12
                                is refused with a text; every card turns up
                                one of the drop list's items
@@ -87,7 +90,10 @@ Written from the wire layouts of the dungeon messages:
                                tower's score (the bonus3 left out), its
                                experience and gold given and the floor's
                                rewards (0x4333's) in the bag, once a run,
-                               and, 6.5 s later, the same card-flip offer
+                               all of them or none (without room for them
+                               all 0x430e flag 1 "The bag is full." and that
+                               run's rewards are not given), and, 6.5 s
+                               later, the same card-flip offer
   0x4370 settings, u32 id    -> 0x4371: u32 challenge value 7, u8 1 normal
                                goal, u8 4 challenge goals (u32 picture, text,
                                u8 reached, u8 n rewards: i32 item, i32 icon,
@@ -341,13 +347,34 @@ def card_offer():
     return world_card_flip.offer_actions() + [success("0x430a", reward_offer())]
 
 
-def handed_over(template, count, quality):
-    """A reward put in the bag: equipment a piece a cell, the rest on one
-    stack."""
-    name, icon = world_base.ITEMS[template]
-    kind = REWARD_KINDS[template]
-    pieces = [1] * count if kind == 1 else [count]
-    return [{"do": "world", "op": "buy", "price": 0, "item": [template, n, name, kind, quality, icon]} for n in pieces]
+def reward_goods(rewards):
+    """The pieces of rewards ((template, count, quality) each) as the bag
+    takes them: equipment a piece a cell, the rest on one stack."""
+    goods = []
+    for template, count, quality in rewards:
+        name, icon = world_base.ITEMS[template]
+        kind = REWARD_KINDS[template]
+        goods += [[template, n, name, kind, quality, icon] for n in ([1] * count if kind == 1 else [count])]
+    return goods
+
+
+def handed_over(rewards, reply, body=None):
+    """A reward put in the bag as one hand-over: its first piece bought for
+    nothing, the rest in its "then", so it goes whole or not at all; the
+    answer (a body of `reply`) only when it went, else `reply` refuses it
+    with the bag full."""
+    goods = reward_goods(rewards)
+    first = {"do": "world", "op": "buy", "price": 0, "item": goods[0], "reply": reply,
+             "then": [{"do": "world", "op": "buy", "price": 0, "item": g} for g in goods[1:]]}
+    if body is not None:
+        first["body"] = body
+    return first
+
+
+def card_goods(number):
+    """What an own turned card puts in the bag."""
+    _caption, quality, _icon, count, name = CARDS[number]
+    return reward_goods([(item_template(name), count, quality)])
 
 
 def card(number, owner):
@@ -371,9 +398,9 @@ def flips():
             continue
         _caption, quality, _icon, count, name = CARDS[n]
         for role in own_roles():
-            out.append(dict(success("0x430c", card(n, role), if_body="%02x" % n, if_role=role), **paid))
-            out += [dict(a, if_body="%02x" % n, if_role=role, **paid)
-                    for a in handed_over(item_template(name), count, quality)]
+            # The card shows only with its item in the bag.
+            out.append(dict(handed_over([(item_template(name), count, quality)], "0x430c", card(n, role)),
+                            if_body="%02x" % n, if_role=role, **paid))
         if n == OTHERS_CARD[0]:
             out.append(dict(success("0x430c", card(OTHERS_CARD[1], OTHER_ROLE), if_body="%02x" % n), **paid))
     return out
@@ -524,8 +551,10 @@ def run_end():
     dungeon = {"seen": "0xd030", "if_state": ENTERED}
     floor = {"seen": "0x4336"}
     out = []
-    floor_items = [a for item, _name, quality, count in FLOOR_REWARDS
-                   for a in handed_over(item, count, quality)]
+    # The arrival request has no answer of its own: a floor's reward the
+    # bag cannot take is refused with the dungeon's refusal.
+    floor_items = [handed_over([(item, count, quality) for item, _name, quality, count in FLOOR_REWARDS],
+                               ENTRY_REFUSED)]
     for sheet, values, items, when in ((success("0x4317", score(SCORE)), SCORE, [], dungeon),
                                        (success("0x4338", score(TOWER_SCORE, tower=True)), TOWER_SCORE, floor_items,
                                         floor)):

@@ -125,6 +125,8 @@ def default_state():
     return _DEFAULT[1]
 
 
+# The world's refusal of a hand-over the bag has no room for.
+BAG_FULL = "The bag is full."
 # The count's place among an item record's body items.
 RECORD_COUNT = 3
 # Equipment takes a cell a piece; every other kind stacks by its template.
@@ -941,7 +943,7 @@ class WorldState:
             goods = list(self.added) if paid and item else []
         if not paid:
             self._unmark(action)
-            text = action.get("lacking", "Not enough %s." % currency) if fits else "The bag is full."
+            text = action.get("lacking", "Not enough %s." % currency) if fits else BAG_FULL
             self.send(reply_type, _string(text), code)
             return False
         import game_server

@@ -33,9 +33,11 @@ using Answer = nettest::StandinAnswer;
 const std::set<uint32_t> kRoles = {1001, 1002, 1101};
 
 std::vector<Answer> dungeonResultAnswers() {
+    // A reward is one hand-over: its later pieces come in its chain.
     return nettest::standinAnswers(
         "import world, world_dungeons\n"
-        "into = world_dungeons.merge({'0x2006': world.entry_replies()})\n");
+        "into = world_dungeons.merge({'0x2006': world.entry_replies()})\n",
+        nettest::Chains::kFollowed);
 }
 
 TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
@@ -46,7 +48,9 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
     // The last sheet's experience and gold, the floor's rewards and the last
     // own card's item: what the pushes after them hand over.
     uint32_t sheetExp = 0, sheetGold = 0;
-    std::string handedOver, floorRewards, cardItem;
+    // A hand-over pushes its pieces one a push, its first piece last.
+    std::multiset<std::string> handedOver, floorRewards;
+    std::string cardItem;
     int expPushes = 0, goldPushes = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
@@ -84,7 +88,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 if (a.request == "0x430b") {
                     EXPECT_EQ(names, cardItem + ";") << "the turned card's item";
                 } else {
-                    handedOver += names;
+                    handedOver.insert(names);
                 }
                 break;
             }
@@ -133,7 +137,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 ASSERT_NE(r, nullptr);
                 EXPECT_FALSE(r->rewards.empty());
                 floorRewards.clear();
-                for (const auto& reward : r->rewards) floorRewards += reward.name + ";";
+                for (const auto& reward : r->rewards) floorRewards.insert(reward.name + ";");
                 break;
             }
             case 0x4337: EXPECT_EQ(a.flag, 0); break;
@@ -209,8 +213,45 @@ protected:
         if (!card.decode(p.get()) || card.cardNumber != cardNumber - 1) return "another card";
         return qvtest::lastOf(got, 0x2504) != nullptr ? "" : "no item";
     }
+    // The bag's open cells each taken by a coat (what they held gone), or
+    // given back empty.
+    void fillTheBag(bool full) {
+        constexpr uint16_t kOpen = 0x7ffd;
+        ASSERT_TRUE(server->act(R"({"do": "success", "type": "0x7ffd", "body": [{"state": "bag_open", "as": "u32"}]})"));
+        const std::vector<qvtest::WorldFrame> got = client.readUntil(kOpen);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, kOpen);
+        ASSERT_TRUE(f != nullptr && f->body.size() == 4);
+        const uint32_t open = nettest::reply(kOpen, f->body)->readInt();
+        std::string items, cells;
+        for (uint32_t i = 0; i < open; ++i) {
+            items += (i ? ", [" : "[") + std::to_string(i) + ", 1301, " + std::to_string(9000 + i) +
+                     R"(, 1, "Plain Coat", 1, 2, 1])";
+            cells += (i ? ", " : "") + std::to_string(i);
+        }
+        ASSERT_TRUE(server->act(full ? R"({"do": "world", "op": "add", "new": 0, "items": [)" + items + "]}"
+                                     : R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+        client.readUntil(0x2504);
+    }
     int32_t pushed = 0;
 };
+
+// A card whose item the bag has no room for is refused before its price,
+// saying so: it stays down and the flip count does not move, so the card
+// turned once there is room pays the slot the refused one would have.
+TEST_F(CardFlipWorld, AFullBagRefusesTheFlipBeforeItsPrice) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--dungeons"}));
+    ASSERT_NO_FATAL_FAILURE(newOffer());
+    EXPECT_EQ(flip(3), "") << "the free slot";
+    const Wallet start = wallet();
+    ASSERT_NO_FATAL_FAILURE(fillTheBag(true));
+    EXPECT_EQ(flip(2), "The bag is full.") << "five Leather Vests, no free cell";
+    EXPECT_EQ(pushed, 0);
+    EXPECT_EQ(wallet(), start);
+    ASSERT_NO_FATAL_FAILURE(fillTheBag(false));
+    EXPECT_EQ(flip(2), "");
+    EXPECT_EQ(pushed, -100) << "the second slot's price";
+    EXPECT_EQ(wallet().gold, start.gold - 100);
+}
 
 // The offer's slots are free, 100 gold, 20 diamonds, 300 gold: each flip of
 // the player's takes the next one's price, past the list nothing. A gold
