@@ -1529,13 +1529,23 @@ protected:
             });
             const std::vector<qv_uiedit::UEComponent*>& from = untried.empty() ? controls : untried;
             if (from.empty()) break;
-            qv_uiedit::UEComponent* control = from[size_t(pick(int(from.size())))];
-            tappedControls.insert(name + "/" + control->getName());
-            lastAction = "window " + name + ", its " + control->getName();
-            if (!tapAndAnswer(control, name + "'s " + control->getName())) break;
-            checkNumbers();
-            checkNoForeignName(name);
+            if (!tapInAWindowPlay(name, from[size_t(pick(int(from.size())))])) break;
         }
+    }
+    // One control of a window opened by name tapped; false when it could
+    // not be. A window's own dialogs are reached so too (the chat window's
+    // voice settings): what their taps set the driver notes as it notes its
+    // own plays' taps.
+    bool tapInAWindowPlay(const std::string& name, qv_uiedit::UEComponent* control) {
+        if (control == nullptr) return false;
+        tappedControls.insert(name + "/" + control->getName());
+        lastAction = "window " + name + ", its " + control->getName();
+        const int voiceToggle = chat2VoiceToggleOf(control);
+        if (!tapAndAnswer(control, name + "'s " + control->getName())) return false;
+        if (voiceToggle >= 0) chat2NoteAVoiceTap(voiceToggle);
+        checkNumbers();
+        checkNoForeignName(name);
+        return true;
     }
 
     // A control tapped as a player taps it, its answer waited for, a
@@ -19042,11 +19052,30 @@ protected:
     }
 
     // The voice settings: what the dialog shows against what the run last
-    // set (the flags live as long as the program), one toggle turned, kept
-    // when it is opened again; then, on the private channel to Bryn, the
+    // set (the flags live as long as the program: the run starts from them
+    // as it finds them, and logins keep them), one toggle turned, kept when
+    // it is opened again; then, on the private channel to Bryn, the
     // talk button held three seconds: the sample world does not take voice
     // messages, so the refusal's notice, and nothing said.
-    bool chat2Voice[4] = {false, false, false, false};
+    bool chat2Voice[4] = {quorvel::voiceSettings()[0], quorvel::voiceSettings()[1], quorvel::voiceSettings()[2],
+                          quorvel::voiceSettings()[3]};
+    // Toggle i of the dialog tapped: its flag turned; the first three are one
+    // choice, one turned on turns the others off.
+    void chat2NoteAVoiceTap(int i) {
+        const int flag = 3 - i;
+        chat2Voice[flag] = !chat2Voice[flag];
+        if (flag != 0 && chat2Voice[flag]) {
+            for (int f = 1; f < 4; ++f) chat2Voice[f] = f == flag;
+        }
+    }
+    // Which of the voice dialog's toggles a control is, -1 for none.
+    static int chat2VoiceToggleOf(const qv_uiedit::UEComponent* control) {
+        auto* d = dynamic_cast<quorvel::VoiceSetting*>(hudWindow());
+        for (int i = 0; d != nullptr && i < 4; ++i) {
+            if (d->getToggle(i) != nullptr && static_cast<const qv_uiedit::UEComponent*>(d->getToggle(i)) == control) return i;
+        }
+        return -1;
+    }
     static quorvel::VoiceSetting* chat2VoiceDialog() {
         auto* d = dynamic_cast<quorvel::VoiceSetting*>(hudWindow());
         return d != nullptr && calm() ? d : nullptr;
@@ -19107,12 +19136,7 @@ protected:
         if (t == nullptr) return stoppedAt("the voice toggle " + std::to_string(i + 1));
         tapOn(t);
         run(10);
-        const int flag = 3 - i;
-        chat2Voice[flag] = !chat2Voice[flag];
-        // The first three are one choice: one turned on turns the others off.
-        if (flag != 0 && chat2Voice[flag]) {
-            for (int f = 1; f < 4; ++f) chat2Voice[f] = f == flag;
-        }
+        chat2NoteAVoiceTap(i);
         if (!chat2CloseTheVoiceSettings()) return stoppedAt("the voice settings closed");
         if (!chat2OpenTheVoiceSettings()) return stoppedAt("the voice settings again");
         run(10);
@@ -22889,6 +22913,43 @@ TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAn
     EXPECT_EQ(sum.compared["the voice settings against the last set"], 4);
     EXPECT_EQ(sum.compared["a line on a channel turned off"], 1);
     EXPECT_EQ(sum.compared["a line on a channel turned on"], 1);
+    endThePlays();
+}
+
+// The voice settings are the program's, not an account's: the hold-to-talk
+// switch turned in the chat window opened by name, as a window play taps it
+// ("setup2", then the dialog's fourth toggle), holds through a log-out to
+// the other account and back; the dialog, the flags and the HUD's talk
+// button then show it, and it turns off again.
+TEST_F(LongSessionRunTest, AVoiceSettingTurnedInAWindowPlayHoldsThroughAnAccountChangeAndBack) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(11);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kTalkButton = 3;
+    const bool before = quorvel::voiceSettings()[0];
+    openByName("ChatRoomUI");
+    ASSERT_TRUE(step("the chat window", [] { return questChat() != nullptr && calm(); }, 300));
+    run(20);
+    ASSERT_TRUE(tapInAWindowPlay("ChatRoomUI", PlaySession::widget("setup2", questChat())));
+    ASSERT_TRUE(step("the voice settings", [] { return chat2VoiceDialog() != nullptr; }, 300));
+    run(10);
+    ASSERT_TRUE(tapInAWindowPlay("ChatRoomUI", chat2VoiceDialog()->getToggle(kTalkButton)));
+    closeAll();
+    EXPECT_NE(quorvel::voiceSettings()[0], before) << "the dialog's toggle taken when it closed";
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    EXPECT_EQ(account, 1);
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    EXPECT_EQ(account, 0);
+    settleDown();
+    chat2CheckTheTalkButton("after the account changes");
+    chat2PlayTheVoice(kTalkButton, false);
+    EXPECT_EQ(sum.kinds["voice: a setting turned"], 1);
+    EXPECT_EQ(sum.compared["the voice settings against the last set"], 2);
+    EXPECT_EQ(quorvel::voiceSettings()[0], before) << "turned back by the chat's own play";
+    EXPECT_EQ(sum.switches, 2);
     endThePlays();
 }
 
