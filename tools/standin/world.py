@@ -190,7 +190,8 @@ account registered during the run is added for the run and starts without
 roles, as "newcomer" does, so role creation shows; one area with three servers, the first
 smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
-account has the same two roles; creating a role is accepted, and a role
+account has the same two roles but "veteran", whose one role (Thorne, level
+65) reaches every window that opens at a level; creating a role is accepted, and a role
 deleted is said so and missing from the connection's next role lists;
 entering the game gives the role information and the sample map, as
 world.json (the game server's world script) answers it.
@@ -209,7 +210,8 @@ Requests and replies (see game_server.py for the framing):
   0x1048 server by number -> 0x1049: the same as 0x1007
   0x200e server login     -> 0x200f
   0x2002 role list        -> 0x2003: u16 count, the roles (none for
-                             "newcomer" and accounts registered in the run)
+                             "newcomer" and accounts registered in the run,
+                             Thorne alone for "veteran")
   0x2000 create role      -> 0x2001: u32 the new role's id
   0x2026 check a role name -> 0x2027 (accepted, no body)
   0xd050 random role name -> 0xd051: a name
@@ -303,11 +305,14 @@ SERVERS = [
     (2, 2, "Harbour", 0, 2),
     (3, 0, "Forge", 0, 3),
 ]
-# (account, password, has roles): the sample accounts the README lists.
+# (account, password, roles): the sample accounts the README lists; roles
+# None for the shared ROLES, [] for none (role creation shows), else the
+# account's own.
 ACCOUNTS = [
-    ("sample1", "secret1", True),
-    ("sample2", "secret2", True),
-    ("newcomer", "secret3", False),
+    ("sample1", "secret1", None),
+    ("sample2", "secret2", None),
+    ("newcomer", "secret3", []),
+    ("veteran", "secret4", [world_base.VETERAN_ROLE]),
 ]
 REFUSAL = "The account or the password is wrong."
 # A change of a sample account's password holds for the run; the wrong old
@@ -615,10 +620,13 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                                                       "else": [{"u16": 0}]}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=listed)]}}
-    for name, password, has_roles in ACCOUNTS:
+    for name, password, roles in ACCOUNTS:
         table[name] = {"password": password}
-        if not has_roles:
+        if roles == []:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
+        elif roles:
+            own = [{"u16": len(roles)}] + [item for role in roles for item in role_entry(role)]
+            table[name]["replies"] = {"0x2002": [success(body=own)]}
     level = window_level(soul, heroes)
     fights = combat()
     world_character.merge(replies)
