@@ -18116,7 +18116,7 @@ protected:
     // ranking tells them, the first ranking after a map change or a login
     // again the one the account saw last, no gold or diamonds from nothing.
     // The sacrifice quiz is the legion under-city's (other plays own it); the
-    // share reward pays nothing in the sample world.
+    // share reward is the hero tab's, at level 48 (the veteran's play).
 
     static constexpr int kDungeons2Moss = 0;
     static constexpr const char* kDungeons2NoEntries = "No entries are left today.";
