@@ -20708,6 +20708,14 @@ protected:
                 return;
             }
         }
+        // The veteran also plays what opens only at its level.
+        if (account == kVeteran && chance(0.1)) {
+            ++sum.kinds["veteran's windows"];
+            const int which = pick(3);
+            which == 0 ? void(veteranPlayTheShare()) : which == 1 ? veteranPlayTheThirdTab() : veteranPlayTheDivining();
+            checkArrivals();
+            return;
+        }
         // The newcomer also tries the HUD's own buttons (its level gates).
         if (account == kNewcomer && chance(0.15)) {
             ++sum.kinds["HUD button"];
