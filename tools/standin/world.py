@@ -331,13 +331,13 @@ def server_list():
 ROLE_DELETED = "The role was deleted."
 
 
-def role_lists():
+def role_lists(roles=ROLES):
     """The role list as the connection's deletions left it: one answer for
-    each set of ROLES deleted (0x2004 of its id), the others listed."""
+    each set of the roles deleted (0x2004 of its id), the others listed."""
     answers = []
-    for mask in range(1 << len(ROLES)):
-        kept = [r for i, r in enumerate(ROLES) if not mask & (1 << i)]
-        gone = [r for i, r in enumerate(ROLES) if mask & (1 << i)]
+    for mask in range(1 << len(roles)):
+        kept = [r for i, r in enumerate(roles) if not mask & (1 << i)]
+        gone = [r for i, r in enumerate(roles) if mask & (1 << i)]
         body = [{"u16": len(kept)}]
         for role in kept:
             body += role_entry(role)
@@ -625,8 +625,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         if roles == []:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
         elif roles:
-            own = [{"u16": len(roles)}] + [item for role in roles for item in role_entry(role)]
-            table[name]["replies"] = {"0x2002": [success(body=own)]}
+            table[name]["replies"] = {"0x2002": role_lists(roles)}
     level = window_level(soul, heroes)
     fights = combat()
     world_character.merge(replies)

@@ -215,7 +215,7 @@ TEST_F(RoleDeletionStandinTest, ADeletedRoleIsSaidSoAndGoneFromTheListsAfter) {
 // The veteran account lists its one role alone, and that role enters at
 // its level in a world with the windows that open at a level (whose own
 // level the sample roles are raised to): the role information names it at
-// that level, and the map's units come.
+// that level, and the map's units come; deleted, it is listed no more.
 class VeteranStandinTest : public qvtest::WorldStandinTest {};
 
 TEST_F(VeteranStandinTest, TheVeteransOneRoleIsListedAloneAndEntersAtItsLevel) {
@@ -247,6 +247,17 @@ TEST_F(VeteranStandinTest, TheVeteransOneRoleIsListedAloneAndEntersAtItsLevel) {
     EXPECT_EQ(data.role().name, "Thorne");
     EXPECT_EQ(data.role().level, kLevel);
     EXPECT_FALSE(client.readUntil(0x9006).empty()) << "the map's units";
+
+    // Deleted, it is gone from the account's next list as any role is.
+    client.send(kDelete, deleteBody(kThorne), kThorne);
+    ASSERT_FALSE(client.readUntil(kDelete + 1).empty());
+    client.send(kRoleList);
+    const std::vector<WorldFrame> after = client.readUntil(kRoleList + 1);
+    ASSERT_FALSE(after.empty());
+    roles.clear();
+    nettest::PacketPtr left = packetOf(after.back());
+    ASSERT_TRUE(quorvel::RoleListEntry::readList(*left, roles));
+    EXPECT_TRUE(roles.empty());
 }
 
 }  // namespace
