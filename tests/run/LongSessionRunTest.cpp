@@ -18604,7 +18604,7 @@ protected:
         const size_t due = nth == 1 ? 0 : nth == kVeteranSharesToTheLast ? 1 : shown.size();
         std::map<int, int> want, held;
         for (const auto& entry : shown) {
-            for (const auto& [item, count] : entry) want[item] = bagHeld(uint32_t(item)), held[item] = bagHeld(uint32_t(item));
+            for (const auto& [item, count] : entry) held[item] = want[item] = bagHeld(uint32_t(item));
         }
         if (due < shown.size()) {
             for (const auto& [item, count] : shown[due]) want[item] += count;
@@ -20708,11 +20708,11 @@ protected:
                 return;
             }
         }
-        // The veteran also plays what opens only at its level.
+        // The veteran also plays what opens only at its level (the share is
+        // its own test's: the windows opened by name may share unseen).
         if (account == kVeteran && chance(0.1)) {
             ++sum.kinds["veteran's windows"];
-            const int which = pick(3);
-            which == 0 ? void(veteranPlayTheShare()) : which == 1 ? veteranPlayTheThirdTab() : veteranPlayTheDivining();
+            chance(0.5) ? veteranPlayTheThirdTab() : veteranPlayTheDivining();
             checkArrivals();
             return;
         }
