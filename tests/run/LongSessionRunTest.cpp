@@ -92,6 +92,7 @@
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LoginScene.h"
+#include "game/core/ResourceData.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/ItemFast.h"
 #include "game/core/UserData.h"
@@ -22623,6 +22624,71 @@ TEST_F(LongSessionRunTest, TheVeteransHeroTabShareThirdTabAndDiviningPlaysEachEn
     EXPECT_EQ(sum.kinds["third tab: opened"], 1);
     EXPECT_EQ(sum.kinds["divining: every slot open"], 1);
     EXPECT_EQ(sum.compared["the bag after a share against the entry it reached"], 3);
+    endThePlays();
+}
+
+// From level 49 a map wants the high-level parts 050 and 060. Left out of
+// the first download (the version check asks for the base parts only), the
+// veteran's entry says so in a box (the level that needs them, not the
+// parts' codes) whose OK fetches them (the sliced download, which ends on
+// the login); the next entry goes in with them.
+TEST_F(LongSessionRunTest, TheVeteransEntryFetchesTheHighLevelPartsTheFirstDownloadLeft) {
+    using quorvel::LoginScene;
+    using quorvel::ResourceData;
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 29)));
+    startAccount = kVeteran;
+    PlaySession::Options o = options();
+    o.deterministic = false;
+    ASSERT_NO_FATAL_FAILURE(startSession(o));
+    ASSERT_TRUE(play->startWorld(0, false, std::string(kMakeRunWorld) + " --level-parts-later"));
+    ASSERT_TRUE(play->startClient());
+    // The account service's login form, to its servers (or, with a role
+    // remembered, straight on).
+    auto logIn = [this] {
+        ASSERT_TRUE(play->waitUntil([] {
+            return PlaySession::shown(LoginScene::kTagLoginMenu) || PlaySession::shown(LoginScene::kTagAccountInput);
+        }, 8000));
+        if (!PlaySession::shown(LoginScene::kTagAccountInput)) {
+            ASSERT_TRUE(play->tap("button3"));
+        }
+        ASSERT_NO_FATAL_FAILURE(retype("input1", "veteran"));
+        ASSERT_NO_FATAL_FAILURE(retype("input2", "secret4"));
+        ASSERT_TRUE(play->tap("button3"));
+    };
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRecommended); }, 1200)) << PlaySession::noticeText();
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi", PlaySession::findNamed(LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended), "nk5")));
+    ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200)) << PlaySession::noticeText();
+    play->frames(3);
+    EXPECT_TRUE(ResourceData::getInstance()->isPartLoaded("030"));
+    EXPECT_FALSE(ResourceData::getInstance()->isPartLoaded("050")) << "left by the first download";
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    auto partsBox = [] {
+        quorvel::PopUpUI* box = settledPopUp();
+        return box != nullptr && box->getMessageText() != nullptr && box->getMessageText()->getPlainText() == "At level 65 the high-level resources are needed." ? box : nullptr;
+    };
+    ASSERT_TRUE(until([&partsBox] { return partsBox() != nullptr; }, 1200)) << "the box naming the parts: " << PlaySession::noticeText();
+    EXPECT_FALSE(inWorld());
+    play->screenshot("veteran-parts-box.png");
+    play->tapAt(PlaySession::viewPointOf(partsBox()->getOkButton()));
+    ASSERT_TRUE(until([] { return ResourceData::getInstance()->isPartLoaded("050") && ResourceData::getInstance()->isPartLoaded("060"); },
+                      3600)) << "the sliced download";
+    // The download ends on the login, which goes in with the role chosen.
+    account = kVeteran;
+    roleIndex = 0;
+    roleName = "Thorne";
+    roleLevel = kVeteranLevel;
+    beginLogin();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(arrive());
+    EXPECT_EQ(world()->getUser()->getLevel(), kVeteranLevel);
+    EXPECT_TRUE(quorvel::g_userData->getMissingParts().empty());
+    settleDown();
+    veteranPlayTheThirdTab();
+    EXPECT_EQ(sum.kinds["third tab: opened"], 1);
     endThePlays();
 }
 

@@ -3,6 +3,10 @@
 
   world.py --game-port N            prints the script for game_server.py
   world.py --account --game-port N  prints the script for account_service.py
+  --level-parts-later (with --account) the version check asks for the base
+                                    parts only (restype 2): the first download
+                                    leaves parts 050 and 060 for the role that
+                                    needs them (a sliced download)
   --still (with either)             no unit moves on its own: the units stay
                                     on their home cells until a test moves
                                     them (the control port's ACT), so what the
@@ -917,7 +921,8 @@ def main(argv):
     fast_clocks = "--fast-clocks" in args
     legion_commander = "--legion-commander" in args
     notices = "--notices" in args
-    args = [a for a in args if a not in ("--legion-commander", "--fast-clocks", "--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+    parts_later = "--level-parts-later" in args
+    args = [a for a in args if a not in ("--level-parts-later", "--legion-commander", "--fast-clocks", "--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--window-guides", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
@@ -929,7 +934,7 @@ def main(argv):
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account [--notices]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
+        print("usage: world.py [--account [--notices] [--level-parts-later]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide] [--window-guides]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
@@ -941,6 +946,11 @@ def main(argv):
     if account and notices:
         script = account_script(port)
         script["types"]["29"] = world_notices.version_check()
+        print(json.dumps(script))
+        return 0
+    if account and parts_later:
+        script = account_script(port)
+        script["types"]["29"]["elements"]["restype"] = "2"
         print(json.dumps(script))
         return 0
     print(json.dumps(account_script(port) if account else
