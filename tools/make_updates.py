@@ -11,7 +11,8 @@ updates__pvr_g3z/) it writes, under OUT_DIR:
                                 "x:<pack size>:<pack path>" and
                                 "<archive SHA-256>:<archive size>:<archive path>"
   <dir>all/quorvel.mpq.zip      RES_DIR/quorvel.pak as the base part
-  <dir>030/sample030.mpq.zip    a small pack standing for part 030
+  <dir>030/sample030.mpq.zip    a small pack standing for part 030, and so
+  <dir>050/, <dir>060/           for the parts a role from level 49 on needs
 The archives hold the pack as their one member, stored; the same tree
 always gives the same bytes.
 """
@@ -43,8 +44,12 @@ def archive_of(member_name, data):
 def build(res, out):
     with open(os.path.join(res, "quorvel.pak"), "rb") as f:
         base = f.read()
-    part030 = make_pack.build_pack([("/sample030/readme.txt", b"The sample world's part 030.\n")])
-    packs = (("all", "quorvel", base), ("030", "sample030", part030))
+    # The level parts: 030 always, 050 and 060 from level 49 on (the
+    # client enters such a role only with them loaded).
+    packs = [("all", "quorvel", base)]
+    for part in ("030", "050", "060"):
+        readme = "The sample world's part %s.\n" % part
+        packs.append((part, "sample" + part, make_pack.build_pack([("/sample%s/readme.txt" % part, readme.encode())])))
     for folder in UPDATE_DIRS:
         lines = []
         for part, name, data in packs:

@@ -12,7 +12,6 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/net/NetWork.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "engine/quorvelsoft/uiedit/UEToggleButton.h"
@@ -80,6 +79,9 @@ constexpr uint8_t kQueuedFlag = 4;
 // A registration the account service accepted: its table text, in green.
 constexpr int kRegisteredText = 160;
 constexpr int kSuccessColour = 0x33FF33;
+// The download texts' table, and its line that the map wants the
+// high-level parts.
+constexpr int kDownloadTexts = 9, kTextPartsNeeded = 37;
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
@@ -1161,12 +1163,11 @@ void LoginScene::onMapInfo(NetPackage* packet) {
         sg2d::SGLog("LoginScene: map information refused");
         return;
     }
-    std::string parts;
-    for (const std::string& part : g_userData->getMissingParts()) {
-        parts += (parts.empty() ? "" : ", ") + part;
-    }
-    PopUpNode::addPopUp(getPopUpNode(this), "slicedDownload", "", qv::escapeMarkup(parts), this, 1, 0, 0, 0, false,
-                        0xFFFFFF);
+    // The store's notice says why (the level that needs the high-level
+    // parts); the download text's own line where it holds none.
+    std::string notice = g_userData->getPartsPrompt();
+    if (notice.empty()) notice = text(kDownloadTexts, kTextPartsNeeded);
+    PopUpNode::addPopUp(getPopUpNode(this), "slicedDownload", "", notice, this, 1, 0, 0, 0, false, 0xFFFFFF);
 }
 
 namespace {

@@ -38,7 +38,8 @@
 //   QV_LONG_SESSION_ACCOUNT (default sample1) the account logged in first;
 //                           newcomer: its role made at role creation, then
 //                           played from its first level, the guide on
-//                           (account changes go to sample1 and back)
+//                           (account changes go to sample1 and back);
+//                           veteran: its one role at level 65 (the same)
 //   QV_LONG_SESSION_SWITCH  (default 0)  1: account changes among the
 //                           actions: the settings' log-out and the other
 //                           sample account, or the settings' role selection
@@ -93,6 +94,7 @@
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LoginScene.h"
+#include "game/core/ResourceData.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/ItemFast.h"
 #include "game/core/UserData.h"
@@ -287,6 +289,7 @@
 #include "game/features/dungeons/UnderCitySacrificeUI.h"
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/features/dungeons/UndercityItem.h"
+#include "game/features/dungeons/ShareRewardofUI.h"
 #include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/missions/MissionsSupport.h"
@@ -459,15 +462,17 @@ const std::vector<Invitation> kInvitations = {
     {0xd00d, "Bryn's friend request", "friend_ok"},
 };
 
-// The sample world's accounts: two with the same two roles, and the
-// newcomer, who makes the one role it plays.
+// The sample world's accounts: two with the same two roles, the newcomer,
+// who makes the one role it plays, and the veteran's one role above every
+// level gate.
 struct SampleAccount {
     const char* name;
     const char* password;
     int roles;
 };
-constexpr SampleAccount kAccounts[] = {{"sample1", "secret1", 2}, {"sample2", "secret2", 2}, {"newcomer", "secret3", 1}};
-constexpr int kNewcomer = 2;
+constexpr SampleAccount kAccounts[] = {
+    {"sample1", "secret1", 2}, {"sample2", "secret2", 2}, {"newcomer", "secret3", 1}, {"veteran", "secret4", 1}};
+constexpr int kNewcomer = 2, kVeteran = 3;
 // The role the newcomer makes, and the level a made role enters at.
 constexpr const char* kMadeRoleName = "Wren";
 constexpr int kFirstLevel = 1;
@@ -825,9 +830,9 @@ protected:
         }
     }
     // The account a log-out goes to: the other sample account, or between
-    // the newcomer and sample1 when the session began with the newcomer.
+    // the newcomer (or the veteran) and sample1 when the session began with it.
     int otherAccountOf(int a) const {
-        if (startAccount == kNewcomer) return a == kNewcomer ? 0 : kNewcomer;
+        if (startAccount == kNewcomer || startAccount == kVeteran) return a == startAccount ? 0 : startAccount;
         return 1 - a;
     }
     // A new login: its arrivals may come once more, and the world offers
@@ -18232,7 +18237,7 @@ protected:
     // ranking tells them, the first ranking after a map change or a login
     // again the one the account saw last, no gold or diamonds from nothing.
     // The sacrifice quiz is the legion under-city's (other plays own it); the
-    // share reward pays nothing in the sample world.
+    // share reward is the hero tab's, at level 48 (the veteran's play).
 
     static constexpr int kDungeons2Moss = 0;
     static constexpr const char* kDungeons2NoEntries = "No entries are left today.";
@@ -18603,6 +18608,199 @@ protected:
         } else {
             dungeons2PlayTheBoss();
         }
+    }
+
+    // ---- Veteran: the windows that open only above the sample roles' levels
+    //
+    // "veteran"'s one role (level 65) opens what the others never reach:
+    // the dungeon window's hero tab (48) with its share-for-reward, its
+    // third tab (65) and the divining's last two slots (57, 65). A share
+    // pays the entries whose title it reaches (the first share the first
+    // entry's, the third the second's), into the bag once, the counts the
+    // window's icons show; any other pays nothing; the tab's gift stays
+    // while a share still pays and is gone after. The account's shares are
+    // counted here, so a login again goes on from them.
+
+    static constexpr int kVeteranLevel = 65;
+    static constexpr int kVeteranSharesToTheLast = 3;
+    std::map<std::string, int> veteranShares;
+    static bool veteranShown(const char* name, sg2d::SGNode* in) {
+        sg2d::SGNode* n = in != nullptr ? PlaySession::widget(name, in) : nullptr;
+        return n != nullptr && reallyShown(n);
+    }
+    // A picture of the screen to look at, once the gain notices over it went.
+    void veteranShot(const std::string& name) {
+        until([] {
+            quorvel::GameMenu* hud = quorvel::GameScene::currentHud();
+            sg2d::SGNode* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
+            sg2d::SGArray* kids = layer != nullptr ? layer->getChildren() : nullptr;
+            for (unsigned i = 0; kids != nullptr && i < kids->count(); ++i) {
+                auto* notice = dynamic_cast<sg2d::SGNode*>(static_cast<sg2d::SGObject*>(kids->objectAtIndex(i)));
+                if (notice != nullptr && reallyShown(notice)) return false;
+            }
+            return true;
+        }, 600);
+        run(5);
+        play->screenshot(name);
+    }
+    // The dungeon window on a tab, its list in; null (where it stopped
+    // kept) when a step did not come or the tab was refused.
+    quorvel::UndercityUI* veteranOpenTab(int tab, const char* toggle) {
+        closeAll();
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        if (button == nullptr || !tapOn(button)) return m_stoppedAt = "the HUD's dungeon button", nullptr;
+        if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getDungeons() != nullptr && calm(); }, 600)) {
+            return nullptr;
+        }
+        run(10);
+        auto onTab = [tab] {
+            quorvel::UndercityUI* w = dungeonWindow();
+            return w != nullptr && w->getCurrentTab() == tab && w->getDungeons() != nullptr && w->getList() != nullptr &&
+                   w->getList()->getItemCount() > 0 && calm();
+        };
+        if (!onTab()) {
+            const uint32_t lists = PlaySession::received(quorvel::msg::dungeons::kList);
+            tapIn(toggle, dungeonWindow());
+            if (!step("the tab's list", [onTab, lists] { return onTab() && PlaySession::received(quorvel::msg::dungeons::kList) > lists; }, 600)) {
+                if (shownPopUp() != nullptr) contradiction(std::string("level ") + std::to_string(kVeteranLevel) + ": the tab " + toggle + " refused");
+                return nullptr;
+            }
+        }
+        run(10);
+        return dungeonWindow();
+    }
+    // The share window's icons: each entry's (item, count shown).
+    static std::vector<std::vector<std::pair<int, int>>> veteranShownRewards(quorvel::ShareRewardofUI* s) {
+        std::vector<std::vector<std::pair<int, int>>> out;
+        for (size_t e = 0; e < s->getEntries().size(); ++e) {
+            auto* row = s->getScrollView() != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(s->getScrollView()->getContentByTag(int(e + 1))) : nullptr;
+            std::vector<std::pair<int, int>> icons;
+            for (size_t k = 0; k < s->getEntries()[e].rewards.size(); ++k) {
+                auto* canvas = row != nullptr ? quorvel::dungeons::inRow<ui::UEPCanvas>(row, std::to_string(k + 1)) : nullptr;
+                sg2d::SGArray* kids = canvas != nullptr ? canvas->getChildren() : nullptr;
+                auto* icon = kids != nullptr && kids->count() > 0 ? dynamic_cast<quorvel::ItemShow*>(static_cast<sg2d::SGObject*>(kids->objectAtIndex(0))) : nullptr;
+                icons.emplace_back(s->getEntries()[e].rewards[k].itemId,
+                                   icon != nullptr && icon->getItemData() != nullptr && reallyShown(icon) ? icon->getItemData()->count : -1);
+            }
+            out.push_back(icons);
+        }
+        return out;
+    }
+    // The hero tab, its gift against the shares still to pay, and a share
+    // from it: what came into the bag against the icons of the entry the
+    // share reaches. False when the gift is gone (nothing left to share).
+    bool veteranPlayTheShare() {
+        lastAction = "the hero tab";
+        if (!inWorld() || sceneKind() != 0) return false;
+        quorvel::UndercityUI* w = veteranOpenTab(quorvel::UndercityUI::kHeroTab, "hfb");
+        if (w == nullptr) return stoppedAt("the hero tab"), false;
+        int& shares = veteranShares[kAccounts[account].name];
+        const bool gift = veteranShown("libaodonghua", w);
+        ++sum.compared["the hero tab's gift against the shares still to pay"];
+        if (gift != (shares < kVeteranSharesToTheLast) || gift != (w->getDungeons()->giftShown == 1)) {
+            contradiction("the hero tab after " + std::to_string(shares) + " shares " + (gift ? "shows" : "hides") + " its gift, the list says " +
+                          std::to_string(w->getDungeons()->giftShown));
+        }
+        veteranShot("veteran-hero-tab-" + std::to_string(shares) + ".png");
+        if (!gift) {
+            ++sum.kinds["hero tab: the gift gone, nothing to share"];
+            dungeons2CloseTheWindow();
+            return false;
+        }
+        lastAction = "the share rewards";
+        tapIn("libaodonghua", w);
+        if (!step("the share rewards", [] {
+                quorvel::ShareRewardofUI* s = top<quorvel::ShareRewardofUI>();
+                return s != nullptr && s->isVisible() && !s->getEntries().empty() && calm();
+            }, 600)) {
+            return stoppedAt("the share rewards"), false;
+        }
+        run(10);
+        quorvel::ShareRewardofUI* s = top<quorvel::ShareRewardofUI>();
+        const auto shown = veteranShownRewards(s);
+        for (size_t e = 0; e < shown.size(); ++e) {
+            for (size_t k = 0; k < shown[e].size(); ++k) {
+                ++sum.compared["the share window's icons against its list"];
+                if (shown[e][k].second != s->getEntries()[e].rewards[k].count) {
+                    contradiction("the share window's entry " + std::to_string(e + 1) + " shows " + std::to_string(shown[e][k].second) +
+                                  " of item " + std::to_string(shown[e][k].first) + ", its list " + std::to_string(s->getEntries()[e].rewards[k].count));
+                }
+            }
+        }
+        veteranShot("veteran-share-" + std::to_string(shares) + ".png");
+        // The share reaching an entry's mark pays that entry (the first at
+        // the first, the second at the third).
+        const int nth = shares + 1;
+        const size_t due = nth == 1 ? 0 : nth == kVeteranSharesToTheLast ? 1 : shown.size();
+        std::map<int, int> want, held;
+        for (const auto& entry : shown) {
+            for (const auto& [item, count] : entry) held[item] = want[item] = bagHeld(uint32_t(item));
+        }
+        if (due < shown.size()) {
+            for (const auto& [item, count] : shown[due]) want[item] += count;
+        }
+        const uint32_t lists = PlaySession::received(quorvel::msg::dungeons::kList);
+        const int asked = play->packetsOf(quorvel::msg::dungeons::kShareClaim);
+        lastAction = "a share";
+        tapIn("b2", s);
+        if (!until([this, asked] { return play->packetsOf(quorvel::msg::dungeons::kShareClaim) > asked; }, 120)) {
+            return stoppedAt("the share's claim"), false;
+        }
+        ++shares;
+        if (!step("the share window gone", [] { return top<quorvel::ShareRewardofUI>() == nullptr; }, 120)) return stoppedAt("the share"), false;
+        if (veteranShown("libaodonghua", dungeonWindow())) contradiction("the hero tab's gift still shown after a share");
+        // The list asked again comes after whatever the share put in the bag.
+        dungeons2CloseTheWindow();
+        w = veteranOpenTab(quorvel::UndercityUI::kHeroTab, "hfb");
+        if (w == nullptr || PlaySession::received(quorvel::msg::dungeons::kList) <= lists) return stoppedAt("the hero tab after a share"), false;
+        run(30);
+        std::string moved;
+        for (const auto& [item, count] : want) {
+            if (bagHeld(uint32_t(item)) != count) {
+                moved += " item " + std::to_string(item) + " " + std::to_string(held[item]) + " to " + std::to_string(bagHeld(uint32_t(item))) +
+                         " (" + std::to_string(count) + " wanted);";
+            }
+        }
+        ++sum.compared["the bag after a share against the entry it reached"];
+        if (!moved.empty()) contradiction("share " + std::to_string(nth) + ":" + moved);
+        ++sum.kinds[due < shown.size() ? "hero tab: a share paid its entry" : "hero tab: a share paid nothing"];
+        checkNumbers();
+        dungeons2CloseTheWindow();
+        return true;
+    }
+    // The third tab: its list on the window.
+    void veteranPlayTheThirdTab() {
+        lastAction = "the third tab";
+        if (!inWorld() || sceneKind() != 0) return;
+        quorvel::UndercityUI* w = veteranOpenTab(quorvel::UndercityUI::kThirdTab, "yfb");
+        if (w == nullptr) return stoppedAt("the third tab");
+        ++sum.compared["the third tab's rows against its list"];
+        if (w->getList()->getItemCount() != int(w->getDungeons()->entries.size())) {
+            contradiction("the third tab shows " + std::to_string(w->getList()->getItemCount()) + " rows, its list " +
+                          std::to_string(w->getDungeons()->entries.size()));
+        }
+        ++sum.kinds["third tab: opened"];
+        veteranShot("veteran-third-tab.png");
+        dungeons2CloseTheWindow();
+    }
+    // The divining with every slot open at the role's level: no lock shown.
+    void veteranPlayTheDivining() {
+        lastAction = "the divining's slots";
+        if (!soulOpen(lastAction)) return;
+        const int open = quorvel::CLicensing::openSlots(quorvel::items::playerLevel());
+        ++sum.compared["the divining's locks against the level"];
+        if (open != quorvel::CLicensing::kSlots) contradiction("level " + std::to_string(quorvel::items::playerLevel()) + " opens " + std::to_string(open) + " divining slots");
+        for (int i = 0; i < quorvel::CLicensing::kSlots; ++i) {
+            const std::string lock = "itemshow" + std::to_string(i + 7);
+            if (veteranShown(lock.c_str(), soulWindow()) != (i >= open)) {
+                contradiction("the divining's slot " + std::to_string(i + 1) + (i >= open ? " open" : " locked") + " at level " +
+                              std::to_string(quorvel::items::playerLevel()));
+            }
+        }
+        ++sum.kinds["divining: every slot open"];
+        veteranShot("veteran-divining.png");
+        playTheSoulWear();
+        closeAll();
     }
 
     // ---- Chat II: links and insertions, channels and their settings, a private name, the voice
@@ -20764,6 +20962,14 @@ protected:
                 return;
             }
         }
+        // The veteran also plays what opens only at its level (the share is
+        // its own test's: the windows opened by name may share unseen).
+        if (account == kVeteran && chance(0.1)) {
+            ++sum.kinds["veteran's windows"];
+            chance(0.5) ? veteranPlayTheThirdTab() : veteranPlayTheDivining();
+            checkArrivals();
+            return;
+        }
         // The newcomer also tries the HUD's own buttons (its level gates).
         if (account == kNewcomer && chance(0.15)) {
             ++sum.kinds["HUD button"];
@@ -22863,6 +23069,101 @@ TEST_F(LongSessionRunTest, BelowTheDungeonsLevelTheWindowsPlaysStopNowhere) {
     EXPECT_EQ(settledPopUp()->getMessageText()->getPlainText(), quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 543));
     EXPECT_EQ(dungeonWindow(), nullptr);
     ASSERT_TRUE(answerBox());
+    endThePlays();
+}
+
+// The veteran's windows above the sample roles' levels, each to its end:
+// the hero tab's share twice (the first entry paid, then nothing), the
+// third tab and the divining's six open slots with a card worn and back;
+// after a login again the third share pays the second entry and the gift
+// is gone.
+TEST_F(LongSessionRunTest, TheVeteransHeroTabShareThirdTabAndDiviningPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 23)));
+    startAccount = kVeteran;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    EXPECT_EQ(world()->getUser()->getLevel(), kVeteranLevel);
+    EXPECT_TRUE(veteranPlayTheShare());
+    EXPECT_TRUE(veteranPlayTheShare());
+    veteranPlayTheThirdTab();
+    veteranPlayTheDivining();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    EXPECT_TRUE(veteranPlayTheShare());
+    EXPECT_FALSE(veteranPlayTheShare()) << "the gift after the last share that pays";
+    EXPECT_EQ(sum.kinds["hero tab: a share paid its entry"], 2);
+    EXPECT_EQ(sum.kinds["hero tab: a share paid nothing"], 1);
+    EXPECT_EQ(sum.kinds["hero tab: the gift gone, nothing to share"], 1);
+    EXPECT_EQ(sum.kinds["third tab: opened"], 1);
+    EXPECT_EQ(sum.kinds["divining: every slot open"], 1);
+    EXPECT_EQ(sum.compared["the bag after a share against the entry it reached"], 3);
+    endThePlays();
+}
+
+// From level 49 a map wants the high-level parts 050 and 060. Left out of
+// the first download (the version check asks for the base parts only), the
+// veteran's entry says so in a box (the level that needs them, not the
+// parts' codes) whose OK fetches them (the sliced download, which ends on
+// the login); the next entry goes in with them.
+TEST_F(LongSessionRunTest, TheVeteransEntryFetchesTheHighLevelPartsTheFirstDownloadLeft) {
+    using quorvel::LoginScene;
+    using quorvel::ResourceData;
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 29)));
+    startAccount = kVeteran;
+    PlaySession::Options o = options();
+    o.deterministic = false;
+    ASSERT_NO_FATAL_FAILURE(startSession(o));
+    ASSERT_TRUE(play->startWorld(0, false, std::string(kMakeRunWorld) + " --level-parts-later"));
+    ASSERT_TRUE(play->startClient());
+    // The account service's login form, to its servers (or, with a role
+    // remembered, straight on).
+    auto logIn = [this] {
+        ASSERT_TRUE(play->waitUntil([] {
+            return PlaySession::shown(LoginScene::kTagLoginMenu) || PlaySession::shown(LoginScene::kTagAccountInput);
+        }, 8000));
+        if (!PlaySession::shown(LoginScene::kTagAccountInput)) {
+            ASSERT_TRUE(play->tap("button3"));
+        }
+        ASSERT_NO_FATAL_FAILURE(retype("input1", "veteran"));
+        ASSERT_NO_FATAL_FAILURE(retype("input2", "secret4"));
+        ASSERT_TRUE(play->tap("button3"));
+    };
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRecommended); }, 1200)) << PlaySession::noticeText();
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi", PlaySession::findNamed(LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended), "nk5")));
+    ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200)) << PlaySession::noticeText();
+    play->frames(3);
+    EXPECT_TRUE(ResourceData::getInstance()->isPartLoaded("030"));
+    EXPECT_FALSE(ResourceData::getInstance()->isPartLoaded("050")) << "left by the first download";
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    auto partsBox = [] {
+        quorvel::PopUpUI* box = settledPopUp();
+        return box != nullptr && box->getMessageText() != nullptr && box->getMessageText()->getPlainText() == "At level 65 the high-level resources are needed." ? box : nullptr;
+    };
+    ASSERT_TRUE(until([&partsBox] { return partsBox() != nullptr; }, 1200)) << "the box naming the parts: " << PlaySession::noticeText();
+    EXPECT_FALSE(inWorld());
+    play->screenshot("veteran-parts-box.png");
+    play->tapAt(PlaySession::viewPointOf(partsBox()->getOkButton()));
+    ASSERT_TRUE(until([] { return ResourceData::getInstance()->isPartLoaded("050") && ResourceData::getInstance()->isPartLoaded("060"); },
+                      3600)) << "the sliced download";
+    // The download ends on the login, which goes in with the role chosen.
+    account = kVeteran;
+    roleIndex = 0;
+    roleName = "Thorne";
+    roleLevel = kVeteranLevel;
+    beginLogin();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(arrive());
+    EXPECT_EQ(world()->getUser()->getLevel(), kVeteranLevel);
+    EXPECT_TRUE(quorvel::g_userData->getMissingParts().empty());
+    settleDown();
+    veteranPlayTheThirdTab();
+    EXPECT_EQ(sum.kinds["third tab: opened"], 1);
     endThePlays();
 }
 

@@ -4,10 +4,11 @@ dungeon's entry, 0x4338 after a tower floor's) names the experience and
 gold its arrival gives, a floor's detail (0x4333) lists the items and
 counts its clearing puts in the bag, a turned card of the player's (0x430c)
 is the item and count the bag gets with it, another player's card gives the
-player nothing, and every card a dungeon run turns up is on the drop list
-(0x4322) its entry window shows. Played over one link, each run's end is
-its own entry's: a Moss Cave run after a tower floor ends with its sheet
-and stars, a floor after it with the floor's, each once."""
+player nothing, every card a dungeon run turns up is on the drop list
+(0x4322) its entry window shows, and a picture painted with a dungeon's name
+shows that dungeon only. Played over one link, each run's end is its own
+entry's: a Moss Cave run after a tower floor ends with its sheet and stars,
+a floor after it with the floor's, each once."""
 
 import collections
 import os
@@ -189,8 +190,24 @@ def link_faults():
     return faults
 
 
+def picture_faults():
+    """A dungeon's picture that is painted with a dungeon's whole name shows
+    that dungeon only."""
+    sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+    import world_dungeons
+    import dungeons as content
+    faults = set()
+    rows = world_dungeons.NORMAL + world_dungeons.THIRD + world_dungeons.HERO + world_dungeons.FOURTH
+    names = {row[1].upper() for row in rows}
+    for row in rows:
+        word = content.PICTURES.get(row[2], ("",))[0]
+        if word in names and word != row[1].upper():
+            faults.add("%s shows the picture of %s" % (row[1], word))
+    return faults
+
+
 def main():
-    faults = link_faults()
+    faults = link_faults() | picture_faults()
     for where, script in worlds():
         replies = script["replies"]
         drops = set()

@@ -27,7 +27,7 @@ BAR = "ff3cb4e6"
 # The pictures of tools/standin/world_dungeons.py's dungeons and skills (the
 # skills' icon numbers are clear of the role's own, which the HUD shows).
 PICTURES = {1: ("MOSS CAVE", (70, 120, 70)), 2: ("FORT", (140, 100, 60)), 3: ("CRYPT", (90, 90, 130)),
-            4: ("LAIR", (150, 50, 40))}
+            4: ("LAIR", (150, 50, 40)), 5: ("FROST", (80, 140, 190))}
 SKILL_ICONS = {951: ("FIRE", (200, 90, 40)), 952: ("STONE", (120, 120, 110))}
 
 TEXTS = {

@@ -3,6 +3,10 @@
 
   world.py --game-port N            prints the script for game_server.py
   world.py --account --game-port N  prints the script for account_service.py
+  --level-parts-later (with --account) the version check asks for the base
+                                    parts only (restype 2): the first download
+                                    leaves parts 050 and 060 for the role that
+                                    needs them (a sliced download)
   --still (with either)             no unit moves on its own: the units stay
                                     on their home cells until a test moves
                                     them (the control port's ACT), so what the
@@ -190,7 +194,8 @@ account registered during the run is added for the run and starts without
 roles, as "newcomer" does, so role creation shows; one area with three servers, the first
 smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
-account has the same two roles; creating a role is accepted, and a role
+account has the same two roles but "veteran", whose one role (Thorne, level
+65) reaches every window that opens at a level; creating a role is accepted, and a role
 deleted is said so and missing from the connection's next role lists;
 entering the game gives the role information and the sample map, as
 world.json (the game server's world script) answers it.
@@ -209,7 +214,8 @@ Requests and replies (see game_server.py for the framing):
   0x1048 server by number -> 0x1049: the same as 0x1007
   0x200e server login     -> 0x200f
   0x2002 role list        -> 0x2003: u16 count, the roles (none for
-                             "newcomer" and accounts registered in the run)
+                             "newcomer" and accounts registered in the run,
+                             Thorne alone for "veteran")
   0x2000 create role      -> 0x2001: u32 the new role's id
   0x2026 check a role name -> 0x2027 (accepted, no body)
   0xd050 random role name -> 0xd051: a name
@@ -303,11 +309,14 @@ SERVERS = [
     (2, 2, "Harbour", 0, 2),
     (3, 0, "Forge", 0, 3),
 ]
-# (account, password, has roles): the sample accounts the README lists.
+# (account, password, roles): the sample accounts the README lists; roles
+# None for the shared ROLES, [] for none (role creation shows), else the
+# account's own.
 ACCOUNTS = [
-    ("sample1", "secret1", True),
-    ("sample2", "secret2", True),
-    ("newcomer", "secret3", False),
+    ("sample1", "secret1", None),
+    ("sample2", "secret2", None),
+    ("newcomer", "secret3", []),
+    ("veteran", "secret4", [world_base.VETERAN_ROLE]),
 ]
 REFUSAL = "The account or the password is wrong."
 # A change of a sample account's password holds for the run; the wrong old
@@ -326,13 +335,13 @@ def server_list():
 ROLE_DELETED = "The role was deleted."
 
 
-def role_lists():
+def role_lists(roles=ROLES):
     """The role list as the connection's deletions left it: one answer for
-    each set of ROLES deleted (0x2004 of its id), the others listed."""
+    each set of the roles deleted (0x2004 of its id), the others listed."""
     answers = []
-    for mask in range(1 << len(ROLES)):
-        kept = [r for i, r in enumerate(ROLES) if not mask & (1 << i)]
-        gone = [r for i, r in enumerate(ROLES) if mask & (1 << i)]
+    for mask in range(1 << len(roles)):
+        kept = [r for i, r in enumerate(roles) if not mask & (1 << i)]
+        gone = [r for i, r in enumerate(roles) if mask & (1 << i)]
         body = [{"u16": len(kept)}]
         for role in kept:
             body += role_entry(role)
@@ -615,10 +624,12 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                                                       "else": [{"u16": 0}]}])]}}
     table = {}
     made = {"replies": {"0x2002": [success(body=listed)]}}
-    for name, password, has_roles in ACCOUNTS:
+    for name, password, roles in ACCOUNTS:
         table[name] = {"password": password}
-        if not has_roles:
+        if roles == []:
             table[name].update(made if made_role and name == "newcomer" else no_roles)
+        elif roles:
+            table[name]["replies"] = {"0x2002": role_lists(roles)}
     level = window_level(soul, heroes)
     fights = combat()
     world_character.merge(replies)
@@ -910,7 +921,8 @@ def main(argv):
     fast_clocks = "--fast-clocks" in args
     legion_commander = "--legion-commander" in args
     notices = "--notices" in args
-    args = [a for a in args if a not in ("--legion-commander", "--fast-clocks", "--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+    parts_later = "--level-parts-later" in args
+    args = [a for a in args if a not in ("--level-parts-later", "--legion-commander", "--fast-clocks", "--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--window-guides", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
@@ -922,7 +934,7 @@ def main(argv):
     if account:
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
-        print("usage: world.py [--account [--notices]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
+        print("usage: world.py [--account [--notices] [--level-parts-later]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide] [--window-guides]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
@@ -934,6 +946,11 @@ def main(argv):
     if account and notices:
         script = account_script(port)
         script["types"]["29"] = world_notices.version_check()
+        print(json.dumps(script))
+        return 0
+    if account and parts_later:
+        script = account_script(port)
+        script["types"]["29"]["elements"]["restype"] = "2"
         print(json.dumps(script))
         return 0
     print(json.dumps(account_script(port) if account else

@@ -247,6 +247,14 @@ ROLES = [
 # (a priest of race 1): (role id, race, profession, gender, level, name,
 # info).
 MADE_ROLE = (NEW_ROLE_ID, 1, 31, 1, 1, "Wren", "Meadow")
+# The one role of "veteran": high enough for every window that opens at a
+# level (the dungeon window's tabs, the last divining slot open at 65).
+VETERAN_ROLE = (1003, 2, 2, 1, 65, "Thorne", "Meadow")
+
+
+def played_roles():
+    """Every role a sample account can enter with."""
+    return ROLES + [MADE_ROLE, VETERAN_ROLE]
 
 ONLINE_GIFT_SECONDS = 3700
 

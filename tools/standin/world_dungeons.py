@@ -194,7 +194,7 @@ HERO = [
     (11, "Hero Keep", 2, 3000, 10, 0, 24, 0, 0, 0, 500, 4, 10, 30, 0, 0, 0, "Hero seals"),
     (12, "Hero Tomb", 3, 3900, 12, 0, 24, 0, 0, 0, 700, 5, 12, 30, 0, 0, 0, "Hero seals"),
 ]
-THIRD = [(21, "Frost Hollow", 1, 2400, 12, 10, 20, 1, 2, 0, 200, 2, 12, 18, 0, 0, 0, "Ice shards")]
+THIRD = [(21, "Frost Hollow", 5, 2400, 12, 10, 20, 1, 2, 0, 200, 2, 12, 18, 0, 0, 0, "Ice shards")]
 FOURTH = [(31, "Festival Maze", 4, 1000, 1, 0, 24, 0, 5, 0, 50, 1, 1, 99, 0, 0, 0, "Sweets")]
 # item, name, quality, icon
 DROPS = [(1001, "Iron Sword", 2, 1001), (1101, "Leather Vest", 1, 1101), (5001, "Ruby", 3, 3),
@@ -384,7 +384,7 @@ def card(number, owner):
 
 
 def own_roles():
-    return [role[0] for role in world_base.ROLES + [world_base.MADE_ROLE]]
+    return [role[0] for role in world_base.played_roles()]
 
 
 def flips():

@@ -10,7 +10,7 @@ dungeon's way home) take the entry from here.
 import json
 import os
 
-from world_base import (MADE_ROLE, NPCS, PLAYER_HP, PLAYER_MAX_HP, PLAYER_MAX_MP, PLAYER_MP, ROLES,
+from world_base import (NPCS, PLAYER_HP, PLAYER_MAX_HP, PLAYER_MAX_MP, PLAYER_MP, ROLES,
                         UNIT_MONSTER, UNIT_PLAYER, npc_placements, npc_records, success, unit_id)
 import world_base
 import world_npc
@@ -25,7 +25,7 @@ def named_entry(actions):
         if action.get("type") != "0x2101":
             out.append(action)
             continue
-        roles = ROLES + [MADE_ROLE]
+        roles = world_base.played_roles()
         for role_id, _race, _profession, _gender, _level, _name, _info in roles:
             # The role's name, what it is and its level as the session has
             # them (a made role is what its creation chose).
@@ -161,7 +161,7 @@ def state_settings(level=None, inventory=False, bag=True):
     import world_pvp
     import world_soul
     roles = {}
-    for role_id, race, profession, gender, role_level, name, _info in ROLES + [MADE_ROLE]:
+    for role_id, race, profession, gender, role_level, name, _info in world_base.played_roles():
         roles[str(role_id)] = {"name": name, "level": role_level, "exp": world_base.PLAYER_EXP, "nation": race,
                                "profession": profession, "gender": gender}
         if level is not None:

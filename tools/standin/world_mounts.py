@@ -567,7 +567,7 @@ def record(m):
 
 
 def role_ids():
-    return [role[0] for role in world_base.ROLES] + [world_base.NEW_ROLE_ID]
+    return [role[0] for role in world_base.played_roles()]
 
 
 def ride(m, on_foot):

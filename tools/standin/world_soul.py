@@ -57,8 +57,9 @@ And the card operations (card_op_replies()):
   0x6104 put on (u8 1, u64) -> 0x6105: u8 1, the id, "Attack +12", u32
                             the session's strength, 12 more; 0x6106: u8 0,
                             the card worn in the lowest open slot no card
-                            wears; with every open slot worn refused (flag
-                            1), NO_FREE_SLOT
+                            wears (the entered role's level opens them:
+                            open_slots); with every open slot worn refused
+                            (flag 1), no_free_slot's text
   0x6104 take off (u8 2)  -> 0x6105: u8 2, the id, "Attack -12", the
                             strength 12 less;
                             0x6107: u8 0, the card in the first free pack
@@ -611,8 +612,22 @@ def moved(card, slot=None, exp=None, state=None):
             old_exp if exp is None else exp, old_state if state is None else state)
 
 
-OPEN_SLOTS = 3
-NO_FREE_SLOT = "Every open slot is worn; the next slot opens at level 49."
+# The worn slots open with the role's level: the first at 25, one more
+# every 8 levels, six in all (the client locks the others by the same rule).
+FIRST_SLOT_LEVEL, LEVELS_A_SLOT, SLOTS = 25, 8, 6
+NO_FREE_SLOT = "Every open slot is worn; the next slot opens at level %d."
+EVERY_SLOT_WORN = "Every slot is worn: take a card off first."
+
+
+def open_slots(level):
+    if level < FIRST_SLOT_LEVEL:
+        return 0
+    return min(SLOTS, (level - FIRST_SLOT_LEVEL) // LEVELS_A_SLOT + 1)
+
+
+def no_free_slot(level):
+    n = open_slots(level)
+    return EVERY_SLOT_WORN if n >= SLOTS else NO_FREE_SLOT % (FIRST_SLOT_LEVEL + LEVELS_A_SLOT * n)
 
 
 CARDS = "world_soul_cards"

@@ -177,9 +177,9 @@ def _wear(state, request, reply_type):
             refusal = soul.LOCKED_REFUSAL if entry[4] == 1 else UPGRADING
         elif op == 1:
             taken = {e[1] for e in cards.values() if e[0]}
-            slot = next((n for n in range(soul.OPEN_SLOTS) if n not in taken), None)
+            slot = next((n for n in range(soul.open_slots(state.level())) if n not in taken), None)
             if slot is None:
-                refusal = soul.NO_FREE_SLOT
+                refusal = soul.no_free_slot(state.level())
             else:
                 entry[0], entry[1] = True, slot
         else:

@@ -450,7 +450,7 @@ def account_role(state, role, name):
         entry = best[1].roles.get(role_id, {})
         name, nation, profession, level = (entry.get("name", ""), entry.get("nation", 0), entry.get("profession", 0),
                                            entry.get("level", 1))
-    home = next((r[6] for r in world_base.ROLES + [world_base.MADE_ROLE] if r[0] == role_id), "Meadow")
+    home = next((r[6] for r in world_base.played_roles() if r[0] == role_id), "Meadow")
     return [role_id, nation, name, 0, profession, level, home, 0, [0, 0, 0, 0, 0]]
 
 

@@ -293,7 +293,8 @@ TEST_F(LoginSceneTest, CloudBandsDriftRightKeepingOnePictureWidthApart) {
 namespace {
 
 // The map of the entry needs parts that are not on the device: the scene
-// stays and offers the download.
+// stays and offers the download, in words (the store's notice, else the
+// download text's line), never the parts' codes.
 TEST_F(LoginSceneTest, MapWithMissingPartsOffersTheDownloadAndStays) {
     openLogin();
     ASSERT_NE(quorvel::g_userData, nullptr);
@@ -303,7 +304,9 @@ TEST_F(LoginSceneTest, MapWithMissingPartsOffersTheDownloadAndStays) {
     quorvel::SocketController::queueReceived(nettest::receivedPacket(0x9001, 0, body));
     frame();
     EXPECT_TRUE(quorvel::SocketController::isPackageDispatchEnabled()) << "no scene change";
-    EXPECT_EQ(popUpText().rfind("all, ", 0), 0u) << popUpText();
+    ASSERT_FALSE(quorvel::g_userData->getPartsPrompt().empty()) << "the map's level asks for the high-level parts";
+    EXPECT_EQ(popUpText(), quorvel::g_userData->getPartsPrompt());
+    EXPECT_EQ(popUpText().find("all"), std::string::npos) << popUpText();
     EXPECT_EQ(LoginScene::getInstance(), login);
 
     // A body cut short is refused without a pop-up.

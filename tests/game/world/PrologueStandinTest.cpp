@@ -111,7 +111,7 @@ TEST(PrologueStandin, TheEntryDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(seen.size(), 10u);
-    EXPECT_EQ(roles, (std::set<std::string>{"Aster", "Lark", "Wren", "Wanderer"}));
+    EXPECT_EQ(roles, (std::set<std::string>{"Aster", "Lark", "Wren", "Thorne", "Wanderer"}));
     EXPECT_EQ(units, 7) << "two NPCs, four monsters, Rowan";
 }
 

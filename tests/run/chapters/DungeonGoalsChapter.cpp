@@ -191,9 +191,12 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     if (quorvel::MenuManage* stack = quorvel::GameScene::currentWindows()) stack->closeMenu();
     play->frames(5);
     still(20);
+    // At the hero's level the map wants the high-level parts: the sample
+    // tree holds them, so the run was entered with no box asking for them.
+    EXPECT_TRUE(quorvel::g_userData->getMissingParts().empty());
+    EXPECT_EQ(shownPopUp(), nullptr) << "a box over the dungeon's map";
     shot("challenge-panel");
-    // The dungeon map's arrival box stands over the task panel: the goal
-    // window a row opens is drawn headless (GoalsDrawTest).
+    // The goal window a row opens is drawn headless (GoalsDrawTest).
 }
 
 }  // namespace

@@ -212,4 +212,52 @@ TEST_F(RoleDeletionStandinTest, ADeletedRoleIsSaidSoAndGoneFromTheListsAfter) {
     EXPECT_EQ(roleIds(), std::vector<uint32_t>{}) << "both gone";
 }
 
+// The veteran account lists its one role alone, and that role enters at
+// its level in a world with the windows that open at a level (whose own
+// level the sample roles are raised to): the role information names it at
+// that level, and the map's units come; deleted, it is listed no more.
+class VeteranStandinTest : public qvtest::WorldStandinTest {};
+
+TEST_F(VeteranStandinTest, TheVeteransOneRoleIsListedAloneAndEntersAtItsLevel) {
+    constexpr uint32_t kThorne = 1003;
+    constexpr int kLevel = 65;
+    ASSERT_NO_FATAL_FAILURE(start({"--soul", "--heroes", "--dungeons"}));
+    ASSERT_TRUE(client.connect(server->port()));
+    client.send(kServerLogin, protocolString("veteran"));
+    client.readUntil(kServerLogin + 1);
+    client.send(kRoleList);
+    const std::vector<WorldFrame> frames = client.readUntil(kRoleList + 1);
+    ASSERT_FALSE(frames.empty());
+    std::vector<quorvel::RoleListEntry> roles;
+    nettest::PacketPtr list = packetOf(frames.back());
+    ASSERT_TRUE(quorvel::RoleListEntry::readList(*list, roles));
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles[0].roleId, kThorne);
+    EXPECT_EQ(roles[0].name, "Thorne");
+    EXPECT_EQ(roles[0].level, kLevel);
+
+    client.send(kEnter, {}, kThorne);
+    const std::vector<WorldFrame> entry = client.readUntil(0x9001);
+    const WorldFrame* info = lastOf(entry, 0x2101);
+    ASSERT_NE(info, nullptr);
+    nettest::PacketPtr p = packetOf(*info);
+    std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
+    quorvel::UserData data;
+    ASSERT_TRUE(data.readRoleInfo(p.get()));
+    EXPECT_EQ(data.role().name, "Thorne");
+    EXPECT_EQ(data.role().level, kLevel);
+    EXPECT_FALSE(client.readUntil(0x9006).empty()) << "the map's units";
+
+    // Deleted, it is gone from the account's next list as any role is.
+    client.send(kDelete, deleteBody(kThorne), kThorne);
+    ASSERT_FALSE(client.readUntil(kDelete + 1).empty());
+    client.send(kRoleList);
+    const std::vector<WorldFrame> after = client.readUntil(kRoleList + 1);
+    ASSERT_FALSE(after.empty());
+    roles.clear();
+    nettest::PacketPtr left = packetOf(after.back());
+    ASSERT_TRUE(quorvel::RoleListEntry::readList(*left, roles));
+    EXPECT_TRUE(roles.empty());
+}
+
 }  // namespace

@@ -29,8 +29,8 @@ namespace {
 
 using Answer = nettest::StandinAnswer;
 
-// The sample world's roles: each asking role turns its own cards.
-const std::set<uint32_t> kRoles = {1001, 1002, 1101};
+// The sample world's roles (the veteran's too): each asking role turns its own cards.
+const std::set<uint32_t> kRoles = {1001, 1002, 1101, 1003};
 
 std::vector<Answer> dungeonResultAnswers() {
     // A reward is one hand-over: its later pieces come in its chain.

@@ -16,6 +16,7 @@
 #include "game/features/soul/CLicensing.h"
 #include "game/net/BloodSoulMessages.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
@@ -259,6 +260,52 @@ TEST_F(BloodSoulWorld, ALiveSessionsCardsAreDivinedDevouredAndWornOnceEach) {
     EXPECT_EQ(packCard(kFrost).id, 0u) << "no longer in the pack";
     ask<CardWearResponse>(0x6104, idBody(stone.id, {1}), 0x6105, &flag);
     EXPECT_EQ(flag, 1) << "every open slot worn";
+}
+
+// The world opens the worn slots by the entered role's level, as the
+// window locks them: pack cards go on until every open slot is worn, then
+// the refusal names the level of the next slot, or that every slot is worn.
+TEST_F(BloodSoulWorld, TheWornSlotsOpenWithTheRolesLevel) {
+    struct Case {
+        const char* account;
+        uint32_t role;
+        int level;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"sample1", qvtest::kSampleRole, 41, "Every open slot is worn; the next slot opens at level 49."},
+        {"veteran", 1003, 65, "Every slot is worn: take a card off first."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+        ASSERT_TRUE(client.connect(server->port()));
+        client.enter(c.account, c.role);
+        std::vector<qvtest::WorldFrame> got = client.askAll(0x6110);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x6111);
+        ASSERT_NE(f, nullptr);
+        quorvel::CardPackListResponse pack;
+        pack.capacity = 12;
+        nettest::PacketPtr list = nettest::reply(f->type, f->body, f->flag);
+        ASSERT_TRUE(pack.decode(list.get()));
+        // Three are worn to begin with.
+        int worn = 3;
+        std::string said;
+        for (const quorvel::BloodSoulCard& card : pack.cards) {
+            if (card.isJunk() || card.state != quorvel::BloodSoulCard::kStateNormal) continue;
+            got = client.askAll(0x6104, idBody(card.id, {1}));
+            const qvtest::WorldFrame* answer = qvtest::lastOf(got, 0x6105);
+            ASSERT_NE(answer, nullptr);
+            if (answer->flag != 0) {
+                nettest::PacketPtr p = nettest::reply(answer->type, answer->body, answer->flag);
+                said = quorvel::Response::readServerMessage(p.get());
+                break;
+            }
+            ++worn;
+        }
+        EXPECT_EQ(worn, quorvel::CLicensing::openSlots(c.level));
+        EXPECT_EQ(said, c.refusal);
+    }
 }
 
 // A lock is the card's: the pack list shows it locked, its sale is
