@@ -218,6 +218,16 @@ def bag_as(state, goods, held, free):
         filler += 1
 
 
+def bag_cases(cells, stacking):
+    """The bags a hand-over is tried into: (case, its stacks held, free
+    cells, given): full with its stacks held (given when every piece
+    stacks), full without them, a cell short, and just enough cells."""
+    return [("a full bag holding their stacks", True, 0, stacking),
+            ("a full bag without them", False, 0, False),
+            ("a cell fewer than they need", False, cells - 1, False),
+            ("as many cells as they need", False, cells, True)]
+
+
 def bag_rule_faults():
     """Each giver of RULE_GIVERS into a bag set as each case says: given
     (its goods' counts grown, its answer's flag 0) or refused (the flag set,
@@ -229,10 +239,7 @@ def bag_rule_faults():
         # template, one each piece of equipment.
         cells = len({t for t, _n, k in goods if world_state.stacks(k)}) + \
             sum(1 for _t, _n, k in goods if not world_state.stacks(k))
-        cases = [("a full bag holding their stacks", True, 0, stacking),
-                 ("a full bag without them", False, 0, False),
-                 ("a cell fewer than they need", False, cells - 1, False),
-                 ("as many cells as they need", False, cells, True)]
+        cases = bag_cases(cells, stacking)
         for case, held, free, gives in cases:
             w = World(RULE_FLAGS)
             try:
@@ -291,10 +298,7 @@ def dungeon_reward_faults():
     for name, before, kind, body, refusal, shown, goods in DUNGEON_GIVERS:
         cells = world_state.cells_needed([], [(t, k) for t, _n, k in goods])
         stacking = all(world_state.stacks(k) for _t, _n, k in goods)
-        cases = [("a full bag holding their stacks", True, 0, stacking),
-                 ("a full bag without them", False, 0, False),
-                 ("a cell fewer than they need", False, cells - 1, False),
-                 ("as many cells as they need", False, cells, True)]
+        cases = bag_cases(cells, stacking)
         for case, held, free, gives in cases:
             w = World(RULE_FLAGS)
             try:

@@ -31,6 +31,19 @@ constexpr uint16_t kServerLogin = 0x200e, kCreate = 0x2000, kRoleList = 0x2002, 
 
 nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
 
+// The role entered as the client enters it: its information (0x2101) read
+// into `data`, the map's entry (0x9001) come after it.
+void enterAndRead(qvtest::WorldClient& client, uint32_t role, quorvel::UserData& data) {
+    client.send(kEnter, {}, role);
+    const std::vector<WorldFrame> entry = client.readUntil(0x9001);
+    const WorldFrame* info = lastOf(entry, 0x2101);
+    ASSERT_NE(info, nullptr);
+    nettest::PacketPtr p = packetOf(*info);
+    // The store's reader wants the socket controller; it is dropped here.
+    std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
+    ASSERT_TRUE(data.readRoleInfo(p.get()));
+}
+
 struct Made {
     std::string name;
     uint8_t race, profession, gender;
@@ -87,15 +100,8 @@ protected:
         EXPECT_EQ(roles[0].profession, m.profession);
         EXPECT_EQ(roles[0].gender, m.gender);
 
-        client.send(kEnter, {}, kMadeRole);
-        const std::vector<WorldFrame> entry = client.readUntil(0x9001);
-        const WorldFrame* info = lastOf(entry, 0x2101);
-        ASSERT_NE(info, nullptr);
-        nettest::PacketPtr p = packetOf(*info);
-        // The store's reader wants the socket controller; it is dropped here.
-        std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
         quorvel::UserData data;
-        ASSERT_TRUE(data.readRoleInfo(p.get()));
+        ASSERT_NO_FATAL_FAILURE(enterAndRead(client, kMadeRole, data));
         EXPECT_EQ(data.role().name, m.name);
         EXPECT_EQ(data.role().nation, m.race);
         EXPECT_EQ(data.role().profession, m.profession);
@@ -236,14 +242,8 @@ TEST_F(VeteranStandinTest, TheVeteransOneRoleIsListedAloneAndEntersAtItsLevel) {
     EXPECT_EQ(roles[0].name, "Thorne");
     EXPECT_EQ(roles[0].level, kLevel);
 
-    client.send(kEnter, {}, kThorne);
-    const std::vector<WorldFrame> entry = client.readUntil(0x9001);
-    const WorldFrame* info = lastOf(entry, 0x2101);
-    ASSERT_NE(info, nullptr);
-    nettest::PacketPtr p = packetOf(*info);
-    std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
     quorvel::UserData data;
-    ASSERT_TRUE(data.readRoleInfo(p.get()));
+    ASSERT_NO_FATAL_FAILURE(enterAndRead(client, kThorne, data));
     EXPECT_EQ(data.role().name, "Thorne");
     EXPECT_EQ(data.role().level, kLevel);
     EXPECT_FALSE(client.readUntil(0x9006).empty()) << "the map's units";
