@@ -18544,7 +18544,34 @@ protected:
         checkNumbers();
     }
     static constexpr uint8_t kDungeons2BossKind = 14;
+    // Below the dungeons' level the HUD's DUNGEON button brings a box that
+    // names the level and no window: the dungeon plays have nothing to
+    // play then (a newcomer's first levels).
+    static constexpr int kDungeonsLevelText = 542;
+    bool dungeonsBelowTheirLevel() {
+        const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kDungeonsLevelText).c_str());
+        if (!inWorld() || sceneKind() != 0 || world()->getUser()->getLevel() >= least) return false;
+        lastAction = "the dungeons below their level";
+        closeAll();
+        ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, quorvel::MainUI::kDungeon);
+        if (button == nullptr) return true;
+        sum.refused.erase(lastAction);
+        sg2d::SGNode* before = hudWindow();
+        const std::string noticeBefore = PlaySession::noticeText();
+        if (!tapOn(button)) return true;
+        until([] { return calm(); }, 240);
+        run(30);
+        checkALevelRefusal(lastAction, before, noticeBefore);
+        answerBox();
+        ++sum.kinds["dungeons: below their level"];
+        if (sum.refused.count(lastAction) == 0 || dungeonWindow() != nullptr) {
+            contradiction("the HUD's dungeon button below level " + std::to_string(least) + (dungeonWindow() != nullptr ? " opens the window" : " says nothing of the level"));
+        }
+        closeAll();
+        return true;
+    }
     void dungeons2PlayOne() {
+        if (dungeonsBelowTheirLevel()) return;
         const int which = pick(3);
         if (which == 0) {
             dungeons2PlayTheRun();
@@ -22642,6 +22669,22 @@ TEST_F(LongSessionRunTest, TheDungeonEnergyRunStarsGoalsAndWorldBossPlaysEachEnd
     EXPECT_GE(sum.compared["Moss Cave's entries against the account's last"], 5) << "reopened, after the run and after the login";
     EXPECT_GE(sum.compared["the dungeon energy against the account's last"], 5);
     EXPECT_GE(sum.compared["Moss Cave's stars against its runs"], 2);
+    endThePlays();
+}
+
+// The newcomer below the dungeons' level: each dungeon play taps the HUD's
+// DUNGEON button, hears the box name the level, sees no window and stops
+// nowhere.
+TEST_F(LongSessionRunTest, TheDungeonPlaysBelowTheirLevelHearTheRefusalAndStopNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    for (int i = 0; i < 3; ++i) dungeons2PlayOne();
+    EXPECT_EQ(sum.kinds["dungeons: below their level"], 3);
+    EXPECT_EQ(sum.refused["the dungeons below their level"], "Dungeons open at level 5.");
     endThePlays();
 }
 
