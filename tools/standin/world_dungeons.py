@@ -501,7 +501,10 @@ def merge(into, own_legion=True):
         [{"do": "world", "op": "module", "module": MODULE, "what": "enter", "reply": ENTRY_REFUSED}] +
         [dict(a, **let_in) for a in dungeon_map + units + [success("0x4377", challenge_goals())]])
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
-    into.setdefault("0x4336", []).extend([success("0x4337", [])] + floor_map)
+    # A floor's entry is the link's last entry: a dungeon run's end waits
+    # for a dungeon's entry again.
+    into.setdefault("0x4336", []).extend(
+        [{"do": "world", "op": "module", "module": MODULE, "what": "floor"}, success("0x4337", [])] + floor_map)
     into.setdefault(ARRIVAL, []).extend(run_end())
     extend(into, legion_window_replies())
     extend(into, event_replies())
@@ -516,7 +519,7 @@ ARRIVAL = "0x3417"
 def run_end():
     """After a dungeon's entry (and no floor's) the dungeon's score, after a
     floor's entry the floor's; then, the sheet shown, the card offer."""
-    dungeon = {"seen": "0xd030", "unseen": "0x4336", "if_state": ENTERED}
+    dungeon = {"seen": "0xd030", "if_state": ENTERED}
     floor = {"seen": "0x4336"}
     out = []
     floor_items = [a for item, _name, quality, count in FLOOR_REWARDS
@@ -624,7 +627,8 @@ def value(state, name):
     if name == "gift":
         return int(shares_made(state) < max(n for _t, _x, _r, n in SHARES))
     if name == "entered":
-        # The last entry asked for was let in (a world without one: yes).
+        # The last entry asked for was a dungeon's and let in (a world
+        # without one: yes).
         with state.lock:
             return int(state.modules.get(MODULE, {}).get("entered", 1))
     raise ValueError("the dungeons hold no value %r" % name)
@@ -681,6 +685,10 @@ def run(state, action, request, reply_type):
         return buy_energy(state, action, request, reply_type)
     if action.get("what") == "enter":
         return enter(state, request, reply_type)
+    if action.get("what") == "floor":
+        with state.lock:
+            _own(state)["entered"] = 0
+        return None
     if action.get("what") == "sacrifice":
         return sacrifice(state, reply_type)
     if action.get("what") == "answer":
