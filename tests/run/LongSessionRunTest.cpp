@@ -2233,7 +2233,11 @@ protected:
         }
         run(30);
         waitOutTheServer();
-        return tapIn(entry, hudWindow());
+        if (tapIn(entry, hudWindow())) return true;
+        // Gone before its tap (a box answered meanwhile, a map change): what stood there is named.
+        m_stoppedAt = std::string("the main menu's entry ") + entry + ", gone before its tap (" + homelandMissedBy() + ", a map of kind " +
+                      std::to_string(int(sceneKind())) + ")";
+        return false;
     }
     // A stop counted, and the screen at the first stop of each kind kept
     // (long-session-stop-N.png, N in the order they came) to show why.
