@@ -1566,6 +1566,28 @@ protected:
         if (up != nullptr && up != before) contradiction(what + " says \"" + said + "\" and opens " + typeid(*up).name());
     }
 
+    // A control below its level tapped once nothing else is up (the guide
+    // skipped, a box answered): true once a notice or box named the level
+    // (kept in the summary's refusals), the box then answered.
+    bool tapBelowALevel(const std::string& what, const std::function<bool()>& tap) {
+        settleDown();
+        sum.refused.erase(what);
+        sg2d::SGNode* before = hudWindow();
+        const std::string noticeBefore = PlaySession::noticeText();
+        if (!tap()) return false;
+        for (int i = 0; i < 300 && sum.refused.count(what) == 0; ++i) {
+            frame();
+            checkALevelRefusal(what, before, noticeBefore);
+            // A notice of something else (an arrival) does not hide the box.
+            quorvel::PopUpUI* box = shownPopUp();
+            const std::string boxSaid = box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
+            if (lower(boxSaid).find("level") != std::string::npos) sum.refused[what] = boxSaid;
+        }
+        run(10);
+        answerBox();
+        return sum.refused.count(what) != 0;
+    }
+
     // One of the HUD's buttons over the map, as a newcomer tries them (the
     // level gates of the trade run, the lottery, the hall stand there).
     void tapAHudButton() {
@@ -11167,6 +11189,7 @@ protected:
     static constexpr const char* kArenaShopGoods = "Arena Sigil";
     // The hall of heroes' mission in the tracker, and its fight's scene.
     static constexpr int kArenaHallMission = 106;
+    static constexpr int kArenaHallLevelText = 548;
     static constexpr uint8_t kArenaHallFightKind = 10;
     // The sample hall's fee, as its question says it.
     static constexpr int kArenaHallFee = 20;
@@ -11509,6 +11532,25 @@ protected:
         sg2d::SGNode* row = tracker != nullptr ? tracker->findRow(kArenaHallMission) : nullptr;
         if (row == nullptr || !reallyShown(row)) {
             ++sum.kinds["hall of heroes: its mission not in the tracker"];
+            return false;
+        }
+        // Below the hall's level the row's tap brings a box naming the
+        // level and no hall (a newcomer's first levels).
+        const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kArenaHallLevelText).c_str());
+        if (world()->getUser()->getLevel() < least) {
+            const bool told = tapBelowALevel("the hall of heroes below its level", [this] {
+                quorvel::TaskListDispatcher* t = quorvel::TaskListDispatcher::getInstance();
+                sg2d::SGNode* r = t != nullptr ? t->findRow(kArenaHallMission) : nullptr;
+                if (r == nullptr || !reallyShown(r)) return false;
+                play->tapAt(PlaySession::viewPointOf(r, 0.5f, 0.5f));
+                return true;
+            });
+            ++sum.kinds["hall of heroes: below its level"];
+            if (!told || arenaChallengePage() != nullptr) {
+                contradiction("the hall's mission row below level " + std::to_string(least) +
+                              (arenaChallengePage() != nullptr ? " opens the hall" : " says nothing of the level"));
+            }
+            closeAll();
             return false;
         }
         play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
@@ -18556,19 +18598,12 @@ protected:
         const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kDungeonsLevelText).c_str());
         if (!inWorld() || sceneKind() != 0 || world()->getUser()->getLevel() >= least) return false;
         lastAction = "the dungeons below their level";
-        closeAll();
-        ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, quorvel::MainUI::kDungeon);
-        if (button == nullptr) return true;
-        sum.refused.erase(lastAction);
-        sg2d::SGNode* before = hudWindow();
-        const std::string noticeBefore = PlaySession::noticeText();
-        if (!tapOn(button)) return true;
-        until([] { return calm(); }, 240);
-        run(30);
-        checkALevelRefusal(lastAction, before, noticeBefore);
-        answerBox();
+        const bool told = tapBelowALevel(lastAction, [this] {
+            ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, quorvel::MainUI::kDungeon);
+            return button != nullptr && tapOn(button);
+        });
         ++sum.kinds["dungeons: below their level"];
-        if (sum.refused.count(lastAction) == 0 || dungeonWindow() != nullptr) {
+        if (!told || dungeonWindow() != nullptr) {
             contradiction("the HUD's dungeon button below level " + std::to_string(least) + (dungeonWindow() != nullptr ? " opens the window" : " says nothing of the level"));
         }
         closeAll();
@@ -22676,10 +22711,10 @@ TEST_F(LongSessionRunTest, TheDungeonEnergyRunStarsGoalsAndWorldBossPlaysEachEnd
     endThePlays();
 }
 
-// The newcomer below the dungeons' level: each dungeon play taps the HUD's
-// DUNGEON button, hears the box name the level, sees no window and stops
-// nowhere.
-TEST_F(LongSessionRunTest, TheDungeonPlaysBelowTheirLevelHearTheRefusalAndStopNowhere) {
+// The newcomer below the dungeons' and the hall's levels: each dungeon play
+// taps the HUD's DUNGEON button, the hall's play its mission row; each hears
+// the box name the level, sees no window and stops nowhere.
+TEST_F(LongSessionRunTest, TheDungeonAndHallPlaysBelowTheirLevelHearTheRefusalAndStopNowhere) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
@@ -22689,6 +22724,9 @@ TEST_F(LongSessionRunTest, TheDungeonPlaysBelowTheirLevelHearTheRefusalAndStopNo
     for (int i = 0; i < 3; ++i) dungeons2PlayOne();
     EXPECT_EQ(sum.kinds["dungeons: below their level"], 3);
     EXPECT_EQ(sum.refused["the dungeons below their level"], "Dungeons open at level 5.");
+    arenaPlayTheChallenge();
+    EXPECT_EQ(sum.kinds["hall of heroes: below its level"], 1);
+    EXPECT_EQ(sum.refused["the hall of heroes below its level"], "The hall of heroes opens at level 30.");
     endThePlays();
 }
 
