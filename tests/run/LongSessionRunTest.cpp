@@ -1570,11 +1570,21 @@ protected:
     // skipped, a box answered): true once a notice or box named the level
     // (kept in the summary's refusals), the box then answered.
     bool tapBelowALevel(const std::string& what, const std::function<bool()>& tap) {
-        settleDown();
         sum.refused.erase(what);
+        // A tap that met nothing (the last box still going) is made once more, as a player would.
+        for (int attempt = 0; attempt < 2 && sum.refused.count(what) == 0; ++attempt) {
+            settleDown();
+            run(30);
+            tapBelowALevelOnce(what, tap);
+        }
+        run(10);
+        answerBox();
+        return sum.refused.count(what) != 0;
+    }
+    void tapBelowALevelOnce(const std::string& what, const std::function<bool()>& tap) {
         sg2d::SGNode* before = hudWindow();
         const std::string noticeBefore = PlaySession::noticeText();
-        if (!tap()) return false;
+        if (!tap()) return;
         for (int i = 0; i < 300 && sum.refused.count(what) == 0; ++i) {
             frame();
             checkALevelRefusal(what, before, noticeBefore);
@@ -1583,9 +1593,6 @@ protected:
             const std::string boxSaid = box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
             if (lower(boxSaid).find("level") != std::string::npos) sum.refused[what] = boxSaid;
         }
-        run(10);
-        answerBox();
-        return sum.refused.count(what) != 0;
     }
 
     // One of the HUD's buttons over the map, as a newcomer tries them (the
