@@ -1480,6 +1480,7 @@ UI_SOUNDS = (
     ("accepttask", [523, 784]), ("finishtask", [659, 784, 1047]), ("item1", [880, 660]),
     ("item2", [660, 880]), ("shopbuyitem", [988, 1319]), ("decompose", [330, 247]),
     ("decomposeequip", [294, 220]), ("right_answer", [784, 988, 1175]), ("manorharvest", [523, 587, 659]),
+    ("killInsect", [1175, 880]),
 )
 
 

@@ -946,13 +946,13 @@ TEST_F(SampleContentTest, EverySnowBattleLookIsThere) {
 
 // Every sound the game plays by name is in the sample: the effect kinds
 // and the names the windows play (a purchase, an answer, a harvest, an
-// item broken down), so a session logs no sound it cannot decode.
+// item broken down, an insect of the manor's game tapped), so a session logs no sound it cannot decode.
 TEST_F(SampleContentTest, EverySoundPlayedByNameIsThere) {
     std::vector<std::string> names;
     for (int kind = 0; kind < 20; ++kind) {
         if (const char* name = quorvel::SoundController::effectNameOfKind(kind)) names.push_back(name);
     }
-    for (const char* name : {"shopbuyitem", "decompose", "decomposeequip", "right_answer", "manorharvest"}) {
+    for (const char* name : {"shopbuyitem", "decompose", "decomposeequip", "right_answer", "manorharvest", "killInsect"}) {
         names.push_back(name);
     }
     for (const std::string& name : names) {

@@ -4,7 +4,8 @@ takes its diamonds once and the energy it names stays (on the energy answer
 and the list, after a map change and a login again), refused with why when
 the energy is full or the diamonds short (nothing taken); a run takes one of
 the dungeon's entries (the list counts it), and with none left the entry is
-refused with why and brings no map, no goals and no run's end. The world
+refused with why and brings no map, no goals and no run's end; a run after a
+tower floor on the same link ends as any other. The world
 boss's map entered again starts from the ranking the account saw last."""
 
 import os
@@ -23,6 +24,7 @@ ENERGY, LIST, BUY, ENTER, REFUSED, MAP, GOALS, SHEET, MAP_READY = (
     0x4323, 0x4300, 0x431D, 0xD030, 0x430E, 0x9001, 0x4377, 0x4317, 0x3417)
 FLAGS = ("inventory", "bag", "dungeons")
 BOSS, RANKING = 0x6900, 0x6906
+FLOOR, FLOOR_SHEET, STARS = 0x4336, 0x4338, 0x4379
 MOSS_CAVE = world_dungeons.NORMAL[0]
 of = wh.of
 
@@ -118,6 +120,22 @@ def entry_faults(w):
     return faults
 
 
+def floor_first_faults(w):
+    """A tower floor earlier on the link: a dungeon run after it (Old Crypt,
+    whose entries the other plays leave) still ends in its score sheet and
+    its stars."""
+    client, _arrival = w.login("sample1")
+    client.ask(FLOOR, struct.pack("<I", 3))
+    floor_sheets = of(client.ask(MAP_READY), FLOOR_SHEET)
+    client.ask(ENTER, struct.pack("<IIB", world_dungeons.NORMAL[2][0], 1, 0))
+    ended = client.ask(MAP_READY)
+    client.close()
+    if len(floor_sheets) != 1 or len(of(ended, SHEET)) != 1 or len(of(ended, STARS)) != 1:
+        return ["after a tower floor (%d sheets) an Old Crypt run ended in %d sheets and %d star answers" % (
+            len(floor_sheets), len(of(ended, SHEET)), len(of(ended, STARS)))]
+    return []
+
+
 def rankings(frames):
     """The names and damage of each ranking the frames bring."""
     out = []
@@ -148,7 +166,7 @@ def boss_faults(w):
 
 
 def main():
-    faults = world_details_test.one_world((energy_faults, entry_faults, boss_faults), lambda: wh.World(FLAGS))
+    faults = world_details_test.one_world((energy_faults, entry_faults, floor_first_faults, boss_faults), lambda: wh.World(FLAGS))
     return world_details_test.printed(faults, "the dungeons' energy, entries and the boss's ranking move what they say once")
 
 
