@@ -218,14 +218,26 @@ def bag_as(state, goods, held, free):
         filler += 1
 
 
-def bag_cases(cells, stacking):
-    """The bags a hand-over is tried into: (case, its stacks held, free
-    cells, given): full with its stacks held (given when every piece
-    stacks), full without them, a cell short, and just enough cells."""
-    return [("a full bag holding their stacks", True, 0, stacking),
-            ("a full bag without them", False, 0, False),
-            ("a cell fewer than they need", False, cells - 1, False),
-            ("as many cells as they need", False, cells, True)]
+def bags_tried(goods):
+    """The bags a hand-over of goods ((template, count, kind) each) is tried
+    into, each in a world of its own with sample1 logged in: (case, its
+    stacks held, free cells, given, client, state), the world stopped after.
+    Full with its stacks held (given when every piece stacks), full without
+    them, a cell short, and just the cells they need with none held."""
+    cells = world_state.cells_needed([], [(t, k) for t, _n, k in goods])
+    stacking = all(world_state.stacks(k) for _t, _n, k in goods)
+    cases = [("a full bag holding their stacks", True, 0, stacking),
+             ("a full bag without them", False, 0, False),
+             ("a cell fewer than they need", False, cells - 1, False),
+             ("as many cells as they need", False, cells, True)]
+    for case, held, free, gives in cases:
+        w = World(RULE_FLAGS)
+        try:
+            client, _arrival = w.login("sample1")
+            yield case, held, free, gives, client, w.server.connections[-1].state
+            client.close()
+        finally:
+            w.stop()
 
 
 def bag_rule_faults():
@@ -234,39 +246,26 @@ def bag_rule_faults():
     the bag and the wallet as they were)."""
     faults = []
     for name, kind, body, reply, goods in RULE_GIVERS:
-        stacking = all(world_state.stacks(k) for _t, _n, k in goods)
-        # The cells the goods need with none of them held: one a stackable
-        # template, one each piece of equipment.
-        cells = len({t for t, _n, k in goods if world_state.stacks(k)}) + \
-            sum(1 for _t, _n, k in goods if not world_state.stacks(k))
-        cases = bag_cases(cells, stacking)
-        for case, held, free, gives in cases:
-            w = World(RULE_FLAGS)
-            try:
-                client, _arrival = w.login("sample1")
-                state = w.server.connections[-1].state
-                with state.lock:
-                    bag_as(state, goods, held, free)
-                    before, wallet = repr(state.bag), dict(state.wallet)
-                    had = world_details_test.bag_counts(state)
-                frames = client.ask(kind, body)
-                flags = [f for f, _b in of(frames, reply)]
-                with state.lock:
-                    now = world_details_test.bag_counts(state)
-                    unmoved = repr(state.bag) == before and state.wallet == wallet
-                wanted = dict(had)
-                for t, n, _k in goods:
-                    wanted[t] = wanted.get(t, 0) + n
-                if gives and (flags != [0] or any(now.get(t, 0) != wanted[t] for t in wanted)):
-                    faults.append("%s into %s: answered %s, the goods %s (wanted %s)" % (
-                        name, case, flags, {t: now.get(t, 0) for t, _n, _k in goods},
-                        {t: wanted[t] for t, _n, _k in goods}))
-                if not gives and (len(flags) != 1 or flags[0] == 0 or not unmoved):
-                    faults.append("%s into %s: answered %s, %s" % (
-                        name, case, flags, "nothing moved" if unmoved else "the bag or the wallet moved"))
-                client.close()
-            finally:
-                w.stop()
+        for case, held, free, gives, client, state in bags_tried(goods):
+            with state.lock:
+                bag_as(state, goods, held, free)
+                before, wallet = repr(state.bag), dict(state.wallet)
+                had = world_details_test.bag_counts(state)
+            frames = client.ask(kind, body)
+            flags = [f for f, _b in of(frames, reply)]
+            with state.lock:
+                now = world_details_test.bag_counts(state)
+                unmoved = repr(state.bag) == before and state.wallet == wallet
+            wanted = dict(had)
+            for t, n, _k in goods:
+                wanted[t] = wanted.get(t, 0) + n
+            if gives and (flags != [0] or any(now.get(t, 0) != wanted[t] for t in wanted)):
+                faults.append("%s into %s: answered %s, the goods %s (wanted %s)" % (
+                    name, case, flags, {t: now.get(t, 0) for t, _n, _k in goods},
+                    {t: wanted[t] for t, _n, _k in goods}))
+            if not gives and (len(flags) != 1 or flags[0] == 0 or not unmoved):
+                faults.append("%s into %s: answered %s, %s" % (
+                    name, case, flags, "nothing moved" if unmoved else "the bag or the wallet moved"))
     return faults
 
 
@@ -296,43 +295,33 @@ def dungeon_reward_faults():
     the bag as it was, and for a card the wallet too)."""
     faults = []
     for name, before, kind, body, refusal, shown, goods in DUNGEON_GIVERS:
-        cells = world_state.cells_needed([], [(t, k) for t, _n, k in goods])
-        stacking = all(world_state.stacks(k) for _t, _n, k in goods)
-        cases = bag_cases(cells, stacking)
-        for case, held, free, gives in cases:
-            w = World(RULE_FLAGS)
-            try:
-                client, _arrival = w.login("sample1")
-                state = w.server.connections[-1].state
-                client.role = state.role
-                for step, step_body in before:
-                    client.ask(step, step_body)
-                with state.lock:
-                    bag_as(state, goods, held, free)
-                    state.modules.setdefault(world_card_flip.MODULE, {})["next"] = PAID_SLOT
-                    before_bag, wallet = repr(state.bag), dict(state.wallet)
-                    wanted = world_details_test.bag_counts(state)
-                frames = client.ask(kind, body)
-                refused = [(f, said(b)) for f, b in of(frames, refusal) if f != 0]
-                # The answers that show it given (the card turned).
-                shows = [f for f, _b in of(frames, shown) if f == 0] if shown is not None else None
-                with state.lock:
-                    now = world_details_test.bag_counts(state)
-                    bag_kept, wallet_kept = repr(state.bag) == before_bag, state.wallet == wallet
-                for t, n, _k in goods:
-                    wanted[t] = wanted.get(t, 0) + n
-                if gives and (refused or shows not in (None, [0]) or any(now.get(t, 0) != wanted[t] for t in wanted)):
-                    faults.append("%s into %s: refused %s, shown %s, the goods %s (wanted %s)" % (
-                        name, case, refused, shows, {t: now.get(t, 0) for t, _n, _k in goods},
-                        {t: wanted[t] for t, _n, _k in goods}))
-                if not gives and (refused != [(1, world_state.BAG_FULL)] or shows or not bag_kept or
-                                  (shown is not None and not wallet_kept)):
-                    faults.append("%s into %s: refused %s, shown %s, the bag %s, the wallet %s" % (
-                        name, case, refused, shows, "kept" if bag_kept else "moved",
-                        "kept" if wallet_kept else "moved"))
-                client.close()
-            finally:
-                w.stop()
+        for case, held, free, gives, client, state in bags_tried(goods):
+            client.role = state.role
+            for step, step_body in before:
+                client.ask(step, step_body)
+            with state.lock:
+                bag_as(state, goods, held, free)
+                state.modules.setdefault(world_card_flip.MODULE, {})["next"] = PAID_SLOT
+                before_bag, wallet = repr(state.bag), dict(state.wallet)
+                wanted = world_details_test.bag_counts(state)
+            frames = client.ask(kind, body)
+            refused = [(f, said(b)) for f, b in of(frames, refusal) if f != 0]
+            # The answers that show it given (the card turned).
+            shows = [f for f, _b in of(frames, shown) if f == 0] if shown is not None else None
+            with state.lock:
+                now = world_details_test.bag_counts(state)
+                bag_kept, wallet_kept = repr(state.bag) == before_bag, state.wallet == wallet
+            for t, n, _k in goods:
+                wanted[t] = wanted.get(t, 0) + n
+            if gives and (refused or shows not in (None, [0]) or any(now.get(t, 0) != wanted[t] for t in wanted)):
+                faults.append("%s into %s: refused %s, shown %s, the goods %s (wanted %s)" % (
+                    name, case, refused, shows, {t: now.get(t, 0) for t, _n, _k in goods},
+                    {t: wanted[t] for t, _n, _k in goods}))
+            if not gives and (refused != [(1, world_state.BAG_FULL)] or shows or not bag_kept or
+                              (shown is not None and not wallet_kept)):
+                faults.append("%s into %s: refused %s, shown %s, the bag %s, the wallet %s" % (
+                    name, case, refused, shows, "kept" if bag_kept else "moved",
+                    "kept" if wallet_kept else "moved"))
     return faults
 
 
