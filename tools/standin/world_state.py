@@ -573,8 +573,7 @@ class WorldState:
     def holds(self, name):
         """Whether a condition of the world holds: "given:key", "has_pet:name",
         "has_friend:name", "at_least:name:n", "any_of:a|b" (either holds),
-        "bag_room" (a bag cell is free), "bag_room:template:kind" (a piece
-        of those fits the bag),
+        "bag_room:template:kind" (a piece of those fits the bag),
         "made_role" (the account made its role in this run) or a value that
         is not 0."""
         with self.lock:
@@ -591,9 +590,6 @@ class WorldState:
             return any(e[2] == name[11:] for e in self.friends)
         if name.startswith("in_team:"):
             return name[8:] in self.team
-        if name == "bag_room":
-            # A hand-over into the bag can go through: a cell is free.
-            return self.free_cell(self.bag, 1) is not None
         if name.startswith("bag_room:"):
             # "bag_room:3001:2": a piece of that template and kind fits
             # (onto its stack, else into a free cell).
