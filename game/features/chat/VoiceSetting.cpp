@@ -69,7 +69,7 @@ void VoiceSetting::applySettings() {
         if (flag != 0) playbackChanged = true;
     }
     if (!changed) return;
-    notice::green(UITextLookup::kMenu, kTextChanged);
+    notice::red(UITextLookup::kMenu, kTextChanged);
     VoiceHud::refresh();
     if (playbackChanged && s_reset != nullptr) s_reset();
 }

@@ -377,6 +377,7 @@ TEST_F(ChatDialogsTest, TheVoiceSettingsWriteTheFlagsWhenTheDialogGoes) {
         settle();
         for (int i = 0; i < 4; ++i) EXPECT_EQ(flags[i], c.after[size_t(i)]) << c.what << " flag " << i;
         EXPECT_EQ(noticeText(), "t0/231") << c.what;
+        EXPECT_EQ(noticeRgb(), 0xFF0000) << c.what << ": the changed settings' notice is red";
         EXPECT_EQ(chain.resets > resets, c.reset) << c.what;
         EXPECT_EQ(w->getVoice()->getAutoVoiceQueue().empty(), c.reset) << c.what;
         w->getVoice()->clearAutoVoice();
