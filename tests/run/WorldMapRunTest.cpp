@@ -5,6 +5,8 @@
 // headless and read back (build/tests/run-screens/worldmap-*.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -19,6 +21,10 @@
 #include "game/features/worldmap/WorldMap.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/features/worldmap/WorldMapListener.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/features/worldmap/WorldMapManager.h"
@@ -240,6 +246,95 @@ TEST_F(WorldMapRunTest, TheFullMapAndARegionLeadToEveryMap) {
     EXPECT_FALSE(full->isVisible());
     EXPECT_FALSE(shownWindow()->isShowingCurrentMap());
     EXPECT_EQ(shownWindow()->getRowCount(), 5) << "the harbour's folk stand as the meadow's, its gate too";
+}
+
+// A list longer than its view: the "more" marks show which way the list
+// goes on, each drawn clear of every row's name and icon, so the names at
+// the view's edges stay readable. Read back from the drawn frame.
+TEST_F(WorldMapRunTest, TheListsMoreMarksStandClearOfTheRowsTheyPointAt) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
+    ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
+    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    quorvel::WorldMap* w = shownWindow();
+    using quorvel::WorldMap;
+    std::vector<quorvel::MapInfoPoint> points = w->getListPoints();
+    uint32_t id = 7001;
+    for (const char* name : {"Marsh Toad Elder", "Hill Boar", "Grey Heron", "Old Badger", "Stone Beetle", "River Otter"}) {
+        quorvel::MapInfoPoint p;
+        p.id = id;
+        p.kind = WorldMap::kMonster;
+        p.shortNumber = 4;
+        p.name = name;
+        // Spread over the meadow's 64 x 48 cells, clear of each other.
+        p.firstByte = uint8_t(8 + 9 * (id - 7001));
+        p.secondByte = uint8_t(30 + 4 * (id % 2));
+        points.push_back(p);
+        ++id;
+    }
+    w->show(quorvel::WorldMapListener::getInstance()->findEntry(w->getShownMapId()), points, true,
+            w->getMapSizeCells(), true);
+    play->frames(10);
+    ASSERT_EQ(w->getRowCount(), int(points.size()));
+
+    auto boxOf = [](sg2d::SGNode* n) {
+        const sg2d::SGPoint a = PlaySession::viewPointOf(n, 0, 0), b = PlaySession::viewPointOf(n, 1, 1);
+        return sg2d::SGRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    };
+    auto clip = [](const sg2d::SGRect& r, const sg2d::SGRect& by) {
+        const float x0 = std::max(r.getMinX(), by.getMinX()), y0 = std::max(r.getMinY(), by.getMinY());
+        const float x1 = std::min(r.getMaxX(), by.getMaxX()), y1 = std::min(r.getMaxY(), by.getMaxY());
+        return sg2d::SGRect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    };
+    // The sample's marks are tiles of its accent colour (210, 160, 60).
+    auto accent = [this](const sg2d::SGRect& r) {
+        play->bindFrame();
+        const int x = int(r.getMinX() + 1), y = play->height() - int(r.getMaxY() - 1);
+        const int width = std::max(0, int(r.size.width) - 2), height = std::max(0, int(r.size.height) - 2);
+        int n = 0;
+        for (const sg2dtest::RGBA& c : sg2dtest::readPixels(x, y, width, height))
+            n += std::abs(c.r - 210) < 24 && std::abs(c.g - 160) < 24 && std::abs(c.b - 60) < 24 ? 1 : 0;
+        return n;
+    };
+    ui::UEPScrollPan* pan = w->getSurface()->findScrollPan("kuang1");
+    ASSERT_NE(pan, nullptr);
+    const sg2d::SGRect listBox = boxOf(pan);
+    auto expectClear = [&](WorldMap::Arrow a, const char* which) {
+        SCOPED_TRACE(which);
+        ui::UEPImageBox* mark = w->getArrow(a);
+        ASSERT_NE(mark, nullptr);
+        ASSERT_TRUE(mark->isVisible()) << "the list goes on that way";
+        const sg2d::SGRect markBox = boxOf(mark);
+        EXPECT_GT(accent(markBox), int(markBox.size.width * markBox.size.height) / 3) << "the mark is drawn";
+        int seen = 0;
+        for (int i = 0; i < w->getRowCount(); ++i) {
+            sg2d::SGNode* row = w->getListView()->getContentByTag(WorldMap::kRowTagBase + i);
+            sg2d::SGArray* parts = row != nullptr ? row->getChildren() : nullptr;
+            for (unsigned k = 0; parts != nullptr && k < parts->count(); ++k) {
+                auto* part = static_cast<sg2d::SGNode*>(parts->objectAtIndex(k));
+                // The row's toggle is its ground; what stands on it is read.
+                if (dynamic_cast<ui::UEPToggleButton*>(part) != nullptr) continue;
+                const sg2d::SGRect shown = clip(boxOf(part), listBox);
+                if (shown.size.width < 1 || shown.size.height < 1) continue;
+                ++seen;
+                EXPECT_EQ(clip(shown, markBox).size.width * clip(shown, markBox).size.height, 0) << "row " << i << " (" << points[size_t(i)].name
+                                                           << ") under the mark";
+                EXPECT_EQ(accent(shown), 0) << "the mark drawn over row " << i << " (" << points[size_t(i)].name << ")";
+            }
+        }
+        EXPECT_GT(seen, 6) << "the rows in view";
+    };
+    ASSERT_NO_FATAL_FAILURE(expectClear(WorldMap::kListDown, "more below"));
+    EXPECT_FALSE(w->getArrow(WorldMap::kListUp)->isVisible()) << "the list starts at its top";
+    EXPECT_TRUE(play->screenshot("worldmap-long-list.png"));
+
+    // At its foot the mark above shows instead.
+    const qv::Rectangle2D view = w->getListView()->getViewRect();
+    w->getListView()->scrollTo(view.x, view.y + 10000, false);
+    play->frames(10);
+    ASSERT_NO_FATAL_FAILURE(expectClear(WorldMap::kListUp, "more above"));
+    EXPECT_FALSE(w->getArrow(WorldMap::kListDown)->isVisible()) << "the list's foot in view";
+    EXPECT_TRUE(play->screenshot("worldmap-long-list-foot.png"));
 }
 
 // The ways between maps against where the hero stands: the go-to walks

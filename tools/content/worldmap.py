@@ -74,26 +74,30 @@ def arrow(kit, name, x, y, mark):
 
 
 def window_layout(kit):
-    """The map view left, the list right, the title and the controls above,
-    the "more" marks on the views' edges."""
+    """The map view left, the list right, the title and the controls above.
+    The picture's "more" marks lie on its view's edges; the list's stand
+    just above and below its view, clear of the rows, whose names run from
+    the left edge towards the icons on the right. The list's view holds six
+    whole rows, so a seventh shows the mark below."""
     x0, y0, vw, vh = 20, 60, 480, 360
-    lx, lw, lh = 520, 260, 300
+    rows, row_height = 6, 44
+    lx, ly, lw, lh = 520, y0 + 24, 260, rows * row_height
     childs = [
         kit.label("text1", 20, 8, 220, 44, ""),
         kit.image("pk", 250, 16, 40, 28, "ffb4283c", childs=[
             kit.label("pk_t", 8, 4, 30, 20, "PK", focus=False)]),
         kit.scroll("kuang2", x0, y0, vw, vh, "ff101820", h_scroll=True, EnableScrollV="true",
                    ShowSlider="false", EnableElasticity="false"),
-        kit.scroll("kuang1", lx, y0, lw, lh, "ff16202e", EnableElasticity="false"),
-        kit.toggle("xuanzhong", lx, y0, lw, 44, "", visible=False),
+        kit.scroll("kuang1", lx, ly, lw, lh, "ff16202e", EnableElasticity="false"),
+        kit.toggle("xuanzhong", lx, ly, lw, row_height, "", visible=False),
         arrow(kit, "but1", x0 + vw // 2 - 11, y0 + 2, "^"),
         arrow(kit, "but3", x0 + vw // 2 - 11, y0 + vh - 18, "v"),
         arrow(kit, "but4", x0 + 2, y0 + vh // 2 - 8, "<"),
         arrow(kit, "but2", x0 + vw - 24, y0 + vh // 2 - 8, ">"),
-        arrow(kit, "but7", lx + lw // 2 - 11, y0 + 2, "^"),
-        arrow(kit, "but6", lx + lw // 2 - 11, y0 + lh - 18, "v"),
-        kit.button("but9", lx, 372, 124, 40, "Return trip", kit.ACCENT),
-        kit.button("but5", lx + 136, 372, 124, 40, "World", kit.BUTTON),
+        arrow(kit, "but7", lx + lw // 2 - 11, ly - 20, "^"),
+        arrow(kit, "but6", lx + lw // 2 - 11, ly + lh + 4, "v"),
+        kit.button("but9", lx, ly + lh + 26, 124, 40, "Return trip", kit.ACCENT),
+        kit.button("but5", lx + 136, ly + lh + 26, 124, 40, "World", kit.BUTTON),
         kit.button("but8", 560, 12, 130, 36, "Nearby", kit.BUTTON_ALT),
         kit.button("close", 710, 12, 70, 36, "Close", kit.BUTTON_ALT),
     ]
