@@ -1082,11 +1082,11 @@ def hud_effects(src):
                                            ("equip_change_popup", "paimaihang.xml", "gif"),
                                            ("effect_xiaoxi1", "effect.xml", "xiaoxi1")):
         clear_effect(os.path.join(src, "uieffect", folder, "output"), file_name, sprite_name)
-    # The manor icon's glow when a field is ripe, the dungeon window's gift
-    # and the success effects of the pop-ups' cartoon (game/ui/EffectCartoon.cpp)
-    # the sample has no art for, left out the same way.
+    # The manor icon's glow when a field is ripe and the success effects of
+    # the pop-ups' cartoon (game/ui/EffectCartoon.cpp) the sample has no art
+    # for, left out the same way. (The dungeon window's gift bag is drawn by
+    # tools/content/dungeons.py.)
     for path, sprites in (("manor/shouhuo.xml", ["gif"]),
-                          ("fenxiangjiangli/ewaijiangli.xml", ["unamed_Sprite"]),
                           ("hechengchenggon/hechengchenggon.xml", ["gif"]),
                           ("jieshourenwu/jieshourenwu.xml", ["jie", "wancheng"]),
                           ("shengji/shengji.xml", ["gipingmuf"]),

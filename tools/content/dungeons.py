@@ -6,7 +6,8 @@ list's skill icons (skillicon/{N}.png) and the texts the windows name.
 Also the challenge goal window (fuben/ui_tiaozhan), the dungeon settings
 (fuben/ui_fubensheding) with the goal pictures (big_picture/event/{N}a.png
 and {N}b.png), the share-for-reward window (fuben/ui_fenxiang) and the
-invitation frame (fuben/ui_haoyouyaoqing_kuang).
+invitation frame (fuben/ui_haoyouyaoqing_kuang), and the gift bag the
+window's gift canvas plays (uieffect/fenxiangjiangli/ewaijiangli.xml).
 Built by make_content.py, which hands over its own helpers (`mc`).
 
   dungeons.build(mc, pack_source)
@@ -29,6 +30,13 @@ BAR = "ff3cb4e6"
 PICTURES = {1: ("MOSS CAVE", (70, 120, 70)), 2: ("FORT", (140, 100, 60)), 3: ("CRYPT", (90, 90, 130)),
             4: ("LAIR", (150, 50, 40)), 5: ("FROST", (80, 140, 190))}
 SKILL_ICONS = {951: ("FIRE", (200, 90, 40)), 952: ("STONE", (120, 120, 110))}
+# The window's gift bag (its canvas "libaodonghua" and the effect played in it).
+GIFT_SIZE = 40
+GIFT_SPRITE = "unamed_Sprite"
+GIFT_BOX = (196, 52, 44, 255)
+GIFT_LID = (222, 74, 58, 255)
+GIFT_RIM = (90, 24, 22, 255)
+GIFT_RIBBON = (246, 204, 70, 255)
 
 TEXTS = {
     "warning.txt": {
@@ -137,7 +145,7 @@ def window(mc):
         mc.label("shuliang", 290, 278, 100, 20, "", focus=False),
         mc.button("increasea", 536, 254, 26, 24, "+", mc.ACCENT),
         mc.label("hfts", 290, 300, 260, 20, "", textFontSize=12, textColor=GREY, focus=False),
-        mc.canvas("libaodonghua", 740, 380, 40, 40, "ffd04060", visible=False)] + buttons(mc)
+        mc.canvas("libaodonghua", 740, 380, GIFT_SIZE, GIFT_SIZE, None, visible=False)] + buttons(mc)
     return mc.root("ui_fb_kuang", W, H, childs)
 
 
@@ -282,8 +290,60 @@ def build_goals(mc, pack_source):
     items.add_missing(os.path.join(mc.RES_DIR, "download.txt"), DOWNLOAD_TEXTS)
 
 
+def gift_frames():
+    """The gift bag's loop: a wrapped box with a gold ribbon and bow that
+    bobs a pixel or two, a spark twinkling by its lid. Each frame is
+    (width, height, rows of RGBA bytes), top row first."""
+    n = GIFT_SIZE
+    lift = [0, 1, 2, 2, 1, 0, 0, 0]
+    frames = []
+    for step, dy in enumerate(lift):
+        px = [[(0, 0, 0, 0)] * n for _ in range(n)]
+
+        def fill(x0, y0, x1, y1, rgba):
+            for y in range(max(0, y0 - dy), min(n, y1 - dy)):
+                for x in range(max(0, x0), min(n, x1)):
+                    px[y][x] = rgba
+        # The box, its lid a shade lighter, each with a dark rim.
+        fill(5, 17, 35, 38, GIFT_RIM)
+        fill(6, 18, 34, 37, GIFT_BOX)
+        fill(3, 12, 37, 19, GIFT_RIM)
+        fill(4, 13, 36, 18, GIFT_LID)
+        # The ribbon down the middle and the bow's two loops above the lid.
+        fill(18, 12, 22, 38, GIFT_RIBBON)
+        for loop_x in (10, 22):
+            fill(loop_x, 5, loop_x + 8, 12, GIFT_RIBBON)
+            fill(loop_x + 2, 7, loop_x + 6, 10, (0, 0, 0, 0))
+        fill(18, 8, 22, 12, GIFT_RIBBON)
+        frames.append([bytes(bytearray(c for p in row for c in p)) for row in px])
+    # The spark: a small white cross over the lid's corner, bright then gone.
+    for step, size in enumerate([0, 1, 2, 3, 2, 1, 0, 0]):
+        if size == 0:
+            continue
+        rows = [bytearray(r) for r in frames[step]]
+        cx, cy = 32, 8 - lift[step]
+        for d in range(-size, size + 1):
+            for x, y in ((cx + d, cy), (cx, cy + d)):
+                if 0 <= x < n and 0 <= y < n:
+                    rows[y][4 * x:4 * x + 4] = bytes((255, 255, 235, 255))
+        frames[step] = [bytes(r) for r in rows]
+    # Each step held for two of the animation's frames: a calm bob.
+    return [(n, n, rows) for rows in frames for _ in range(2)]
+
+
+def gift_effect(mc, pack_source):
+    """uieffect/fenxiangjiangli/ewaijiangli.xml: sprite "unamed_Sprite", the
+    gift bag the dungeon window's "libaodonghua" plays, centred on it."""
+    sheet = mc.cell_writer.Sheet()
+    sprite = mc.cell_writer.Sprite(GIFT_SPRITE, sheet)
+    sprite.animation("play", [(f, -(f[0] // 2), -(f[1] // 2)) for f in gift_frames()])
+    mc.write_cell(os.path.join(pack_source, "uieffect", "fenxiangjiangli"), "ewaijiangli.xml", "effect", sheet,
+                  [sprite])
+
+
 def build(mc, pack_source):
     ui = os.path.join(pack_source, "ui_edit")
+    gift_effect(mc, pack_source)
     for name, text in {"fuben/ui_fb_kuang.gui.xml": window(mc), "fuben/ui_dllb.gui.xml": drop_list(mc),
                        "fuben/ui_shilibuzu.gui.xml": low_power(mc)}.items():
         mc.write(os.path.join(ui, name), text.encode("utf-8"))

@@ -8,6 +8,9 @@
 // raises the store's level first, as a long-played hero would have it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "game/core/UserData.h"
@@ -23,6 +26,7 @@
 #include "game/features/dungeons/UndercityQueryUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/features/dungeons/UnderCitySetting.h"
@@ -43,6 +47,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/support/sg2d/SGTestGL.h"
 #include "tests/support/game/UserDataSeed.h"
 
 namespace {
@@ -64,6 +69,28 @@ constexpr int kOldCrypt = 2;
 bool listOn(int tab) {
     UndercityUI* w = dungeonWindow();
     return w != nullptr && w->getCurrentTab() == tab && w->getList() != nullptr && w->getList()->getItemCount() > 0;
+}
+
+// The hero tab's gift as drawn: the sample's gift bag (a red box, a gold
+// ribbon) fills its canvas, and nothing of a bare tile shows.
+void expectTheGiftBagDrawn(PlaySession& play) {
+    ui::UEPCanvas* gift = dungeonWindow()->getSurface()->findCanvas("libaodonghua");
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(gift->isVisible()) << "the stand-in offers the share gift on the hero tab";
+    const sg2d::SGPoint a = PlaySession::viewPointOf(gift, 0, 0), b = PlaySession::viewPointOf(gift, 1, 1);
+    const int x0 = int(std::min(a.x, b.x)), y0 = int(std::max(a.y, b.y));
+    const int w = int(std::fabs(b.x - a.x)), h = int(std::fabs(b.y - a.y));
+    play.bindFrame();
+    int box = 0, ribbon = 0, tile = 0;
+    for (const sg2dtest::RGBA& c : sg2dtest::readPixels(x0, play.height() - y0, w, h)) {
+        auto near = [&c](int r, int g, int bl) { return std::abs(c.r - r) < 30 && std::abs(c.g - g) < 30 && std::abs(c.b - bl) < 30; };
+        box += near(196, 52, 44) || near(222, 74, 58) ? 1 : 0;
+        ribbon += near(246, 204, 70) ? 1 : 0;
+        tile += near(208, 64, 96) ? 1 : 0;
+    }
+    EXPECT_GT(box, w * h / 4) << "the gift's box";
+    EXPECT_GT(ribbon, w * h / 20) << "the gift's ribbon";
+    EXPECT_LT(tile, w * h / 20) << "a bare tile where the gift belongs";
 }
 
 TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) {
@@ -146,6 +173,7 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     // The hero tab's gift: the share rewards.
     ASSERT_TRUE(play->tap("hfb", dungeonWindow()));
     ASSERT_TRUE(answered([] { return listOn(2); }, 120)) << "the hero tab";
+    EXPECT_NO_FATAL_FAILURE(expectTheGiftBagDrawn(*play));
     ASSERT_TRUE(play->tap("libaodonghua", dungeonWindow()));
     ASSERT_TRUE(answered([] {
         ShareRewardofUI* s = top<ShareRewardofUI>();
