@@ -317,9 +317,10 @@ TEST_F(WorldMapRunTest, TheListsMoreMarksStandClearOfTheRowsTheyPointAt) {
                 const sg2d::SGRect shown = clip(boxOf(part), listBox);
                 if (shown.size.width < 1 || shown.size.height < 1) continue;
                 ++seen;
-                EXPECT_EQ(clip(shown, markBox).size.width * clip(shown, markBox).size.height, 0) << "row " << i << " (" << points[size_t(i)].name
-                                                           << ") under the mark";
-                EXPECT_EQ(accent(shown), 0) << "the mark drawn over row " << i << " (" << points[size_t(i)].name << ")";
+                const sg2d::SGRect under = clip(shown, markBox);
+                const std::string what = "row " + std::to_string(i) + " (" + points[size_t(i)].name + ")";
+                EXPECT_EQ(under.size.width * under.size.height, 0) << what << " under the mark";
+                EXPECT_EQ(accent(shown), 0) << "the mark drawn over " << what;
             }
         }
         EXPECT_GT(seen, 6) << "the rows in view";
