@@ -4,8 +4,11 @@
 // window drawn whole. What a player would call clipped fails, named with
 // the window and the node: a picture or a text of the window that reaches
 // past the edge of the window (what lies inside a scrolling or clipping
-// component is judged by the part its clip lets through), or the window's
-// own box not whole on screen. Each frame is kept as
+// component is judged by the part its clip lets through), a dim layer over
+// the design screen that leaves a band of the window undimmed, or the box
+// of the window's layout not whole on screen. A name that shows nothing in
+// this world (a window asked for without the entry it shows) is said so
+// and passed over. Each frame is kept as
 // build/tests/run-screens/sizes-window-<name>-<size>.png.
 //
 //   QV_WINDOW_SIZES_WINDOWS (default all) name,name: only these windows
@@ -67,18 +70,34 @@ struct ViewBox {
     }
 };
 
-// A node's local rectangle in view pixels.
-ViewBox viewBoxOf(sg2d::SGNode* node, float x0, float y0, float x1, float y1) {
+// A rectangle of design points in view pixels: the view-to-design
+// conversion is linear, inverted from two points.
+ViewBox viewBoxOfWorld(const sg2d::SGPoint (&corners)[4]) {
     sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
     const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
     const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
     ViewBox box{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const sg2d::SGPoint& local : {sg2d::SGPoint(x0, y0), sg2d::SGPoint(x1, y0), sg2d::SGPoint(x0, y1), sg2d::SGPoint(x1, y1)}) {
-        const sg2d::SGPoint w = node->convertToWorldSpace(local);
+    for (const sg2d::SGPoint& w : corners) {
         const float x = (w.x - o.x) / (e.x - o.x), y = (w.y - o.y) / (e.y - o.y);
         box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
     }
     return box;
+}
+
+// A node's local rectangle in view pixels.
+ViewBox viewBoxOf(sg2d::SGNode* node, float x0, float y0, float x1, float y1) {
+    const sg2d::SGPoint corners[4] = {node->convertToWorldSpace(sg2d::SGPoint(x0, y0)), node->convertToWorldSpace(sg2d::SGPoint(x1, y0)),
+                                      node->convertToWorldSpace(sg2d::SGPoint(x0, y1)), node->convertToWorldSpace(sg2d::SGPoint(x1, y1))};
+    return viewBoxOfWorld(corners);
+}
+
+// The design screen in view pixels (the window holds it, with bands beside
+// it when the window's shape differs).
+ViewBox designBox() {
+    const sg2d::SGSize s = sg2d::SGDirector::sharedDirector()->getWinSize();
+    const sg2d::SGPoint corners[4] = {sg2d::SGPoint(0, 0), sg2d::SGPoint(s.width, 0), sg2d::SGPoint(0, s.height),
+                                      sg2d::SGPoint(s.width, s.height)};
+    return viewBoxOfWorld(corners);
 }
 
 ViewBox contentBoxOf(sg2d::SGNode* node) {
@@ -97,9 +116,8 @@ std::string className(const sg2d::SGNode* node) {
 
 // Box a holds box b, give or take a pixel (a box over the whole screen, as
 // a dim layer stands, holds the screen).
-bool covers(const ViewBox& box, const ViewBox& screen) {
-    return box.left <= screen.left + 1 && box.top <= screen.top + 1 && box.right >= screen.right - 1 &&
-           box.bottom >= screen.bottom - 1;
+bool covers(const ViewBox& a, const ViewBox& b) {
+    return a.left <= b.left + 1 && a.top <= b.top + 1 && a.right >= b.right - 1 && a.bottom >= b.bottom - 1;
 }
 
 bool hasText(const char* s) { return s != nullptr && *s != '\0'; }
@@ -169,6 +187,24 @@ bool drawnBox(sg2d::SGNode* node, const ViewBox& screen, ViewBox* box) {
     return true;
 }
 
+// Whether the node is a dim layer: a see-through colour fill (a colour
+// layer, or a component's colour background), and its local rectangle.
+bool dimBox(sg2d::SGNode* node, ViewBox* box) {
+    if (auto* layer = dynamic_cast<sg2d::SGLayerColor*>(node)) {
+        const uint8_t a = layer->getDisplayedOpacity();
+        if (a == 0 || a == 255) return false;
+        *box = contentBoxOf(node);
+        return true;
+    }
+    auto* c = dynamic_cast<qv::UICompoment*>(node);
+    qv::UILayerRect* back = c != nullptr ? c->getBackground() : nullptr;
+    if (back == nullptr || back->getStyle() != qv::UILayerRect::STYLE_COLOR) return false;
+    const float a = back->getFillColor().a * c->getAlpha();
+    if (a <= 0 || a >= 1) return false;
+    *box = viewBoxOf(node, 0, 0, float(c->getWidth()), float(c->getHeight()));
+    return true;
+}
+
 // How a clipped node is named: the layout names on its way down from the
 // window, and its class.
 std::string pathOf(const std::vector<std::string>& names, sg2d::SGNode* node) {
@@ -184,11 +220,16 @@ struct Clipped {
 struct Drawn {
     int nodes = 0;  // that draw a picture or a text
     std::vector<Clipped> clipped;
+    // Dim layers over the design screen that leave part of the window
+    // undimmed.
+    std::vector<Clipped> undimming;
 };
 
 // Every visible node under `node` that draws a picture or a text outside
 // the screen `screen`, judged by the part its clipping ancestors let through.
-void findClipped(sg2d::SGNode* node, ViewBox clip, const ViewBox& screen, std::vector<std::string>& names, Drawn& out) {
+// A dim layer that covers the design screen must cover the whole screen.
+void findClipped(sg2d::SGNode* node, ViewBox clip, const ViewBox& screen, const ViewBox& design,
+                 std::vector<std::string>& names, Drawn& out) {
     if (node == nullptr || !node->isVisible()) return;
     auto* component = dynamic_cast<qv::UICompoment*>(node);
     if (component != nullptr && component->getAlpha() <= 0.0f) return;
@@ -207,6 +248,10 @@ void findClipped(sg2d::SGNode* node, ViewBox clip, const ViewBox& screen, std::v
             out.clipped.push_back({pathOf(names, node), shown});
         }
     }
+    if (ViewBox dim{}; dimBox(node, &dim)) {
+        const ViewBox shown = dim.cut(clip);
+        if (covers(shown, design) && !covers(shown, screen)) out.undimming.push_back({pathOf(names, node), shown});
+    }
     // A label's letters are its own; the rest is judged child by child.
     if (dynamic_cast<sg2d::SGLabelProtocol*>(node) != nullptr) return;
     auto* ue = dynamic_cast<qv_uiedit::UEComponent*>(node);
@@ -214,7 +259,7 @@ void findClipped(sg2d::SGNode* node, ViewBox clip, const ViewBox& screen, std::v
     if (named) names.push_back(ue->getName());
     sg2d::SGArray* children = node->getChildren();
     for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
-        findClipped(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), clip, screen, names, out);
+        findClipped(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), clip, screen, design, names, out);
     }
     if (named) names.pop_back();
 }
@@ -303,7 +348,7 @@ protected:
             sg2d::SGNode* window = shownWindow();
             std::vector<std::string> names;
             Drawn drawn;
-            if (window != nullptr) findClipped(window, ViewBox{-1e9f, -1e9f, 1e9f, 1e9f}, screen, names, drawn);
+            if (window != nullptr) findClipped(window, ViewBox{-1e9f, -1e9f, 1e9f, 1e9f}, screen, designBox(), names, drawn);
             if (drawn.nodes == 0) {
                 // Asked for without the entry it shows, or refused here.
                 std::printf("window sizes: %s shows nothing here\n", name.c_str());
@@ -319,6 +364,10 @@ protected:
             for (const Clipped& c : drawn.clipped) {
                 ADD_FAILURE() << name << " at " << size << ": " << c.node << " reaches past the window's edge, at "
                               << describe(c.box);
+            }
+            for (const Clipped& c : drawn.undimming) {
+                ADD_FAILURE() << name << " at " << size << ": the dim layer " << c.node << " covers " << describe(c.box)
+                              << " only, not the whole window";
             }
             closeAllAndSettle(*play, 10);
         }
