@@ -17,6 +17,8 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -86,8 +88,9 @@ ViewBox viewBoxOfWorld(const sg2d::SGPoint (&corners)[4]) {
 
 // A node's local rectangle in view pixels.
 ViewBox viewBoxOf(sg2d::SGNode* node, float x0, float y0, float x1, float y1) {
-    const sg2d::SGPoint corners[4] = {node->convertToWorldSpace(sg2d::SGPoint(x0, y0)), node->convertToWorldSpace(sg2d::SGPoint(x1, y0)),
-                                      node->convertToWorldSpace(sg2d::SGPoint(x0, y1)), node->convertToWorldSpace(sg2d::SGPoint(x1, y1))};
+    const sg2d::SGPoint corners[4] = {
+        node->convertToWorldSpace(sg2d::SGPoint(x0, y0)), node->convertToWorldSpace(sg2d::SGPoint(x1, y0)),
+        node->convertToWorldSpace(sg2d::SGPoint(x0, y1)), node->convertToWorldSpace(sg2d::SGPoint(x1, y1))};
     return viewBoxOfWorld(corners);
 }
 
@@ -148,7 +151,8 @@ bool drawnBox(sg2d::SGNode* node, const ViewBox& screen, ViewBox* box) {
     const float w = float(c->getWidth()), h = float(c->getHeight());
     if (auto* image = dynamic_cast<qv_uiedit::UEImageBox*>(node); image != nullptr && image->getPicture() != nullptr) {
         const qv::Rectangle2D& r = image->getPicture()->getRegion();
-        const float hw = r.width * std::abs(image->getPictureScaleX()) / 2, hh = r.height * std::abs(image->getPictureScaleY()) / 2;
+        const float hw = r.width * std::abs(image->getPictureScaleX()) / 2;
+        const float hh = r.height * std::abs(image->getPictureScaleY()) / 2;
         if (hw > 0 && hh > 0) {
             *box = viewBoxOf(node, w / 2 - hw, h / 2 - hh, w / 2 + hw, h / 2 + hh);
             return true;
@@ -348,7 +352,8 @@ protected:
             sg2d::SGNode* window = shownWindow();
             std::vector<std::string> names;
             Drawn drawn;
-            if (window != nullptr) findClipped(window, ViewBox{-1e9f, -1e9f, 1e9f, 1e9f}, screen, designBox(), names, drawn);
+            const ViewBox everywhere{-1e9f, -1e9f, 1e9f, 1e9f};
+            if (window != nullptr) findClipped(window, everywhere, screen, designBox(), names, drawn);
             if (drawn.nodes == 0) {
                 // Asked for without the entry it shows, or refused here.
                 std::printf("window sizes: %s shows nothing here\n", name.c_str());
@@ -358,8 +363,8 @@ protected:
             ++*judged;
             EXPECT_TRUE(play->screenshot("sizes-window-" + name + "-" + size + ".png")) << name;
             for (const Framed& f : framesOf(window)) {
-                EXPECT_TRUE(covers(screen, f.box))
-                    << name << " at " << size << ": its box " << f.node << " at " << describe(f.box) << " is not whole on screen";
+                EXPECT_TRUE(covers(screen, f.box)) << name << " at " << size << ": its box " << f.node << " at "
+                                                   << describe(f.box) << " is not whole on screen";
             }
             for (const Clipped& c : drawn.clipped) {
                 ADD_FAILURE() << name << " at " << size << ": " << c.node << " reaches past the window's edge, at "
