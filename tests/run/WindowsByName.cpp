@@ -1,11 +1,11 @@
 #include "tests/run/WindowsByName.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 #include <vector>
 
-#include "game/ui/MenuOpenerNames.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/world/GameWorld.h"
