@@ -18,7 +18,12 @@ SGLayerColorScreen* SGLayerColorScreen::create(const sg2d::sgColor4B& colour) {
 
 bool SGLayerColorScreen::initWithColor(const sg2d::sgColor4B& colour) {
     const sg2d::SGSize s = ui::getVisibleSize();
-    return sg2d::SGLayerColor::initWithColor(colour, s.width, s.height);
+    if (!sg2d::SGLayerColor::initWithColor(colour, s.width, s.height)) return false;
+    // Sized to the visible screen, it must also stand where that screen
+    // begins: at the design origin it would leave a band of a taller or
+    // wider window uncovered and hang past the other edge.
+    setPosition(ui::getVisibleOrigin());
+    return true;
 }
 
 }  // namespace quorvel

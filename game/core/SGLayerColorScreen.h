@@ -1,4 +1,6 @@
-// A colour layer that covers the visible screen rather than the window.
+// A colour layer that covers the visible screen rather than the window:
+// the visible screen's size, placed at its origin, for a parent that stands
+// at the design origin (a window, a scene).
 //
 //   addChild(quorvel::SGLayerColorScreen::create(sg2d::sgColor4B{0, 0, 0, 160}));
 #pragma once

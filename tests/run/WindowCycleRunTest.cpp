@@ -19,7 +19,6 @@
 
 #include "game/ui/MenuOpenerNames.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/ui/SkillWindowHooks.h"
 #include "game/world/GameWorld.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "tests/run/CycleSupport.h"
@@ -30,17 +29,6 @@
 namespace {
 
 using namespace runtest;
-
-// The detail windows a player opens from a list's entry, with one of the
-// sample world's entries (a skill of the skill tree, a drop list's skill, a
-// node of the soul tree, the auto-fight's potion): by an id the world does
-// not know they would wait out the server's time-out for nothing.
-const std::map<std::string, std::vector<int64_t>> kOpenedWith = {
-    {quorvel::skillwindows::kSkillDetail, {101, 0}},
-    {quorvel::MenuOpeners::kSkillQueryDetail, {951, 3}},
-    {quorvel::skillwindows::kSoulSkillDetail, {601}},
-    {quorvel::MenuOpeners::kPickupItemDetail, {9001, 0}},
-};
 
 // Longer than a gain notice or a closing animation lasts.
 constexpr int kLingerFrames = 8 * 60;
@@ -54,11 +42,7 @@ protected:
     // the world's clock brings just after the closing is answered before
     // the count: the box is the world's, not the window's.
     void cycle(const std::string& name) {
-        if (auto with = kOpenedWith.find(name); with != kOpenedWith.end()) {
-            quorvel::MenuOpeners::open(hudStack(), name, quorvel::MenuArgs(with->second));
-        } else {
-            openByName(name);
-        }
+        openWithSampleEntry(name);
         play->holdUntilAnswered();
         play->frames(10);
         closeAllAndSettle(*play, 10);

@@ -1,9 +1,13 @@
 #include "tests/run/WindowsByName.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/SkillWindowHooks.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
 #include "tests/run/PlayChapter.h"
@@ -40,6 +44,20 @@ bool openByName(const std::string& name) {
     if (npc == nullptr || npc->getUnitId() == nullptr) return false;
     quorvel::MenuOpeners::open(hudStack(), name, quorvel::MenuArgs{{int64_t(npc->getUnitId()->toU64()), -1}, {}});
     return true;
+}
+
+bool openWithSampleEntry(const std::string& name) {
+    static const std::map<std::string, std::vector<int64_t>> kOpenedWith = {
+        {quorvel::skillwindows::kSkillDetail, {101, 0}},
+        {quorvel::MenuOpeners::kSkillQueryDetail, {951, 3}},
+        {quorvel::skillwindows::kSoulSkillDetail, {601}},
+        {quorvel::MenuOpeners::kPickupItemDetail, {9001, 0}},
+    };
+    if (auto with = kOpenedWith.find(name); with != kOpenedWith.end()) {
+        quorvel::MenuOpeners::open(hudStack(), name, quorvel::MenuArgs(with->second));
+        return true;
+    }
+    return openByName(name);
 }
 
 }  // namespace runtest

@@ -22,4 +22,10 @@ int envInt(const char* variable, int fallback);
 // an NPC.
 bool openByName(const std::string& name);
 
+// The same, the detail windows a player opens from a list's entry (a skill
+// of the skill tree, a drop list's skill, a node of the soul tree, the
+// auto-fight's potion) with one of the sample world's entries: by an id
+// the world does not know they would wait out the server's time-out.
+bool openWithSampleEntry(const std::string& name);
+
 }  // namespace runtest

@@ -44,6 +44,23 @@ TEST_F(GameUtilsScreenTest, ScreenColourLayerIsDrawnOverTheWholeScreen) {
     EXPECT_EQ(green, sg2dtest::readPixel(kW / 2, kH / 2));
 }
 
+// A design shown whole on a taller frame leaves bands above and below it,
+// where the world is still drawn: the layer covers them too.
+TEST_F(GameUtilsScreenTest, ScreenColourLayerCoversTheBandsOfALetterboxedDesign) {
+    // A 160 x 80 design on the 160 x 120 frame: 20 pixels above and below.
+    director->setDesignResolution(kW, kH - 40, sg2d::kSGDesignPolicyShowAll, 1);
+    quorvel::SGLayerColorScreen* l = quorvel::SGLayerColorScreen::create(sg2d::sgColor4B{0, 255, 0, 255});
+    ASSERT_NE(nullptr, l);
+    scene->addChild(l, 5, 77);
+    frame();
+    const sg2dtest::RGBA green{0, 255, 0, 255};
+    for (int y : {0, 10, kH / 2, kH - 11, kH - 1}) {
+        EXPECT_EQ(green, sg2dtest::readPixel(0, y)) << "row " << y;
+        EXPECT_EQ(green, sg2dtest::readPixel(kW - 1, y)) << "row " << y;
+    }
+    director->setDesignResolution(kW, kH, sg2d::kSGDesignPolicyShowAll, 1);
+}
+
 TEST_F(GameUtilsScreenTest, GlowIsRefusedWithoutANodeATagOrItsAnimation) {
     EXPECT_FALSE(quorvel::attachGlowEffect(nullptr, 5));
     EXPECT_FALSE(quorvel::attachGlowEffectOffset(nullptr, 5));
