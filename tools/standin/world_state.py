@@ -654,6 +654,12 @@ class WorldState:
             return True
         return False
 
+    def after_request(self):
+        """After a request's answers: the player as other links see him
+        (world_together.py's register) is what they left."""
+        import world_together
+        world_together.register(self)
+
     def make_role(self, frame):
         """The made role (the script answers it with NEW_ROLE_ID) is what
         the create request chose, at the first level whatever level the
