@@ -20319,6 +20319,43 @@ protected:
         closeAll();
     }
 
+    // Dawnwatch's windows with the peer in it or not: the information's
+    // member count and the members page's total the sample's 62 and him
+    // while he plays, his row on the members' last page (the list dragged
+    // to its "next" line, then that line tapped, as a player pages it).
+    bool twoShowTheLastMembers() {
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        qv::UICompoment* next = page != nullptr && page->getList() != nullptr ? page->getList()->getFooterItem() : nullptr;
+        if (next == nullptr) return false;
+        const int at = page->getCurrentPage();
+        play->tapAt(PlaySession::viewPointOf(scrolledIntoView(next)));
+        return step("the members' last page", [at] {
+            quorvel::LegionMembers* p = legionChild<quorvel::LegionMembers>();
+            return p != nullptr && p->getCurrentPage() == at + 1 && calm();
+        }, 600);
+    }
+    void twoCheckTheRoster(bool there, const std::string& when) {
+        lastAction = "two players: Dawnwatch's members " + when;
+        static constexpr int kSampleMembers = 62;
+        closeAll();
+        if (!openTheLegion() || !legionShowTheInformation()) return stoppedAt("two players: the legion " + when);
+        const int counted = legionShownCount();
+        if (!showTheMembers()) return stoppedAt("two players: the members " + when);
+        const int listed = legionListedCount();
+        if (!twoShowTheLastMembers()) return stoppedAt("two players: the members' last page " + when);
+        run(10);
+        ++sum.compared["two players: Dawnwatch's members " + when];
+        std::vector<std::string> found;
+        const std::string want = std::to_string(kSampleMembers + (there ? 1 : 0));
+        const std::string why = there ? "the sample's and " + twoPeerName : "the sample's";
+        differs(found, "the legion information's member count " + when, std::to_string(counted), why, want);
+        differs(found, "the members page's total " + when, std::to_string(listed), why, want);
+        differs(found, "the members' row of " + twoPeerName + " " + when, legionRowOf(twoPeerName) >= 0 ? "listed" : "not listed",
+                there ? "in Dawnwatch, in the world" : "out of the world", there ? "listed" : "not listed");
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+    }
+
     // ---- People II: the hall's robots, the legion's members and the black list's chat against the players they are
 
     // A player as his view from the friend list shows him ("<profession>
@@ -23363,8 +23400,9 @@ TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
 // list shows him, added by name, online while he plays and offline once he
 // logged out; his mail lights the badge and lies in the inbox once, after a
 // map change and after the client's login again; both in Dawnwatch, a
-// Legion line each way reaches the other, and a Team line each way once he
-// invited the hero into a team, which his leave ends.
+// Legion line each way reaches the other and Dawnwatch's windows count and
+// list him (not once he left), and a Team line each way once he invited
+// the hero into a team, which his leave ends.
 TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -23385,6 +23423,7 @@ TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) 
     EXPECT_EQ(sum.kinds["two players: mailed"], 1);
     twoPlayTheLegionLine();
     EXPECT_EQ(sum.kinds["two players: a Legion line each way"], 1);
+    twoCheckTheRoster(true, "both in Dawnwatch");
     twoPlayTheTeamLine();
     EXPECT_EQ(sum.kinds["two players: a Team line each way"], 1);
     // The peer gone, the client's link lost: his mail is there once, he
@@ -23394,7 +23433,10 @@ TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) 
     settleDown();
     twoCheckTheInbox(1, "after a login again");
     twoCheckTheFriendRow(0, "after a login again");
+    twoCheckTheRoster(false, "after a login again");
     EXPECT_EQ(sum.compared["two players: a private line in the other's link"], 1);
+    EXPECT_EQ(sum.compared["two players: Dawnwatch's members both in Dawnwatch"], 1);
+    EXPECT_EQ(sum.compared["two players: Dawnwatch's members after a login again"], 1);
     EXPECT_EQ(sum.compared["two players: the peer's friend row once he left"], 1);
     endThePlays();
 }
