@@ -1762,8 +1762,13 @@ protected:
                        tapIn("lq", top<TOFFBDetail>());
             })) return false;
         if (!step("the entry question", [] { return settledPopUp() != nullptr; }, 240)) return false;
+        const uint32_t refusals = PlaySession::received(quorvel::msg::kDungeonReply430e);
         play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         if (!step("the floor's cards", [] { return top<UnderCityReward>() != nullptr; }, 3600)) return false;
+        if (PlaySession::received(quorvel::msg::kDungeonReply430e) > refusals) {
+            ++socialLeft[account].towerLetters;
+            ++sum.kinds["tower: a floor's rewards to the mail"];
+        }
         ++sum.mapChanges;
         checkNumbers();
         run(30);
@@ -3399,6 +3404,9 @@ protected:
         uint32_t pagesAt = 0, contentsAt = 0, deletesAt = 0;
         int legionAt = -1;
         int legionFunds = -1, ownContribution = -1;
+        // A tower floor's rewards the bag had no room for wait in a mail:
+        // the floors refused so, and how many of them by the inbox's play.
+        int towerLetters = 0, lettersAt = 0;
     };
     // The players of the sample world an add by name finds; Bryn's
     // friend request may add him at any login.
@@ -3576,10 +3584,13 @@ protected:
         const bool deleted = PlaySession::received(quorvel::msg::mail::kDeleteReply) != left.deletesAt;
         std::vector<std::string> found;
         std::set<uint64_t> shownIds;
+        int letters = left.towerLetters - left.lettersAt;
         for (const auto& [id, read] : shown) {
             shownIds.insert(id);
             auto was = std::find_if(left.mails.begin(), left.mails.end(), [id = id](const auto& m) { return m.first == id; });
-            if (was == left.mails.end()) {
+            if (was == left.mails.end() && letters > 0) {
+                --letters;  // a floor's rewards, new since
+            } else if (was == left.mails.end()) {
                 found.push_back("mail " + std::to_string(id & 0xff) + " is back");
             } else if (was->second != 0 && read == 0) {
                 found.push_back("mail " + std::to_string(id & 0xff) + " is unread again");
@@ -3604,7 +3615,7 @@ protected:
             return;
         }
         left.badgeAt = sum.logins;
-        int unread = 0;
+        int unread = left.towerLetters - left.lettersAt;
         for (const auto& m : left.mails) unread += m.second == 0 ? 1 : 0;
         ++sum.compared["the mail badge after a login"];
         if (mailBadgeShown() != (unread > 0)) {
@@ -3693,6 +3704,7 @@ protected:
         left.deletesAt = PlaySession::received(quorvel::msg::mail::kDeleteReply);
         compareMails(left, "reopened");
         left.mails = shownMails();
+        left.lettersAt = left.towerLetters;
         left.mailsAt = sum.logins;
         left.mapsAt = sum.mapChanges;
         left.contentsAt = PlaySession::received(quorvel::msg::mail::kContentReply);
@@ -21716,6 +21728,33 @@ TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndA
     playTheMarketBuy();
     EXPECT_EQ(sum.kinds["market: refused for a full bag"], 1);
     EXPECT_EQ(sum.kinds["market: bought"], 2);
+    endThePlays();
+}
+
+// A tower floor cleared with the bag full, as the long session plays it:
+// its rewards wait in the mail. The inbox then holds the tower's letter
+// besides what the last inbox play left, and after a login again the mail
+// badge tells of it.
+TEST_F(LongSessionRunTest, AFloorsRewardsTheBagCannotTakeWaitInTheMail) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    playTheInbox();
+    ASSERT_FALSE(fillTheBagsFreeCells().empty()) << "the bag filled";
+    paidFlipChance = 0;
+    towerFloor();
+    EXPECT_EQ(sum.kinds["tower: a floor's rewards to the mail"], 1);
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    playTheInbox();
+    EXPECT_EQ(sum.compared["the mail badge after a login"], 1);
+    EXPECT_EQ(sum.compared["the inbox after a login"], 1);
+    closeAll();
+    ASSERT_TRUE(openTheInbox());
+    EXPECT_EQ(twoMailsFrom("The Tower"), 1) << "the floor's rewards in one letter";
     endThePlays();
 }
 
