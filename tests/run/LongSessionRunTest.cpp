@@ -1762,8 +1762,13 @@ protected:
                        tapIn("lq", top<TOFFBDetail>());
             })) return false;
         if (!step("the entry question", [] { return settledPopUp() != nullptr; }, 240)) return false;
+        const uint32_t refusals = PlaySession::received(quorvel::msg::kDungeonReply430e);
         play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         if (!step("the floor's cards", [] { return top<UnderCityReward>() != nullptr; }, 3600)) return false;
+        if (PlaySession::received(quorvel::msg::kDungeonReply430e) > refusals) {
+            ++socialLeft[account].towerLetters;
+            ++sum.kinds["tower: a floor's rewards to the mail"];
+        }
         ++sum.mapChanges;
         checkNumbers();
         run(30);
@@ -3399,6 +3404,9 @@ protected:
         uint32_t pagesAt = 0, contentsAt = 0, deletesAt = 0;
         int legionAt = -1;
         int legionFunds = -1, ownContribution = -1;
+        // A tower floor's rewards the bag had no room for wait in a mail:
+        // the floors refused so, and how many of them by the inbox's play.
+        int towerLetters = 0, lettersAt = 0;
     };
     // The players of the sample world an add by name finds; Bryn's
     // friend request may add him at any login.
@@ -3576,10 +3584,13 @@ protected:
         const bool deleted = PlaySession::received(quorvel::msg::mail::kDeleteReply) != left.deletesAt;
         std::vector<std::string> found;
         std::set<uint64_t> shownIds;
+        int letters = left.towerLetters - left.lettersAt;
         for (const auto& [id, read] : shown) {
             shownIds.insert(id);
             auto was = std::find_if(left.mails.begin(), left.mails.end(), [id = id](const auto& m) { return m.first == id; });
-            if (was == left.mails.end()) {
+            if (was == left.mails.end() && letters > 0) {
+                --letters;  // a floor's rewards, new since
+            } else if (was == left.mails.end()) {
                 found.push_back("mail " + std::to_string(id & 0xff) + " is back");
             } else if (was->second != 0 && read == 0) {
                 found.push_back("mail " + std::to_string(id & 0xff) + " is unread again");
@@ -3604,7 +3615,7 @@ protected:
             return;
         }
         left.badgeAt = sum.logins;
-        int unread = 0;
+        int unread = left.towerLetters - left.lettersAt;
         for (const auto& m : left.mails) unread += m.second == 0 ? 1 : 0;
         ++sum.compared["the mail badge after a login"];
         if (mailBadgeShown() != (unread > 0)) {
@@ -3693,6 +3704,7 @@ protected:
         left.deletesAt = PlaySession::received(quorvel::msg::mail::kDeleteReply);
         compareMails(left, "reopened");
         left.mails = shownMails();
+        left.lettersAt = left.towerLetters;
         left.mailsAt = sum.logins;
         left.mapsAt = sum.mapChanges;
         left.contentsAt = PlaySession::received(quorvel::msg::mail::kContentReply);
@@ -20319,6 +20331,43 @@ protected:
         closeAll();
     }
 
+    // Dawnwatch's windows with the peer in it or not: the information's
+    // member count and the members page's total the sample's 62 and him
+    // while he plays, his row on the members' last page (the list dragged
+    // to its "next" line, then that line tapped, as a player pages it).
+    bool twoShowTheLastMembers() {
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        qv::UICompoment* next = page != nullptr && page->getList() != nullptr ? page->getList()->getFooterItem() : nullptr;
+        if (next == nullptr) return false;
+        const int at = page->getCurrentPage();
+        play->tapAt(PlaySession::viewPointOf(scrolledIntoView(next)));
+        return step("the members' last page", [at] {
+            quorvel::LegionMembers* p = legionChild<quorvel::LegionMembers>();
+            return p != nullptr && p->getCurrentPage() == at + 1 && calm();
+        }, 600);
+    }
+    void twoCheckTheRoster(bool there, const std::string& when) {
+        lastAction = "two players: Dawnwatch's members " + when;
+        static constexpr int kSampleMembers = 62;
+        closeAll();
+        if (!openTheLegion() || !legionShowTheInformation()) return stoppedAt("two players: the legion " + when);
+        const int counted = legionShownCount();
+        if (!showTheMembers()) return stoppedAt("two players: the members " + when);
+        const int listed = legionListedCount();
+        if (!twoShowTheLastMembers()) return stoppedAt("two players: the members' last page " + when);
+        run(10);
+        ++sum.compared["two players: Dawnwatch's members " + when];
+        std::vector<std::string> found;
+        const std::string want = std::to_string(kSampleMembers + (there ? 1 : 0));
+        const std::string why = there ? "the sample's and " + twoPeerName : "the sample's";
+        differs(found, "the legion information's member count " + when, std::to_string(counted), why, want);
+        differs(found, "the members page's total " + when, std::to_string(listed), why, want);
+        differs(found, "the members' row of " + twoPeerName + " " + when, legionRowOf(twoPeerName) >= 0 ? "listed" : "not listed",
+                there ? "in Dawnwatch, in the world" : "out of the world", there ? "listed" : "not listed");
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+    }
+
     // ---- People II: the hall's robots, the legion's members and the black list's chat against the players they are
 
     // A player as his view from the friend list shows him ("<profession>
@@ -21679,6 +21728,33 @@ TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndA
     playTheMarketBuy();
     EXPECT_EQ(sum.kinds["market: refused for a full bag"], 1);
     EXPECT_EQ(sum.kinds["market: bought"], 2);
+    endThePlays();
+}
+
+// A tower floor cleared with the bag full, as the long session plays it:
+// its rewards wait in the mail. The inbox then holds the tower's letter
+// besides what the last inbox play left, and after a login again the mail
+// badge tells of it.
+TEST_F(LongSessionRunTest, AFloorsRewardsTheBagCannotTakeWaitInTheMail) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    playTheInbox();
+    ASSERT_FALSE(fillTheBagsFreeCells().empty()) << "the bag filled";
+    paidFlipChance = 0;
+    towerFloor();
+    EXPECT_EQ(sum.kinds["tower: a floor's rewards to the mail"], 1);
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    playTheInbox();
+    EXPECT_EQ(sum.compared["the mail badge after a login"], 1);
+    EXPECT_EQ(sum.compared["the inbox after a login"], 1);
+    closeAll();
+    ASSERT_TRUE(openTheInbox());
+    EXPECT_EQ(twoMailsFrom("The Tower"), 1) << "the floor's rewards in one letter";
     endThePlays();
 }
 
@@ -23363,8 +23439,9 @@ TEST_F(LongSessionRunTest, TheRankingsRowsAgreeWithThePlayersTheyName) {
 // list shows him, added by name, online while he plays and offline once he
 // logged out; his mail lights the badge and lies in the inbox once, after a
 // map change and after the client's login again; both in Dawnwatch, a
-// Legion line each way reaches the other, and a Team line each way once he
-// invited the hero into a team, which his leave ends.
+// Legion line each way reaches the other and Dawnwatch's windows count and
+// list him (not once he left), and a Team line each way once he invited
+// the hero into a team, which his leave ends.
 TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -23385,6 +23462,7 @@ TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) 
     EXPECT_EQ(sum.kinds["two players: mailed"], 1);
     twoPlayTheLegionLine();
     EXPECT_EQ(sum.kinds["two players: a Legion line each way"], 1);
+    twoCheckTheRoster(true, "both in Dawnwatch");
     twoPlayTheTeamLine();
     EXPECT_EQ(sum.kinds["two players: a Team line each way"], 1);
     // The peer gone, the client's link lost: his mail is there once, he
@@ -23394,7 +23472,10 @@ TEST_F(LongSessionRunTest, TwoPlayersWhisperBefriendAndMailEachOtherInOneWorld) 
     settleDown();
     twoCheckTheInbox(1, "after a login again");
     twoCheckTheFriendRow(0, "after a login again");
+    twoCheckTheRoster(false, "after a login again");
     EXPECT_EQ(sum.compared["two players: a private line in the other's link"], 1);
+    EXPECT_EQ(sum.compared["two players: Dawnwatch's members both in Dawnwatch"], 1);
+    EXPECT_EQ(sum.compared["two players: Dawnwatch's members after a login again"], 1);
     EXPECT_EQ(sum.compared["two players: the peer's friend row once he left"], 1);
     endThePlays();
 }

@@ -12,7 +12,8 @@ market purchase, a mission's hand-in, a tower floor's rewards, a turned
 card's item) takes the same room: a piece that stacks onto a held stack
 needs no cell, the rest a cell each, all or none; a dungeon's reward the
 bag cannot take is refused whole as the client reads it ("The bag is
-full.", the floor's as the dungeon's refusal, a card before its price).
+full.", a card before its price; a floor's as the dungeon's refusal,
+saying its rewards wait in the mail, world_floor_mail_test.py).
 """
 
 import os
@@ -274,16 +275,18 @@ def bag_rule_faults():
 # 0x430e: the arrival request has no answer of its own), a turned card's
 # item with the card's answer (refused before the flip's price). Each row:
 # what gives, the requests before it, its request and body, the type its
-# refusal comes as, the type that shows it given (None: none), its goods.
+# refusal comes as and its text (a floor's says its rewards wait in the
+# mail), the type that shows it given (None: none), its goods.
 FLOOR_ENTRY, FLOOR, CARD_FLIP, CARD_ANSWER, DUNGEON_REFUSAL = 0x4336, 1, 0x430B, 0x430C, 0x430E
 LEATHER_CARD, RUBY_CARD = 2, 7  # (card 1, Rubies too, also turns another's)
 PAID_SLOT = 1  # the flip after the free one costs 100 gold
 DUNGEON_GIVERS = [
-    ("a tower floor's rewards", [(FLOOR_ENTRY, u32(FLOOR))], MAP_READY, b"", DUNGEON_REFUSAL, None,
+    ("a tower floor's rewards", [(FLOOR_ENTRY, u32(FLOOR))], MAP_READY, b"", DUNGEON_REFUSAL,
+     world_dungeons.FLOOR_IN_MAIL, None,
      [(t, n, world_dungeons.REWARD_KINDS[t]) for t, _name, _q, n in world_dungeons.FLOOR_REWARDS]),
-    ("a card of five Leather Vests", [], CARD_FLIP, bytes([LEATHER_CARD]), CARD_ANSWER, CARD_ANSWER,
-     [(g[0], g[1], g[3]) for g in world_dungeons.card_goods(LEATHER_CARD)]),
-    ("a card of two Rubies", [], CARD_FLIP, bytes([RUBY_CARD]), CARD_ANSWER, CARD_ANSWER,
+    ("a card of five Leather Vests", [], CARD_FLIP, bytes([LEATHER_CARD]), CARD_ANSWER, world_state.BAG_FULL,
+     CARD_ANSWER, [(g[0], g[1], g[3]) for g in world_dungeons.card_goods(LEATHER_CARD)]),
+    ("a card of two Rubies", [], CARD_FLIP, bytes([RUBY_CARD]), CARD_ANSWER, world_state.BAG_FULL, CARD_ANSWER,
      [(g[0], g[1], g[3]) for g in world_dungeons.card_goods(RUBY_CARD)]),
 ]
 
@@ -291,10 +294,10 @@ DUNGEON_GIVERS = [
 def dungeon_reward_faults():
     """Each reward of DUNGEON_GIVERS into a bag set as each case says:
     given whole (its goods' counts grown, its showing answer flag 0, no
-    refusal) or refused whole (one refusal of its type, "The bag is full.",
-    the bag as it was, and for a card the wallet too)."""
+    refusal) or refused whole (one refusal of its type and text, the bag
+    as it was, and for a card the wallet too)."""
     faults = []
-    for name, before, kind, body, refusal, shown, goods in DUNGEON_GIVERS:
+    for name, before, kind, body, refusal, why, shown, goods in DUNGEON_GIVERS:
         for case, held, free, gives, client, state in bags_tried(goods):
             client.role = state.role
             for step, step_body in before:
@@ -317,7 +320,7 @@ def dungeon_reward_faults():
                 faults.append("%s into %s: refused %s, shown %s, the goods %s (wanted %s)" % (
                     name, case, refused, shows, {t: now.get(t, 0) for t, _n, _k in goods},
                     {t: wanted[t] for t, _n, _k in goods}))
-            if not gives and (refused != [(1, world_state.BAG_FULL)] or shows or not bag_kept or
+            if not gives and (refused != [(1, why)] or shows or not bag_kept or
                               (shown is not None and not wallet_kept)):
                 faults.append("%s into %s: refused %s, shown %s, the bag %s, the wallet %s" % (
                     name, case, refused, shows, "kept" if bag_kept else "moved",

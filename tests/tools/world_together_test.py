@@ -9,9 +9,11 @@ his login again too, its attachment out of the sender's bag and into the
 receiver's once; a player on the other's black list is not heard there
 until taken off. The two team up by an invitation and its accept, and a
 Team line reaches the mate and nobody outside the team until one leaves;
-a Legion line reaches the other once both accounts joined Dawnwatch; a
-mail to a player of the world takes its attachments and gold as one to
-the other's role does, one to a name no player bears is refused."""
+a Legion line reaches the other once both accounts joined Dawnwatch, and
+Dawnwatch's member list then lists him while he is in the world, its
+counts with him; a mail to a player of the world takes its attachments
+and gold as one to the other's role does, one to a name no player bears
+is refused."""
 
 import os
 import struct
@@ -425,6 +427,91 @@ def legion_faults(w):
     return faults
 
 
+MEMBERS, INFO, DISMISS = 0x380A, 0x3824, 0x3816
+ROSTER_FLAGS = TOGETHER_FLAGS + ("legion_manage",)
+
+
+def roster(client):
+    """(the member count both pages name, {role id: (name, profession,
+    level, online)} of their rows, the rows' count, the information's
+    member count) as the client's Dawnwatch windows read them."""
+    total, rows, listed = None, {}, 0
+    for page in (1, 2):
+        (_f, body), = of(client.ask(MEMBERS, struct.pack("<HB", page, 50)), MEMBERS + 1)
+        r = wd.Reader(body)
+        r.take("H"), r.take("H")
+        named = r.take("H")
+        total = named if total in (None, named) else -1
+        r.take("H")
+        for _ in range(r.take("H")):
+            role, name, profession, level = r.take("I"), r.text(), r.take("B"), r.take("B")
+            r.take("B"), r.take("H")
+            rows[role] = (name, profession, level, r.take("B"))
+            r.take("I"), r.take("I"), r.take("I")
+            listed += 1
+    (flag, info), = of(client.ask(INFO), INFO + 1)
+    if flag:
+        # In no legion: no information.
+        return total, rows, listed, None
+    at = 8 + 2 + struct.unpack_from("<H", info, 8)[0] + 1 + 2
+    return total, rows, listed, struct.unpack_from("<H", info, at)[0]
+
+
+def roster_faults(w):
+    """Dawnwatch's member list lists the other account's player while he is
+    in the world and both joined, online at his level and profession, its
+    count the rows' and the information's; his place is not the other's
+    to change."""
+    import world_legion_manage as manage
+    faults = []
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    sample = manage.TOTAL
+    cases = [  # the step, Aster's members besides the sample's, Lark's (Dawnwatch's whoever asks)
+        ("both in the world, neither joined", [], []),
+        ("Aster joined", [], [ASTER]),
+        ("Lark joined", [LARK], [ASTER]),
+        ("Lark at level 31", [LARK], [ASTER]),
+        ("Lark logged out", [], None),
+        ("Lark in the world again", [LARK], [ASTER]),
+        ("Lark's link gone", [], None),
+    ]
+    for step, asters, larks in cases:
+        if step == "Aster joined":
+            join(aster)
+        elif step == "Lark joined":
+            join(lark)
+        elif step == "Lark at level 31":
+            lark.link.state.set_level(31)
+            lark.marked()
+        elif step == "Lark logged out":
+            log_out(lark)
+        elif step == "Lark in the world again":
+            lark = enter(w, "sample2", LARK)
+        elif step == "Lark's link gone":
+            drop(lark)
+        for client, others, who in ((aster, asters, "Aster"), (lark, larks, "Lark")):
+            if others is None:
+                continue
+            total, rows, listed, counted = roster(client)
+            want = sample + len(others)
+            joined = step != "both in the world, neither joined" and (who == "Aster" or step != "Aster joined")
+            if (total, listed, counted) != (want, want, want if joined else None):
+                faults.append("%s: %s's member list names %s members in %s rows, its information %s; want %d" % (
+                    step, who, total, listed, counted, want))
+            for role in others:
+                state = (lark if role == LARK else aster).link.state
+                mine = (state.value("name"), state.value("profession"), state.value("level"), 1)
+                if rows.get(role) != mine:
+                    faults.append("%s: %s's member list shows %s as %s, he plays %s" % (
+                        step, who, mine[0], rows.get(role), mine))
+            if step == "Lark joined" and who == "Aster":
+                (flag, body), = of(aster.ask(DISMISS, u32(LARK)), DISMISS + 1)
+                if flag == 0 or wd_string(body, 0)[0] != manage.ANOTHER_LINK or roster(aster)[0] != want:
+                    faults.append("Aster's dismissal of Lark answered flag %d %r" % (flag, wd_string(body, 0)[0]))
+    aster.close()
+    return faults
+
+
 def gold(client):
     return client.link.state.value("gold")
 
@@ -463,6 +550,7 @@ def world_mail_faults(w):
 def main():
     faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults, black_faults), lambda: wh.World(FLAGS))
     faults += wd.each_world((team_faults, legion_faults, world_mail_faults), lambda: wh.World(TOGETHER_FLAGS))
+    faults += wd.each_world((roster_faults,), lambda: wh.World(ROSTER_FLAGS))
     return wd.printed(faults, "two accounts at once meet in one world: lines, friends and mail reach the other")
 
 

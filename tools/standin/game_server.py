@@ -734,6 +734,8 @@ class Connection:
             if actions is None:
                 actions = script.get("default", [])
             self.run_actions(actions, msg_type, frame)
+            if self.state is not None:
+                self.state.after_request()
             for n, loop in enumerate(script.get("loops", [])):
                 if as_int(loop.get("after")) == msg_type:
                     # A session runs each loop once, however often its
@@ -821,6 +823,12 @@ class Server:
         # -> inviter (world_together.py); under cond as the worlds.
         self.teams = []
         self.invites = {}
+        # Each link's player in the world as his own session last told it
+        # (world_together.py's register): account -> entry. Its lock is the
+        # innermost one: nothing else is taken while it is held, so a
+        # session may read it under its own lock.
+        self.players = {}
+        self.players_lock = threading.Lock()
         self.frames = []
         self.bytes_handled = 0
         self.bytes_out = 0

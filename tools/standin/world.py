@@ -553,7 +553,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if legion_npc:
         world_legion_npc.merge(replies)
     if dungeons:
-        world_dungeons.merge(replies, own_legion=not legion)
+        world_dungeons.merge(replies, own_legion=not legion, mail=mail)
     if payment:
         world_payment.merge(replies)
     if activities:

@@ -91,8 +91,12 @@ Written from the wire layouts of the dungeon messages:
                                experience and gold given and the floor's
                                rewards (0x4333's) in the bag, once a run,
                                all of them or none (without room for them
-                               all 0x430e flag 1 "The bag is full." and that
-                               run's rewards are not given), and, 6.5 s
+                               all 0x430e flag 1 and why: with --mail they
+                               wait in the account's mailbox, a letter from
+                               the tower holding them (world_mail.py), its
+                               text saying so, with the unread count 0x4a04;
+                               without a mailbox "The bag is full." and
+                               that run's rewards are not given), and, 6.5 s
                                later, the same card-flip offer
   0x4370 settings, u32 id    -> 0x4371: u32 challenge value 7, u8 1 normal
                                goal, u8 4 challenge goals (u32 picture, text,
@@ -508,7 +512,7 @@ LEGION_NAME_AT = 18
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 
 
-def merge(into, own_legion=True):
+def merge(into, own_legion=True, mail=False):
     extend(into, replies(own_power(into, POWER)))
     # The world's one goods sample answers every other template.
     drops = [u32_hex(item) for item, _name, _quality, _icon in DROPS]
@@ -534,10 +538,25 @@ def merge(into, own_legion=True):
     # is not its end.
     into.setdefault("0x4336", []).extend([{"do": "world", "op": "module", "module": MODULE, "what": "floor"},
                                           success("0x4337", [])] + floor_map)
-    into.setdefault(ARRIVAL, []).extend(run_end())
+    into.setdefault(ARRIVAL, []).extend(run_end(mail))
     extend(into, legion_window_replies())
     extend(into, event_replies())
     return into
+
+
+# A floor's rewards the bag had no room for, as the mail keeps them.
+FLOOR_MAIL_FROM = "The Tower"
+FLOOR_MAIL_TITLE = "A floor's rewards"
+FLOOR_MAIL_TEXT = "Your bag was full when you cleared the floor: its rewards wait here for you to take."
+FLOOR_IN_MAIL = "The bag is full: the floor's rewards wait in your mail."
+
+
+def floor_mail(goods):
+    """The mail's keeping of a floor's rewards ((template, count, quality)
+    each), refused as the dungeon refuses, with where they wait."""
+    return {"do": "world", "op": "module", "module": "world_mail", "what": "keep", "reply": ENTRY_REFUSED,
+            "goods": reward_goods(goods), "from": FLOOR_MAIL_FROM, "title": FLOOR_MAIL_TITLE,
+            "text": FLOOR_MAIL_TEXT, "refusal": FLOOR_IN_MAIL}
 
 
 # The request the client sends once it stands on a map: the run's end is
@@ -545,16 +564,20 @@ def merge(into, own_legion=True):
 ARRIVAL = "0x3417"
 
 
-def run_end():
+def run_end(mail=False):
     """After a dungeon's entry (and no floor's) the dungeon's score, after a
-    floor's entry the floor's; then, the sheet shown, the card offer."""
+    floor's entry the floor's; then, the sheet shown, the card offer. With
+    `mail` a floor's rewards the bag has no room for wait in the mail."""
     dungeon = {"seen": "0xd030", "if_state": ENTERED}
     floor = {"seen": "0x4336"}
     out = []
     # The arrival request has no answer of its own: a floor's reward the
-    # bag cannot take is refused with the dungeon's refusal.
-    floor_items = [handed_over([(item, count, quality) for item, _name, quality, count in FLOOR_REWARDS],
-                               ENTRY_REFUSED)]
+    # bag cannot take is refused with the dungeon's refusal, and waits in
+    # the mail where the world has one (a floor pays once an entry).
+    floor_goods = [(item, count, quality) for item, _name, quality, count in FLOOR_REWARDS]
+    floor_items = [handed_over(floor_goods, ENTRY_REFUSED)]
+    if mail:
+        floor_items[0]["unfit"] = [floor_mail(floor_goods)]
     for sheet, values, items, when in ((success("0x4317", score(SCORE)), SCORE, [], dungeon),
                                        (success("0x4338", score(TOWER_SCORE, tower=True)), TOWER_SCORE, floor_items,
                                         floor)):

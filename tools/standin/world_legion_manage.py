@@ -4,7 +4,12 @@
 Dawnwatch has 62 members on two pages; the role (whichever entered, at
 its level: world_state.py) is the vice commander on page 1, its commander
 Aldric. With --legion-commander the role commands Dawnwatch and Aldric is
-its vice commander (for a hand-over).
+its vice commander (for a hand-over). Another link's player whose account
+joined Dawnwatch too is a member while he is in the world
+(world_together.py's register), listed online after the sample's rows and
+counted with them (the member list's and the information's counts); his
+place is his own: a promotion, demotion, dismissal or hand-over of him is
+refused (ANOTHER_LINK).
 
 Written from the wire layouts of the legion messages:
   0x380a members (u16 page, u8 50) -> 0x380b: u16 last page 2, u16 page,
@@ -132,6 +137,8 @@ COMMANDER, VICE, ORDINARY, LOWEST = 0, 1, 5, 6
 ALDRIC = world_people.named("Aldric").role
 NOT_IN_LEGION = "You are not in a legion."
 NOT_A_MEMBER = "That player is not in your legion."
+# Another link's player keeps his own place in the legion.
+ANOTHER_LINK = "That player's place in the legion is not yours to change."
 NO_RIGHT = "Your position does not allow that."
 DAMAGED = "The request was damaged."
 # What the role may not do to itself.
@@ -175,8 +182,7 @@ def roster(state):
             if m[0] == OWN_ROLE:
                 # The own row is whichever role entered, with what it gave
                 # the funds since.
-                given = state.modules.get("world_legion_npc", {}).get("joined_given", 0)
-                out.append((state.role,) + m[1:4] + (own_position(state), m[5], m[6] + given, own_merit(state)) + m[8:])
+                out.append((state.role,) + m[1:4] + (own_position(state), m[5]) + own_figures(state) + m[8:])
             else:
                 out.append(m[:4] + (positions.get(str(m[0]), m[4]),) + m[5:])
         for role in kept.get("accepted", []):
@@ -184,7 +190,29 @@ def roster(state):
                 continue
             _r, name, prof, level, on = next(a for a in APPLICANTS if a[0] == role)
             out.append((role, name, prof, level, positions.get(str(role), LOWEST), on, 0, 0, 0 if on else 1))
+        # The other links' players in Dawnwatch, online, as their sessions
+        # last told the register (which may be read under this lock).
+        for mate in mates(state):
+            out.append((mate["role"], mate["name"], mate["profession"], mate["level"], mate["position"], 1,
+                        mate["funds"], mate["merit"], 0))
         return out
+
+
+def mates(state):
+    """The other accounts' players in the world who joined Dawnwatch
+    (world_together.py's register), none while the role's own legion is
+    one it founded."""
+    import world_together
+    if state.holds(FOUNDED):
+        return []
+    return world_together.legion_players(state, world_legion.NAME)
+
+
+def own_figures(state):
+    """(funds, merit) of the role's own row: the sample's funds and what
+    it gave since, its merit."""
+    given = state.modules.get("world_legion_npc", {}).get("joined_given", 0)
+    return member(0)[6] + given, own_merit(state)
 
 
 def own_merit(state):
@@ -311,6 +339,8 @@ def _refusal(state, what, target):
         return NOT_IN_LEGION
     if target == state.role:
         return {"dismiss": NOT_YOURSELF, "transfer": YOURS_ALREADY}.get(what, NOT_YOUR_OWN)
+    if any(m["role"] == target for m in mates(state)):
+        return ANOTHER_LINK
     # A legion founded alone has no other member.
     found = None if state.holds(world_legion.FOUNDED) else next((m for m in roster(state) if m[0] == target), None)
     if found is None:

@@ -60,6 +60,11 @@ Written from the wire layouts of the mail and player-view messages:
   0x2500 bag             -> 0x2501: the bag the world answers, each item
                           marked mailable
   0x3417 map ready       -> 0x4a04: u16 the inbox's unread mails
+  a hand-over the bag had no room for (a tower floor's rewards,
+  world_dungeons.py) -> a letter into the account's mailbox (numbered as
+                          another player's, no reply) holding them, taken
+                          as any mail's items; the hand-over's refusal says
+                          so, then 0x4a04
 """
 
 import world_base
@@ -213,13 +218,19 @@ def _collect(state):
     if not arrived:
         return
     with state.lock:
-        mine = kept(state)
-        letters = mine.setdefault("letters", [])
         for letter in arrived:
-            number = mine.get("next_letter", LETTER_FIRST)
-            mine["next_letter"] = number + 1
-            letters.append([number, 0, letter["from"], LETTER_DAYS, MAIL_KIND, letter["title"], letter["from"],
-                            letter["text"], [list(i) for i in letter["items"]], [letter["money"], 0, 0], 1])
+            _file(state, letter["from"], letter["title"], letter["text"], letter["items"], letter["money"], 1)
+
+
+def _file(state, sender, title, text, items, money, reply):
+    """A letter into the account's mailbox, numbered once (the caller
+    holds the session's lock); `items` as a mail lists them (template,
+    unit, count, name, kind, quality, icon)."""
+    mine = kept(state)
+    number = mine.get("next_letter", LETTER_FIRST)
+    mine["next_letter"] = number + 1
+    mine.setdefault("letters", []).append([number, 0, sender, LETTER_DAYS, MAIL_KIND, title, sender, text,
+                                           [list(i) for i in items], [money, 0, 0], reply])
 
 
 def unread_after(state):
@@ -253,7 +264,8 @@ def asked(request, state=None):
 
 def run(state, action, request, reply_type):
     """"read": the mail's content, the mail read from now on; "delete": the
-    mail gone from the inbox; "take": its items and gold, once. A mail
+    mail gone from the inbox; "take": its items and gold, once; "keep": a
+    hand-over the bag had no room for into the mailbox (_keep). A mail
     deleted or never there is refused."""
     what = action.get("what")
     _collect(state)
@@ -265,6 +277,9 @@ def run(state, action, request, reply_type):
         return
     if what == "letter_detail":
         _letter_detail(state, request, reply_type)
+        return
+    if what == "keep":
+        _keep(state, action, reply_type)
         return
     if what not in ("read", "delete"):
         raise ValueError("the mail has no operation %r" % what)
@@ -478,3 +493,26 @@ def _letter_detail(state, request, reply_type):
             state.send_body(reply_type, listed_detail(item(template, unit, count, name, kind, quality, icon)))
             return
     state.refuse(reply_type, GONE)
+
+
+# ---- what the bag had no room for, kept in the mailbox
+
+UNREAD = 0x4A04
+
+
+def _keep(state, action, reply_type):
+    """A hand-over the bag had no room for (a tower floor's rewards, which
+    a floor pays once an entry) waits in the account's mailbox instead of
+    being lost: a letter from action["from"] with its "title" and "text"
+    holding the "goods" ([template, count, name, kind, quality, icon]
+    each), taken as any mail's items are (the room rule). Then the refusal
+    of the hand-over, whose "refusal" says where they wait, and the
+    strip's unread count."""
+    with state.lock:
+        held = []
+        for template, count, name, kind, quality, icon in (g[:6] for g in action["goods"]):
+            held.append((template, state.next_number, count, name, kind, quality, icon))
+            state.next_number += 1
+        _file(state, action["from"], action["title"], action["text"], held, 0, 0)
+    state.refuse(reply_type, action["refusal"])
+    state.send_body(UNREAD, items(state, "unread"))

@@ -21,6 +21,7 @@ Operations ({"do": "world", "op": ...}):
           in the first free cell (0x2504 / 0x6804, the new mark on);
           without the money, or without room for the goods and for those
           the "then" purchases bring (has_room), the refusal, nothing changes
+          (without room, "unfit" actions run in the refusal's place)
   pay     price, currency, reply, text, lacking, code: the same without
           goods (a refresh, a spin, a privilege); with either, counts
           (name -> by) moves the world's counts when the price is paid,
@@ -653,6 +654,12 @@ class WorldState:
             return True
         return False
 
+    def after_request(self):
+        """After a request's answers: the player as other links see him
+        (world_together.py's register) is what they left."""
+        import world_together
+        world_together.register(self)
+
     def make_role(self, frame):
         """The made role (the script answers it with NEW_ROLE_ID) is what
         the create request chose, at the first level whatever level the
@@ -939,6 +946,11 @@ class WorldState:
             goods = list(self.added) if paid and item else []
         if not paid:
             self._unmark(action)
+            if not fits and action.get("unfit") and hasattr(self.conn, "run_actions"):
+                # A giver that keeps what the bag cannot take elsewhere
+                # (a floor's rewards in the mail) answers for it itself.
+                self.conn.run_actions(action["unfit"], request_type, request)
+                return False
             text = action.get("lacking", "Not enough %s." % currency) if fits else BAG_FULL
             self.send(reply_type, _string(text), code)
             return False

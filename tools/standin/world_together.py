@@ -11,6 +11,12 @@ account's last world (read under the server's lock, Server.cond), and the
 mails on their way (Server.posted, under the same lock). A session's own
 values are read under its own lock, never while another lock is held, so
 two players asking about each other at once cannot wait on each other.
+The one exception is the register (Server.players, under its own lock):
+after each request a session writes its player there as he is (role,
+name, profession, level, legion, his place and figures in it), and an
+answer made under another session's lock reads it (Dawnwatch's roster);
+no lock is ever taken while the register's is held, so that cannot wait
+on anything either.
 
   a private line to the role another session plays
       -> that connection: 0x8004 on the private channel word under the
@@ -61,6 +67,10 @@ two players asking about each other at once cannot wait on each other.
       -> every other session whose account is in the sender's legion:
          Dawnwatch joined (world_legion.py) by both; a legion founded at
          Warden Hale's has no other player
+  Dawnwatch's member list (world_legion_manage.py)
+      -> the other accounts' players in Dawnwatch while they are in the
+         world (the register), after the sample's rows, online, at their
+         level, profession and place; the member count with them
 
 A team of links lasts on the server (Server.teams) through its players'
 logins until they leave it; an invitation waits (Server.invites) until
@@ -228,6 +238,48 @@ def legion_of(state):
     if state.holds(world_legion.FOUNDED) or not state.holds(world_legion.JOINED):
         return None
     return world_legion.NAME
+
+
+# ---- the register: each link's player as his own session last told it
+
+def register(state):
+    """The session's player into the register (Server.players) as he is
+    after a request: read under the session's lock, then written under
+    the register's; out of it once he left the world."""
+    server = _server(state)
+    if server is None or not hasattr(server, "players"):
+        return
+    import world_legion_manage
+    legion = legion_of(state)
+    with state.lock:
+        account, there = state.account, state.in_world
+        role, name, _nation, profession, level = player(state)
+        position = world_legion_manage.own_position(state)
+        funds, merit = world_legion_manage.own_figures(state)
+    if account is None:
+        return
+    entry = {"session": state, "role": role, "name": name, "profession": profession, "level": level,
+             "legion": legion, "position": position, "funds": funds, "merit": merit}
+    with server.players_lock:
+        if there:
+            server.players[account] = entry
+        elif server.players.get(account, {}).get("session") is state:
+            del server.players[account]
+
+
+def legion_players(state, legion):
+    """The register's entries of the other accounts' players in the world
+    in that legion (not one playing the session's own role), by role id.
+    Only the register's lock is taken, the innermost: this may be read
+    under the session's own lock."""
+    server = _server(state)
+    if server is None or legion is None or not hasattr(server, "players"):
+        return []
+    with server.players_lock:
+        entries = [e for account, e in server.players.items() if account != state.account and e["legion"] == legion]
+    # A link gone, or a login replaced, takes its player out of the world.
+    there = [e for e in entries if not getattr(e["session"].conn, "closed", True) and not e["session"].stopped.is_set()]
+    return sorted((e for e in there if e["role"] != state.role), key=lambda e: e["role"])
 
 
 # ---- a team of two links' players
