@@ -198,10 +198,60 @@ def declaration_faults(script):
     return out
 
 
+def dawnwatch_as_shown(state, script):
+    """(level, members, most) of Dawnwatch as its information window, its
+    row on the legion list's first page and its preview show them."""
+    shown = {}
+    (_k, _f, body), = answers(state, script, "0x3824")
+    at = game_server.body_string(body, 8)[1]
+    shown["information"] = (body[at],) + struct.unpack_from("<2H", body, at + 2)
+    # Every page answers here (the world picks by the number): the first.
+    pages = answers(state, script, "0x3802", b"\0" * 8 + struct.pack("<H", 1))
+    body = next(body for _k, _f, body in pages if struct.unpack_from("<H", body, 6)[0] == 1)
+    at = 9
+    for _ in range(body[8]):
+        lid = struct.unpack_from("<Q", body, at)[0]
+        at = game_server.body_string(body, at + 8)[1]
+        name, at = game_server.body_string(body, at)
+        if lid == world_legion.LEGION_ID:
+            shown["list"] = (body[at],) + struct.unpack_from("<2H", body, at + 1)
+        at += 1 + 4 + 1 + 4 + 1
+    previews = answers(state, script, "0x3826", b"\0" * 8 + world_legion.LEGION_ID.to_bytes(8, "little"))
+    body = next(body for _k, _f, body in previews if text_of(body) == world_legion.NAME)
+    at = game_server.body_string(body, game_server.body_string(body, 0)[1])[1]
+    shown["preview"] = (body[at],) + struct.unpack_from("<2H", body, at + 1)
+    return shown
+
+
+def numbers_faults(script):
+    """Dawnwatch's level, members and most agree wherever a player reads
+    them (Warden Hale's list once said 12 of 40 beside 62 of 80), and an
+    accepted applicant is counted in each."""
+    out = []
+    state = joined(script)
+    count = len(manage.roster(state))
+    for when in ("as joined", "after an acceptance", "after a login"):
+        shown = dawnwatch_as_shown(state, script)
+        expected = (world_legion.LEVEL, count, world_legion.MOST)
+        for where, numbers in sorted(shown.items()):
+            if numbers != expected:
+                out.append("%s Dawnwatch's %s shows level, members, most %s, not %s" % (when, where, numbers, expected))
+        if len(shown) != 3:
+            out.append("%s Dawnwatch shows in only %s" % (when, sorted(shown)))
+        if when == "as joined":
+            one(state, script, "0x3821", struct.pack("<I", manage.APPLICANTS[1][0]))
+            count += 1
+        else:
+            state = relogin(state, script)
+    return out
+
+
 def main():
     script = world.world_script(1, still=True, legion=True, legion_manage=True, legion_npc=True)
-    found = skill_faults(script) + contribution_faults(script) + member_faults(script) + declaration_faults(script)
-    return wd.printed(found, "Dawnwatch's skills, contributions, members and declaration stay as the player left them")
+    found = (skill_faults(script) + contribution_faults(script) + member_faults(script) + declaration_faults(script)
+             + numbers_faults(script))
+    return wd.printed(found, "Dawnwatch's skills, contributions, members and declaration stay as the player left them, "
+                             "and its numbers agree wherever they show")
 
 
 if __name__ == "__main__":

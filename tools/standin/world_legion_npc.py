@@ -109,7 +109,7 @@ NAMED = [
     (0x0700000000005713, "None pass", "Stonewall", 6, 30, 30, 10, 0, 2),
     (0x0700000000005714, "Fire first", "Emberfall", 7, 12, 40, 40, 0, 1),
     (0x0700000000005715, "Night hunters", "Wolfsbane", 5, 9, 40, 10, 1000, 1),
-    (0x0700000000005701, "East gate", "Dawnwatch", 3, 12, 40, 1, 0, 1),
+    (0x0700000000005701, "East gate", "Dawnwatch", 3, 62, 80, 1, 0, 1),
 ]
 FULL = NAMED[2]
 DAWNWATCH = NAMED[5][0]
@@ -129,10 +129,20 @@ def id_hex(legion_id):
     return legion_id.to_bytes(8, "little").hex()
 
 
+# Dawnwatch's members as its own pages count them (the roster as this
+# session left it, another link's player in it), so that its row on the
+# list, its preview and its information window agree.
+DAWNWATCH_MEMBERS = {"state": "module:world_legion_manage:member_count", "as": "u16"}
+
+
+def members_cell(lid, members):
+    return DAWNWATCH_MEMBERS if lid == DAWNWATCH else {"u16": members}
+
+
 def row(legion):
     lid, second, name, level, members, most, need_level, need_value, state = legion
-    return [{"u64": lid}, {"str": second}, {"str": name}, {"u8": level}, {"u16": members}, {"u16": most},
-            {"u8": need_level}, {"u32": need_value}, {"u8": state}]
+    return [{"u64": lid}, {"str": second}, {"str": name}, {"u8": level}, members_cell(lid, members),
+            {"u16": most}, {"u8": need_level}, {"u32": need_value}, {"u8": state}]
 
 
 def page(number):
@@ -147,7 +157,7 @@ def preview(legion):
     lid, second, name, level, members, most, _l, _v, _s = legion
     said = ({"state": "module:%s:declaration" % MODULE} if lid == DAWNWATCH
             else {"str": "%s takes players who turn up. Fight well, share the spoils." % name})
-    return [{"str": name}, {"str": second}, {"u8": level}, {"u16": members}, {"u16": most}, said]
+    return [{"str": name}, {"str": second}, {"u8": level}, members_cell(lid, members), {"u16": most}, said]
 
 
 def joined_information():
