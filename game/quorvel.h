@@ -485,6 +485,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/AttactWarning.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/CDCartoon.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/CloseChild.h"

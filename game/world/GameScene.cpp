@@ -22,6 +22,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/AttactWarning.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuManage.h"
@@ -558,6 +559,9 @@ void GameScene::doBackKey() {
     if (top != nullptr && top->isWaiting()) {
         return;
     }
+    // A pop-up over the game outside the stack (a task's detail) goes
+    // first, as the window on top would.
+    if (exitLayer == nullptr && BackClosable::closeTopmost({menu, rootLayer})) return;
     if (menu == nullptr || menu->getMenuManage()->isEmpty()) {
         sg2d::SGLogDebug("GameScene: openExitPopNode");
         openExitPopNode();

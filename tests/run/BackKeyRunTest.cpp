@@ -28,6 +28,8 @@
 #include "game/features/chat/TouchChat.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/features/missions/MissionDetailPop.h"
+#include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/npc_services/SendInput.h"
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/npc_services/ShoppingItemList.h"
@@ -275,6 +277,20 @@ TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNone
              ASSERT_TRUE(answered([] { return obtainedPopup() != nullptr; }));
          },
          After::kLeaveQuestion},
+        {"a task's detail from the tracker, no window of the stack",
+         [this] {
+             constexpr int kEldersErrand = 102;
+             quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+             quorvel::ShowMissionNode* row = tracker != nullptr ? tracker->findRow(kEldersErrand) : nullptr;
+             ASSERT_NE(row, nullptr) << "The Elder's Errand on the tracker";
+             play->tapAt(PlaySession::viewPointOf(row));
+             ASSERT_TRUE(answered([] { return missionPopUp() != nullptr && !missionPopUp()->isClosing(); }))
+                 << "its detail";
+         },
+         After::kMap,
+         [this] {
+             EXPECT_TRUE(play->runUntil([] { return missionPopUp() == nullptr; }, 60)) << "the detail closed";
+         }},
         {"nothing open", [] {}, After::kLeaveQuestion},
     };
     sg2d::SGGLViewTextInput* keys = sg2d::SGGLViewTextInput::sharedTextInput();

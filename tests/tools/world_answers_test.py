@@ -53,7 +53,6 @@ FIRE_AND_FORGET = {
     0xac01: "the PvP attack question answered yes (no reply is heard)",
     0xad04: "the offline tutorial's kill",
     0xad05: "the offline tutorial's end",
-    0xd018: "a team invitation declined",
 }
 
 # The client would wait, but no player reaches the request in the sample
@@ -150,6 +149,8 @@ def by_id_errors(script):
 # such request answers a body none of its answers lists too, with a refusal,
 # else a window asking with a stale or foreign id waits out its spinner.
 ONLY_LISTED_BODIES = {
+    0xd018: "a team invitation declined: the world asks Bryn's friend request after his own, and nothing "
+            "waits",
     0x2722: "a running daily task's popup: DailyTaskUI sends the row's index in the world's list of five (0-4)",
     0x2a02: "a protection potion used: ProtectionAI sends its entry, one of OnHookSettings::kEntryCount (0, 1), "
             "and waits for nothing",

@@ -100,7 +100,8 @@ Combat (optional, "combat" in the script): {"monsters": {"<unit id hex>":
   {"hp": n, "entry": body of its 0x9006}}, "damage": n, "hit_back": n,
   "drop": {"name", "actor", "caption", "template", "gather"}, "respawn_ms": n,
   "picked": text, "player": {"id": hex, "hp": n, "max_hp": n, "gate": [x, y]},
-  "death": {"countdown": s, "first_strike": true}}. A skill use 0x9102 (unit id, u32 skill) on a living
+  "death": {"countdown": s, "first_strike": true}}; a monster may list "spared_skills" (skill ids
+whose use on it is the script's, not a blow). A skill use 0x9102 (unit id, u32 skill) on a living
 monster of the table answers 0x9106 (its damage record: unit id, u8 1, u32
 amount, u32 0) and 0x9107 (unit id, u32 hit points left); while it lives it
 hits back with 0x9105 (the own player's record: eight zero bytes, u8 1, u32
@@ -336,6 +337,11 @@ class Combat:
         """True when the request was a fight's or a drop's and was answered."""
         body = frame[12:]
         if msg_type == SKILL_USE and len(body) >= 12:
+            # A skill a monster lists as spared is no blow (the script
+            # answers it: the Wisp's soul taken by the soul skill).
+            skill = struct.unpack_from("<I", body, 8)[0]
+            if skill in self.settings.get("monsters", {}).get(body[:8].hex(), {}).get("spared_skills", []):
+                return False
             return self.hit(body[:8])
         if msg_type == TAKE_OBJECT and len(body) >= 8:
             return self.take(body[:8])

@@ -632,6 +632,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
             table[name]["replies"] = {"0x2002": role_lists(roles)}
     level = window_level(soul, heroes)
     fights = combat()
+    if soul:
+        world_soul_absorb.fight(fights)
     world_character.merge(replies)
     if character:
         world_character.merge_offer(replies, fights)

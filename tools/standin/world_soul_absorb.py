@@ -16,7 +16,9 @@ the kept souls:
                        0x335f: u8 1, u32 601, u8 1, u16 3: its soul is kept
                        now, so the panel's soul goes and the absorption
                        plays over the Wisp. Any other skill on it, or the
-                       soul skill on another unit, is the fight's.
+                       soul skill on another unit, is the fight's: the
+                       Wisp is in the world's fights (fight(), its 80
+                       hit points) with the soul skill spared.
 """
 
 import struct
@@ -43,14 +45,26 @@ def kept(souls):
     return success("0x335f", body + [{"u16": LIMIT}])
 
 
+def entry_body():
+    """The Wisp's unit entry (0x9006) at its cell with its full hit points."""
+    x, y = CELL
+    return [{"hex": unit_hex()}, {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": TEMPLATE}, {"u8": LEVEL}, {"u16": 0},
+            {"u32": HP}, {"u32": HP}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}]
+
+
+def fight(fights):
+    """The Wisp in the world's fights (game_server.py's "combat" table):
+    struck like the map's other monsters, except by the soul skill, whose
+    use on it is the absorption below."""
+    fights["monsters"][unit_hex()] = {"hp": HP, "name": NAME, "entry": entry_body(), "spared_skills": [SOUL_SKILL]}
+    return fights
+
+
 def replies():
     record = success("0x9003", [
         {"u32": TEMPLATE}, {"u16": 0}, {"u8": 1}, {"str": NAME}, {"u16": ACTOR}, {"u16": 0}, {"u16": 10},
         {"str": ""}, {"u8": 0}, {"u32": SOUL}, {"u8": SOUL_LEVEL}, {"u16": SOUL_ICON}])
-    x, y = CELL
-    entry = success("0x9006", [
-        {"hex": unit_hex()}, {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": TEMPLATE}, {"u8": LEVEL}, {"u16": 0},
-        {"u32": HP}, {"u32": HP}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}])
+    entry = success("0x9006", entry_body())
     absorbed = dict(kept([(SOUL, SOUL_LEVEL)]), if_body=unit_hex() + struct.pack("<I", SOUL_SKILL).hex())
     return {"0x2006": [record, entry], "0x3417": [dict(kept([]), on_first=True)], "0x9102": [absorbed]}
 

@@ -98,6 +98,12 @@ void MissionDetailPop::closeSoon() {
     CloseChild::closeLater(this, 0, nullptr, true);
 }
 
+bool MissionDetailPop::closeOnBack() {
+    if (closing) return false;
+    closeSoon();
+    return true;
+}
+
 void MissionDetailPop::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     if (closing) return;
     if (name == "close") {

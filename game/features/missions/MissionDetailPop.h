@@ -15,13 +15,17 @@
 #include <string>
 
 #include "game/features/missions/MissionDetail.h"
+#include "game/ui/BackClosable.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UiForward.h"
 
 namespace quorvel {
 
-class MissionDetailPop : public ui::UIComponent, public ui::UECompTouchListener, public MissionDetailDataLisener {
+class MissionDetailPop : public ui::UIComponent,
+                         public ui::UECompTouchListener,
+                         public MissionDetailDataLisener,
+                         public BackClosable {
 public:
     static constexpr const char* kLayout = "renwu/ui_renwu_tanchu.gui.xml";
     static constexpr const char* kDailyLayout = "renwu/ui_renwu_tanchu1.gui.xml";
@@ -35,6 +39,8 @@ public:
 
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void onMissionData(int messageType, int resultFlag, const MissionDetailCom* detail) override;
+    // The back key closes it as its close button does.
+    bool closeOnBack() override;
 
     MissionDetail* getMissionDetail() const { return missionDetail.get(); }
     uint32_t getMissionId() const { return missionId; }

@@ -2169,7 +2169,10 @@ uint8_t answerFlag(WorldClient& client, uint16_t request, const std::vector<uint
 
 TEST_F(WorldStateStandinTest, AnAcceptedFriendIsInTheListAndIsNotAskedAgain) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--questions", "--friends"}));
-    EXPECT_EQ(countOf(entered, 0xd00d), 1u) << "Bryn asks";
+    // His request follows the answer to his team question (here a no).
+    EXPECT_EQ(countOf(entered, 0xd00d), 0u) << "not behind the team question";
+    client.send(0xd018, {0x99, 0x08, 0, 0});
+    EXPECT_EQ(countOf(client.readUntil(0xd00d), 0xd00d), 1u) << "Bryn asks";
     EXPECT_EQ(friendsOf(client).count("Bryn"), 0u);
 
     // Yes to Bryn's request: the add by his id.
