@@ -466,11 +466,11 @@ def button(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
     return el("UEButton", name, x, y, w, h, bg, text=text, **a)
 
 
-def toggle(name, x, y, w=80, h=28, text="", bg=BUTTON, **a):
+def toggle(name, x, y, w=80, h=28, text="", bg=BUTTON, down=TICKED, **a):
     # A ticked box draws its pressed layout: without one it would vanish.
     for key, value in BUTTON_TEXT.items():
         a.setdefault(key, value)
-    return el("UEToggleButton", name, x, y, w, h, bg, down=TICKED, text=text, textFont="Arial", **a)
+    return el("UEToggleButton", name, x, y, w, h, bg, down=down, text=text, textFont="Arial", **a)
 
 
 def image(name, x, y, w=40, h=40, bg=None, **a):

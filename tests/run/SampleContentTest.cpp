@@ -16,11 +16,13 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
+#include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/features/avatar/AvatarRules.h"
 #include "game/features/character/CharacterRules.h"
+#include "game/features/social/MListItem.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UITextLookup.h"
@@ -960,6 +962,107 @@ TEST_F(SampleContentTest, EverySoundPlayedByNameIsThere) {
         ASSERT_TRUE(quorvel::SoundController::effectPath(name, path)) << name;
         EXPECT_TRUE(qv::fileExists(("res://" + path).c_str())) << path;
     }
+}
+
+// Text the windows place at their container's edge (chat rows, VIP
+// privilege lines, the mail's text) stands clear of the box drawn around
+// it; the selected mail row's face lets every caption colour read; the
+// mail's attachment words do not run into each other.
+float contentLuminance(float r, float g, float b) {
+    auto lin = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+}
+
+float contentContrast(uint32_t rgb, const qv::QVColor4F& face) {
+    const float a = contentLuminance(float((rgb >> 16) & 0xff) / 255, float((rgb >> 8) & 0xff) / 255,
+                                     float(rgb & 0xff) / 255);
+    const float b = contentLuminance(face.r, face.g, face.b);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+struct ContentBox {
+    float x, y, w, h;
+};
+
+// A component's box in the layout's space of `outer`, one of its ancestors.
+ContentBox contentBoxIn(qv_uiedit::UEComponent* c, sg2d::SGNode* outer) {
+    float x = 0, y = 0;
+    for (sg2d::SGNode* n = c; n != nullptr && n != outer; n = n->getParent()) {
+        x += n->getPositionX();
+        y += n->getPositionY();
+    }
+    return {x, y, float(c->getWidth()), float(c->getHeight())};
+}
+
+TEST_F(SampleContentTest, PlacedTextStandsClearOfItsBoxAndReadsOnItsFace) {
+    struct Placed {
+        const char* layout;
+        const char* container;
+    };
+    const Placed placed[] = {{"liaotian/ui_liaotian_zhan.gui.xml", "lk1"},
+                             {"vip/ui_vip1.gui.xml", "nr1"},
+                             {"vip/ui_vip1.gui.xml", "nr2"},
+                             {"shejiao/ui_youjian_shou.gui.xml", "innerframe2"}};
+    constexpr float kMargin = 6;
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(std::string(p.layout) + " " + p.container);
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(p.layout);
+        ASSERT_NE(surface, nullptr);
+        surface->retain();
+        qv_uiedit::UEComponent* c = surface->findComponent(p.container);
+        ASSERT_NE(c, nullptr);
+        // The box is what draws a face: the container itself or the nearest
+        // component around it with one.
+        qv_uiedit::UEComponent* box = c;
+        while (box != nullptr && box->getBackground() == nullptr) {
+            sg2d::SGNode* up = box->getParent();
+            while (up != nullptr && dynamic_cast<qv_uiedit::UEComponent*>(up) == nullptr) up = up->getParent();
+            box = static_cast<qv_uiedit::UEComponent*>(up);
+        }
+        ASSERT_NE(box, nullptr) << "no box drawn around it";
+        const ContentBox in = box == c ? ContentBox{0, 0, float(c->getWidth()), float(c->getHeight())}
+                                       : contentBoxIn(c, box);
+        EXPECT_GE(in.x, kMargin) << "left";
+        EXPECT_GE(in.y, 4.0f) << "top";
+        EXPECT_LE(in.x + in.w, float(box->getWidth()) - kMargin) << "right";
+        surface->release();
+    }
+
+    ui::UESurfaceNode* row = ui::UEEditDecode::shared()->loadSurface("shejiao/ui_youjian_shou_1.gui.xml");
+    ASSERT_NE(row, nullptr);
+    row->retain();
+    auto* toggle = dynamic_cast<qv_uiedit::UEButton*>(row->findComponent("1"));
+    ASSERT_TRUE(toggle != nullptr && toggle->getLayerDown() != nullptr && toggle->getBackground() != nullptr);
+    for (uint32_t caption : {quorvel::MListItem::kUnreadRgb, quorvel::MListItem::kReadRgb,
+                             quorvel::MListItem::kOtherRgb}) {
+        EXPECT_GE(contentContrast(caption, toggle->getLayerDown()->getFillColor()), 3.0f)
+            << std::hex << caption << " on the selected row";
+        EXPECT_GE(contentContrast(caption, toggle->getBackground()->getFillColor()), 3.0f)
+            << std::hex << caption << " on a row";
+    }
+    row->release();
+
+    ui::UESurfaceNode* inbox = ui::UEEditDecode::shared()->loadSurface("shejiao/ui_youjian_shou.gui.xml");
+    ASSERT_NE(inbox, nullptr);
+    inbox->retain();
+    qv_uiedit::UEComponent* area = inbox->findComponent("nk2");
+    ASSERT_NE(area, nullptr);
+    std::vector<std::pair<std::string, ContentBox>> words;
+    for (const char* name : {"nk2_t", "shuliang_t", "shuliang", "shuliang1_t", "shuliang1", "shuliang2_t",
+                             "shuliang2"}) {
+        qv_uiedit::UEComponent* label = inbox->findComponent(name);
+        ASSERT_NE(label, nullptr) << name;
+        words.emplace_back(name, contentBoxIn(label, area));
+    }
+    for (size_t i = 0; i < words.size(); ++i) {
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const ContentBox& a = words[i].second;
+            const ContentBox& b = words[j].second;
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << words[i].first << " runs into " << words[j].first;
+        }
+    }
+    inbox->release();
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ KINDS = [("wpk", "wpk_wupin", "ITEM", (120, 84, 40)), ("wpk1", "wpk1_zuoji", "MO
          ("wpk2", "wpk2_xuehun", "SOUL", (120, 40, 50)), ("wpk3", "wpk2_chenghao", "TITLE", (90, 60, 130)),
          ("wpk4", "wpk2_dacheng", "FEAT", (60, 110, 70)), ("wpk5", "wpk_huanshou", "PET", (40, 110, 110)),
          ("wpk6", "wpk6_tiaozhan", "DUEL", (130, 70, 40))]
-POPUP_W, POPUP_H = 320, 110
+# The notices stack a step of 70 apart: one stays under that height so the
+# older ones above it read whole.
+POPUP_W, POPUP_H = 320, 64
 
 TEXTS = {
     "warning.txt": {80: "You can sort again in {0%d} s.", 84: "More cells are open.",
@@ -81,9 +83,9 @@ def obtained_layout(m):
     return ('<?xml version="1.0" encoding="UTF-8"?>' +
             m.el("UERoot", "ui_wupinhuode", w=POPUP_W, h=POPUP_H, uiAnchor="TOP_LEFT", childs=[
                 m.canvas("totalcontainers", 0, 0, POPUP_W, POPUP_H, None, [
-                    m.canvas("tb", 16, 25, 60, 60, None, focus=False),
-                    m.label("ms1", 90, 10, 210, 32, "", focus=False),
-                    m.label("ms2", 90, 60, 210, 32, "", focus=False)])]))
+                    m.canvas("tb", 12, 6, 52, 52, None, focus=False),
+                    m.label("ms1", 76, 4, 232, 26, "", focus=False),
+                    m.label("ms2", 76, 32, 232, 28, "", focus=False)])]))
 
 
 def pictures(m, pack_source):

@@ -32,7 +32,9 @@ def chat_window(mc):
     childs = [
         mc.canvas("uimenulist", 10, 8, 530, 42, None, tabs),
         mc.button("close", 746, 10, 44, 34, "X", mc.BUTTON_ALT),
-        mc.scroll("lk1", 10, 56, 780, 338, "ff101822"),
+        # The rows start at the list's edge: the list lies inside its box so
+        # they stand clear of the box's border.
+        mc.canvas("lk1_k", 10, 56, 780, 338, "ff101822", [mc.scroll("lk1", 10, 6, 760, 326)], focus=False),
     ]
     childs += [mc.button("channel%d" % i, 10, 402, 92, 38, word, mc.ACCENT) for i, word in enumerate(CHANNELS)]
     childs += [

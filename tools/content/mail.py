@@ -20,6 +20,7 @@ import items
 import npc_shop
 
 ROW = (300, 44)
+SELECTED_ROW = "ff1e4a2e"
 ICON = 32
 # "youjian" frames: envelope colour and whether it is open.
 ENVELOPES = {7: ((236, 206, 60), False), 10: ((150, 150, 150), True), 6: ((40, 200, 210), False)}
@@ -62,7 +63,9 @@ def icons(mc):
 def inbox_row(mc):
     w, h = ROW
     return mc.root("ui_youjian_shou_1", w, h, [
-        mc.toggle("1", 0, 0, w, h - 2, "", "ff243246"),
+        # Selected, a row turns a dark green: the grey of a read mail still
+        # reads on it.
+        mc.toggle("1", 0, 0, w, h - 2, "", "ff243246", down=SELECTED_ROW),
         mc.canvas("3", 8, (h - ICON) // 2, ICON, ICON, None, focus=False),
         mc.label("4", 48, 12, w - 56, 20, "", textFontSize=15, focus=False),
     ], bg="00000000")
@@ -76,7 +79,8 @@ def amount(mc, name, x, word):
 def inbox_page(mc):
     w, h = ROW
     area = mc.canvas("nk2", 360, 292, 390, 96, "ff16202e", [
-        mc.label("nk2_t", 8, 4, 200, 18, "ATTACHED", textFontSize=12, focus=False),
+        # Over the two cells only: the amounts' words start at 140.
+        mc.label("nk2_t", 8, 4, 120, 18, "ATTACHED", textFontSize=12, focus=False),
         mc.canvas("fj1", 8, 24, 56, 56, "ff141c28"), mc.canvas("fj2", 72, 24, 56, 56, "ff141c28"),
         mc.image("biaoshi", 300, 30, 80, 26, "ff3a7a3a", focus=False, childs=[
             mc.label("biaoshi_t", 4, 4, 72, 18, "TAKEN", textFontSize=12, focus=False)]),
@@ -90,7 +94,10 @@ def inbox_page(mc):
         mc.canvas("totalcontainers", 40, 64, 720, 380, mc.PANEL, focus=False),
         mc.scroll("nrk", 50, 74, w, 360, "ff16202e"),
         mc.file_node("xinjian0", 50, 74, w, h, "shejiao/ui_youjian_shou_1.gui.xml"),
-        mc.canvas("innerframe2", 360, 74, 390, 190, "ff16202e"),
+        # The mail's text starts at its frame's edge: the frame lies inside
+        # its box so the text stands clear of the box's border.
+        mc.canvas("innerframe2_k", 360, 74, 390, 190, "ff16202e", [mc.canvas("innerframe2", 10, 6, 370, 178)],
+                  focus=False),
         mc.label("shxian", 360, 268, 390, 20, "", textFontSize=13, focus=False),
         area,
         mc.button("extraction", 360, 396, 90, 36, "Take", mc.ACCENT),

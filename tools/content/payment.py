@@ -178,6 +178,12 @@ def vip_tabs(mc, with_gifts):
     return childs + [mc.button("close", 736, 14, 48, 36, "X", mc.BUTTON_ALT)]
 
 
+def privilege_box(mc, name, x):
+    # The lines start at the pane's edge: the pane lies inside its framed
+    # box so they stand clear of the frame.
+    return mc.canvas(name + "_k", x, 150, 370, 150, mc.PANEL, [mc.scroll(name, 10, 6, 350, 138, ShowSlider="false")], focus=False)
+
+
 def level_page(mc):
     childs = vip_tabs(mc, True) + [
         mc.button("cz", 600, 14, 120, 36, "TOP UP", mc.ACCENT),
@@ -189,9 +195,9 @@ def level_page(mc):
             mc.label("vipexp2", 440, 27, 200, 22, "", focus=False),
         ]),
         mc.label("btqtitle", 20, 124, 370, 22, "", textColor="ffd2a03c", focus=False),
-        mc.scroll("nr1", 20, 150, 370, 150, mc.PANEL),
+        privilege_box(mc, "nr1", 20),
         mc.label("atqtitle", 410, 124, 370, 22, "", textColor="ffd2a03c", focus=False),
-        mc.scroll("nr2", 410, 150, 370, 150, mc.PANEL),
+        privilege_box(mc, "nr2", 410),
         mc.label("lbtitle1", 20, 310, 370, 22, "", textColor="ffd2a03c", focus=False),
         mc.label("lbtitle2", 410, 310, 370, 22, "", textColor="ffd2a03c", focus=False),
     ]
