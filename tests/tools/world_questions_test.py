@@ -55,12 +55,7 @@ def faults():
 
 
 def main():
-    found = faults()
-    for fault in found:
-        print("FAULT: " + fault)
-    if not found:
-        print("Bryn's questions come one after the other")
-    return 1 if found else 0
+    return wd.printed(["FAULT: " + fault for fault in faults()], "Bryn's questions come one after the other")
 
 
 if __name__ == "__main__":

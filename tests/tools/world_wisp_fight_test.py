@@ -10,6 +10,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 
+import world_details_test as wd  # noqa: E402
 import game_server  # noqa: E402
 import world  # noqa: E402
 import world_soul_absorb  # noqa: E402
@@ -50,12 +51,7 @@ def faults():
 
 
 def main():
-    found = faults()
-    for fault in found:
-        print("FAULT: " + fault)
-    if not found:
-        print("the Wisp is struck by every skill but the soul skill")
-    return 1 if found else 0
+    return wd.printed(["FAULT: " + fault for fault in faults()], "the Wisp is struck by every skill but the soul skill")
 
 
 if __name__ == "__main__":
