@@ -11207,6 +11207,8 @@ protected:
     static constexpr const char* kArenaShopGoods = "Arena Sigil";
     // The hall of heroes' mission in the tracker, and its fight's scene.
     static constexpr int kArenaHallMission = 106;
+    // The warning table's entry with the hall's level.
+    static constexpr int kArenaHallLevelText = 548;
     static constexpr uint8_t kArenaHallFightKind = 10;
     // The sample hall's fee, as its question says it.
     static constexpr int kArenaHallFee = 20;
@@ -11546,17 +11548,43 @@ protected:
         closeAll();
         if (!inWorld() || sceneKind() != 0) return false;
         quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
-        sg2d::SGNode* row = tracker != nullptr ? tracker->findRow(kArenaHallMission) : nullptr;
+        quorvel::ShowMissionNode* row = tracker != nullptr ? tracker->findRow(kArenaHallMission) : nullptr;
         if (row == nullptr || !reallyShown(row)) {
             ++sum.kinds["hall of heroes: its mission not in the tracker"];
             return false;
         }
+        // A row past the tracker's span is clipped and takes no tap.
+        tracker->scrollToRow(row);
+        run(2);
+        const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kArenaHallLevelText).c_str());
+        if (world()->getUser()->getLevel() < least) return arenaBelowItsLevel(row, least), false;
         play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
         if (!step("the hall of heroes", [] { return arenaChallengePage() != nullptr && calm(); }, 600)) {
             return stoppedAt("the hall of heroes"), false;
         }
         run(10);
         return true;
+    }
+    // Below the hall's level the row's tap brings a box naming the level
+    // and no hall (a newcomer's first levels): the play ends there.
+    void arenaBelowItsLevel(sg2d::SGNode* row, int least) {
+        ++sum.kinds["hall of heroes: below its level"];
+        const std::string what = "the hall of heroes below its level";
+        sum.refused.erase(what);
+        sg2d::SGNode* before = hudWindow();
+        const std::string noticeBefore = PlaySession::noticeText();
+        play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
+        for (int i = 0; i < 300 && sum.refused.count(what) == 0 && arenaHall() == nullptr; ++i) {
+            frame();
+            checkALevelRefusal(what, before, noticeBefore);
+        }
+        if (arenaHall() != nullptr) {
+            contradiction("the hall's mission row below level " + std::to_string(least) + " opens the hall");
+        } else if (sum.refused.count(what) == 0) {
+            m_stoppedAt = "its row's tap below level " + std::to_string(least) + " (" + homelandMissedBy() + ")";
+            stoppedAt("the hall of heroes");
+        }
+        closeAll();
     }
     // The three pages read in turn (the hall open), then back on the first.
     std::optional<HallSeen> arenaReadTheHall() {
@@ -23069,6 +23097,24 @@ TEST_F(LongSessionRunTest, BelowTheDungeonsLevelTheWindowsPlaysStopNowhere) {
     EXPECT_EQ(settledPopUp()->getMessageText()->getPlainText(), quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 543));
     EXPECT_EQ(dungeonWindow(), nullptr);
     ASSERT_TRUE(answerBox());
+    endThePlays();
+}
+
+// The newcomer below the hall of heroes' level: the tracker's mission row
+// opens no hall and its box names the level, so the hall's plays end there
+// and stop nowhere (seed 4306's newcomer stopped at the hall).
+TEST_F(LongSessionRunTest, BelowTheHallsLevelItsPlaysHearTheRefusalAndStopNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    arenaPlayTheChallenge();
+    arenaCheckTheHallKept("after a reopening");
+    EXPECT_EQ(sum.kinds["hall of heroes: below its level"], 2);
+    EXPECT_EQ(sum.refused["the hall of heroes below its level"], quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 549));
+    EXPECT_EQ(arenaHall(), nullptr);
     endThePlays();
 }
 
