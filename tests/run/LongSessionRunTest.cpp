@@ -1292,6 +1292,10 @@ protected:
     // is always declined (its OK ends the program). A box of the hidden
     // pop-up layer under it is not what a player sees: its OK's place is
     // the question's OK.
+    double snowJoinChance = 0.8;
+    // The action in which an event's invitation was joined (its map
+    // follows), -1 before any.
+    int eventJoinedInAction = -1;
     bool answerBox() {
         // A server wait's spinner lies over every box and takes its tap: the
         // box stays, as for a player, until the spinner goes.
@@ -1321,7 +1325,7 @@ protected:
         // selection) declined, as a player playing on would.
         const bool logsOut = (text.find("log out") != std::string::npos || text.find("role selection") != std::string::npos) &&
                              box->getCancelButton() != nullptr;
-        const bool ok = !logsOut && (text.find("snow") != std::string::npos ? chance(0.8) : chance(0.6));
+        const bool ok = !logsOut && (text.find("snow") != std::string::npos ? chance(snowJoinChance) : chance(0.6));
         ui::UEPButton* button = ok || box->getCancelButton() == nullptr ? box->getOkButton() : box->getCancelButton();
         if (button == nullptr || !reallyShown(button)) button = box->getOkButton();
         if (button == nullptr || !reallyShown(button)) return false;
@@ -1338,6 +1342,9 @@ protected:
         box->retain();
         play->tapAt(PlaySession::viewPointOf(button));
         ++sum.answered;
+        if (button == box->getOkButton() && (command == "snowbattle_join_ok" || command == "answer_join_ok")) {
+            eventJoinedInAction = sum.actions;
+        }
         if (!until([box] { return shownPopUp() != box; }, 120)) {
             // The box stays over its tapped button: a player would be stuck.
             const std::string raw = box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
@@ -2278,6 +2285,13 @@ protected:
         if (PlaySession::received(quorvel::msg::kProfessionChangeReply) > offersBeforeTheAction &&
             top<quorvel::ChangeProMenu>() != nullptr) {
             ++sum.kinds["a play cut short by the world's profession offer"];
+            m_stoppedAt.clear();
+            return;
+        }
+        // An event's invitation that came during the play and was joined
+        // takes the player to its map: the play ends there, as a player's.
+        if (eventJoinedInAction == sum.actions && (!inWorld() || sceneKind() != 0)) {
+            ++sum.kinds["a play cut short by an event joined on the way"];
             m_stoppedAt.clear();
             return;
         }
@@ -23001,6 +23015,34 @@ TEST_F(LongSessionRunTest, APlayCutShortByTheWorldsProfessionOfferStopsNowhere) 
     closeAll();
     // Once the offer is answered, a stop is a stop again.
     m_stoppedAt = "the character frame";
+    stoppedAt(lastAction);
+    EXPECT_EQ(sum.stopped.size(), 1u);
+    sum.stopped.clear();
+    endThePlays();
+}
+
+// The snow battle's invitation comes once the map is clear, between two steps
+// of a play, and its OK takes the player to the battle's map: the play ends
+// there, counted, and stops nowhere (seed 4503 stopped so at the pet card
+// hub). Once another action begins, a stop is a stop again.
+TEST_F(LongSessionRunTest, APlayCutShortByAnEventJoinedOnTheWayStopsNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    snowJoinChance = 1;
+    ++sum.actions;
+    lastAction = "the pet card summoning of ten";
+    ASSERT_TRUE(petsOpenTheHub());
+    // Kept while the hub is up, shown once it closes.
+    ASSERT_TRUE(push(*play, "world_events.py", "snow-invite"));
+    ASSERT_TRUE(petsCloseTheHub());
+    if (!petsOpenTheHub()) stoppedAt(lastAction + ": the hub again");
+    EXPECT_EQ(sum.kinds["a play cut short by an event joined on the way"], 1);
+    ASSERT_TRUE(until([] { return sceneKind() == quorvel::hud::kSnowBattleKind; }, 1800)) << "the battle's map";
+    ++sum.actions;
+    m_stoppedAt = "the card hub";
     stoppedAt(lastAction);
     EXPECT_EQ(sum.stopped.size(), 1u);
     sum.stopped.clear();
