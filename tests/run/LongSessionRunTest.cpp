@@ -1296,6 +1296,7 @@ protected:
     // The action in which an event's invitation was joined (its map
     // follows), -1 before any.
     int eventJoinedInAction = -1;
+    int eventsJoined = 0;
     bool answerBox() {
         // A server wait's spinner lies over every box and takes its tap: the
         // box stays, as for a player, until the spinner goes.
@@ -1344,6 +1345,7 @@ protected:
         ++sum.answered;
         if (button == box->getOkButton() && (command == "snowbattle_join_ok" || command == "answer_join_ok")) {
             eventJoinedInAction = sum.actions;
+            ++eventsJoined;
         }
         if (!until([box] { return shownPopUp() != box; }, 120)) {
             // The box stays over its tapped button: a player would be stuck.
@@ -20948,6 +20950,7 @@ protected:
     // Dawnwatch's invitation pushed and its OK tapped; another box of the
     // live world that comes first answered as a player does.
     void joinDawnwatch() {
+        const int joinedBefore = eventsJoined;
         const uint32_t invitations = PlaySession::received(0x38f7);
         ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
         ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
@@ -20962,11 +20965,13 @@ protected:
         }
         // Kept by the legion until the map is clear (no window, box or
         // server wait), and gone unseen once too little of its time is left.
-        auto kept = [] {
+        auto kept = [this, joinedBefore] {
             quorvel::LegionOP* op = quorvel::LegionManager::getInstance()->getController();
             return std::to_string(op != nullptr ? op->invitationCount() : 0) + " kept, " +
                    (op != nullptr && op->isInvitationShown() ? "one shown" : "none shown") +
-                   (quorvel::HeldOffers::busy() ? ", the map busy: " : ", the map clear: ") + homelandMissedBy();
+                   (quorvel::HeldOffers::busy() ? ", the map busy: " : ", the map clear: ") + homelandMissedBy() +
+                   ", a map of kind " + std::to_string(int(sceneKind())) +
+                   (eventsJoined > joinedBefore ? ", an event joined meanwhile" : "");
         };
         ASSERT_NE(invitationBox(), nullptr) << "the invitation's box (" << kept() << ")";
         ASSERT_TRUE(tapOn(invitationBox()->getOkButton())) << "the invitation's OK";
