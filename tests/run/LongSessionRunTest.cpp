@@ -1838,7 +1838,9 @@ protected:
         if (!turned) {
             contradiction("card " + std::to_string(card + 1) + " at slot " + std::to_string(slot) + " for " +
                           std::to_string(cost) + " gold: " + (reward->getCard(card)->isFlipped() ? "turned" : "still down") +
-                          ", the wallet from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()));
+                          ", the wallet from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) +
+                          ", the bag " + std::to_string(bagPack()->getItemCount()) + " of " + std::to_string(bagPack()->getSize()) +
+                          ", the notice \"" + PlaySession::noticeText() + "\"");
         }
         run(20);
         checkNumbers();
