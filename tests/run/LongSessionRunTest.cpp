@@ -1824,12 +1824,17 @@ protected:
         if (card < 0) return;
         lastAction = "a card flip for " + std::to_string(cost) + " gold";
         play->tapAt(PlaySession::viewPointOf(reward->getCard(card)));
-        const bool turned = until([reward, card, gold, cost] {
-            return top<UnderCityReward>() != reward ||
+        // The refusal is read while its notice shows (three seconds).
+        bool refused = false;
+        const bool turned = until([reward, card, gold, cost, &refused] {
+            if (top<UnderCityReward>() != reward) return true;
+            refused = !reward->getCard(card)->isFlipped() && cardRefusedForAFullBag();
+            return refused ||
                    (reward->getCard(card)->isFlipped() && quorvel::g_userData->getGold() == gold - cost && calm());
-        }, 600);
+        }, 600) && !refused;
         if (top<UnderCityReward>() != reward) return;
-        if (!turned && cardRefusedForAFullBag() && quorvel::g_userData->getGold() == gold) {
+        if (refused) run(30);
+        if (refused && !reward->getCard(card)->isFlipped() && quorvel::g_userData->getGold() == gold) {
             ++sum.kinds["tower: a card refused for a full bag"];
             return;
         }
@@ -21409,6 +21414,27 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     paidFlipChance = 1;
     towerFloor();
     EXPECT_EQ(sum.kinds["card flip paid"], 1) << "the tower's second card";
+    endThePlays();
+}
+
+// The bag filled to its last cell, a tower floor's second card is turned for
+// its gold: the world refuses it for the full bag before its price, and the
+// refusal is read while its notice shows, not once the wait for a turn has
+// run out (seed 4504's veteran met a contradiction there, the notice gone).
+TEST_F(LongSessionRunTest, APaidCardIntoAFullBagIsReadAsItsRefusal) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_FALSE(fillTheBagsFreeCells().empty()) << "the bag filled";
+    const int gold = quorvel::g_userData->getGold();
+    paidFlipChance = 1;
+    towerFloor();
+    EXPECT_EQ(sum.kinds["card flip paid"], 0);
+    EXPECT_GE(sum.kinds["tower: a card refused for a full bag"], 1) << "the paid card (the free one's item may go onto a stack)";
+    EXPECT_EQ(lastAction, "a card flip for 100 gold");
+    EXPECT_GE(quorvel::g_userData->getGold(), gold) << "nothing paid (the floor's own gold aside)";
     endThePlays();
 }
 
