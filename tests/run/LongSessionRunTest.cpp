@@ -12283,11 +12283,25 @@ protected:
             auto* t = p != nullptr ? dynamic_cast<ui::UEPToggleButton*>(PlaySession::widget("b1", p->getRows()[i])) : nullptr;
             return t != nullptr && t->isChecked();
         };
+        // No room for its bag by the world's room rule: refused, nothing moved.
+        const bool full = gift.state != 0 && bagRefuses(gift.giftId);
         if (gift.state != 0) {
             if (!until([answers] { return PlaySession::received(quorvel::msg::vip::kGiftTaken) > answers; }, 600)) {
                 m_stoppedAt = "its answer";
                 return stoppedAt("the gift's claim");
             }
+        }
+        if (full) {
+            run(10);
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction] = said;
+            ++sum.kinds["vip gift: refused for a full bag"];
+            ++sum.compared["the bag after a VIP gift's claim"];
+            if (bagHeld(gift.giftId) != held) {
+                contradiction("refused for a full bag, the bag holds " + std::to_string(bagHeld(gift.giftId)) + " of it after " + std::to_string(held));
+            }
+            if (said != kShopBagFull) contradiction("refused for a full bag, saying \"" + said + "\"");
+        } else if (gift.state != 0) {
             until([&] { return bagHeld(gift.giftId) == held + 1 && PlaySession::noticeText() == kVipGiftTaken; }, 300);
             ++sum.kinds["vip gift: claimed"];
             ++sum.compared["the bag after a VIP gift's claim"];
@@ -12314,7 +12328,7 @@ protected:
         }
         run(10);
         std::string want = vipGiftsLeft[kAccounts[account].name];
-        if (gift.state != 0) {
+        if (gift.state != 0 && !full) {
             const std::string was = gift.name + " open; ";
             want.replace(want.find(was), was.size(), gift.name + " shut; ");
         }
@@ -21435,6 +21449,29 @@ TEST_F(LongSessionRunTest, APaidCardIntoAFullBagIsReadAsItsRefusal) {
     EXPECT_GE(sum.kinds["tower: a card refused for a full bag"], 1) << "the paid card (the free one's item may go onto a stack)";
     EXPECT_EQ(lastAction, "a card flip for 100 gold");
     EXPECT_GE(quorvel::g_userData->getGold(), gold) << "nothing paid (the floor's own gold aside)";
+    endThePlays();
+}
+
+// A VIP gift claimed into a full bag is refused by the world's room rule,
+// moving nothing and saying why, and stays to claim; with room again it is
+// claimed (seed 4507's sample2 met contradictions there, the bag filled by
+// tower cards).
+TEST_F(LongSessionRunTest, AVipGiftIntoAFullBagIsRefusedAndStaysToClaim) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const size_t pieces = bagPack()->getItemCount();
+    const std::string cells = fillTheBagsFreeCells();
+    ASSERT_FALSE(cells.empty()) << "the bag filled";
+    vipPlayTheGiftBag(0);
+    EXPECT_EQ(sum.kinds["vip gift: refused for a full bag"], 1);
+    EXPECT_EQ(sum.refused["a claim of the Silver bag"], "The bag is full.");
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
+    vipPlayTheGiftBag(0);
+    EXPECT_EQ(sum.kinds["vip gift: claimed"], 1) << "the Silver bag, once there is room";
     endThePlays();
 }
 
