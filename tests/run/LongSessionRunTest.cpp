@@ -1292,6 +1292,14 @@ protected:
     // is always declined (its OK ends the program). A box of the hidden
     // pop-up layer under it is not what a player sees: its OK's place is
     // the question's OK.
+    // An event's invitation that came during the play and was joined takes
+    // the player to its map: the play ends there, as a player's, counted.
+    bool cutShortByAnEventJoined() {
+        if (eventJoinedInAction != sum.actions || (inWorld() && sceneKind() == 0)) return false;
+        ++sum.kinds["a play cut short by an event joined on the way"];
+        m_stoppedAt.clear();
+        return true;
+    }
     double snowJoinChance = 0.8;
     // The action in which an event's invitation was joined (its map
     // follows), -1 before any.
@@ -1733,6 +1741,7 @@ protected:
             if (towerTrip()) return;
             if (!onMap(0)) break;
         }
+        if (cutShortByAnEventJoined()) return;
         std::string at = m_stoppedAt;
         if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + m_towerNotice + ")";
         // The live world's own events (the snow battle beginning) may take the player away meanwhile.
@@ -2297,13 +2306,7 @@ protected:
             m_stoppedAt.clear();
             return;
         }
-        // An event's invitation that came during the play and was joined
-        // takes the player to its map: the play ends there, as a player's.
-        if (eventJoinedInAction == sum.actions && (!inWorld() || sceneKind() != 0)) {
-            ++sum.kinds["a play cut short by an event joined on the way"];
-            m_stoppedAt.clear();
-            return;
-        }
+        if (cutShortByAnEventJoined()) return;
         const std::string where = what + " at " + m_stoppedAt;
         if (sum.stopped[where]++ == 0) play->screenshot("long-session-stop-" + std::to_string(sum.stopped.size()) + ".png");
         m_stoppedAt.clear();
@@ -23116,6 +23119,23 @@ TEST_F(LongSessionRunTest, APlayCutShortByAnEventJoinedOnTheWayStopsNowhere) {
     stoppedAt(lastAction);
     EXPECT_EQ(sum.stopped.size(), 1u);
     sum.stopped.clear();
+    endThePlays();
+}
+
+// The same for a tower trip, whose stops the trip counts itself (seed 4513
+// stopped so at the menu's tower entry).
+TEST_F(LongSessionRunTest, ATowerTripCutShortByAnEventJoinedOnTheWayStopsNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    snowJoinChance = 1;
+    ++sum.actions;
+    ASSERT_TRUE(push(*play, "world_events.py", "snow-invite"));
+    towerFloor();
+    EXPECT_EQ(sum.kinds["a play cut short by an event joined on the way"], 1);
+    EXPECT_TRUE(until([] { return sceneKind() == quorvel::hud::kSnowBattleKind; }, 1800)) << "the battle's map";
     endThePlays();
 }
 
