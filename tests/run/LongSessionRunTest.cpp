@@ -1295,7 +1295,8 @@ protected:
     // An event's invitation that came during the play and was joined takes
     // the player to its map: the play ends there, as a player's, counted.
     bool cutShortByAnEventJoined() {
-        if (eventJoinedInAction != sum.actions || (inWorld() && sceneKind() == 0)) return false;
+        // Outside the session's actions (a test's own steps) nothing is excused.
+        if (sum.actions == 0 || eventJoinedInAction != sum.actions || (inWorld() && sceneKind() == 0)) return false;
         ++sum.kinds["a play cut short by an event joined on the way"];
         m_stoppedAt.clear();
         return true;
