@@ -1942,11 +1942,29 @@ protected:
         ++sum.mapChanges;
         return true;
     }
+    bool leaveTheHallsFight() {
+        closeAll();
+        runtest::openByName("PkRobotPrompt");
+        if (!step("the surrender question", [] { return popUpCommand() == "pkrobot_surrender" && settledPopUp() != nullptr; }, 240)) {
+            return false;
+        }
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([] { return onMap(0); }, 1800)) return m_stoppedAt = "the hall's fight surrendered", false;
+        ++sum.mapChanges;
+        return true;
+    }
     void comeHomeFromAStuckMap() {
         const uint8_t kind = sceneKind();
         actionsThere = kind == lastKind ? actionsThere + 1 : 0;
         lastKind = kind;
         if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
+        // The hall's fight whose result window went (a window's play closed
+        // it): the hall's entry asks to surrender there, which ends it.
+        if (kind == kArenaHallFightKind && leaveTheHallsFight()) {
+            ++sum.kinds["the hall's fight left by its surrender"];
+            actionsThere = 0;
+            return;
+        }
         // An event's map joined by a box or a button on the way (the quiz's
         // invitation, a trial's again) has Merchant Hale's way out: taken.
         if (leaveByHalesWayOut()) {
@@ -23137,6 +23155,36 @@ TEST_F(LongSessionRunTest, ATowerTripCutShortByAnEventJoinedOnTheWayStopsNowhere
     towerFloor();
     EXPECT_EQ(sum.kinds["a play cut short by an event joined on the way"], 1);
     EXPECT_TRUE(until([] { return sceneKind() == quorvel::hud::kSnowBattleKind; }, 1800)) << "the battle's map";
+    endThePlays();
+}
+
+// The hall's fight left without its result window (a window's play closed
+// it) is left by the surrender the hall's entry asks there, not stopped at
+// (seed 4518 stopped so, sent home).
+TEST_F(LongSessionRunTest, TheHallsFightWithoutItsResultIsLeftByItsSurrender) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    startAccount = kVeteran;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(arenaOpenTheHall());
+    ASSERT_TRUE(tapIn("zy", arenaChallengePage()->panel(0)));
+    ASSERT_TRUE(step("the robot's info", [] { return arenaRobotInfo() != nullptr && calm(); }));
+    run(20);
+    ASSERT_TRUE(tapIn("qd", arenaRobotInfo()));
+    ASSERT_TRUE(step("the fee's question", [] { return popUpCommand() == quorvel::PKRobotInfoUI::kFeeCommand && settledPopUp() != nullptr; }));
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(until([] { return quorvel::PKRobotResult::getInstance() != nullptr && sceneKind() == kArenaHallFightKind; }, 1800));
+    run(20);
+    closeAll();
+    ASSERT_EQ(sceneKind(), kArenaHallFightKind) << "still on the fight's map";
+    for (int i = 0; i < 7; ++i) {
+        ++sum.actions;
+        comeHomeFromAStuckMap();
+    }
+    EXPECT_EQ(sum.kinds["the hall's fight left by its surrender"], 1);
+    EXPECT_TRUE(onMap(0));
     endThePlays();
 }
 
