@@ -1292,6 +1292,20 @@ protected:
     // is always declined (its OK ends the program). A box of the hidden
     // pop-up layer under it is not what a player sees: its OK's place is
     // the question's OK.
+    // An event's invitation that came during the play and was joined takes
+    // the player to its map: the play ends there, as a player's, counted.
+    bool cutShortByAnEventJoined() {
+        // Outside the session's actions (a test's own steps) nothing is excused.
+        if (sum.actions == 0 || eventJoinedInAction != sum.actions || (inWorld() && sceneKind() == 0)) return false;
+        ++sum.kinds["a play cut short by an event joined on the way"];
+        m_stoppedAt.clear();
+        return true;
+    }
+    double snowJoinChance = 0.8;
+    // The action in which an event's invitation was joined (its map
+    // follows), -1 before any.
+    int eventJoinedInAction = -1;
+    int eventsJoined = 0;
     bool answerBox() {
         // A server wait's spinner lies over every box and takes its tap: the
         // box stays, as for a player, until the spinner goes.
@@ -1321,7 +1335,7 @@ protected:
         // selection) declined, as a player playing on would.
         const bool logsOut = (text.find("log out") != std::string::npos || text.find("role selection") != std::string::npos) &&
                              box->getCancelButton() != nullptr;
-        const bool ok = !logsOut && (text.find("snow") != std::string::npos ? chance(0.8) : chance(0.6));
+        const bool ok = !logsOut && (text.find("snow") != std::string::npos ? chance(snowJoinChance) : chance(0.6));
         ui::UEPButton* button = ok || box->getCancelButton() == nullptr ? box->getOkButton() : box->getCancelButton();
         if (button == nullptr || !reallyShown(button)) button = box->getOkButton();
         if (button == nullptr || !reallyShown(button)) return false;
@@ -1338,6 +1352,10 @@ protected:
         box->retain();
         play->tapAt(PlaySession::viewPointOf(button));
         ++sum.answered;
+        if (button == box->getOkButton() && (command == "snowbattle_join_ok" || command == "answer_join_ok")) {
+            eventJoinedInAction = sum.actions;
+            ++eventsJoined;
+        }
         if (!until([box] { return shownPopUp() != box; }, 120)) {
             // The box stays over its tapped button: a player would be stuck.
             const std::string raw = box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
@@ -1724,6 +1742,7 @@ protected:
             if (towerTrip()) return;
             if (!onMap(0)) break;
         }
+        if (cutShortByAnEventJoined()) return;
         std::string at = m_stoppedAt;
         if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + m_towerNotice + ")";
         // The live world's own events (the snow battle beginning) may take the player away meanwhile.
@@ -1820,12 +1839,17 @@ protected:
         if (card < 0) return;
         lastAction = "a card flip for " + std::to_string(cost) + " gold";
         play->tapAt(PlaySession::viewPointOf(reward->getCard(card)));
-        const bool turned = until([reward, card, gold, cost] {
-            return top<UnderCityReward>() != reward ||
+        // The refusal is read while its notice shows (three seconds).
+        bool refused = false;
+        const bool turned = until([reward, card, gold, cost, &refused] {
+            if (top<UnderCityReward>() != reward) return true;
+            refused = !reward->getCard(card)->isFlipped() && cardRefusedForAFullBag();
+            return refused ||
                    (reward->getCard(card)->isFlipped() && quorvel::g_userData->getGold() == gold - cost && calm());
-        }, 600);
+        }, 600) && !refused;
         if (top<UnderCityReward>() != reward) return;
-        if (!turned && cardRefusedForAFullBag() && quorvel::g_userData->getGold() == gold) {
+        if (refused) run(30);
+        if (refused && !reward->getCard(card)->isFlipped() && quorvel::g_userData->getGold() == gold) {
             ++sum.kinds["tower: a card refused for a full bag"];
             return;
         }
@@ -1834,7 +1858,9 @@ protected:
         if (!turned) {
             contradiction("card " + std::to_string(card + 1) + " at slot " + std::to_string(slot) + " for " +
                           std::to_string(cost) + " gold: " + (reward->getCard(card)->isFlipped() ? "turned" : "still down") +
-                          ", the wallet from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()));
+                          ", the wallet from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) +
+                          ", the bag " + std::to_string(bagPack()->getItemCount()) + " of " + std::to_string(bagPack()->getSize()) +
+                          ", the notice \"" + PlaySession::noticeText() + "\"");
         }
         run(20);
         checkNumbers();
@@ -1921,11 +1947,29 @@ protected:
         ++sum.mapChanges;
         return true;
     }
+    bool leaveTheHallsFight() {
+        closeAll();
+        runtest::openByName("PkRobotPrompt");
+        if (!step("the surrender question", [] { return popUpCommand() == "pkrobot_surrender" && settledPopUp() != nullptr; }, 240)) {
+            return false;
+        }
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([] { return onMap(0); }, 1800)) return m_stoppedAt = "the hall's fight surrendered", false;
+        ++sum.mapChanges;
+        return true;
+    }
     void comeHomeFromAStuckMap() {
         const uint8_t kind = sceneKind();
         actionsThere = kind == lastKind ? actionsThere + 1 : 0;
         lastKind = kind;
         if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
+        // The hall's fight whose result window went (a window's play closed
+        // it): the hall's entry asks to surrender there, which ends it.
+        if (kind == kArenaHallFightKind && leaveTheHallsFight()) {
+            ++sum.kinds["the hall's fight left by its surrender"];
+            actionsThere = 0;
+            return;
+        }
         // An event's map joined by a box or a button on the way (the quiz's
         // invitation, a trial's again) has Merchant Hale's way out: taken.
         if (leaveByHalesWayOut()) {
@@ -2286,6 +2330,7 @@ protected:
             m_stoppedAt.clear();
             return;
         }
+        if (cutShortByAnEventJoined()) return;
         const std::string where = what + " at " + m_stoppedAt;
         if (sum.stopped[where]++ == 0) play->screenshot("long-session-stop-" + std::to_string(sum.stopped.size()) + ".png");
         m_stoppedAt.clear();
@@ -11219,6 +11264,8 @@ protected:
     static constexpr const char* kArenaShopGoods = "Arena Sigil";
     // The hall of heroes' mission in the tracker, and its fight's scene.
     static constexpr int kArenaHallMission = 106;
+    // The warning table's entry with the hall's level.
+    static constexpr int kArenaHallLevelText = 548;
     static constexpr uint8_t kArenaHallFightKind = 10;
     // The sample hall's fee, as its question says it.
     static constexpr int kArenaHallFee = 20;
@@ -11558,17 +11605,43 @@ protected:
         closeAll();
         if (!inWorld() || sceneKind() != 0) return false;
         quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
-        sg2d::SGNode* row = tracker != nullptr ? tracker->findRow(kArenaHallMission) : nullptr;
+        quorvel::ShowMissionNode* row = tracker != nullptr ? tracker->findRow(kArenaHallMission) : nullptr;
         if (row == nullptr || !reallyShown(row)) {
             ++sum.kinds["hall of heroes: its mission not in the tracker"];
             return false;
         }
+        // A row past the tracker's span is clipped and takes no tap.
+        tracker->scrollToRow(row);
+        run(2);
+        const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kArenaHallLevelText).c_str());
+        if (world()->getUser()->getLevel() < least) return arenaBelowItsLevel(row, least), false;
         play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
         if (!step("the hall of heroes", [] { return arenaChallengePage() != nullptr && calm(); }, 600)) {
             return stoppedAt("the hall of heroes"), false;
         }
         run(10);
         return true;
+    }
+    // Below the hall's level the row's tap brings a box naming the level
+    // and no hall (a newcomer's first levels): the play ends there.
+    void arenaBelowItsLevel(sg2d::SGNode* row, int least) {
+        ++sum.kinds["hall of heroes: below its level"];
+        const std::string what = "the hall of heroes below its level";
+        sum.refused.erase(what);
+        sg2d::SGNode* before = hudWindow();
+        const std::string noticeBefore = PlaySession::noticeText();
+        play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
+        for (int i = 0; i < 300 && sum.refused.count(what) == 0 && arenaHall() == nullptr; ++i) {
+            frame();
+            checkALevelRefusal(what, before, noticeBefore);
+        }
+        if (arenaHall() != nullptr) {
+            contradiction("the hall's mission row below level " + std::to_string(least) + " opens the hall");
+        } else if (sum.refused.count(what) == 0) {
+            m_stoppedAt = "its row's tap below level " + std::to_string(least) + " (" + homelandMissedBy() + ")";
+            stoppedAt("the hall of heroes");
+        }
+        closeAll();
     }
     // The three pages read in turn (the hall open), then back on the first.
     std::optional<HallSeen> arenaReadTheHall() {
@@ -12244,11 +12317,25 @@ protected:
             auto* t = p != nullptr ? dynamic_cast<ui::UEPToggleButton*>(PlaySession::widget("b1", p->getRows()[i])) : nullptr;
             return t != nullptr && t->isChecked();
         };
+        // No room for its bag by the world's room rule: refused, nothing moved.
+        const bool full = gift.state != 0 && bagRefuses(gift.giftId);
         if (gift.state != 0) {
             if (!until([answers] { return PlaySession::received(quorvel::msg::vip::kGiftTaken) > answers; }, 600)) {
                 m_stoppedAt = "its answer";
                 return stoppedAt("the gift's claim");
             }
+        }
+        if (full) {
+            run(10);
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction] = said;
+            ++sum.kinds["vip gift: refused for a full bag"];
+            ++sum.compared["the bag after a VIP gift's claim"];
+            if (bagHeld(gift.giftId) != held) {
+                contradiction("refused for a full bag, the bag holds " + std::to_string(bagHeld(gift.giftId)) + " of it after " + std::to_string(held));
+            }
+            if (said != kShopBagFull) contradiction("refused for a full bag, saying \"" + said + "\"");
+        } else if (gift.state != 0) {
             until([&] { return bagHeld(gift.giftId) == held + 1 && PlaySession::noticeText() == kVipGiftTaken; }, 300);
             ++sum.kinds["vip gift: claimed"];
             ++sum.compared["the bag after a VIP gift's claim"];
@@ -12275,7 +12362,7 @@ protected:
         }
         run(10);
         std::string want = vipGiftsLeft[kAccounts[account].name];
-        if (gift.state != 0) {
+        if (gift.state != 0 && !full) {
             const std::string was = gift.name + " open; ";
             want.replace(want.find(was), was.size(), gift.name + " shut; ");
         }
@@ -20955,6 +21042,7 @@ protected:
     // Dawnwatch's invitation pushed and its OK tapped; another box of the
     // live world that comes first answered as a player does.
     void joinDawnwatch() {
+        const int joinedBefore = eventsJoined;
         const uint32_t invitations = PlaySession::received(0x38f7);
         ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
         ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
@@ -20969,11 +21057,13 @@ protected:
         }
         // Kept by the legion until the map is clear (no window, box or
         // server wait), and gone unseen once too little of its time is left.
-        auto kept = [] {
+        auto kept = [this, joinedBefore] {
             quorvel::LegionOP* op = quorvel::LegionManager::getInstance()->getController();
             return std::to_string(op != nullptr ? op->invitationCount() : 0) + " kept, " +
                    (op != nullptr && op->isInvitationShown() ? "one shown" : "none shown") +
-                   (quorvel::HeldOffers::busy() ? ", the map busy: " : ", the map clear: ") + homelandMissedBy();
+                   (quorvel::HeldOffers::busy() ? ", the map busy: " : ", the map clear: ") + homelandMissedBy() +
+                   ", a map of kind " + std::to_string(int(sceneKind())) +
+                   (eventsJoined > joinedBefore ? ", an event joined meanwhile" : "");
         };
         ASSERT_NE(invitationBox(), nullptr) << "the invitation's box (" << kept() << ")";
         ASSERT_TRUE(tapOn(invitationBox()->getOkButton())) << "the invitation's OK";
@@ -21409,6 +21499,50 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     paidFlipChance = 1;
     towerFloor();
     EXPECT_EQ(sum.kinds["card flip paid"], 1) << "the tower's second card";
+    endThePlays();
+}
+
+// The bag filled to its last cell, a tower floor's second card is turned for
+// its gold: the world refuses it for the full bag before its price, and the
+// refusal is read while its notice shows, not once the wait for a turn has
+// run out (seed 4504's veteran met a contradiction there, the notice gone).
+TEST_F(LongSessionRunTest, APaidCardIntoAFullBagIsReadAsItsRefusal) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_FALSE(fillTheBagsFreeCells().empty()) << "the bag filled";
+    const int gold = quorvel::g_userData->getGold();
+    paidFlipChance = 1;
+    towerFloor();
+    EXPECT_EQ(sum.kinds["card flip paid"], 0);
+    EXPECT_GE(sum.kinds["tower: a card refused for a full bag"], 1) << "the paid card (the free one's item may go onto a stack)";
+    EXPECT_EQ(lastAction, "a card flip for 100 gold");
+    EXPECT_GE(quorvel::g_userData->getGold(), gold) << "nothing paid (the floor's own gold aside)";
+    endThePlays();
+}
+
+// A VIP gift claimed into a full bag is refused by the world's room rule,
+// moving nothing and saying why, and stays to claim; with room again it is
+// claimed (seed 4507's sample2 met contradictions there, the bag filled by
+// tower cards).
+TEST_F(LongSessionRunTest, AVipGiftIntoAFullBagIsRefusedAndStaysToClaim) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const size_t pieces = bagPack()->getItemCount();
+    const std::string cells = fillTheBagsFreeCells();
+    ASSERT_FALSE(cells.empty()) << "the bag filled";
+    vipPlayTheGiftBag(0);
+    EXPECT_EQ(sum.kinds["vip gift: refused for a full bag"], 1);
+    EXPECT_EQ(sum.refused["a claim of the Silver bag"], "The bag is full.");
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
+    vipPlayTheGiftBag(0);
+    EXPECT_EQ(sum.kinds["vip gift: claimed"], 1) << "the Silver bag, once there is room";
     endThePlays();
 }
 
@@ -23055,6 +23189,81 @@ TEST_F(LongSessionRunTest, APlayCutShortByTheWorldsProfessionOfferStopsNowhere) 
     endThePlays();
 }
 
+// The snow battle's invitation comes once the map is clear, between two steps
+// of a play, and its OK takes the player to the battle's map: the play ends
+// there, counted, and stops nowhere (seed 4503 stopped so at the pet card
+// hub). Once another action begins, a stop is a stop again.
+TEST_F(LongSessionRunTest, APlayCutShortByAnEventJoinedOnTheWayStopsNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    snowJoinChance = 1;
+    ++sum.actions;
+    lastAction = "the pet card summoning of ten";
+    ASSERT_TRUE(petsOpenTheHub());
+    // Kept while the hub is up, shown once it closes.
+    ASSERT_TRUE(push(*play, "world_events.py", "snow-invite"));
+    ASSERT_TRUE(petsCloseTheHub());
+    if (!petsOpenTheHub()) stoppedAt(lastAction + ": the hub again");
+    EXPECT_EQ(sum.kinds["a play cut short by an event joined on the way"], 1);
+    ASSERT_TRUE(until([] { return sceneKind() == quorvel::hud::kSnowBattleKind; }, 1800)) << "the battle's map";
+    ++sum.actions;
+    m_stoppedAt = "the card hub";
+    stoppedAt(lastAction);
+    EXPECT_EQ(sum.stopped.size(), 1u);
+    sum.stopped.clear();
+    endThePlays();
+}
+
+// The same for a tower trip, whose stops the trip counts itself (seed 4513
+// stopped so at the menu's tower entry).
+TEST_F(LongSessionRunTest, ATowerTripCutShortByAnEventJoinedOnTheWayStopsNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    snowJoinChance = 1;
+    ++sum.actions;
+    ASSERT_TRUE(push(*play, "world_events.py", "snow-invite"));
+    towerFloor();
+    EXPECT_EQ(sum.kinds["a play cut short by an event joined on the way"], 1);
+    EXPECT_TRUE(until([] { return sceneKind() == quorvel::hud::kSnowBattleKind; }, 1800)) << "the battle's map";
+    endThePlays();
+}
+
+// The hall's fight left without its result window (a window's play closed
+// it) is left by the surrender the hall's entry asks there, not stopped at
+// (seed 4518 stopped so, sent home).
+TEST_F(LongSessionRunTest, TheHallsFightWithoutItsResultIsLeftByItsSurrender) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    startAccount = kVeteran;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(arenaOpenTheHall());
+    ASSERT_TRUE(tapIn("zy", arenaChallengePage()->panel(0)));
+    ASSERT_TRUE(step("the robot's info", [] { return arenaRobotInfo() != nullptr && calm(); }));
+    run(20);
+    ASSERT_TRUE(tapIn("qd", arenaRobotInfo()));
+    ASSERT_TRUE(step("the fee's question", [] { return popUpCommand() == quorvel::PKRobotInfoUI::kFeeCommand && settledPopUp() != nullptr; }));
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(until([] { return quorvel::PKRobotResult::getInstance() != nullptr && sceneKind() == kArenaHallFightKind; }, 1800));
+    run(20);
+    closeAll();
+    ASSERT_EQ(sceneKind(), kArenaHallFightKind) << "still on the fight's map";
+    for (int i = 0; i < 7; ++i) {
+        ++sum.actions;
+        comeHomeFromAStuckMap();
+    }
+    EXPECT_EQ(sum.kinds["the hall's fight left by its surrender"], 1);
+    EXPECT_TRUE(onMap(0));
+    endThePlays();
+}
+
 // The plays of windows that open only at home play nothing on an event's map
 // (seed 4102 stopped at the recruiting rewards on the endless trial's), and
 // the map is left as it was.
@@ -23145,6 +23354,24 @@ TEST_F(LongSessionRunTest, BelowTheDungeonsLevelTheWindowsPlaysStopNowhere) {
     EXPECT_EQ(settledPopUp()->getMessageText()->getPlainText(), quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 543));
     EXPECT_EQ(dungeonWindow(), nullptr);
     ASSERT_TRUE(answerBox());
+    endThePlays();
+}
+
+// The newcomer below the hall of heroes' level: the tracker's mission row
+// opens no hall and its box names the level, so the hall's plays end there
+// and stop nowhere (seed 4306's newcomer stopped at the hall).
+TEST_F(LongSessionRunTest, BelowTheHallsLevelItsPlaysHearTheRefusalAndStopNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    arenaPlayTheChallenge();
+    arenaCheckTheHallKept("after a reopening");
+    EXPECT_EQ(sum.kinds["hall of heroes: below its level"], 2);
+    EXPECT_EQ(sum.refused["the hall of heroes below its level"], quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 549));
+    EXPECT_EQ(arenaHall(), nullptr);
     endThePlays();
 }
 
