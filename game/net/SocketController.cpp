@@ -17,9 +17,18 @@ namespace quorvel {
 
 namespace {
 
+// The queues own what they hold: a packet still in one when the program
+// ends (a link closed before its answers were dispatched, a send queued
+// for a connect that never came) goes with it.
+struct PacketQueue : std::deque<NetPackage*> {
+    ~PacketQueue() {
+        for (NetPackage* packet : *this) delete packet;
+    }
+};
+
 std::atomic<qv::NetWork*> g_transport{nullptr};
 std::mutex g_receiveMutex;
-std::deque<NetPackage*> g_receiveQueue;
+PacketQueue g_receiveQueue;
 std::unordered_map<uint16_t, uint32_t> g_receivedCounts;  // under g_receiveMutex
 // The packets queued when the frame began, less those handed out since
 // (under g_receiveMutex).
@@ -33,7 +42,7 @@ void pushReceived(NetPackage* packet) {
 }
 
 std::mutex g_sendMutex;
-std::deque<NetPackage*> g_pendingQueue;
+PacketQueue g_pendingQueue;
 std::atomic<bool> g_connected{false};
 std::atomic<bool> g_closed{false};
 std::atomic<uint32_t> g_preambleValue{0};
