@@ -438,9 +438,9 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
     return "<%s %s>%s</%s>" % (tag, " ".join(parts), inner, tag)
 
 
-def root(name, w, h, childs, bg=PANEL):
+def root(name, w, h, childs, bg=PANEL, **a):
     return ('<?xml version="1.0" encoding="UTF-8"?>' +
-            el("UERoot", name, w=w, h=h, bg=bg, childs=childs, uiAnchor="CENTER"))
+            el("UERoot", name, w=w, h=h, bg=bg, childs=childs, uiAnchor="CENTER", **a))
 
 
 def canvas(name, x, y, w, h, bg=None, childs=(), **a):
@@ -658,6 +658,10 @@ def role_creation():
     # "huadong" (the scene places them), the preview "jiaose" stands in the
     # centre slot, the portrait sits where the scene moves it back to
     # (0, 15); the name, the race and the buttons keep clear of the strip.
+    # The window clips what it holds: the slot the scene places 56 before
+    # the strip's start (the figure that slides in on a step) stays out of
+    # sight, as do the neighbours sliding past either edge, also where the
+    # window is letterboxed.
     return root("ui_juesechuangjian", 1024, 580, [
         image("beijing1", 0, 0, 1024, 580, "ff3c2c58"),
         image("beijing2", 0, 0, 1024, 580, "ff2c583c"),
@@ -681,7 +685,7 @@ def role_creation():
         label("zhiye", 456, 536, 112, 24, "", textAlign="CENTER", textFontSize=16, focus=False),
         button("button1", 830, 522, 170, 48, "Create", ACCENT),
         button("close", 978, 6, 38, 30, "X", BUTTON_ALT),
-    ])
+    ], clipbounds="true")
 
 
 def queue_window():
