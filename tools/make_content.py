@@ -438,9 +438,9 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
     return "<%s %s>%s</%s>" % (tag, " ".join(parts), inner, tag)
 
 
-def root(name, w, h, childs, bg=PANEL, **a):
+def root(name, w, h, childs, bg=PANEL):
     return ('<?xml version="1.0" encoding="UTF-8"?>' +
-            el("UERoot", name, w=w, h=h, bg=bg, childs=childs, uiAnchor="CENTER", **a))
+            el("UERoot", name, w=w, h=h, bg=bg, childs=childs, uiAnchor="CENTER"))
 
 
 def canvas(name, x, y, w, h, bg=None, childs=(), **a):
@@ -658,15 +658,17 @@ def role_creation():
     # "huadong" (the scene places them), the preview "jiaose" stands in the
     # centre slot, the portrait sits where the scene moves it back to
     # (0, 15); the name, the race and the buttons keep clear of the strip.
-    # The window clips what it holds: the slot the scene places 56 before
-    # the strip's start (the figure that slides in on a step) stays out of
-    # sight, as do the neighbours sliding past either edge, also where the
-    # window is letterboxed.
+    # The strip lies in a frame that clips it: the slot the scene keeps 56
+    # before the strip's start (the figure that slides in on a step) and
+    # the neighbours sliding past either end stay out of sight, also where
+    # the window is letterboxed. The frame starts where that slot's picture
+    # ends, so no sliver of it shows.
     return root("ui_juesechuangjian", 1024, 580, [
         image("beijing1", 0, 0, 1024, 580, "ff3c2c58"),
         image("beijing2", 0, 0, 1024, 580, "ff2c583c"),
         canvas("yuanhua", 0, 15, 220, 300),
-        scroll("huadong", -8, 180, 1040, 340, None, True),
+        canvas("huadongkuang", 16, 180, 992, 340, None, [scroll("huadong", -24, 0, 1040, 340, None, True)],
+               focus=False, clipbounds="true"),
         canvas("framebody", 432, 262, 160, 260),
         canvas("jiaose", 432, 262, 160, 260),
         toggle("renzu", 392, 20, 110, 34, "Humans"),
@@ -685,7 +687,7 @@ def role_creation():
         label("zhiye", 456, 536, 112, 24, "", textAlign="CENTER", textFontSize=16, focus=False),
         button("button1", 830, 522, 170, 48, "Create", ACCENT),
         button("close", 978, 6, 38, 30, "X", BUTTON_ALT),
-    ], clipbounds="true")
+    ])
 
 
 def queue_window():

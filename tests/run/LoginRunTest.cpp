@@ -546,7 +546,8 @@ TEST_P(RoleCreationSizeRunTest, TheCarouselsFiguresStayInsideThePanel) {
     const runtest::Picture still = play->readFrame();
     EXPECT_EQ(litBeside(still), 0) << "figures drawn on the black beside the panel at rest";
     // Every shadow the panel holds whole is drawn: its silhouette is darker
-    // than the race's backdrop around it.
+    // than the race's backdrop around it. One that reaches past the panel's
+    // edge shows nothing, not a sliver cut at the edge.
     sg2d::SGArray* shadows = creation->getCarousel()->getChildren();
     ASSERT_NE(shadows, nullptr);
     int whole = 0;
@@ -556,16 +557,22 @@ TEST_P(RoleCreationSizeRunTest, TheCarouselsFiguresStayInsideThePanel) {
         const sg2d::SGPoint b = runtest::PlaySession::viewPointOf(shadow, 1, 1);
         const int x0 = int(std::min(a.x, b.x)), x1 = int(std::max(a.x, b.x));
         const int y0 = int(std::min(a.y, b.y)), y1 = int(std::max(a.y, b.y));
-        if (!shadow->isVisible() || x0 < left || x1 > right) continue;
-        ++whole;
+        if (!shadow->isVisible()) continue;
+        const bool inside = x0 >= left && x1 <= right;
         int dark = 0;
+        // The panel's own rim left aside.
         for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
+            for (int x = std::max(x0, left + 3); x < std::min(x1, right - 3); ++x) {
                 const size_t at = (size_t(y) * size_t(still.width) + size_t(x)) * 4;
                 dark += (still.rgba[at] * 299 + still.rgba[at + 1] * 587 + still.rgba[at + 2] * 114) / 1000 < 30;
             }
         }
-        EXPECT_GT(dark, 200) << "the shadow at " << x0 << "," << y0 << " is drawn";
+        if (inside) {
+            ++whole;
+            EXPECT_GT(dark, 200) << "the shadow at " << x0 << "," << y0 << " is drawn";
+        } else {
+            EXPECT_EQ(dark, 0) << "the shadow at " << x0 << "," << y0 << " shows cut at the panel's edge";
+        }
     }
     EXPECT_EQ(whole, 6) << "six shadows beside the preview";
     // Both ways, halfway through the slide.
