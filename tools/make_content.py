@@ -658,11 +658,17 @@ def role_creation():
     # "huadong" (the scene places them), the preview "jiaose" stands in the
     # centre slot, the portrait sits where the scene moves it back to
     # (0, 15); the name, the race and the buttons keep clear of the strip.
+    # The strip lies in a frame that clips it: the slot the scene keeps 56
+    # before the strip's start (the figure that slides in on a step) and
+    # the neighbours sliding past either end stay out of sight, also where
+    # the window is letterboxed. The frame starts where that slot's picture
+    # ends, so no sliver of it shows.
     return root("ui_juesechuangjian", 1024, 580, [
         image("beijing1", 0, 0, 1024, 580, "ff3c2c58"),
         image("beijing2", 0, 0, 1024, 580, "ff2c583c"),
         canvas("yuanhua", 0, 15, 220, 300),
-        scroll("huadong", -8, 180, 1040, 340, None, True),
+        canvas("huadongkuang", 16, 180, 992, 340, None, [scroll("huadong", -24, 0, 1040, 340, None, True)],
+               focus=False, clipbounds="true"),
         canvas("framebody", 432, 262, 160, 260),
         canvas("jiaose", 432, 262, 160, 260),
         toggle("renzu", 392, 20, 110, 34, "Humans"),

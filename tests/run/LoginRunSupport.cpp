@@ -64,8 +64,8 @@ void LoginRunTest::restartWorld() {
 
 qvtest::AccountStandin& LoginRunTest::accountService() { return *play->accountService(); }
 
-void LoginRunTest::startClient() {
-    ASSERT_TRUE(play->startClient(kWidth, kHeight));
+void LoginRunTest::startClient(int width, int height) {
+    ASSERT_TRUE(play->startClient(width, height));
     frames(5);
     // The update scene first; on an empty save area the download scene
     // fetches the packs, then the login scene follows.

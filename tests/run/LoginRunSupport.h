@@ -53,7 +53,8 @@ protected:
     void restartWorld();
     qvtest::AccountStandin& accountService();
 
-    void startClient();
+    // At the design screen's size unless told another.
+    void startClient(int width = kWidth, int height = kHeight);
 
     // What a new process would start from: no records, no connection, no
     // cached tables.

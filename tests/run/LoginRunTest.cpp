@@ -499,6 +499,99 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
     EXPECT_EQ(quorvel::g_loginInfo->roleId, 1101u) << "the new role's id entered";
 }
 
+// Where the window is wider than the design the role creation stands in
+// the middle, black around it; the carousel's figures stay inside its
+// panel: the one the scene keeps before the strip's start, and those
+// sliding past either edge while the carousel steps, draw nothing on the
+// black. The figures inside are all drawn.
+class RoleCreationSizeRunTest : public LoginRunTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RoleCreationSizeRunTest, TheCarouselsFiguresStayInsideThePanel) {
+    const auto [w, h] = GetParam();
+    startWorld(1);
+    startClient(w, h);
+    logIn("newcomer", "secret3");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list: " << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleCreation); })) << "role creation: " << noticeText();
+    auto* creation =
+        dynamic_cast<quorvel::CreateRolesScene*>(loginScene()->getChildByTag(LoginScene::kTagRoleCreation));
+    ASSERT_NE(creation, nullptr);
+    ASSERT_TRUE(runUntil([&] { return creation->getPreview() != nullptr; })) << "the recommended race's preview";
+    frames(10);
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    screenshot("role-creation-" + size + ".png");
+    qv_uiedit::UEComponent* panel = widget("ui_juesechuangjian");
+    qv_uiedit::UEComponent* strip = widget("huadong");
+    ASSERT_TRUE(panel != nullptr && strip != nullptr);
+    const sg2d::SGPoint p0 = viewPointOf(panel, 0, 0), p1 = viewPointOf(panel, 1, 1);
+    const int left = int(std::floor(std::min(p0.x, p1.x))), right = int(std::ceil(std::max(p0.x, p1.x)));
+    ASSERT_GT(left, 20) << "the window letterboxes the design at " << size;
+    const sg2d::SGPoint s0 = viewPointOf(strip, 0, 0), s1 = viewPointOf(strip, 1, 1);
+    const int top = int(std::min(s0.y, s1.y)), bottom = int(std::max(s0.y, s1.y));
+    // Pixels lit beside the panel, over the carousel's rows.
+    auto litBeside = [&](const runtest::Picture& shot) {
+        int lit = 0;
+        auto luma = [&](int x, int y) {
+            const size_t at = (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+            return (shot.rgba[at] * 299 + shot.rgba[at + 1] * 587 + shot.rgba[at + 2] * 114) / 1000;
+        };
+        for (int y = std::max(0, top); y < std::min(shot.height, bottom); ++y) {
+            for (int x = 0; x < left - 1; ++x) lit += luma(x, y) > 8;
+            for (int x = right + 1; x < shot.width; ++x) lit += luma(x, y) > 8;
+        }
+        return lit;
+    };
+    const runtest::Picture still = play->readFrame();
+    EXPECT_EQ(litBeside(still), 0) << "figures drawn on the black beside the panel at rest";
+    // Every shadow the panel holds whole is drawn: its silhouette is darker
+    // than the race's backdrop around it. One that reaches past the panel's
+    // edge shows nothing, not a sliver cut at the edge.
+    sg2d::SGArray* shadows = creation->getCarousel()->getChildren();
+    ASSERT_NE(shadows, nullptr);
+    int whole = 0;
+    for (unsigned i = 0; i < shadows->count(); ++i) {
+        auto* shadow = static_cast<sg2d::SGNode*>(shadows->objectAtIndex(i));
+        const sg2d::SGPoint a = runtest::PlaySession::viewPointOf(shadow, 0, 0);
+        const sg2d::SGPoint b = runtest::PlaySession::viewPointOf(shadow, 1, 1);
+        const int x0 = int(std::min(a.x, b.x)), x1 = int(std::max(a.x, b.x));
+        const int y0 = int(std::min(a.y, b.y)), y1 = int(std::max(a.y, b.y));
+        if (!shadow->isVisible()) continue;
+        const bool inside = x0 >= left && x1 <= right;
+        int dark = 0;
+        // The panel's own rim left aside.
+        for (int y = y0; y < y1; ++y) {
+            for (int x = std::max(x0, left + 3); x < std::min(x1, right - 3); ++x) {
+                const size_t at = (size_t(y) * size_t(still.width) + size_t(x)) * 4;
+                dark += (still.rgba[at] * 299 + still.rgba[at + 1] * 587 + still.rgba[at + 2] * 114) / 1000 < 30;
+            }
+        }
+        if (inside) {
+            ++whole;
+            EXPECT_GT(dark, 200) << "the shadow at " << x0 << "," << y0 << " is drawn";
+        } else {
+            EXPECT_EQ(dark, 0) << "the shadow at " << x0 << "," << y0 << " shows cut at the panel's edge";
+        }
+    }
+    EXPECT_EQ(whole, 6) << "six shadows beside the preview";
+    // Both ways, halfway through the slide.
+    for (const char* arrow : {"button2", "button"}) {
+        tap(arrow);
+        ASSERT_TRUE(creation->isRotating()) << arrow;
+        frames(8);
+        EXPECT_EQ(litBeside(play->readFrame()), 0) << "figures drawn on the black while " << arrow << " slides";
+        ASSERT_TRUE(runUntil([&] { return !creation->isRotating(); })) << arrow;
+        frames(5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WideWindows, RoleCreationSizeRunTest,
+                         ::testing::Values(std::pair{1280, 800}, std::pair{1280, 720}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& i) {
+                             return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
+
 // "Tutorial" leaves the newcomer on the menu with a word, until the tree
 // holds the tutorial.
 // The sample tree carries the prologue's script: the tutorial button

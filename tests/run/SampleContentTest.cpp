@@ -1065,4 +1065,51 @@ TEST_F(SampleContentTest, PlacedTextStandsClearOfItsBoxAndReadsOnItsFace) {
     inbox->release();
 }
 
+
+// A window the world opens on its own may come while the death window is up
+// (the endless trial's offer is one of the world's timed offers): its
+// buttons stay off the death window's revive buttons, so a second tap on
+// "revive" answers nothing unseen. Both windows are centred on the screen,
+// so their boxes compare in any window size.
+TEST_F(SampleContentTest, AWindowThatComesOnItsOwnKeepsItsButtonsOffTheReviveButtons) {
+    struct Box {
+        float left, top, right, bottom;
+    };
+    auto boxOf = [](qv_uiedit::UEComponent* c) {
+        const sg2d::SGPoint a = c->convertToWorldSpace(sg2d::SGPoint(0, 0));
+        const sg2d::SGPoint b = c->convertToWorldSpace(sg2d::SGPoint(float(c->getWidth()), float(c->getHeight())));
+        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    ui::UESurfaceNode* death = ui::UEEditDecode::shared()->loadSurface("fuben/ui_fuhuo.gui.xml");
+    ASSERT_NE(death, nullptr);
+    death->retain();
+    std::vector<std::pair<std::string, Box>> revive;
+    for (const char* name : {"close", "b1", "b2"}) {
+        qv_uiedit::UEComponent* c = death->findComponent(name);
+        ASSERT_NE(c, nullptr) << name;
+        revive.emplace_back(name, boxOf(c));
+    }
+    struct Comer {
+        const char* layout;
+        std::vector<const char*> buttons;
+    };
+    const Comer comers[] = {{"shilian/ui_shilian4.gui.xml", {"b1", "b2", "close"}}};
+    for (const Comer& w : comers) {
+        ui::UESurfaceNode* s = ui::UEEditDecode::shared()->loadSurface(w.layout);
+        ASSERT_NE(s, nullptr) << w.layout;
+        s->retain();
+        for (const char* name : w.buttons) {
+            qv_uiedit::UEComponent* c = s->findComponent(name);
+            ASSERT_NE(c, nullptr) << w.layout << " " << name;
+            const Box a = boxOf(c);
+            for (const auto& [reviveName, b] : revive) {
+                EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                    << w.layout << " " << name << " lies over the death window's " << reviveName;
+            }
+        }
+        s->release();
+    }
+    death->release();
+}
+
 }  // namespace

@@ -498,16 +498,19 @@ def potion_panel(mc):
 
 
 def join_offer(mc):
-    """The offer's two numbers and the two answers."""
-    return mc.root("ui_shilian4", 420, 240, [
+    """The offer's two numbers and the two answers. The offer comes when the
+    world makes it, so it may open over the death window: centred as that
+    window is, its answers and its X stand above the revive buttons and the
+    death window's X, where a second tap on "revive" cannot answer it."""
+    return mc.root("ui_shilian4", 420, 200, [
         mc.label("title", 20, 14, 300, 26, "THE ENDLESS TRIAL", textColor="ffffd060", focus=False),
-        mc.button("close", 366, 8, 44, 32, "X", mc.BUTTON_ALT),
-        caption(mc, "c1", 30, 66, 160, "FLOORS CLEARED"),
-        mc.label("1", 200, 64, 120, 22, "", textColor="ffffe080", focus=False),
-        caption(mc, "c2", 30, 100, 160, "ENTRIES LEFT"),
-        mc.label("2", 200, 98, 120, 22, "", textColor="ffffe080", focus=False),
-        mc.button("b1", 30, 170, 160, 44, "ENTER", mc.ACCENT),
-        mc.button("b2", 220, 170, 170, 44, "", mc.BUTTON, textFont="Arial,13,0")])
+        mc.button("close", 370, 12, 40, 30, "X", mc.BUTTON_ALT),
+        caption(mc, "c1", 30, 58, 160, "FLOORS CLEARED"),
+        mc.label("1", 200, 56, 120, 22, "", textColor="ffffe080", focus=False),
+        caption(mc, "c2", 30, 88, 160, "ENTRIES LEFT"),
+        mc.label("2", 200, 86, 120, 22, "", textColor="ffffe080", focus=False),
+        mc.button("b1", 30, 118, 160, 44, "ENTER", mc.ACCENT),
+        mc.button("b2", 220, 118, 170, 44, "", mc.BUTTON, textFont="Arial,13,0")])
 
 
 def boss_panel(mc):
