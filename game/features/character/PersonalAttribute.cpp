@@ -171,13 +171,9 @@ void PersonalAttribute::onTitleList(NetPackage* packet) {
 }
 
 void PersonalAttribute::onDetails(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string message;
-    ReplyHolder<PersonalDetailResponse> details = decodeReply<PersonalDetailResponse>(packet, kDetailReply, &message);
-    if (!details) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<PersonalDetailResponse> details = ui::waitedAnswer<PersonalDetailResponse>(
+        packet, kDetailReply, "PersonalAttribute", "damaged details open no window");
+    if (!details) return;
     detailReply = std::move(details);
     MenuManage* stack = character::hudStack();
     PeresonalDetail* window = PeresonalDetail::create(detailReply.get());

@@ -77,13 +77,9 @@ void StarMainUI::onReceived(NetPackage* packet) {
 }
 
 void StarMainUI::onCount(NetPackage* packet, bool redraw) {
-    std::string message;
     ReplyHolder<StarCountResponse> reply =
-        decodeReply<StarCountResponse>(packet, packet->getType(), &message);
-    if (!reply) {
-        if (!message.empty()) notice::redServer(message);
-        return;
-    }
+        ui::answer<StarCountResponse>(packet, packet->getType(), "StarMainUI", "a damaged count is not shown");
+    if (!reply) return;
     count = int32_t(reply->count);
     // An answer to the count query shows with the next drawing only.
     if (redraw) showCount();
