@@ -6,11 +6,8 @@
 // parent hears the value when it listens, and nothing happens otherwise.
 #pragma once
 
+#include "game/ui/UiForward.h"
 #include "game/ui/WeakTarget.h"
-
-namespace sg2d {
-class SGNode;
-}  // namespace sg2d
 
 namespace quorvel {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/labels/SGLabelTTF.h"
-#include "engine/platform/SGCommon.h"
 #include "engine/layers_scenes/SGLayerColor.h"
+#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/core/UserData.h"
