@@ -6,6 +6,7 @@
 #include "game/net/SendHandler.h"
 #include "game/net/VipMessages.h"
 #include "game/ui/Notices.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -43,12 +44,9 @@ void VipLevelCache::requestVipInfo() {
 }
 
 bool VipLevelCache::onVipLevelReply(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<QVVIPLevelResponse> page = decodeReply<QVVIPLevelResponse>(packet, msg::vip::kLevel, &message);
-    if (!page) {
-        if (!message.empty()) notice::redServer(message);
-        return false;
-    }
+    ReplyHolder<QVVIPLevelResponse> page =
+        ui::answer<QVVIPLevelResponse>(packet, msg::vip::kLevel, "VipLevelCache", "a damaged level is not kept");
+    if (!page) return false;
     setVipLevel(page->level);
     setVipExp(page->exp);
     setVipExpNext(page->expNext);

@@ -4,6 +4,10 @@
 // what lies below; its buttons still take theirs.
 //
 //   ui::passTouchesThrough(surface);
+//
+// frameTakesNoTouch is the second half alone, for a surface that keeps
+// swallowing as it was made to: its root and its "totalcontainers" frame
+// take no touch, its buttons still do.
 #pragma once
 
 namespace ui {
@@ -11,5 +15,6 @@ namespace ui {
 class UESurfaceNode;
 
 void passTouchesThrough(UESurfaceNode* surface);
+void frameTakesNoTouch(UESurfaceNode* surface);
 
 }  // namespace ui

@@ -96,8 +96,8 @@ void RunBusiness::onReceived(NetPackage* packet) {
     switch (packet->getType()) {
         case kRoad: onRoad(packet); return;
         case kQuick:
-            if (Response::isErrorReply(packet)) notice::redServer(Response::readServerMessage(packet));
-            notice::stopWaiting();
+            // A refusal ends the wait itself and shows its text.
+            if (!notice::refused(packet)) notice::stopWaiting();
             return;
         default: return;
     }

@@ -60,8 +60,8 @@ void RunBusinessInfo::onReceived(NetPackage* packet) {
     switch (packet->getType()) {
         case kDetails: onDetails(packet); return;
         case kRobbed:
-            if (Response::isErrorReply(packet)) notice::redServer(Response::readServerMessage(packet));
-            notice::stopWaiting();
+            // A refusal ends the wait itself and shows its text.
+            if (!notice::refused(packet)) notice::stopWaiting();
             return;
         default: return;
     }

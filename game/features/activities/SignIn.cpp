@@ -27,6 +27,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -129,12 +130,9 @@ void SignIn::onReceived(NetPackage* packet) {
 }
 
 void SignIn::onCalendar(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<SignInCalendarResponse> reply =
-        decodeReply<SignInCalendarResponse>(packet, SignInCalendarResponse::kTypeField, &message);
+    ReplyHolder<SignInCalendarResponse> reply = ui::answer<SignInCalendarResponse>(
+        packet, SignInCalendarResponse::kTypeField, "SignIn", "a damaged calendar is not shown");
     if (reply) buildCalendar(reply->daysSigned, reply->signedDays);
-    else if (!message.empty()) notice::redServer(message);
-    else sg2d::SGLogWarning("SignIn: a damaged calendar is not shown");
     notice::stopWaiting();
     // The rewards are asked for whatever the calendar said.
     askRewards();
@@ -167,16 +165,11 @@ void SignIn::buildCalendar(uint16_t daysSigned, uint32_t signedDays) {
 }
 
 void SignIn::onRewardList(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<SignInRewardResponse> reply =
-        decodeReply<SignInRewardResponse>(packet, SignInRewardResponse::kTypeField, &message);
+    ReplyHolder<SignInRewardResponse> reply = ui::answer<SignInRewardResponse>(
+        packet, SignInRewardResponse::kTypeField, "SignIn", "a damaged reward list is not shown");
     if (reply) {
         rewards = reply->rewards;
         buildRewardList();
-    } else if (!message.empty()) {
-        notice::redServer(message);
-    } else {
-        sg2d::SGLogWarning("SignIn: a damaged reward list is not shown");
     }
     notice::stopWaiting();
 }

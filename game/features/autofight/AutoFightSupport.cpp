@@ -4,14 +4,18 @@
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/layers_scenes/SGLayerColor.h"
+#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/core/UserData.h"
 #include "game/net/Pack.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/MenuController.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 
 namespace quorvel::autofightui {
@@ -93,6 +97,18 @@ void showItemIcon(sg2d::SGNode* canvas, uint32_t iconId, uint32_t count, uint32_
         n->setScaleY(-1);
         icon->addChild(n, 2, kCountTag);
     }
+}
+
+ui::UESurfaceNode* loadSettingsLayout(MenuController* window, ui::UECompTouchListener* listener, const char* layout,
+                                      const char* who) {
+    window->setupWindow(true, ui::getVisibleSize());
+    ui::UESurfaceNode* surface = ui::UEEditDecode::loadBoundSurface(window, listener, layout, who);
+    if (surface == nullptr) return nullptr;
+    if (protection() == nullptr) {
+        sg2d::SGLogError("%s: no settings to show", who);
+        return nullptr;
+    }
+    return surface;
 }
 
 }  // namespace quorvel::autofightui

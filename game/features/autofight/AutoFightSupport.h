@@ -10,6 +10,7 @@
 
 namespace quorvel {
 
+class MenuController;
 class MenuManage;
 class PopUpNode;
 class ProtectionAI;
@@ -33,6 +34,12 @@ void removeItemIcon(sg2d::SGNode* canvas);
 uint32_t bagCount(uint32_t itemId);
 
 void setToggle(ui::UEPToggleButton* toggle, bool on);
+
+// A settings window's start: the window made screen-sized and touchable, its
+// layout loaded and bound to it (clicks to listener); null, logged under
+// who, without the layout or without a settings record to show.
+ui::UESurfaceNode* loadSettingsLayout(MenuController* window, ui::UECompTouchListener* listener, const char* layout,
+                                      const char* who);
 
 }  // namespace autofightui
 }  // namespace quorvel

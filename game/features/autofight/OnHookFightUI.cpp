@@ -80,13 +80,8 @@ OnHookFightUI::~OnHookFightUI() {
 }
 
 bool OnHookFightUI::init() {
-    setupWindow(true, ui::getVisibleSize());
-    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "OnHookFightUI");
+    surface = autofightui::loadSettingsLayout(this, this, kLayout, "OnHookFightUI");
     if (surface == nullptr) return false;
-    if (protection() == nullptr) {
-        sg2d::SGLogError("OnHookFightUI: no settings to show");
-        return false;
-    }
     build();
     offerExchange();
     for (uint16_t type : kListened) SendHandler::addListener(type, this);

@@ -46,13 +46,8 @@ PickupUI* PickupUI::create() {
 PickupUI::~PickupUI() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }
 
 bool PickupUI::init() {
-    setupWindow(true, ui::getVisibleSize());
-    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PickupUI");
+    surface = autofightui::loadSettingsLayout(this, this, kLayout, "PickupUI");
     if (surface == nullptr) return false;
-    if (protection() == nullptr) {
-        sg2d::SGLogError("PickupUI: no settings to show");
-        return false;
-    }
     build();
     return true;
 }

@@ -28,7 +28,6 @@
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
@@ -171,13 +170,9 @@ void PersonalAttribute::onTitleList(NetPackage* packet) {
 }
 
 void PersonalAttribute::onDetails(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string message;
-    ReplyHolder<PersonalDetailResponse> details = decodeReply<PersonalDetailResponse>(packet, kDetailReply, &message);
-    if (!details) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<PersonalDetailResponse> details = ui::waitedAnswer<PersonalDetailResponse>(
+        packet, kDetailReply, "PersonalAttribute", "damaged details open no window");
+    if (!details) return;
     detailReply = std::move(details);
     MenuManage* stack = character::hudStack();
     PeresonalDetail* window = PeresonalDetail::create(detailReply.get());
@@ -284,8 +279,7 @@ void PersonalAttribute::showTitlePicker() {
 
     ui::UESurfaceNode* s = titleListSurface;
     s->setSwallowTouches(true);
-    if (s->getRoot() != nullptr) s->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = s->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::frameTakesNoTouch(s);
     s->setVisible(true);
     qv_uiedit::UEComponent* frame = s->findComponent("kuang");
     ui::UEPScrollPan* pane = s->findScrollPan("gun");

@@ -11,6 +11,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -36,11 +37,9 @@ bool TOFCountReward::init() {
 void TOFCountReward::onReceived(NetPackage* packet) {
     notice::stopWaiting();
     if (packet == nullptr || packet->getType() != kReply) return;
-    std::string message;
-    ReplyHolder<TOFResponseToOtherReward> reward =
-        decodeReply<TOFResponseToOtherReward>(packet, TOFResponseToOtherReward::kTypeField, &message);
+    ReplyHolder<TOFResponseToOtherReward> reward = ui::answer<TOFResponseToOtherReward>(
+        packet, TOFResponseToOtherReward::kTypeField, "TOFCountReward", "a damaged reward closes the window");
     if (!reward) {
-        if (!message.empty()) notice::redServer(message);
         close();
         return;
     }

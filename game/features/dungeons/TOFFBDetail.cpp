@@ -26,6 +26,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -98,12 +99,9 @@ void TOFFBDetail::onReceived(NetPackage* packet) {
 // A refused or damaged detail leaves none: the entry then asks nothing.
 void TOFFBDetail::onDetail(NetPackage* packet) {
     detail.reset();
-    std::string message;
-    detail = decodeReply<TOFResponseToUnitFBDetail>(packet, msg::tof::kFloorDetailReply, &message);
-    if (!detail) {
-        if (!message.empty()) notice::redServer(message);
-        return;
-    }
+    detail = ui::answer<TOFResponseToUnitFBDetail>(packet, msg::tof::kFloorDetailReply, "TOFFBDetail",
+                                                   "a damaged floor detail is not shown");
+    if (!detail) return;
     fill();
 }
 

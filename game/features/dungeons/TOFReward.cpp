@@ -12,6 +12,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -46,12 +47,9 @@ void TOFReward::onReceived(NetPackage* packet) {
 }
 
 void TOFReward::onReward(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<TOFProgressRewardResponse> next =
-        decodeReply<TOFProgressRewardResponse>(packet, TOFProgressRewardResponse::kTypeField, &message);
+    ReplyHolder<TOFProgressRewardResponse> next = ui::answer<TOFProgressRewardResponse>(
+        packet, TOFProgressRewardResponse::kTypeField, "TOFReward", "a damaged reward closes the window");
     if (!next) {
-        // A damaged answer counts as a refusal.
-        if (!message.empty()) notice::redServer(message);
         close();
         return;
     }

@@ -11,8 +11,8 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/dungeons/DungeonsSupport.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
 
@@ -36,8 +36,7 @@ bool UnderCityStarUI::init() {
     const float width = ui::getVisibleSize().width;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "UnderCityStarUI");
     if (surface == nullptr) return false;
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::frameTakesNoTouch(surface);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     board = decoder != nullptr ? decoder->cloneComponent(surface, "tztg", kBoardTag) : nullptr;
     if (board == nullptr) {

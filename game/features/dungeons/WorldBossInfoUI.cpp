@@ -13,9 +13,9 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -47,8 +47,7 @@ bool WorldBossInfoUI::init() {
     if (!ui::UIComponent::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "WorldBossInfoUI");
     if (surface == nullptr) return false;
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::frameTakesNoTouch(surface);
     const bool second = g_userData != nullptr && g_userData->getAvatarState() != 0;
     ui::UEPScrollPan* used = surface->findScrollPan(second ? "test2" : "test1");
     dungeons::show(surface->findScrollPan(second ? "test1" : "test2"), false);

@@ -10,11 +10,11 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPImageBox.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 
 namespace quorvel::enhance {
@@ -61,8 +61,7 @@ ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* list
                               const char* who) {
     ui::UESurfaceNode* surface = ui::UEEditDecode::loadBoundSurface(owner, listener, path, who);
     if (surface == nullptr) return nullptr;
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    setTouchable(surface, "totalcontainers", false);
+    ui::frameTakesNoTouch(surface);
     return surface;
 }
 

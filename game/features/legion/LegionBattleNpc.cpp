@@ -91,7 +91,7 @@ void LegionBattleNpc::close() {
     if (!beginClose()) return;
     // The NPC menu holding this dialog shows its own again.
     if (hasNpc) {
-        if (auto* holder = dynamic_cast<CloseChildListner*>(getParent())) holder->onCloseChild(0);
+        CloseChildListner::tellParent(this);
     }
 }
 

@@ -35,6 +35,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -187,13 +188,9 @@ void CoinExchange::onList(NetPackage* packet, bool own) {
         offers.reset();
         buildList(false);
     }
-    std::string message;
-    ReplyHolder<ExchangeListResponse> list =
-        decodeReply<ExchangeListResponse>(packet, ExchangeListResponse::kTypeField, &message);
-    if (list == nullptr) {
-        if (packet->getFlag() != 0) notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ExchangeListResponse> list = ui::answer<ExchangeListResponse>(
+        packet, ExchangeListResponse::kTypeField, "CoinExchange", "a damaged offer list is not shown");
+    if (list == nullptr) return;
     if (own) ownOfferCount = list->leadByte;
     offers = std::move(list);
     buildList(own);

@@ -36,6 +36,7 @@
 #include "game/ui/TextColours.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -546,11 +547,10 @@ bool NpcMenu::handleDialogReply(NetPackage* packet) {
             return true;
         }
         case kMissions: {
-            std::string message;
-            ReplyHolder<NpcMissionList> list = decodeReply<NpcMissionList>(packet, kMissions, &message);
+            ReplyHolder<NpcMissionList> list =
+                ui::answer<NpcMissionList>(packet, kMissions, "NpcMenu", "a damaged mission list closes the dialog");
             if (!list) {
                 // Without its missions the dialog would never show: say why and close.
-                notice::redServer(message);
                 close();
                 return true;
             }
@@ -585,12 +585,9 @@ NpcPackResponse* NpcMenu::takeShopGoods() {
 }
 
 void NpcMenu::onShopGoods(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<NpcPackResponse> goods = decodeReply<NpcPackResponse>(packet, kShopGoods, &message);
-    if (!goods) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<NpcPackResponse> goods =
+        ui::answer<NpcPackResponse>(packet, kShopGoods, "NpcMenu", "damaged goods open no shop");
+    if (!goods) return;
     ownStack->closeMenu();
     const uint8_t kind = packet->readByte();
     if (!packet->isValid()) {

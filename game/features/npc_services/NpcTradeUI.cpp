@@ -43,6 +43,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -518,10 +519,9 @@ void NpcTradeUI::onReceived(NetPackage* packet) {
 
 void NpcTradeUI::onGoods(NetPackage* packet) {
     if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
-    std::string message;
-    ReplyHolder<NpcPackResponse> list = decodeReply<NpcPackResponse>(packet, msg::shop::kGoods, &message);
+    ReplyHolder<NpcPackResponse> list =
+        ui::answer<NpcPackResponse>(packet, msg::shop::kGoods, "NpcTradeUI", "damaged goods close the shop");
     if (!list) {
-        notice::redServer(message);
         closeShop();
         return;
     }

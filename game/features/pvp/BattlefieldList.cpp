@@ -100,7 +100,7 @@ void BattlefieldList::close() {
     if (!beginClose()) return;
     // The NPC dialog holding this list shows its own page again.
     if (withNpc) {
-        if (auto* holder = dynamic_cast<CloseChildListner*>(getParent())) holder->onCloseChild(0);
+        CloseChildListner::tellParent(this);
     }
 }
 

@@ -97,7 +97,7 @@ void PvpMenuList::addItems() {
 void PvpMenuList::close() {
     if (!beginClose()) return;
     if (withNpc) {
-        if (auto* holder = dynamic_cast<CloseChildListner*>(getParent())) holder->onCloseChild(0);
+        CloseChildListner::tellParent(this);
     }
 }
 

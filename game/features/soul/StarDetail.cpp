@@ -10,6 +10,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -55,12 +56,9 @@ void StarDetail::onUpgrade(NetPackage* packet) {
 }
 
 void StarDetail::onDetail(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<StarDetailResponse> next =
-        decodeReply<StarDetailResponse>(packet, StarDetailResponse::kTypeField, &message);
+    ReplyHolder<StarDetailResponse> next = ui::answer<StarDetailResponse>(
+        packet, StarDetailResponse::kTypeField, "StarDetail", "a damaged detail closes the window");
     if (!next) {
-        // A damaged detail counts as a refusal.
-        if (!message.empty()) notice::redServer(message);
         close();
         return;
     }

@@ -15,11 +15,11 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -77,13 +77,9 @@ void StarMainUI::onReceived(NetPackage* packet) {
 }
 
 void StarMainUI::onCount(NetPackage* packet, bool redraw) {
-    std::string message;
     ReplyHolder<StarCountResponse> reply =
-        decodeReply<StarCountResponse>(packet, packet->getType(), &message);
-    if (!reply) {
-        if (!message.empty()) notice::redServer(message);
-        return;
-    }
+        ui::answer<StarCountResponse>(packet, packet->getType(), "StarMainUI", "a damaged count is not shown");
+    if (!reply) return;
     count = int32_t(reply->count);
     // An answer to the count query shows with the next drawing only.
     if (redraw) showCount();
@@ -115,8 +111,7 @@ void StarMainUI::onInfo(NetPackage* packet) {
 void StarMainUI::buildLayout() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "StarMainUI");
     if (surface == nullptr) return;
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* total = surface->findComponent("totalcontainers")) total->setTouchEnabled(false);
+    ui::frameTakesNoTouch(surface);
     for (int n = 1; n <= kConstellations; ++n) {
         toggles[n - 1] = surface->findToggleButton(qv::formatPlaceholders("i{0%d}", n));
         if (toggles[n - 1] != nullptr) toggles[n - 1]->setKeepChecked(true);

@@ -7,7 +7,9 @@
 
 #include "game/core/UserData.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 
@@ -189,6 +191,33 @@ TEST_F(RunBusinessTest, ARefusalClosesAndACartTapIsCheckedAgainstTheCarts) {
     deliver(0x6a02, refusal("The caravan rests today."), 1);
     EXPECT_TRUE(w->isClosing());
     EXPECT_EQ(noticeText(), "The caravan rests today.");
+}
+
+// The quick finish's answer ends the wait whatever it says; a refusal also
+// shows the server's text.
+TEST_F(RunBusinessTest, TheQuickFinishsAnswerEndsTheWaitAndARefusalShowsItsText) {
+    struct Case {
+        const char* what;
+        uint8_t flag;
+        const char* text;
+    };
+    const Case cases[] = {{"taken", 0, ""}, {"refused", 1, "Not enough diamonds."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunBusiness* w = openRoad();
+        ASSERT_NE(w, nullptr);
+        deliver(0x6a02, caravantest::roadBody({}, 0));
+        quorvel::notice::startWaiting();
+        ASSERT_TRUE(quorvel::TopMessage::getInstance()->isWaiting());
+        deliver(0xd082, c.flag != 0 ? refusal(c.text) : nettest::Body(), c.flag);
+        EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+        if (c.flag != 0) {
+            EXPECT_EQ(noticeText(), c.text);
+        }
+        EXPECT_FALSE(w->isClosing()) << "the road stays open";
+        w->close();
+        frame();
+    }
 }
 
 }  // namespace
