@@ -105,7 +105,9 @@ TEST(ItemNoticesRunTest, StackedNoticesEachReadWhole) {
     }
     for (size_t i = 0; i < notices.size(); ++i) {
         SCOPED_TRACE(kNoticeInks[i].hex);
-        if (i > 0) EXPECT_LT(frames[i - 1].y1, frames[i].y0) << "an older notice stands above the next, apart";
+        if (i > 0) {
+            EXPECT_LT(frames[i - 1].y1, frames[i].y0) << "an older notice stands above the next, apart";
+        }
         for (size_t j = i + 1; j < notices.size(); ++j) {
             EXPECT_FALSE(frames[i].meets(frames[j])) << "notice " << i << " is covered by notice " << j;
         }
