@@ -10,10 +10,10 @@ make_content.py, which hands over its own helpers (`mc`).
 
 import os
 
-BANNER_W, BANNER_H = 260, 56
+BANNER_W, BANNER_H = 320, 64
 GOLD, INK = (196, 142, 30), (255, 246, 205)
 # The banner's opacity step by step: in, held, out.
-FADE = (70, 140, 210) + (255,) * 10 + (200, 140, 80)
+FADE = (110, 190) + (255,) * 14 + (190, 110)
 # The stars on the unit: a little smaller than the art, over its middle.
 STARS_SCALE, STARS_LIFT = 0.8, 30
 
