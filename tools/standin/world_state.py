@@ -1073,6 +1073,7 @@ class WorldState:
             return counted, entry["exp"], before, entry["level"]
 
     def set_level(self, level):
+        """The entered role put at `level` (a test's), told by the level push."""
         with self.lock:
             entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
             entry["level"] = level
