@@ -2296,6 +2296,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(logInAt(account, &straight));
         if (!straight) {
             ASSERT_NO_FATAL_FAILURE(enterWithRole(account, roleIndex));
+        } else {
+            // Straight back to the role as the lost login left it: a level
+            // reached there is its level now.
+            roleLevel = before.level;
         }
         readLog();
         lastAction = "the login after the lost link";
@@ -22018,6 +22022,31 @@ TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
                               "the private chat's friends against the friend list"}) {
         EXPECT_GE(sum.compared[place], 1) << place;
     }
+    endThePlays();
+}
+
+// The newcomer's first hand-ins raise its level (Tamsin's Word's 60
+// experience is the first level's whole need): the hero panel, the
+// character window and the role's record agree with the hero after each,
+// and a login again, straight back to the role, finds the level they left.
+TEST_F(LongSessionRunTest, TheNewcomersHandInsRaiseItsLevelAndEveryPlaceAgrees) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    for (int round = 0; round < 2; ++round) {
+        questPlayTheMissions(0, 0);
+        settleDown();
+    }
+    EXPECT_GE(sum.kinds["missions: handed in"], 1);
+    EXPECT_GE(sum.kinds["missions: a level up at the hand-in"], 1);
+    const int level = world()->getUser()->getLevel();
+    EXPECT_GT(level, kFirstLevel);
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    EXPECT_EQ(world()->getUser()->getLevel(), level) << "after a login again";
     endThePlays();
 }
 
