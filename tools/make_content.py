@@ -85,6 +85,7 @@ import legion_battle  # noqa: E402  (the legion battle's information, rankings a
 import soul  # noqa: E402  (the soul menu: its frame, the soul skill pack and the soul skill tree)
 import avatar  # noqa: E402  (the avatar frame and its pages)
 import mounts  # noqa: E402  (the stable, its digits, horses and effects)
+import level_up  # noqa: E402  (the level-up's banner and stars)
 import map_events  # noqa: E402  (the snow battle's, endless trial's and seal battle's panels and windows)
 import caravan  # noqa: E402  (the caravan run's road, cart, route map, settlement and the coupon reminder)
 import team  # noqa: E402  (the team heads, the team page and their pictures)
@@ -1095,7 +1096,6 @@ def hud_effects(src):
     for path, sprites in (("manor/shouhuo.xml", ["gif"]),
                           ("hechengchenggon/hechengchenggon.xml", ["gif"]),
                           ("jieshourenwu/jieshourenwu.xml", ["jie", "wancheng"]),
-                          ("shengji/shengji.xml", ["gipingmuf"]),
                           ("fubentongguan/fubentongguan.xml", ["gif"]),
                           ("ziyoubianji/ziyoufanpai.xml", ["gif"]),
                           ("zhuanzhi/zhuanzhichenggong.xml", ["pingmu"]),
@@ -1646,6 +1646,7 @@ def build(res, pack_source):
     pack_pictures(pack_source)
     world_art(pack_source, res)
     hud_effects(pack_source)
+    level_up.build(mc, pack_source)
     skills.build(mc, pack_source)
     character.build(mc, pack_source)
     npc.build(mc, pack_source)

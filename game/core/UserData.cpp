@@ -884,6 +884,12 @@ void UserData::applyToUser(UserState& user) {
     user.goToY = travel_.goToMapId != 0 ? travel_.goToY : 0;
 }
 
+void UserData::keepLevelProgress(uint8_t level, uint32_t exp, uint32_t expMax) {
+    role_.level = level;
+    role_.exp = exp;
+    role_.expMax = expMax;
+}
+
 void UserData::saveFromUser(const UserState& user) {
     role_.hp = user.hp;
     role_.maxHp = user.maxHp;

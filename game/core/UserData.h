@@ -233,6 +233,10 @@ public:
     // The same with the live local player.
     void applyToUser(User* user);
     void saveFromUser(const User* user);
+    // A level-up (0x3502): the new level and experience kept at once, so the
+    // windows that read the role's level agree with the hero's before the
+    // next map.
+    void keepLevelProgress(uint8_t level, uint32_t exp, uint32_t expMax);
     void clearParticles();
 
     // Bag packs of kind 1 and 2 (owned): setting one replaces the previous
@@ -337,7 +341,7 @@ public:
 
     // The character as the role information (0x2101) describes it, with the
     // live values saveFromUser copies back before a map is left. Writers:
-    // readRoleInfo, saveFromUser, loadSingleConfig.
+    // readRoleInfo, saveFromUser, keepLevelProgress, loadSingleConfig.
     struct RoleRecord {
         int8_t weaponValue = 0;
         uint32_t appearance[kAppearanceCount] = {};

@@ -85,7 +85,10 @@ void GameWorld::onLevelUp(NetPackage* packet) {
         user->setExp(values[4]);
         user->setExpMax(values[5]);
     }
-    if (g_userData != nullptr) g_userData->setSkillArrowVisible(1);
+    if (g_userData != nullptr) {
+        g_userData->keepLevelProgress(level, values[4], values[5]);
+        g_userData->setSkillArrowVisible(1);
+    }
     if (MailRepair* s = strip()) s->setSkillArrowVisible(true);
     sg2d::SGLogDebug("WorldStripMessages: DT_NT_LEVELUP:%d", int(level));
     NewPlayerHelper::onLevelUp(level);

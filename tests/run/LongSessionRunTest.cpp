@@ -2296,6 +2296,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(logInAt(account, &straight));
         if (!straight) {
             ASSERT_NO_FATAL_FAILURE(enterWithRole(account, roleIndex));
+        } else {
+            // Straight back to the role as the lost login left it: a level
+            // reached there is its level now.
+            roleLevel = before.level;
         }
         readLog();
         lastAction = "the login after the lost link";
@@ -5727,6 +5731,20 @@ protected:
         closeAll();
     }
 
+    // The hero's experience after a gain from (level, exp, need) by the
+    // world's level rule: the same level at exp + gain (at the top level no
+    // further than the need), or the levels reached with the rest carried:
+    // one level exp + gain - need; more, below the new need and under what
+    // one level's carry left.
+    static bool experienceGrew(int level, uint32_t exp, uint32_t need, uint32_t gain) {
+        quorvel::User* me = world()->getUser();
+        const int now = me->getLevel();
+        const uint64_t total = uint64_t(exp) + gain;
+        if (now == level) return me->getExp() == total || (total > need && me->getExp() == need && me->getExpMax() == need);
+        if (now == level + 1) return total >= need && me->getExp() == total - need;
+        return now > level && total >= need && me->getExp() < me->getExpMax() && me->getExp() < total - need;
+    }
+
     // The mission window's mission, handed in: the wallet up by the gold
     // its detail shows, the hero's experience by its experience, the bag by
     // its reward pieces, once; the mission gone from the list, the window
@@ -5740,7 +5758,7 @@ protected:
             return;
         }
         const int gold = quorvel::g_userData->getGold(), pay = questFigure(surface, "jl6");
-        const uint32_t exp = world()->getUser()->getExp();
+        const uint32_t exp = world()->getUser()->getExp(), need = world()->getUser()->getExpMax();
         const int gain = questFigure(surface, "jl5");
         const int level = world()->getUser()->getLevel();
         const int pieces = questRewardPieces(surface);
@@ -5751,7 +5769,7 @@ protected:
         tapOn(questAction());
         auto moved = [&] {
             return quorvel::missions::findMission(id) == nullptr && quorvel::g_userData->getGold() == gold + pay &&
-                   world()->getUser()->getExp() == exp + uint32_t(gain) && bagPiecesNamed(rewardName) == held + pieces &&
+                   experienceGrew(level, exp, need, uint32_t(gain)) && bagPiecesNamed(rewardName) == held + pieces &&
                    calm();
         };
         ++sum.compared["the wallet, the experience and the bag after a hand-in"];
@@ -11149,7 +11167,8 @@ protected:
     void quizPlayTheQuiz(int quit = -1) {
         lastAction = "the hub's quiz";
         if (quit < 0) quit = chance(0.3) ? 1 : 0;
-        const uint32_t exp = world()->getUser()->getExp();
+        const uint32_t exp = world()->getUser()->getExp(), need = world()->getUser()->getExpMax();
+        const int level = world()->getUser()->getLevel();
         const uint32_t results = PlaySession::received(quorvel::msg::quiz::kResultReply);
         if (!quizOpen("opened")) return;
         const std::string held = caravanHoldings();
@@ -11228,9 +11247,10 @@ protected:
         const std::string summary = settledPopUp()->getMessageText() != nullptr ? settledPopUp()->getMessageText()->getPlainText() : "";
         ++sum.kinds[quit == 1 ? "quiz: quit after a question" : "quiz: every question answered"];
         ++sum.compared["the quiz's summary against the experience"];
-        const uint32_t gained = world()->getUser()->getExp() - exp;
-        if (gained != record.experienceTotal) {
-            contradiction("the quiz counted " + std::to_string(record.experienceTotal) + " experience, the hero gained " + std::to_string(gained));
+        if (!experienceGrew(level, exp, need, record.experienceTotal)) {
+            contradiction("the quiz counted " + std::to_string(record.experienceTotal) + " experience, the hero went from " +
+                          std::to_string(exp) + " at level " + std::to_string(level) + " to " +
+                          std::to_string(world()->getUser()->getExp()) + " at level " + std::to_string(world()->getUser()->getLevel()));
         }
         if (summary.find(std::to_string(record.experienceTotal)) == std::string::npos ||
             summary.find(std::to_string(int(record.rightCount))) == std::string::npos) {
@@ -22002,6 +22022,31 @@ TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
                               "the private chat's friends against the friend list"}) {
         EXPECT_GE(sum.compared[place], 1) << place;
     }
+    endThePlays();
+}
+
+// The newcomer's first hand-ins raise its level (Tamsin's Word's 60
+// experience is the first level's whole need): the hero panel, the
+// character window and the role's record agree with the hero after each,
+// and a login again, straight back to the role, finds the level they left.
+TEST_F(LongSessionRunTest, TheNewcomersHandInsRaiseItsLevelAndEveryPlaceAgrees) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    for (int round = 0; round < 2; ++round) {
+        questPlayTheMissions(0, 0);
+        settleDown();
+    }
+    EXPECT_GE(sum.kinds["missions: handed in"], 1);
+    EXPECT_GE(sum.kinds["missions: a level up at the hand-in"], 1);
+    const int level = world()->getUser()->getLevel();
+    EXPECT_GT(level, kFirstLevel);
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    EXPECT_EQ(world()->getUser()->getLevel(), level) << "after a login again";
     endThePlays();
 }
 

@@ -105,8 +105,9 @@ def mission_faults(w):
     exp = [struct.unpack_from("<II", b) for _f, b in of(frames, EXP)]
     promised = world_missions.DETAIL[TAMSIN_WORD]
     # The total from the experience the role information told.
+    told = w.script["world_state"]["roles"][str(world_base.ROLES[0][0])]["exp"]
     if of(frames, HANDED) != [(0, bytes(4))] or gold != [promised[4]] or \
-            exp != [(promised[5], world_base.PLAYER_EXP + promised[5])]:
+            exp != [(promised[5], told + promised[5])]:
         faults.append("the hand-in of Tamsin's Word gave gold %s and experience %s (%s)" % (gold, exp, of(frames, HANDED)))
     again = client.ask(HAND_IN, body)
     if [f for f, _b in of(again, HANDED)] != [world_missions.REFUSED_GONE] or of(again, MONEY):

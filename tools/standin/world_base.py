@@ -278,10 +278,9 @@ PLAYERS = {name: (p.role, p.profession, p.level, p.nation)
 # the cell the map entry (world.json's 0x9001) puts the player on.
 PLAYER_HP, PLAYER_MAX_HP = 1600, 2000
 PLAYER_MP, PLAYER_MAX_MP = 300, 400
-# Each role's experience at its first arrival and the experience of its
-# level, as the role information tells them; the world's own count of it
-# (world_state.py's "exp") starts there, so every push tells one total.
-PLAYER_EXP, PLAYER_EXP_MAX = 50, 60
+# Each role's experience at its first arrival and its level's need for the
+# next are world_levels.py's; the world's own count of it (world_state.py's
+# "exp") starts there, so every push tells one total.
 GATE = (12, 9)
 
 # The units of the sample map. Actor ids are the pictures the sample pack

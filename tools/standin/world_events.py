@@ -885,7 +885,9 @@ QUIZ_STEPS_AFTER = {"kickout": 3, "end": 9}
 
 
 def gain(state, exp):
-    state.gain_exp(exp)
+    """The round's experience, pushed as every gain is (a level it reaches
+    with it)."""
+    state.run({"op": "exp", "amount": exp})
 
 
 def event_replies():

@@ -13,6 +13,7 @@ import os
 from world_base import (NPCS, PLAYER_HP, PLAYER_MAX_HP, PLAYER_MAX_MP, PLAYER_MP, ROLES,
                         UNIT_MONSTER, UNIT_PLAYER, npc_placements, npc_records, success, unit_id)
 import world_base
+import world_levels
 import world_npc
 
 
@@ -34,6 +35,7 @@ def named_entry(actions):
                 body[at] = {"state": "%s:%d" % (code, role_id), "as": "u8"}
             body[ROLE_INFO_LEVEL] = {"state": "level:%d" % role_id, "as": "u8"}
             body[ROLE_INFO_EXP] = {"state": "exp:%d" % role_id, "as": "u32"}
+            body[ROLE_INFO_EXP_MAX] = {"state": "exp_max:%d" % role_id, "as": "u32"}
             for at, currency in ROLE_INFO_WALLET.items():
                 body[at] = {"state": currency, "as": "u32"}
             # The role's legion as the world has it (founded or joined at an
@@ -57,7 +59,7 @@ def entry_replies(npcs=None, words=None):
 # place among its body items.
 ROLE_INFO_CODES = {1: "gender", 2: "nation", 3: "profession"}
 ROLE_INFO_LEVEL = 4
-ROLE_INFO_EXP = 9
+ROLE_INFO_EXP, ROLE_INFO_EXP_MAX = 9, 10
 ROLE_INFO_WALLET = {13: "gold", 14: "coupons", 15: "points", 16: "diamonds"}
 ROLE_INFO_LEGION = {17: ("role_legion_id", "u64"), 18: ("role_legion", "u32"), 19: ("role_position", "u8")}
 
@@ -79,7 +81,7 @@ def strip_replies():
         UNREAD_MAILS,
         online_gift(),
         success("0x3502", [{"state": "level", "as": "u8"}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": PLAYER_MP}, {"u32": PLAYER_MAX_MP}, {"state": "exp", "as": "u32"},
-                           {"u32": world_base.PLAYER_EXP_MAX}]),
+                           {"state": "exp_max", "as": "u32"}]),
     ]
 
 
@@ -162,10 +164,9 @@ def state_settings(level=None, inventory=False, bag=True):
     import world_soul
     roles = {}
     for role_id, race, profession, gender, role_level, name, _info in world_base.played_roles():
-        roles[str(role_id)] = {"name": name, "level": role_level, "exp": world_base.PLAYER_EXP, "nation": race,
-                               "profession": profession, "gender": gender}
-        if level is not None:
-            roles[str(role_id)]["level"] = max(level, role_level)
+        role_level = role_level if level is None else max(level, role_level)
+        roles[str(role_id)] = {"name": name, "level": role_level, "exp": world_levels.first_exp(role_level),
+                               "nation": race, "profession": profession, "gender": gender}
     entries = world_bag.BAG if bag else world_inventory.BAG
     cells = [world_bag.CAPACITY, world_bag.OPENED] if bag else [40, 40]
     return {"roles": roles, "role": ROLES[0][0], "wallet": dict(WALLET),

@@ -52,8 +52,12 @@ Operations ({"do": "world", "op": ...}):
   take    slots, bag: the items of those cells gone from the bag, with the
           push that takes them away
   level   level: the entered role's level, with the level push 0x3502
-  exp     amount: the entered role's experience raised, with its push
-          0x3505 (u32 gained, u32 the total)
+  exp     amount: the entered role's experience raised by the level rule
+          (world_levels.grown), with its push 0x3505 (u32 what counted, u32
+          the total now); a level reached then pushes 0x3502 (the new
+          level, hit points and mana, the experience and the new level's
+          need) and the own unit's level 0x9107 (flag 4, the level), which
+          plays the level-up
   give    key: marks key given (an invitation answered, a gift taken)
   forget  key: the mark taken off (a lock undone)
   forget_first  keys: the first of those marks that is given taken off
@@ -89,9 +93,13 @@ import struct
 import threading
 import time
 
+import world_levels
+
 # The currency byte of the money push 0x350c, as the client reads it.
 CURRENCY_KIND = {"diamonds": 2, "gold": 4, "coupons": 5}
 MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH, EXP_PUSH = 0x350C, 0x2504, 0x6804, 0x3502, 0x3505
+# A unit's value changed, its flag the value's kind (4 the level).
+UNIT_VALUE, UNIT_LEVEL = 0x9107, 4
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
@@ -440,6 +448,10 @@ class WorldState:
                 return self.level(int(name.split(":", 1)[1]))
             if name == "exp":
                 return self.roles.get(self.role, {}).get("exp", 0)
+            if name == "exp_max" or name.startswith("exp_max:"):
+                # The experience the role's level needs for the next.
+                role = int(name.split(":", 1)[1]) if ":" in name else self.role
+                return world_levels.next_exp(self.roles.get(role, {}).get("level", world_levels.FIRST_LEVEL))
             if name == "bag_open":
                 return self.bag_cells[1]
             if name == "store_open":
@@ -836,9 +848,12 @@ class WorldState:
         elif op == "level":
             self.set_level(int(action["level"]))
         elif op == "exp":
-            amount = int(action.get("amount", 0))
-            total = self.gain_exp(amount)
-            self.send(EXP_PUSH, struct.pack("<II", amount & 0xFFFFFFFF, total & 0xFFFFFFFF))
+            counted, total, before, level = self.gain_exp(int(action.get("amount", 0)))
+            self.send(EXP_PUSH, struct.pack("<II", counted & 0xFFFFFFFF, total & 0xFFFFFFFF))
+            if level != before:
+                import world_character
+                self.level_push()
+                self.send(UNIT_VALUE, bytes.fromhex(world_character.OWN_ID) + struct.pack("<I", level), UNIT_LEVEL)
         elif op == "give":
             with self.lock:
                 self.given.add(action["key"])
@@ -1048,17 +1063,31 @@ class WorldState:
         return stack, (None if stack is not None else self.free_cell(entries, bag))
 
     def gain_exp(self, amount):
-        """The entered role's experience raised by `amount`; its total."""
+        """The entered role's experience raised by `amount` by the level
+        rule: (what counted, its total now, the level before, the level
+        now)."""
         with self.lock:
-            entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
-            entry["exp"] = entry.get("exp", 0) + amount
-            return entry["exp"]
+            entry = self.roles.setdefault(self.role, {"name": "", "level": world_levels.FIRST_LEVEL, "exp": 0})
+            before = entry.get("level", world_levels.FIRST_LEVEL)
+            entry["level"], entry["exp"], counted = world_levels.grown(before, entry.get("exp", 0), amount)
+            return counted, entry["exp"], before, entry["level"]
 
     def set_level(self, level):
+        """The entered role put at `level` (a test's), told by the level push."""
+        with self.lock:
+            entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
+            entry["level"] = level
+        self.level_push()
+
+    def level_push(self):
+        """0x3502: the entered role's level, hit points now and most (now as
+        the fight keeps them), mana now and most, experience and the level's
+        need for the next."""
         import world_base
         with self.lock:
-            entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": world_base.PLAYER_EXP})
-            entry["level"] = level
-            exp = entry.get("exp", 0)
-        self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, world_base.PLAYER_HP, world_base.PLAYER_MAX_HP,
-                                          world_base.PLAYER_MP, world_base.PLAYER_MAX_MP, exp, world_base.PLAYER_EXP_MAX))
+            entry = self.roles.get(self.role, {})
+            level, exp = entry.get("level", 1), entry.get("exp", 0)
+        fight = getattr(self.conn, "combat", None)
+        hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
+        self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, hp, world_base.PLAYER_MAX_HP, world_base.PLAYER_MP,
+                                          world_base.PLAYER_MAX_MP, exp & 0xFFFFFFFF, world_levels.next_exp(level)))

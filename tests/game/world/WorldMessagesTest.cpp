@@ -395,4 +395,21 @@ TEST_F(WorldMessagesTest, ResourceCheckMessageOffersAMissingPart) {
     EXPECT_EQ(quorvel::g_userData->getMissingParts(), std::vector<std::string>{"060"});
 }
 
+// The windows that read the role's level (Hale's teleports, the legion's
+// missions) agree with the hero's from the level-up on, not from the next
+// map; a short level-up moves neither.
+TEST_F(WorldMessagesTest, ALevelUpKeepsTheRolesLevelWithTheHeros) {
+    ASSERT_NO_FATAL_FAILURE(roleInformation());
+    quorvel::User* me = world()->getUser();
+    ASSERT_NE(me, nullptr);
+    const int before = int(quorvel::g_userData->role().level);
+    EXPECT_TRUE(dispatch(0x3502, Body().u8(uint8_t(before + 1)).u32(1600).u32(2000).u32(300).u32(400)));
+    EXPECT_EQ(int(quorvel::g_userData->role().level), before) << "a short level-up";
+    EXPECT_TRUE(dispatch(0x3502, Body().u8(uint8_t(before + 2)).u32(1600).u32(2000).u32(300).u32(400).u32(5).u32(105840)));
+    EXPECT_EQ(int(me->getLevel()), before + 2);
+    EXPECT_EQ(int(quorvel::g_userData->role().level), before + 2);
+    EXPECT_EQ(quorvel::g_userData->role().exp, 5u);
+    EXPECT_EQ(quorvel::g_userData->role().expMax, 105840u);
+}
+
 }  // namespace

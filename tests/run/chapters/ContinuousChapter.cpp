@@ -3,8 +3,9 @@
 // others after every action: a blade bought at Merchant Hale's (the gold
 // falls by its price, the blade is in the bag), a card summoned (it is in
 // the hub opened again), Duskmane ridden, a tower floor entered and left
-// (home again, the level, the gold, the bag, the cards and the ridden
-// mount are what they were, every NPC back on the map), the guide skipped
+// (home again, the level the floor's experience left, the gold, the bag,
+// the cards and the ridden mount are what they were, every NPC back on the
+// map), the guide skipped
 // on arrival and never back, the snow battle joined and home again, then a
 // log-out and another account's own role.
 #include <gtest/gtest.h>
@@ -227,9 +228,10 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     // answers the leave with the way home.
     ASSERT_NO_FATAL_FAILURE(enterTowerFloorThree());
     still(20);
-    EXPECT_EQ(continuousNumbers().level, arrived.level) << "on the floor";
-    // The floor's sheet pays its gold on the floor; the way home pays nothing.
+    // The floor's sheet pays its gold and experience on the floor (the
+    // experience may raise the level); the way home pays nothing.
     const ContinuousNumbers onFloor = continuousNumbers();
+    EXPECT_GE(onFloor.level, arrived.level) << "on the floor";
     EXPECT_GT(onFloor.gold, summoned.gold) << "the floor's gold";
     ASSERT_NO_FATAL_FAILURE(leaveTheFloorByItsFirstCard());
     stepName("continuous-home");
@@ -237,7 +239,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
         << "home, with the NPCs the modules add";
     still(30);
     const ContinuousNumbers home = continuousNumbers();
-    EXPECT_EQ(home.level, arrived.level);
+    EXPECT_EQ(home.level, onFloor.level);
     EXPECT_EQ(home.gold, onFloor.gold);
     EXPECT_EQ(home.diamonds, summoned.diamonds);
     EXPECT_EQ(home.blades, summoned.blades);
@@ -266,7 +268,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
         << "home from the snow, with the NPCs the modules add";
     still(30);
     const ContinuousNumbers snowHome = continuousNumbers();
-    EXPECT_EQ(snowHome.level, arrived.level);
+    EXPECT_EQ(snowHome.level, home.level);
     EXPECT_EQ(snowHome.gold, onFloor.gold);
     EXPECT_EQ(snowHome.blades, summoned.blades);
     for (int npc : {kContinuousHale, kContinuousKeeper}) EXPECT_NE(world()->findNearestByTemplate(npc), nullptr) << npc;
