@@ -81,6 +81,7 @@
 #include <vector>
 
 #include "engine/base/SGArray.h"
+#include "engine/base/SGDirector.h"
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/sprites/SGSprite.h"
@@ -115,6 +116,8 @@
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/MissionDetail.h"
 #include "game/ui/MissionDetailPanel.h"
+#include "game/ui/TextInputUI.h"
+#include "game/ui/UIScrollViewExt.h"
 #include "game/features/avatar/AvatarChange.h"
 #include "game/features/avatar/AvatarMenuUI.h"
 #include "game/features/avatar/AvatarSkill.h"

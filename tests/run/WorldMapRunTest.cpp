@@ -20,6 +20,7 @@
 #include "game/features/worldmap/MapCell.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
