@@ -4,8 +4,7 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/draw/SGDrawingPrimitives.h"
-#include "engine/draw/SGPixelGrid.h"
-#include "engine/math/kmGLMatrixStack.h"
+#include "engine/draw/SGPixelGridScope.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/shaders/SGGLStateCache.h"
 #include "engine/shaders/SGShaderCache.h"
@@ -247,9 +246,7 @@ void SGLabelTTF::setOpacity(uint8_t opacity) {
 void SGLabelTTF::draw() {
     // The text's texture on the pixel grid: sampled nearest, each of its
     // texels reaches the screen.
-    kmGLPushMatrix();
-    const SGPoint snap = sgPixelGridOffset(SGPointZero, true, m_pobTexture != nullptr ? m_pobTexture->getName() : 0);
-    kmGLTranslatef(snap.x, snap.y, 0);
+    const SGPixelGridScope grid(SGPointZero, true, m_pobTexture != nullptr ? m_pobTexture->getName() : 0);
     if (m_nOutlineStyle < 1) {
         SGSprite::draw();
     } else if (m_pobTexture != nullptr && m_pobTexture->getShaderProgram() != nullptr) {
@@ -262,7 +259,6 @@ void SGLabelTTF::draw() {
                       m_underlineColor[3]);
         sgDrawLine(m_tUnderlineStart, m_tUnderlineEnd);
     }
-    kmGLPopMatrix();
 }
 
 }  // namespace sg2d

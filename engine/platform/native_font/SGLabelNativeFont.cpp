@@ -7,8 +7,7 @@
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/draw/SGDrawingPrimitives.h"
-#include "engine/draw/SGPixelGrid.h"
-#include "engine/math/kmGLMatrixStack.h"
+#include "engine/draw/SGPixelGridScope.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/native_font/SGNativeFont.h"
 #include "engine/platform/native_font/SGNativeFontManager.h"
@@ -487,15 +486,12 @@ void SGLabelNativeFont::setAnchorPoint(const SGPoint& p) {
 void SGLabelNativeFont::draw() {
     // The glyph quads sit on whole units of the label: with it on the
     // pixel grid, each texel of an atlas sampled nearest reaches the screen.
-    kmGLPushMatrix();
-    const SGPoint snap = sgPixelGridOffset(SGPointZero, true, getTexture() != nullptr ? getTexture()->getName() : 0);
-    kmGLTranslatef(snap.x, snap.y, 0);
+    const SGPixelGridScope grid(SGPointZero, true, getTexture() != nullptr ? getTexture()->getName() : 0);
     SGSpriteBatchNode::draw();
     if (m_bUnderline) {
         sgDrawColor4B(m_tUnderlineColor.r, m_tUnderlineColor.g, m_tUnderlineColor.b, 255);
         sgDrawLine(SGPoint(0, 0), SGPoint(getContentSize().width, 0));
     }
-    kmGLPopMatrix();
 }
 
 void SGLabelNativeFont::setUnderline(const sgColor3B& color) {

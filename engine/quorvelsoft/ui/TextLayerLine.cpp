@@ -6,7 +6,7 @@
 #include <new>
 
 #include "engine/base/SGConfiguration.h"
-#include "engine/draw/SGPixelGrid.h"
+#include "engine/draw/SGPixelGridScope.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGImage.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
@@ -87,8 +87,8 @@ void TextLayerLine::draw(Graphics2D* /*g*/, float layerWidth, int alignment) {
     // A centred line may start half a pixel off: on the pixel grid each
     // texel of a texture sampled nearest reaches the screen.
     const sg2d::SGPoint at(x + alignOffset(layerWidth, alignment), y);
-    const sg2d::SGPoint snap = sg2d::sgPixelGridOffset(at, false, texture->getName());
-    texture->drawAtPoint(sg2d::SGPoint(at.x + snap.x, at.y + snap.y));
+    const sg2d::SGPixelGridScope grid(at, false, texture->getName());
+    texture->drawAtPoint(at);
 }
 
 }  // namespace qv

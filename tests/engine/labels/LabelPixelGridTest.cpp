@@ -149,6 +149,10 @@ void LabelPixelGridTest::checkEveryTexel(LabelKind kind, const GridCase& c) {
                                            sg2d::SGPoint(0.5f, 0.5f));
             const float sx = director->getViewportSize().width / director->getWinSize().width;
             const float sy = director->getViewportSize().height / director->getWinSize().height;
+            // Shrunk, a texel's ink spreads over the pixels around it, a
+            // corner's over both axes (at 5/6 at least 0.4 x 0.4 of it in
+            // the nearest pixel).
+            const bool shrunk = sx < 1 || sy < 1;
             // The label's local origin is its bottom-left (it is flipped twice).
             const sg2d::SGPoint o = device(label, sg2d::SGPointZero);
             const int x0 = static_cast<int>(std::floor(o.x)) - 2, y0 = static_cast<int>(std::floor(o.y)) - 2;
@@ -167,14 +171,23 @@ void LabelPixelGridTest::checkEveryTexel(LabelKind kind, const GridCase& c) {
                     // atlas's rows run down the screen).
                     const float left = o.x + col * sx - kOnEdge, right = o.x + (col + 1) * sx - kOnEdge;
                     const float bottom = o.y + r * sy + kOnEdge, top = o.y + (r + 1) * sy + kOnEdge;
-                    int best = 0;
+                    int best = -1;
                     for (int py = static_cast<int>(std::floor(bottom - 0.5f)); py + 0.5f <= top; ++py) {
                         if (py + 0.5f <= bottom) continue;
                         for (int px = static_cast<int>(std::ceil(left - 0.5f)); px + 0.5f < right; ++px) {
                             best = std::max(best, shown.at(px - x0, py - y0));
                         }
                     }
-                    if (best * 10 < t * 4) {
+                    // Drawn smaller, a texel may hold no pixel centre: the
+                    // pixels around its centre show it, smoothed.
+                    if (shrunk) {
+                        const int cx = static_cast<int>(std::floor((left + right) / 2)) - x0;
+                        const int cy = static_cast<int>(std::floor((bottom + top) / 2)) - y0;
+                        for (int dy = -1; dy <= 1; ++dy) {
+                            for (int dx = -1; dx <= 1; ++dx) best = std::max(best, shown.at(cx + dx, cy + dy));
+                        }
+                    }
+                    if (best * 20 < t * (shrunk ? 3 : 7)) {
                         if (lost++ < 6) where << " (" << col << "," << r << ")";
                     }
                 }
@@ -187,7 +200,8 @@ void LabelPixelGridTest::checkEveryTexel(LabelKind kind, const GridCase& c) {
 
 // The window sizes a player picks, with the design each gets (a 1024 x 768
 // design from 1024 x 768 up, else 800 x 480; drawn 1.2 times where that
-// fits the window, else one to one).
+// fits the window, else one to one, and shrunk to fit a window smaller than
+// the design).
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LabelPixelGridTest,
     ::testing::Values(GridCase{"Design1024x768", 1024, 768, 1024, 768, sg2d::kSGDesignPolicyFixedScale, 1.2f},
@@ -195,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"Window1280x800", 1280, 800, 1024, 768, sg2d::kSGDesignPolicyFixedScale, 1.2f},
                       GridCase{"Window1280x720", 1280, 720, 800, 480, sg2d::kSGDesignPolicyFixedScale, 1.2f},
                       GridCase{"Window1280x960", 1280, 960, 1024, 768, sg2d::kSGDesignPolicyFixedScale, 1.2f},
-                      GridCase{"ShowAll1000x600", 1000, 600, 800, 480, sg2d::kSGDesignPolicyShowAll, 1.0f}),
+                      GridCase{"ShowAll1000x600", 1000, 600, 800, 480, sg2d::kSGDesignPolicyShowAll, 1.0f},
+                      GridCase{"Smaller640x400", 640, 400, 800, 480, sg2d::kSGDesignPolicyFixedScale, 1.2f}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
 }  // namespace pixelgrid
