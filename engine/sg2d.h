@@ -64,6 +64,7 @@
 #include "engine/base/SGThreadPoolScope.h"
 #include "engine/base/SGTimer.h"
 #include "engine/draw/SGDrawingPrimitives.h"
+#include "engine/draw/SGPixelGridScope.h"
 #include "engine/keypad/SGKeypadDelegate.h"
 #include "engine/keypad/SGKeypadDispatcher.h"
 #include "engine/keypad/SGKeypadHandler.h"

@@ -4,6 +4,7 @@
 
 #include "engine/base/SGDirector.h"
 #include "engine/draw/SGDrawingPrimitives.h"
+#include "engine/draw/SGPixelGridScope.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/shaders/SGGLStateCache.h"
 #include "engine/shaders/SGShaderCache.h"
@@ -243,6 +244,9 @@ void SGLabelTTF::setOpacity(uint8_t opacity) {
 }
 
 void SGLabelTTF::draw() {
+    // The text's texture on the pixel grid: sampled nearest, each of its
+    // texels reaches the screen.
+    const SGPixelGridScope grid(SGPointZero, true, m_pobTexture != nullptr ? m_pobTexture->getName() : 0);
     if (m_nOutlineStyle < 1) {
         SGSprite::draw();
     } else if (m_pobTexture != nullptr && m_pobTexture->getShaderProgram() != nullptr) {

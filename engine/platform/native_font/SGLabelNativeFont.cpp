@@ -7,6 +7,7 @@
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/draw/SGDrawingPrimitives.h"
+#include "engine/draw/SGPixelGridScope.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/native_font/SGNativeFont.h"
 #include "engine/platform/native_font/SGNativeFontManager.h"
@@ -483,6 +484,9 @@ void SGLabelNativeFont::setAnchorPoint(const SGPoint& p) {
 }
 
 void SGLabelNativeFont::draw() {
+    // The glyph quads sit on whole units of the label: with it on the
+    // pixel grid, each texel of an atlas sampled nearest reaches the screen.
+    const SGPixelGridScope grid(SGPointZero, true, getTexture() != nullptr ? getTexture()->getName() : 0);
     SGSpriteBatchNode::draw();
     if (m_bUnderline) {
         sgDrawColor4B(m_tUnderlineColor.r, m_tUnderlineColor.g, m_tUnderlineColor.b, 255);

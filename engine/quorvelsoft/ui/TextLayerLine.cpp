@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/base/SGConfiguration.h"
+#include "engine/draw/SGPixelGridScope.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGImage.h"
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
@@ -83,7 +84,11 @@ float TextLayerLine::alignOffset(float layerWidth, int alignment) const {
 
 void TextLayerLine::draw(Graphics2D* /*g*/, float layerWidth, int alignment) {
     if (!texture) return;
-    texture->drawAtPoint(sg2d::SGPoint(x + alignOffset(layerWidth, alignment), y));
+    // A centred line may start half a pixel off: on the pixel grid each
+    // texel of a texture sampled nearest reaches the screen.
+    const sg2d::SGPoint at(x + alignOffset(layerWidth, alignment), y);
+    const sg2d::SGPixelGridScope grid(at, false, texture->getName());
+    texture->drawAtPoint(at);
 }
 
 }  // namespace qv
