@@ -1809,10 +1809,14 @@ protected:
         return true;
     }
 
-    // A card whose item the bag has no room for stays down, the world
-    // saying why and taking no price.
+    // A card whose pieces the bag has no room for stays down, the world
+    // saying why and taking no price. Its face is unknown until it turns,
+    // and one card hands over up to five pieces of equipment, a cell each
+    // (five Leather Vests): with fewer cells free the refusal may come.
+    static constexpr size_t kMostCellsACardTakes = 5;
     static bool cardRefusedForAFullBag() {
-        return bagPack()->getItemCount() >= bagPack()->getSize() && calm() && PlaySession::noticeText() == kShopBagFull;
+        return bagPack()->getItemCount() + kMostCellsACardTakes > bagPack()->getSize() && calm() &&
+               PlaySession::noticeText() == kShopBagFull;
     }
     // How often a tower trip turns a second card.
     double paidFlipChance = 0.6;
@@ -2875,16 +2879,18 @@ protected:
     // Fills every free cell of the bag with a Plain Coat by the world's
     // control port, once the bag shows it full; the cells it filled, for a
     // later "take" ("" when it could not).
-    std::string fillTheBagsFreeCells() {
+    std::string fillTheBagsFreeCells(size_t leaveFree = 0) {
         std::string coats, cells;
-        for (int i = 0, n = 0; i < int(bagPack()->getSize()); ++i) {
+        size_t left = bagPack()->getSize() - std::min(bagPack()->getItemCount(), size_t(bagPack()->getSize()));
+        for (int i = 0, n = 0; i < int(bagPack()->getSize()) && left > leaveFree; ++i) {
             if (bagPack()->getItem(int16_t(i)) != nullptr) continue;
+            --left;
             coats += (coats.empty() ? "[" : ", [") + std::to_string(i) + ", 1301, " + std::to_string(9000 + n++) +
                      R"(, 1, "Plain Coat", 1, 2, )" + std::to_string(kShopCoatIcon) + "]";
             cells += (cells.empty() ? "" : ", ") + std::to_string(i);
         }
         if (!play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}")) return "";
-        return until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300) ? cells : "";
+        return until([leaveFree] { return bagPack()->getItemCount() + leaveFree >= bagPack()->getSize(); }, 300) ? cells : "";
     }
     // Whether the world refuses a piece of that template for a full bag:
     // anything but equipment goes onto a stack of it the bag holds, free
@@ -21520,6 +21526,25 @@ TEST_F(LongSessionRunTest, APaidCardIntoAFullBagIsReadAsItsRefusal) {
     EXPECT_GE(sum.kinds["tower: a card refused for a full bag"], 1) << "the paid card (the free one's item may go onto a stack)";
     EXPECT_EQ(lastAction, "a card flip for 100 gold");
     EXPECT_GE(quorvel::g_userData->getGold(), gold) << "nothing paid (the floor's own gold aside)";
+    endThePlays();
+}
+
+// A paid card whose pieces outnumber the bag's free cells is refused as a
+// full bag's is, cells free or not, and read so (seed 4521's veteran, 41 of
+// 45 cells filled, turned card 2: five Leather Vests, a cell each).
+TEST_F(LongSessionRunTest, APaidCardWhosePiecesOutnumberTheFreeCellsIsReadAsItsRefusal) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_FALSE(fillTheBagsFreeCells(kMostCellsACardTakes - 1).empty()) << "the bag filled but for four cells";
+    paidFlipChance = 1;
+    towerFloor();
+    EXPECT_EQ(lastAction, "a card flip for 100 gold");
+    EXPECT_EQ(sum.kinds["card flip paid"], 0);
+    EXPECT_EQ(sum.kinds["tower: a card refused for a full bag"], 1) << "the paid card, the second";
+    EXPECT_LT(bagPack()->getItemCount(), size_t(bagPack()->getSize())) << "cells still free";
     endThePlays();
 }
 
