@@ -2701,6 +2701,8 @@ protected:
     // fourth; 0 where the row shows unscrolled) and its join tapped; false, with where it stopped in
     // m_stoppedAt, when a step did not come. The list is looked up again
     // after every wait: a box, the guide or a login may close it meanwhile.
+    // Run between the list's drags and its row's tap (a test's box).
+    std::function<void()> beforeTheActivitysRowTap;
     template <class Which>
     bool joinFromTheActivityList(Which which, int drags) {
         ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, 1);
@@ -2718,18 +2720,42 @@ protected:
         const auto row = std::find_if(records.begin(), records.end(), which);
         if (row == records.end()) return m_stoppedAt = "the activity list without its row", false;
         const size_t index = size_t(row - records.begin());
-        if (index > 3) {
-            const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
-            const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
-            for (int i = 0; i < drags; ++i) drag(*play, from, to, 1, 30);
-            if (quorvel::CHuoDong::getCurrent() != list || !listed()) return m_stoppedAt = "the activity list, scrolled", false;
-        }
-        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
-        if (!step("the activity's row", [index] {
-                quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
-                return now != nullptr && now->getSelectedIndex() == int(index);
-            }, 120)) {
-            return false;
+        // A box that comes over the list (a login's questions, which a
+        // loaded machine brings late) takes the drags and the tap: a player
+        // answers it and scrolls again (twice at most here).
+        auto boxes = [this] {
+            int n = 0;
+            for (const auto& [text, seen] : sum.boxes) n += seen;
+            return n + (shownPopUp() != nullptr ? 1 : 0);
+        };
+        for (int attempt = 0;; ++attempt) {
+            const int boxesBefore = boxes();
+            auto undisturbed = [&] { return boxes() == boxesBefore; };
+            if (index > 3) {
+                const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
+                const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
+                for (int i = 0; i < drags; ++i) drag(*play, from, to, 1, 30);
+                if (quorvel::CHuoDong::getCurrent() != list || !listed()) return m_stoppedAt = "the activity list, scrolled", false;
+            }
+            if (beforeTheActivitysRowTap) beforeTheActivitysRowTap();
+            if (undisturbed()) {
+                play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
+                if (step("the activity's row", [index] {
+                        quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
+                        return now != nullptr && now->getSelectedIndex() == int(index);
+                    }, 120)) {
+                    break;
+                }
+                if (undisturbed()) return false;
+            }
+            if (attempt == 2) return m_stoppedAt = "the activity list, covered at each join", false;
+            ++sum.kinds["a box over the activity list"];
+            run(10);
+            if (!step("the activity list again", [this, &listed] { return !answerBox() && shownPopUp() == nullptr && listed(); }, 900)) {
+                return false;
+            }
+            list = quorvel::CHuoDong::getCurrent();
+            if (list == nullptr) return m_stoppedAt = "the activity list, closed", false;
         }
         list = quorvel::CHuoDong::getCurrent();
         if (list == nullptr || !tapIn("but1", list)) return m_stoppedAt = "the activity's join", false;
@@ -23316,6 +23342,33 @@ TEST_F(LongSessionRunTest, HomeWindowsPlaysOnAnEventsMapPlayNothingAndStopNowher
         sum.stopped.clear();
         EXPECT_TRUE(onMap(kTrialKind)) << name << " left the trial's map";
     }
+    for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
+    EXPECT_TRUE(onMap(0));
+    endThePlays();
+}
+
+// A box that comes over the activity list takes a join's drags and its row's
+// tap: the join answers it and scrolls again (the home windows' test stopped
+// at its join beside a session on the same core, Bryn's team question, which
+// a loaded machine's login brings late, over the list).
+TEST_F(LongSessionRunTest, AJoinWhoseListABoxCoveredScrollsAgainAndReachesItsRow) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    int taps = 0;
+    beforeTheActivitysRowTap = [this, &taps] {
+        if (taps++ > 0) return;
+        ASSERT_TRUE(play->gameServer()->act(
+            R"({"do": "success", "type": "0xd026", "body": [{"u32": 2201}, {"str": "Bryn"}, {"u8": 15}]})"));
+        until([] { return settledPopUp() != nullptr; }, 600);
+    };
+    ASSERT_TRUE(joinFromTheActivityList([](const auto& r) { return r.name == kEvents[1]; }, 3)) << m_stoppedAt;
+    beforeTheActivitysRowTap = nullptr;
+    EXPECT_EQ(taps, 2) << "scrolled again once";
+    EXPECT_EQ(sum.kinds["a box over the activity list"], 1);
+    ASSERT_TRUE(until([] { return onMap(kTrialKind); }, 3600)) << "the trial's map";
     for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
     EXPECT_TRUE(onMap(0));
     endThePlays();
