@@ -1301,6 +1301,13 @@ protected:
         m_stoppedAt.clear();
         return true;
     }
+    // After an action: the stops a play counted by itself (a request's
+    // answer waited for in vain, its tap answered a box first) since
+    // `before` are excused alike when the action joined an event.
+    void excuseTheStopsOfAnEventJoined(const std::map<std::string, int>& before) {
+        if (sum.stopped == before || !cutShortByAnEventJoined()) return;
+        sum.stopped = before;
+    }
     double snowJoinChance = 0.8;
     // The action in which an event's invitation was joined (its map
     // follows), -1 before any.
@@ -21685,7 +21692,9 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
         readLog();
         while (Clock::now() - start < std::chrono::seconds(seconds) || sum.actions < kLeastActions) {
             ASSERT_TRUE(inWorld() || until([this] { return inWorld(); }, 1800)) << "the world left after " << lastAction;
+            const std::map<std::string, int> stopsBefore = sum.stopped;
             act();
+            excuseTheStopsOfAnEventJoined(stopsBefore);
             recentActions.push_back(std::to_string(sum.actions) + " " + lastAction);
             if (recentActions.size() > 6) recentActions.erase(recentActions.begin());
             // A stop's seed may not bring it back (the real clock): the
@@ -23264,6 +23273,35 @@ TEST_F(LongSessionRunTest, APlayCutShortByAnEventJoinedOnTheWayStopsNowhere) {
     m_stoppedAt = "the card hub";
     stoppedAt(lastAction);
     EXPECT_EQ(sum.stopped.size(), 1u);
+    sum.stopped.clear();
+    endThePlays();
+}
+
+// The same for a play that counts its stop itself: the skill's learn whose
+// tap answered the quiz's box first and found no answer (seed 4613's
+// sample2, then on the quiz's map); a stop of an action that joined nothing
+// stays.
+TEST_F(LongSessionRunTest, AStopAPlayCountsItselfInAnActionThatJoinedAnEventIsExcused) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    snowJoinChance = 1;
+    ++sum.actions;
+    std::map<std::string, int> before = sum.stopped;
+    ASSERT_TRUE(push(*play, "world_events.py", "snow-invite"));
+    ASSERT_TRUE(until([this] { return answerBox() && eventJoinedInAction == sum.actions; }, 1800)) << "the invitation joined";
+    ASSERT_TRUE(until([] { return sceneKind() == quorvel::hud::kSnowBattleKind; }, 1800)) << "the battle's map";
+    ++sum.stopped["the skill's learn: no answer"];
+    excuseTheStopsOfAnEventJoined(before);
+    EXPECT_TRUE(sum.stopped.empty());
+    EXPECT_EQ(sum.kinds["a play cut short by an event joined on the way"], 1);
+    ++sum.actions;
+    before = sum.stopped;
+    ++sum.stopped["the skill's learn: no answer"];
+    excuseTheStopsOfAnEventJoined(before);
+    EXPECT_EQ(sum.stopped.size(), 1u) << "the next action joined nothing";
     sum.stopped.clear();
     endThePlays();
 }
