@@ -1393,7 +1393,13 @@ protected:
         play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
         run(20);
         if (!play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance())) {
-            ++sum.stopped["the guide's skip question"];
+            // Met once beside a loaded core and not again: what was up is
+            // kept with it, and its picture as other stops'.
+            const std::string where = std::string("the guide's skip question") +
+                                      (quorvel::NewPlayerHelper::getInstance() == nullptr ? " (the guide gone)"
+                                       : shownPopUp() != nullptr                           ? " (a box up)"
+                                                                                           : "");
+            if (sum.stopped[where]++ == 0) play->screenshot("long-session-stop-" + std::to_string(sum.stopped.size()) + ".png");
             return false;
         }
         if (until([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; }, 120)) ++sum.kinds["guide skipped"];
