@@ -37,8 +37,9 @@ void DataProcess::processFrame() {
 void DataProcess::processSocketPackages(bool framed) {
     size_t budget = framed ? SocketController::getQueuedAtFrameStart() : SocketController::getQueuedCount();
     if (framed && budget == 0) {
-        // The poll that lets a closed link go once its queue is drained.
-        if (SocketController::getQueuedCount() == 0) SocketController::pollReceived();
+        // A closed link goes once its queue is drained. Not by a poll: a
+        // packet that came since the count would be taken and lost.
+        (void)SocketController::releaseClosedLink();
         return;
     }
     for (budget = std::max<size_t>(1, budget); budget > 0; --budget) {

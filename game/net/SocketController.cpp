@@ -169,18 +169,19 @@ void SocketController::sendHeartbeat() {
     send(kHeartbeatType, NetPackage::create());
 }
 
-NetPackage* SocketController::pollReceived() {
-    if (g_closed.load()) {
-        bool empty;
-        {
-            std::lock_guard<std::mutex> lock(g_receiveMutex);
-            empty = g_receiveQueue.empty();
-        }
-        if (empty) {
-            deleteTransport();
-            return nullptr;
-        }
+bool SocketController::releaseClosedLink() {
+    if (!g_closed.load()) return false;
+    {
+        std::lock_guard<std::mutex> lock(g_receiveMutex);
+        if (!g_receiveQueue.empty()) return false;
     }
+    // A packet the closing transport queues meanwhile stays in the queue.
+    deleteTransport();
+    return true;
+}
+
+NetPackage* SocketController::pollReceived() {
+    if (releaseClosedLink()) return nullptr;
     std::lock_guard<std::mutex> lock(g_receiveMutex);
     if (g_receiveQueue.empty() || !g_dispatchEnabled.load()) {
         return nullptr;

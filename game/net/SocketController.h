@@ -54,6 +54,10 @@ public:
     // The next received packet, owned by the caller; null when none (or
     // while dispatch is off).
     static NetPackage* pollReceived();
+    // Lets a closed link's transport go once everything it received has
+    // been handed out; true when it did. Takes nothing from the queue, so a
+    // pass that must not take a packet yet may call it.
+    static bool releaseClosedLink();
     // How many received packets wait in the queue now (dispatch on or off).
     static size_t getQueuedCount();
     // Called first in each frame: how many packets were queued then. What

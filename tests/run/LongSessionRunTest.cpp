@@ -1304,6 +1304,13 @@ protected:
         m_stoppedAt.clear();
         return true;
     }
+    // After an action: the stops a play counted by itself (a request's
+    // answer waited for in vain, its tap answered a box first) since
+    // `before` are excused alike when the action joined an event.
+    void excuseTheStopsOfAnEventJoined(const std::map<std::string, int>& before) {
+        if (sum.stopped == before || !cutShortByAnEventJoined()) return;
+        sum.stopped = before;
+    }
     double snowJoinChance = 0.8;
     // The action in which an event's invitation was joined (its map
     // follows), -1 before any.
@@ -1389,7 +1396,13 @@ protected:
         play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
         run(20);
         if (!play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance())) {
-            ++sum.stopped["the guide's skip question"];
+            // Met once beside a loaded core and not again: what was up is
+            // kept with it, and its picture as other stops'.
+            const std::string where = std::string("the guide's skip question") +
+                                      (quorvel::NewPlayerHelper::getInstance() == nullptr ? " (the guide gone)"
+                                       : shownPopUp() != nullptr                           ? " (a box up)"
+                                                                                           : "");
+            if (sum.stopped[where]++ == 0) play->screenshot("long-session-stop-" + std::to_string(sum.stopped.size()) + ".png");
             return false;
         }
         if (until([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; }, 120)) ++sum.kinds["guide skipped"];
@@ -1812,10 +1825,14 @@ protected:
         return true;
     }
 
-    // A card whose item the bag has no room for stays down, the world
-    // saying why and taking no price.
+    // A card whose pieces the bag has no room for stays down, the world
+    // saying why and taking no price. Its face is unknown until it turns,
+    // and one card hands over up to five pieces of equipment, a cell each
+    // (five Leather Vests): with fewer cells free the refusal may come.
+    static constexpr size_t kMostCellsACardTakes = 5;
     static bool cardRefusedForAFullBag() {
-        return bagPack()->getItemCount() >= bagPack()->getSize() && calm() && PlaySession::noticeText() == kShopBagFull;
+        return bagPack()->getItemCount() + kMostCellsACardTakes > bagPack()->getSize() && calm() &&
+               PlaySession::noticeText() == kShopBagFull;
     }
     // How often a tower trip turns a second card.
     double paidFlipChance = 0.6;
@@ -2704,6 +2721,8 @@ protected:
     // fourth; 0 where the row shows unscrolled) and its join tapped; false, with where it stopped in
     // m_stoppedAt, when a step did not come. The list is looked up again
     // after every wait: a box, the guide or a login may close it meanwhile.
+    // Run between the list's drags and its row's tap (a test's box).
+    std::function<void()> beforeTheActivitysRowTap;
     template <class Which>
     bool joinFromTheActivityList(Which which, int drags) {
         ui::ImageButton* button = hudPiece(&quorvel::MainUI::getFunctionButton, 1);
@@ -2721,18 +2740,42 @@ protected:
         const auto row = std::find_if(records.begin(), records.end(), which);
         if (row == records.end()) return m_stoppedAt = "the activity list without its row", false;
         const size_t index = size_t(row - records.begin());
-        if (index > 3) {
-            const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
-            const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
-            for (int i = 0; i < drags; ++i) drag(*play, from, to, 1, 30);
-            if (quorvel::CHuoDong::getCurrent() != list || !listed()) return m_stoppedAt = "the activity list, scrolled", false;
-        }
-        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
-        if (!step("the activity's row", [index] {
-                quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
-                return now != nullptr && now->getSelectedIndex() == int(index);
-            }, 120)) {
-            return false;
+        // A box that comes over the list (a login's questions, which a
+        // loaded machine brings late) takes the drags and the tap: a player
+        // answers it and scrolls again (twice at most here).
+        auto boxes = [this] {
+            int n = 0;
+            for (const auto& [text, seen] : sum.boxes) n += seen;
+            return n + (shownPopUp() != nullptr ? 1 : 0);
+        };
+        for (int attempt = 0;; ++attempt) {
+            const int boxesBefore = boxes();
+            auto undisturbed = [&] { return boxes() == boxesBefore; };
+            if (index > 3) {
+                const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
+                const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
+                for (int i = 0; i < drags; ++i) drag(*play, from, to, 1, 30);
+                if (quorvel::CHuoDong::getCurrent() != list || !listed()) return m_stoppedAt = "the activity list, scrolled", false;
+            }
+            if (beforeTheActivitysRowTap) beforeTheActivitysRowTap();
+            if (undisturbed()) {
+                play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
+                if (step("the activity's row", [index] {
+                        quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
+                        return now != nullptr && now->getSelectedIndex() == int(index);
+                    }, 120)) {
+                    break;
+                }
+                if (undisturbed()) return false;
+            }
+            if (attempt == 2) return m_stoppedAt = "the activity list, covered at each join", false;
+            ++sum.kinds["a box over the activity list"];
+            run(10);
+            if (!step("the activity list again", [this, &listed] { return !answerBox() && shownPopUp() == nullptr && listed(); }, 900)) {
+                return false;
+            }
+            list = quorvel::CHuoDong::getCurrent();
+            if (list == nullptr) return m_stoppedAt = "the activity list, closed", false;
         }
         list = quorvel::CHuoDong::getCurrent();
         if (list == nullptr || !tapIn("but1", list)) return m_stoppedAt = "the activity's join", false;
@@ -2882,16 +2925,18 @@ protected:
     // Fills every free cell of the bag with a Plain Coat by the world's
     // control port, once the bag shows it full; the cells it filled, for a
     // later "take" ("" when it could not).
-    std::string fillTheBagsFreeCells() {
+    std::string fillTheBagsFreeCells(size_t leaveFree = 0) {
         std::string coats, cells;
-        for (int i = 0, n = 0; i < int(bagPack()->getSize()); ++i) {
+        size_t left = bagPack()->getSize() - std::min(bagPack()->getItemCount(), size_t(bagPack()->getSize()));
+        for (int i = 0, n = 0; i < int(bagPack()->getSize()) && left > leaveFree; ++i) {
             if (bagPack()->getItem(int16_t(i)) != nullptr) continue;
+            --left;
             coats += (coats.empty() ? "[" : ", [") + std::to_string(i) + ", 1301, " + std::to_string(9000 + n++) +
                      R"(, 1, "Plain Coat", 1, 2, )" + std::to_string(kShopCoatIcon) + "]";
             cells += (cells.empty() ? "" : ", ") + std::to_string(i);
         }
         if (!play->gameServer()->act(R"({"do": "world", "op": "add", "new": 0, "items": [)" + coats + "]}")) return "";
-        return until([] { return bagPack()->getItemCount() >= bagPack()->getSize(); }, 300) ? cells : "";
+        return until([leaveFree] { return bagPack()->getItemCount() + leaveFree >= bagPack()->getSize(); }, 300) ? cells : "";
     }
     // Whether the world refuses a piece of that template for a full bag:
     // anything but equipment goes onto a stack of it the bag holds, free
@@ -21546,6 +21591,25 @@ TEST_F(LongSessionRunTest, APaidCardIntoAFullBagIsReadAsItsRefusal) {
     endThePlays();
 }
 
+// A paid card whose pieces outnumber the bag's free cells is refused as a
+// full bag's is, cells free or not, and read so (seed 4521's veteran, 41 of
+// 45 cells filled, turned card 2: five Leather Vests, a cell each).
+TEST_F(LongSessionRunTest, APaidCardWhosePiecesOutnumberTheFreeCellsIsReadAsItsRefusal) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_FALSE(fillTheBagsFreeCells(kMostCellsACardTakes - 1).empty()) << "the bag filled but for four cells";
+    paidFlipChance = 1;
+    towerFloor();
+    EXPECT_EQ(lastAction, "a card flip for 100 gold");
+    EXPECT_EQ(sum.kinds["card flip paid"], 0);
+    EXPECT_EQ(sum.kinds["tower: a card refused for a full bag"], 1) << "the paid card, the second";
+    EXPECT_LT(bagPack()->getItemCount(), size_t(bagPack()->getSize())) << "cells still free";
+    endThePlays();
+}
+
 // A VIP gift claimed into a full bag is refused by the world's room rule,
 // moving nothing and saying why, and stays to claim; with room again it is
 // claimed (seed 4507's sample2 met contradictions there, the bag filled by
@@ -21657,7 +21721,9 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
         readLog();
         while (Clock::now() - start < std::chrono::seconds(seconds) || sum.actions < kLeastActions) {
             ASSERT_TRUE(inWorld() || until([this] { return inWorld(); }, 1800)) << "the world left after " << lastAction;
+            const std::map<std::string, int> stopsBefore = sum.stopped;
             act();
+            excuseTheStopsOfAnEventJoined(stopsBefore);
             recentActions.push_back(std::to_string(sum.actions) + " " + lastAction);
             if (recentActions.size() > 6) recentActions.erase(recentActions.begin());
             // A stop's seed may not bring it back (the real clock): the
@@ -23265,6 +23331,35 @@ TEST_F(LongSessionRunTest, APlayCutShortByAnEventJoinedOnTheWayStopsNowhere) {
     endThePlays();
 }
 
+// The same for a play that counts its stop itself: the skill's learn whose
+// tap answered the quiz's box first and found no answer (seed 4613's
+// sample2, then on the quiz's map); a stop of an action that joined nothing
+// stays.
+TEST_F(LongSessionRunTest, AStopAPlayCountsItselfInAnActionThatJoinedAnEventIsExcused) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    snowJoinChance = 1;
+    ++sum.actions;
+    std::map<std::string, int> before = sum.stopped;
+    ASSERT_TRUE(push(*play, "world_events.py", "snow-invite"));
+    ASSERT_TRUE(until([this] { return answerBox() && eventJoinedInAction == sum.actions; }, 1800)) << "the invitation joined";
+    ASSERT_TRUE(until([] { return sceneKind() == quorvel::hud::kSnowBattleKind; }, 1800)) << "the battle's map";
+    ++sum.stopped["the skill's learn: no answer"];
+    excuseTheStopsOfAnEventJoined(before);
+    EXPECT_TRUE(sum.stopped.empty());
+    EXPECT_EQ(sum.kinds["a play cut short by an event joined on the way"], 1);
+    ++sum.actions;
+    before = sum.stopped;
+    ++sum.stopped["the skill's learn: no answer"];
+    excuseTheStopsOfAnEventJoined(before);
+    EXPECT_EQ(sum.stopped.size(), 1u) << "the next action joined nothing";
+    sum.stopped.clear();
+    endThePlays();
+}
+
 // The same for a tower trip, whose stops the trip counts itself (seed 4513
 // stopped so at the menu's tower entry).
 TEST_F(LongSessionRunTest, ATowerTripCutShortByAnEventJoinedOnTheWayStopsNowhere) {
@@ -23339,6 +23434,33 @@ TEST_F(LongSessionRunTest, HomeWindowsPlaysOnAnEventsMapPlayNothingAndStopNowher
         sum.stopped.clear();
         EXPECT_TRUE(onMap(kTrialKind)) << name << " left the trial's map";
     }
+    for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
+    EXPECT_TRUE(onMap(0));
+    endThePlays();
+}
+
+// A box that comes over the activity list takes a join's drags and its row's
+// tap: the join answers it and scrolls again (the home windows' test stopped
+// at its join beside a session on the same core, Bryn's team question, which
+// a loaded machine's login brings late, over the list).
+TEST_F(LongSessionRunTest, AJoinWhoseListABoxCoveredScrollsAgainAndReachesItsRow) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    int taps = 0;
+    beforeTheActivitysRowTap = [this, &taps] {
+        if (taps++ > 0) return;
+        ASSERT_TRUE(play->gameServer()->act(
+            R"({"do": "success", "type": "0xd026", "body": [{"u32": 2201}, {"str": "Bryn"}, {"u8": 15}]})"));
+        until([] { return settledPopUp() != nullptr; }, 600);
+    };
+    ASSERT_TRUE(joinFromTheActivityList([](const auto& r) { return r.name == kEvents[1]; }, 3)) << m_stoppedAt;
+    beforeTheActivitysRowTap = nullptr;
+    EXPECT_EQ(taps, 2) << "scrolled again once";
+    EXPECT_EQ(sum.kinds["a box over the activity list"], 1);
+    ASSERT_TRUE(until([] { return onMap(kTrialKind); }, 3600)) << "the trial's map";
     for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
     EXPECT_TRUE(onMap(0));
     endThePlays();

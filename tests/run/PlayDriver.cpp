@@ -1059,7 +1059,11 @@ Picture PlaySession::readFrame() {
 }
 
 bool PlaySession::screenshot(const std::string& name) {
-    return writePicture(std::string(QV_BINARY_DIR) + "/run-screens/" + name, readFrame());
+    // Two long sessions at once each name their own folder, so that one's
+    // stop pictures are not the other's.
+    const char* dir = std::getenv("QV_RUN_SCREENS_DIR");
+    const std::string base = dir != nullptr && *dir != '\0' ? std::string(dir) : std::string(QV_BINARY_DIR) + "/run-screens";
+    return writePicture(base + "/" + name, readFrame());
 }
 
 }  // namespace runtest

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/quorvelsoft/net/NetMemNode.h"
@@ -207,6 +209,43 @@ TEST_F(ReceivePump, AFrameTakesOnlyWhatHadComeWhenItBeganAndTheRestInTheNext) {
     m_scene.processFrame();
     EXPECT_EQ(g_log, (std::vector<std::string>{"scene:13569:4"}));
     EXPECT_EQ(g_packagesDestroyed, 4);
+}
+
+// Counts what it is handed and whether each came in the order sent.
+class CountingScene : public DataProcess {
+public:
+    void processData(NetPackage* packet) override {
+        if (packet->readInt() != handled) ++outOfOrder;
+        ++handled;
+    }
+    void processHttpData(HttpResponseRecord*) override {}
+    uint32_t handled = 0;
+    uint32_t outOfOrder = 0;
+};
+
+// The transport queues on its own thread, at any moment: also between a
+// frame's look at an empty queue and the rest of its pass. Every packet is
+// handed out once, in order (that pass once polled one it then dropped).
+TEST_F(ReceivePump, PacketsQueuedWhileFramesRunAreEachHandledOnceInOrder) {
+    constexpr uint32_t kPackets = 20000;
+    std::atomic<bool> allQueued{false};
+    CountingScene scene;
+    std::thread transport([&allQueued] {
+        for (uint32_t i = 0; i < kPackets; ++i) {
+            queued(0x3501, i);
+            // A pace a frame can keep up with, so the queue is often empty.
+            if (i % 4 == 0) std::this_thread::yield();
+        }
+        allQueued.store(true);
+    });
+    while (!allQueued.load() || SocketController::getQueuedCount() > 0) {
+        SocketController::markFrameStart();
+        scene.processFrame();
+    }
+    transport.join();
+    EXPECT_EQ(scene.handled, kPackets);
+    EXPECT_EQ(scene.outOfOrder, 0u);
+    EXPECT_EQ(g_packagesDestroyed, int(kPackets));
 }
 
 TEST_F(ReceivePump, WithDispatchOffOnlyHttpRecordsAreHandledAndPackagesWaitInOrder) {
