@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/math/kmGLMatrixStack.h"
+#include "engine/math/kmMat4.h"
 #include "engine/platform/linux/SGEGLHeadlessContext.h"
 
 namespace sg2dtest {
@@ -178,6 +180,18 @@ void GLTest::SetUp() {
 void GLTest::TearDown() {
     m_target.reset();
     takeGLError();
+}
+
+void GLTest::loadComponentsFrame() {
+    sg2d::sgGLInvalidateStateCache();
+    kmMat4 ortho;
+    kmMat4OrthographicProjection(&ortho, 0, static_cast<float>(targetWidth()), static_cast<float>(targetHeight()), 0,
+                                 -1024, 1024);
+    kmGLMatrixMode(KM_GL_PROJECTION);
+    kmGLLoadIdentity();
+    kmGLLoadMatrix(&ortho);
+    kmGLMatrixMode(KM_GL_MODELVIEW);
+    kmGLLoadIdentity();
 }
 
 }  // namespace sg2dtest

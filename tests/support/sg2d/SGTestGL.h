@@ -78,6 +78,9 @@ protected:
     virtual int targetWidth() const { return 64; }
     virtual int targetHeight() const { return 64; }
     GLRenderTarget& target() { return *m_target; }
+    // The components' frame over the whole target (y grows down from the
+    // top-left), the model view identity and the state cache forgotten.
+    void loadComponentsFrame();
 
 private:
     std::unique_ptr<GLRenderTarget> m_target;

@@ -61,15 +61,7 @@ protected:
     int targetHeight() const override { return GetParam().height; }
     void SetUp() override {
         GLTest::SetUp();
-        sg2d::sgGLInvalidateStateCache();
-        kmMat4 ortho;
-        kmMat4OrthographicProjection(&ortho, 0, static_cast<float>(targetWidth()),
-                                     static_cast<float>(targetHeight()), 0, -1024, 1024);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmGLLoadMatrix(&ortho);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
+        loadComponentsFrame();
     }
     // A pixel's ink by its y-down position.
     int ink(int x, int y) { return sg2dtest::readPixel(x, targetHeight() - 1 - y).r; }

@@ -44,15 +44,7 @@ protected:
     int targetHeight() const override { return 64; }
     void SetUp() override {
         GLTest::SetUp();
-        sg2d::sgGLInvalidateStateCache();
-        kmMat4 ortho;
-        kmMat4OrthographicProjection(&ortho, 0, static_cast<float>(targetWidth()),
-                                     static_cast<float>(targetHeight()), 0, -1024, 1024);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmGLLoadMatrix(&ortho);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
+        loadComponentsFrame();
         clear();
     }
     void clear() {
