@@ -88,8 +88,8 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     // The accept's lists, then the same again for a login with the team kept.
-    EXPECT_EQ(leaders, (std::vector<uint32_t>{1001, 1101, 1101, 1001, 1101, 1101}))
-        << "Aster's, Wren's and any other role's";
+    EXPECT_EQ(leaders, (std::vector<uint32_t>{1001, 1002, 1101, 1003, 1101, 1001, 1002, 1101, 1003, 1101}))
+        << "Aster's, Lark's, Wren's, Thorne's and any other role's";
     EXPECT_EQ(robots, 1);
     EXPECT_TRUE(seen.count("0xd017")) << "the refusal too";
     // Each player of the map is invited by name; Dara, offline, and anyone
