@@ -1163,6 +1163,12 @@ protected:
         std::map<std::string, std::pair<int, bool>> members;  // name -> level, online
         if (auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam())) {
             for (const quorvel::TeamMate* m : team->getMates()) members[m->name] = {m->level, m->isOnline};
+            // The team's own member is the hero: after a level up too (the
+            // team window's own row shows it).
+            if (const quorvel::TeamMate* own = team->findMate(uint32_t(world()->getUser()->getRoleId()))) {
+                differs(found, "the team's own member's level", std::to_string(own->level), "the hero's",
+                        std::to_string(world()->getUser()->getLevel()));
+            }
         }
         if (auto* bots = dynamic_cast<quorvel::BotTeam*>(quorvel::g_userData->getTeamExtra())) {
             for (const quorvel::BotTeamMate* b : bots->getMates()) members[b->name] = {b->level, true};
