@@ -5635,6 +5635,11 @@ protected:
         ui::UEPButton* js = w != nullptr ? w->getSurface()->findButton("js") : nullptr;
         return js != nullptr && reallyShown(js) && js->isTouchEnabled() ? js : nullptr;
     }
+    static bool questGiveUpShown() {
+        quorvel::TaskListLayer* w = questWindow();
+        ui::UEPButton* fq = w != nullptr ? w->getSurface()->findButton("fq") : nullptr;
+        return fq != nullptr && reallyShown(fq);
+    }
     static uint32_t questSelectedId() {
         quorvel::TaskListLayer* w = questWindow();
         const quorvel::TaskListNotifyMission* m =
@@ -5850,9 +5855,22 @@ protected:
     // (its accept) and the tracker, nothing paid or taken. False when its
     // detail offers no give-up (the player then hands it in or leaves it).
     bool questGiveUp(uint32_t id) {
-        if (!questSelect(id)) {
-            stoppedAt("the missions");
-            return true;
+        if (questSelectedId() != id || (questAction() == nullptr && !questGiveUpShown())) {
+            // A taken mission with no target that may not be given up (the
+            // hall of heroes') shows neither its action nor the give-up: its
+            // detail, once in, offers nothing to tap there.
+            qv_uiedit::UEComponent* r = questRow(id);
+            if (r == nullptr || !tapOn(r)) {
+                m_stoppedAt = "the mission window's row of " + std::to_string(id);
+                stoppedAt("the missions");
+                return true;
+            }
+            until([id] { return questSelectedId() == id && (questAction() != nullptr || questGiveUpShown()) && calm(); }, 600);
+            if (questSelectedId() != id) {
+                m_stoppedAt = "the mission's detail";
+                stoppedAt("the missions");
+                return true;
+            }
         }
         ui::UEPButton* fq = questWindow()->getSurface()->findButton("fq");
         if (fq == nullptr || !reallyShown(fq)) {
@@ -23426,6 +23444,24 @@ TEST_F(LongSessionRunTest, BelowTheHallsLevelItsPlaysHearTheRefusalAndStopNowher
     EXPECT_EQ(sum.kinds["hall of heroes: below its level"], 2);
     EXPECT_EQ(sum.refused["the hall of heroes below its level"], quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 549));
     EXPECT_EQ(arenaHall(), nullptr);
+    endThePlays();
+}
+
+// The hall of heroes' mission, taken with no target and not to be given
+// up, chosen for a give-up: its detail shows neither button, and the play
+// goes on to hand in and take, no stop.
+TEST_F(LongSessionRunTest, AGiveUpOfAMissionWhoseDetailOffersNoButtonStopsNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const std::vector<uint32_t> taken = questListed(1);
+    ASSERT_NE(std::find(taken.begin(), taken.end(), uint32_t(kArenaHallMission)), taken.end()) << "the hall's mission taken";
+    questPlayTheMissions(kArenaHallMission, 0);
+    settleDown();
+    EXPECT_EQ(sum.kinds["missions: no give-up offered"], 1);
+    EXPECT_EQ(sum.kinds["missions: given up"], 0);
     endThePlays();
 }
 
