@@ -1163,6 +1163,12 @@ protected:
         std::map<std::string, std::pair<int, bool>> members;  // name -> level, online
         if (auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam())) {
             for (const quorvel::TeamMate* m : team->getMates()) members[m->name] = {m->level, m->isOnline};
+            // The team's own member is the hero: after a level up too (the
+            // team window's own row shows it).
+            if (const quorvel::TeamMate* own = team->findMate(uint32_t(world()->getUser()->getRoleId()))) {
+                differs(found, "the team's own member's level", std::to_string(own->level), "the hero's",
+                        std::to_string(world()->getUser()->getLevel()));
+            }
         }
         if (auto* bots = dynamic_cast<quorvel::BotTeam*>(quorvel::g_userData->getTeamExtra())) {
             for (const quorvel::BotTeamMate* b : bots->getMates()) members[b->name] = {b->level, true};
@@ -5674,6 +5680,11 @@ protected:
         ui::UEPButton* js = w != nullptr ? w->getSurface()->findButton("js") : nullptr;
         return js != nullptr && reallyShown(js) && js->isTouchEnabled() ? js : nullptr;
     }
+    static bool questGiveUpShown() {
+        quorvel::TaskListLayer* w = questWindow();
+        ui::UEPButton* fq = w != nullptr ? w->getSurface()->findButton("fq") : nullptr;
+        return fq != nullptr && reallyShown(fq);
+    }
     static uint32_t questSelectedId() {
         quorvel::TaskListLayer* w = questWindow();
         const quorvel::TaskListNotifyMission* m =
@@ -5889,9 +5900,22 @@ protected:
     // (its accept) and the tracker, nothing paid or taken. False when its
     // detail offers no give-up (the player then hands it in or leaves it).
     bool questGiveUp(uint32_t id) {
-        if (!questSelect(id)) {
-            stoppedAt("the missions");
-            return true;
+        if (questSelectedId() != id || (questAction() == nullptr && !questGiveUpShown())) {
+            // A taken mission with no target that may not be given up (the
+            // hall of heroes') shows neither its action nor the give-up: its
+            // detail, once in, offers nothing to tap there.
+            qv_uiedit::UEComponent* r = questRow(id);
+            if (r == nullptr || !tapOn(r)) {
+                m_stoppedAt = "the mission window's row of " + std::to_string(id);
+                stoppedAt("the missions");
+                return true;
+            }
+            until([id] { return questSelectedId() == id && (questAction() != nullptr || questGiveUpShown()) && calm(); }, 600);
+            if (questSelectedId() != id) {
+                m_stoppedAt = "the mission's detail";
+                stoppedAt("the missions");
+                return true;
+            }
         }
         ui::UEPButton* fq = questWindow()->getSurface()->findButton("fq");
         if (fq == nullptr || !reallyShown(fq)) {
@@ -23542,6 +23566,24 @@ TEST_F(LongSessionRunTest, BelowTheHallsLevelItsPlaysHearTheRefusalAndStopNowher
     EXPECT_EQ(sum.kinds["hall of heroes: below its level"], 2);
     EXPECT_EQ(sum.refused["the hall of heroes below its level"], quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 549));
     EXPECT_EQ(arenaHall(), nullptr);
+    endThePlays();
+}
+
+// The hall of heroes' mission, taken with no target and not to be given
+// up, chosen for a give-up: its detail shows neither button, and the play
+// goes on to hand in and take, no stop.
+TEST_F(LongSessionRunTest, AGiveUpOfAMissionWhoseDetailOffersNoButtonStopsNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const std::vector<uint32_t> taken = questListed(1);
+    ASSERT_NE(std::find(taken.begin(), taken.end(), uint32_t(kArenaHallMission)), taken.end()) << "the hall's mission taken";
+    questPlayTheMissions(kArenaHallMission, 0);
+    settleDown();
+    EXPECT_EQ(sum.kinds["missions: no give-up offered"], 1);
+    EXPECT_EQ(sum.kinds["missions: given up"], 0);
     endThePlays();
 }
 

@@ -5,7 +5,8 @@ nothing carried, the top level no further with its bar full. Over a
 loopback connection each gain is told as the client reads it: the
 experience push 0x3505 (what counted, the total now), and on a level up the
 level push 0x3502 (the new level, life, mana, experience and the new
-level's need) and the own unit's level 0x9107 (flag 4); a mission's
+level's need) and the own unit's level 0x9107 (flag 4), in a team also
+the own row's level 0xd02e (kind 8) and outside one none; a mission's
 hand-in raises the level so. The role information, the arrival's level
 pushes and the role list tell the level and the need from the table, and a
 role logged out and in again keeps its level and experience."""
@@ -27,6 +28,7 @@ from world_levels import TOP_LEVEL, next_exp  # noqa: E402
 
 ROLES, ROLE_LIST, ROLE_INFO = 0x2002, 0x2003, 0x2101
 LEVEL_PUSH, EXP_PUSH, UNIT_VALUE, UNIT_LEVEL = 0x3502, 0x3505, 0x9107, 4
+TEAM_MATE, MATE_LEVEL = 0xD02E, 8
 ASTER = world_base.ROLES[0][0]
 OWN = bytes.fromhex(world_character.OWN_ID)
 # The hand-in's account: its world apart from the rule's cases on sample1.
@@ -110,6 +112,23 @@ def wire_faults(w):
                 [(UNIT_LEVEL, want_level)] if want_level != level else [])
         if (exps, levels, units) != want:
             faults.append("%s: pushed %s, not %s" % (case, (exps, levels, units), want))
+    # In a team a level up is told to the team's list too (the own row is
+    # one of its members); a gain short of the need, or one with no team,
+    # tells it nothing.
+    for case, team, level, exp, gained, want in [
+        ("a level up in a team", ["Bryn"], 5, next_exp(5) - 1, 1 + next_exp(6), [(ASTER, 1, MATE_LEVEL, 7)]),
+        ("a gain short of the need in a team", ["Bryn"], 5, 0, 10, []),
+        ("a level up with no team", [], 5, next_exp(5) - 1, 1, []),
+    ]:
+        with state.lock:
+            state.team = list(team)
+            state.roles[ASTER].update(level=level, exp=exp)
+        state.run({"op": "exp", "amount": gained})
+        told = [struct.unpack("<IbBh", b) for _f, b in of(client.marked(), TEAM_MATE) if len(b) == 8]
+        if told != want:
+            faults.append("%s: the team heard %s, not %s" % (case, told, want))
+    with state.lock:
+        state.team = []
     client.close()
     return faults
 

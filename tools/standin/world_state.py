@@ -57,7 +57,8 @@ Operations ({"do": "world", "op": ...}):
           the total now); a level reached then pushes 0x3502 (the new
           level, hit points and mana, the experience and the new level's
           need) and the own unit's level 0x9107 (flag 4, the level), which
-          plays the level-up
+          plays the level-up, and in a team the own row's level 0xd02e
+          (the role, one change: kind 8, i16 the level)
   give    key: marks key given (an invitation answered, a gift taken)
   forget  key: the mark taken off (a lock undone)
   forget_first  keys: the first of those marks that is given taken off
@@ -100,6 +101,9 @@ CURRENCY_KIND = {"diamonds": 2, "gold": 4, "coupons": 5}
 MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH, EXP_PUSH = 0x350C, 0x2504, 0x6804, 0x3502, 0x3505
 # A unit's value changed, its flag the value's kind (4 the level).
 UNIT_VALUE, UNIT_LEVEL = 0x9107, 4
+# A team member's state changed (u32 role, i8 changes, each a kind and its
+# value), kind 8 his level.
+TEAM_MATE_CHANGES, MATE_LEVEL = 0xD02E, 8
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
@@ -854,6 +858,12 @@ class WorldState:
                 import world_character
                 self.level_push()
                 self.send(UNIT_VALUE, bytes.fromhex(world_character.OWN_ID) + struct.pack("<I", level), UNIT_LEVEL)
+                with self.lock:
+                    teamed = bool(self.team)
+                if teamed:
+                    # The team's list holds the own row too: without this its
+                    # level stays the one the team was formed at.
+                    self.send(TEAM_MATE_CHANGES, struct.pack("<IbBh", self.role, 1, MATE_LEVEL, level))
         elif op == "give":
             with self.lock:
                 self.given.add(action["key"])
