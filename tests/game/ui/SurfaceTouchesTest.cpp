@@ -20,23 +20,14 @@
 
 namespace {
 
-std::string surfaceTouchesControl(const std::string& tag, const std::string& name, int y) {
-    return "<" + widgettest::kTag + tag + " name=\"" + name + "\" x=\"0\" y=\"" + std::to_string(y) +
-           "\" width=\"20\" height=\"10\" visible=\"true\" enable=\"true\"/>";
-}
-
 class SurfaceTouchesTest : public uitest::UIFixture {
 protected:
     void SetUp() override {
         uitest::UIFixture::SetUp();
         roots = std::make_unique<qvtest::QVTestRoots>();
         decoder = ui::UEEditDecode::shared();
-        const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + widgettest::kTag +
-                                "UERoot name=\"root\" width=\"40\" height=\"30\" uiAnchor=\"CENTER\" visible=\"true\" "
-                                "enable=\"true\" enable_childs=\"true\"><childs>" +
-                                surfaceTouchesControl("UECanvas", "totalcontainers", 0) +
-                                surfaceTouchesControl("UEButton", "ok", 10) + "</childs></" + widgettest::kTag +
-                                "UERoot>\n";
+        const std::string xml = widgettest::rootLayout(widgettest::control("UECanvas", "totalcontainers", 0) +
+                                                       widgettest::control("UEButton", "ok", 10));
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots->res("ui_edit/touches.gui.xml"), xml));
     }
     void TearDown() override {

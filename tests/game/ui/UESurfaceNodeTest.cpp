@@ -34,12 +34,7 @@
 
 namespace {
 
-using widgettest::kTag;
-
-std::string control(const std::string& tag, const std::string& name, int y) {
-    return "<" + kTag + tag + " name=\"" + name + "\" x=\"0\" y=\"" + std::to_string(y) +
-           "\" width=\"20\" height=\"10\" visible=\"true\" enable=\"true\"/>";
-}
+using widgettest::control;
 
 class UESurfaceNodeTest : public uitest::UIFixture {
 protected:
@@ -56,10 +51,7 @@ protected:
                                      {"UEScrollPan", "pan"},     {"UEFileNode", "file"}};
         int y = 0;
         for (auto& c : controls) childs += control(c[0], c[1], y += 10);
-        const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + kTag +
-                                "UERoot name=\"root\" width=\"40\" height=\"30\" uiAnchor=\"CENTER\" visible=\"true\" "
-                                "enable=\"true\" enable_childs=\"true\"><childs>" +
-                                childs + "</childs></" + kTag + "UERoot>\n";
+        const std::string xml = widgettest::rootLayout(childs);
         ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(roots->res("ui_edit/all.gui.xml"), xml));
     }
     void TearDown() override {
