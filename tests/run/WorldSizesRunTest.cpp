@@ -18,6 +18,7 @@
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/character/RoleAttribute.h"
 #include "game/features/chat/ChatRoomUI.h"
+#include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -26,6 +27,7 @@
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
 #include "game/features/chat/TouchChat.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/ImageButton.h"
 #include "game/features/skills/SkillDetail.h"
@@ -37,6 +39,8 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/Post.h"
+#include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/SoulButton.h"
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
@@ -176,6 +180,52 @@ TEST(WorldSizesRunTest, TheAnnouncementBarLeavesTheStripsIconsClear) {
             EXPECT_FALSE(overlap(barBox, viewBoxOf(icon))) << name << " lies under the announcement bar";
         }
         EXPECT_GT(checked, 0) << "no icon of the strip is shown";
+    }
+}
+
+// On the world boss's map the damage ranking stands inside the window and
+// off every button of the HUD: the pad's slots and its main button, the soul
+// button, the top buttons and the strip's icons.
+TEST(WorldSizesRunTest, TheWorldBossRankingLeavesTheHudsButtonsClear) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --dungeons");
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(runtest::push(*play, "world_dungeons.py", "boss"));
+        ASSERT_TRUE(play->runUntil([] { return runtest::onMap(14) && quorvel::WorldBossInfoUI::getInstance() != nullptr; }, 1200))
+            << "the world boss's map and its panel";
+        ASSERT_TRUE(runtest::push(*play, "world_dungeons.py", "ranking"));
+        ASSERT_TRUE(play->runUntil([] { return quorvel::WorldBossInfoUI::getInstance()->getRecords().size() == 3; }, 600))
+            << "the ranking";
+        play->frames(10);
+        ASSERT_TRUE(play->screenshot("sizes-world-boss-" + sizeName(w, h) + ".png"));
+        qv::UIScrollView* list = quorvel::WorldBossInfoUI::getInstance()->getListView();
+        ASSERT_NE(list, nullptr);
+        const ViewBox panel = viewBoxOf(list);
+        EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= w && panel.bottom <= h) << "the ranking leaves the window";
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        ASSERT_NE(hud, nullptr);
+        std::vector<std::pair<std::string, sg2d::SGNode*>> buttons;
+        quorvel::RightPad* pad = hud->getRightPad();
+        ASSERT_NE(pad, nullptr);
+        for (int i = 0; i < quorvel::RightPad::kSlotCount; ++i) buttons.emplace_back("slot " + std::to_string(i), pad->getSlotButton(i));
+        buttons.emplace_back("the pad's main button", pad->getChildByTag(quorvel::RightPad::kMainTag));
+        buttons.emplace_back("the soul button", hud->getSoulButton());
+        for (int i = 0; i < quorvel::MainUI::kButtonCount; ++i) {
+            buttons.emplace_back("top button " + std::to_string(i), hud->getFunctionButton(i));
+        }
+        if (quorvel::MailRepair* strip = quorvel::MailRepair::getInstance()) {
+            for (const char* name : {"youjian", "jiantou", "chengshu", "zbtx", "smsd", "paoshang", "naijiu"}) {
+                buttons.emplace_back(name, strip->find(name));
+            }
+        }
+        int checked = 0;
+        for (const auto& [name, node] : buttons) {
+            if (node == nullptr || !node->isVisible()) continue;
+            ++checked;
+            EXPECT_FALSE(overlap(panel, viewBoxOf(node))) << "the ranking lies over " << name;
+        }
+        EXPECT_GT(checked, 6) << "few of the HUD's buttons are shown";
     }
 }
 
