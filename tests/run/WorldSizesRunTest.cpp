@@ -18,6 +18,11 @@
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/character/RoleAttribute.h"
 #include "game/features/chat/ChatRoomUI.h"
+#include "game/features/dungeons/ChallengeMissionNode.h"
+#include "game/features/dungeons/ChallengeShow.h"
+#include "game/features/dungeons/UndercityUI.h"
+#include "game/ui/UIBaseList.h"
+#include "game/features/dungeons/UndercityItem.h"
 #include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
@@ -226,6 +231,57 @@ TEST(WorldSizesRunTest, TheWorldBossRankingLeavesTheHudsButtonsClear) {
             EXPECT_FALSE(overlap(panel, viewBoxOf(node))) << "the ranking lies over " << name;
         }
         EXPECT_GT(checked, 6) << "few of the HUD's buttons are shown";
+    }
+}
+
+// In a dungeon the task panel's challenge tab lists the goals: each row's
+// name and description drawn whole, at any window size.
+TEST(WorldSizesRunTest, TheChallengeGoalsReadWholeAtEverySize) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --dungeons");
+        ASSERT_NE(play, nullptr);
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        ASSERT_NE(button, nullptr);
+        play->tapAt(PlaySession::viewPointOf(button));
+        ASSERT_TRUE(play->runUntil([] {
+            quorvel::UndercityUI* d = runtest::dungeonWindow();
+            return d != nullptr && d->getList() != nullptr && d->getList()->getItemCount() > 0;
+        }, 600)) << "the dungeon window";
+        play->frames(10);
+        // Moss Cave, the first row: the one the hero may enter.
+        play->tapAt(PlaySession::viewPointOf(dynamic_cast<quorvel::UndercityItem*>(runtest::dungeonWindow()->getList()->getItemAt(0))));
+        play->frames(10);
+        ASSERT_TRUE(play->tap("button1", runtest::dungeonWindow()));
+        ASSERT_TRUE(play->runUntil([] {
+            quorvel::ChallengeShow* panel = quorvel::ChallengeShow::getInstance();
+            return panel != nullptr && panel->isRunning() && panel->isVisible() && panel->getRowCount() == 3;
+        }, 1800)) << "the challenge panel";
+        if (quorvel::MenuManage* stack = quorvel::GameScene::currentWindows()) stack->closeMenu();
+        play->frames(30);
+        ASSERT_TRUE(play->screenshot("sizes-challenge-" + sizeName(w, h) + ".png"));
+        std::vector<sg2d::SGNode*> rows;
+        std::function<void(sg2d::SGNode*)> find = [&](sg2d::SGNode* n) {
+            if (dynamic_cast<quorvel::ChallengeMissionNode*>(n) != nullptr) rows.push_back(n);
+            sg2d::SGArray* children = n->getChildren();
+            for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+                find(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+            }
+        };
+        find(quorvel::ChallengeShow::getInstance());
+        ASSERT_EQ(rows.size(), 3u);
+        const Picture frame = play->readFrame();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            // The row's left third holds the start of its name and of its
+            // description: bright letters on the panel's dark row.
+            const ViewBox box = viewBoxOf(rows[r]);
+            ASSERT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= w && box.bottom <= h) << "row " << r;
+            int letters = 0;
+            for (int y = int(box.top); y < int(box.bottom); ++y) {
+                for (int x = int(box.left); x < int(box.left + (box.right - box.left) / 3); ++x) letters += lumaAt(frame, x, y) > 170;
+            }
+            EXPECT_GT(letters, 60) << "row " << r << "'s start is cut off";
+        }
     }
 }
 
