@@ -21,6 +21,7 @@
 #include "game/features/dungeons/ChallengeMissionNode.h"
 #include "game/features/dungeons/ChallengeShow.h"
 #include "game/features/dungeons/UndercityUI.h"
+#include "game/features/dungeons/UnderCityStarUI.h"
 #include "game/ui/UIBaseList.h"
 #include "game/features/dungeons/UndercityItem.h"
 #include "game/features/dungeons/WorldBossInfoUI.h"
@@ -282,6 +283,26 @@ TEST(WorldSizesRunTest, TheChallengeGoalsReadWholeAtEverySize) {
             }
             EXPECT_GT(letters, 60) << "row " << r << "'s start is cut off";
         }
+    }
+}
+
+// A dungeon run's star board stands in the middle of the window, however
+// the window's size places the design area in it.
+TEST(WorldSizesRunTest, TheStarBoardStandsInTheWindowsMiddle) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --dungeons");
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(runtest::push(*play, "world_dungeons.py", "stars"));
+        ASSERT_TRUE(play->runUntil([] {
+            auto* stars = dynamic_cast<quorvel::UnderCityStarUI*>(runtest::hudWindow());
+            return stars != nullptr && stars->getBoard() != nullptr && stars->getNextStar() == 2;
+        }, 300)) << "the star board, flown in, its two stars shown";
+        play->frames(10);
+        ASSERT_TRUE(play->screenshot("sizes-stars-" + sizeName(w, h) + ".png"));
+        const ViewBox board = viewBoxOf(dynamic_cast<quorvel::UnderCityStarUI*>(runtest::hudWindow())->getBoard());
+        EXPECT_NEAR((board.left + board.right) / 2, w / 2.0f, 2.0f) << "the board's middle";
+        EXPECT_TRUE(board.top >= 0 && board.bottom <= h) << "the board leaves the window";
     }
 }
 
