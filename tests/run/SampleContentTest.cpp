@@ -36,6 +36,7 @@
 #include "engine/quorvelsoft/cellres/CellResource.h"
 #include "engine/quorvelsoft/thread/TaskManager.h"
 #include "game/world/A_Star.h"
+#include "game/world/User.h"
 #include "game/world/guide/GuideScript.h"
 #include "game/world/single/SingleData.h"
 #include "game/ui/UEEditDecode.h"
@@ -235,6 +236,24 @@ TEST_F(SampleContentTest, TheProfessionNamesAreThoseOnTheProfessionRowsPictures)
     } cases[] = {{2, "Guardian"}, {5, "Reaver"}, {13, "Sniper"}, {22, "Sage"}, {35, "Shaman"}};
     for (const auto& c : cases) EXPECT_EQ(quorvel::TextTable::getString(3, c.code), c.name) << c.code;
     EXPECT_EQ(quorvel::TextTable::getString(6, 343), "You enter the wedding hall.");
+}
+
+// While the automatic fight runs a line stands over the hero: one for the
+// fight, one on an auto-run's way, one while gathering; each is a text of
+// the table, never its lookup's fallback.
+TEST_F(SampleContentTest, TheLineOverTheHeroWhileTheFightRunsSaysSo) {
+    quorvel::User* user = quorvel::User::create();
+    ASSERT_NE(user, nullptr);
+    user->retain();
+    for (int kind : {0, 1, 2}) {
+        user->showStatusLabel(1, kind);
+        auto* label = dynamic_cast<sg2d::SGLabelTTF*>(user->getChildByTag(quorvel::User::kStatusLabelTag));
+        ASSERT_NE(label, nullptr) << "kind " << kind;
+        const std::string text = label->getString();
+        EXPECT_TRUE(!text.empty() && text.rfind("not found string", 0) != 0) << "kind " << kind << " shows " << text;
+        user->showStatusLabel(0, 0);
+    }
+    user->release();
 }
 
 TEST_F(SampleContentTest, TheAccountScreensLayoutsTextsAndMarksAreThere) {

@@ -18,6 +18,13 @@
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/character/RoleAttribute.h"
 #include "game/features/chat/ChatRoomUI.h"
+#include "game/features/dungeons/ChallengeMissionNode.h"
+#include "game/features/dungeons/ChallengeShow.h"
+#include "game/features/dungeons/UndercityUI.h"
+#include "game/features/dungeons/UnderCityStarUI.h"
+#include "game/ui/UIBaseList.h"
+#include "game/features/dungeons/UndercityItem.h"
+#include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -26,6 +33,7 @@
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
 #include "game/features/chat/TouchChat.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/ImageButton.h"
 #include "game/features/skills/SkillDetail.h"
@@ -37,6 +45,8 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/Post.h"
+#include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/SoulButton.h"
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
@@ -176,6 +186,123 @@ TEST(WorldSizesRunTest, TheAnnouncementBarLeavesTheStripsIconsClear) {
             EXPECT_FALSE(overlap(barBox, viewBoxOf(icon))) << name << " lies under the announcement bar";
         }
         EXPECT_GT(checked, 0) << "no icon of the strip is shown";
+    }
+}
+
+// On the world boss's map the damage ranking stands inside the window and
+// off every button of the HUD: the pad's slots and its main button, the soul
+// button, the top buttons and the strip's icons.
+TEST(WorldSizesRunTest, TheWorldBossRankingLeavesTheHudsButtonsClear) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --dungeons");
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(runtest::push(*play, "world_dungeons.py", "boss"));
+        ASSERT_TRUE(play->runUntil([] { return runtest::onMap(14) && quorvel::WorldBossInfoUI::getInstance() != nullptr; }, 1200))
+            << "the world boss's map and its panel";
+        ASSERT_TRUE(runtest::push(*play, "world_dungeons.py", "ranking"));
+        ASSERT_TRUE(play->runUntil([] { return quorvel::WorldBossInfoUI::getInstance()->getRecords().size() == 3; }, 600))
+            << "the ranking";
+        play->frames(10);
+        ASSERT_TRUE(play->screenshot("sizes-world-boss-" + sizeName(w, h) + ".png"));
+        qv::UIScrollView* list = quorvel::WorldBossInfoUI::getInstance()->getListView();
+        ASSERT_NE(list, nullptr);
+        const ViewBox panel = viewBoxOf(list);
+        EXPECT_TRUE(panel.left >= 0 && panel.top >= 0 && panel.right <= w && panel.bottom <= h) << "the ranking leaves the window";
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        ASSERT_NE(hud, nullptr);
+        std::vector<std::pair<std::string, sg2d::SGNode*>> buttons;
+        quorvel::RightPad* pad = hud->getRightPad();
+        ASSERT_NE(pad, nullptr);
+        for (int i = 0; i < quorvel::RightPad::kSlotCount; ++i) buttons.emplace_back("slot " + std::to_string(i), pad->getSlotButton(i));
+        buttons.emplace_back("the pad's main button", pad->getChildByTag(quorvel::RightPad::kMainTag));
+        buttons.emplace_back("the soul button", hud->getSoulButton());
+        for (int i = 0; i < quorvel::MainUI::kButtonCount; ++i) {
+            buttons.emplace_back("top button " + std::to_string(i), hud->getFunctionButton(i));
+        }
+        if (quorvel::MailRepair* strip = quorvel::MailRepair::getInstance()) {
+            for (const char* name : {"youjian", "jiantou", "chengshu", "zbtx", "smsd", "paoshang", "naijiu"}) {
+                buttons.emplace_back(name, strip->find(name));
+            }
+        }
+        int checked = 0;
+        for (const auto& [name, node] : buttons) {
+            if (node == nullptr || !node->isVisible()) continue;
+            ++checked;
+            EXPECT_FALSE(overlap(panel, viewBoxOf(node))) << "the ranking lies over " << name;
+        }
+        EXPECT_GT(checked, 6) << "few of the HUD's buttons are shown";
+    }
+}
+
+// In a dungeon the task panel's challenge tab lists the goals: each row's
+// name and description drawn whole, at any window size.
+TEST(WorldSizesRunTest, TheChallengeGoalsReadWholeAtEverySize) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --dungeons");
+        ASSERT_NE(play, nullptr);
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        ASSERT_NE(button, nullptr);
+        play->tapAt(PlaySession::viewPointOf(button));
+        ASSERT_TRUE(play->runUntil([] {
+            quorvel::UndercityUI* d = runtest::dungeonWindow();
+            return d != nullptr && d->getList() != nullptr && d->getList()->getItemCount() > 0;
+        }, 600)) << "the dungeon window";
+        play->frames(10);
+        // Moss Cave, the first row: the one the hero may enter.
+        play->tapAt(PlaySession::viewPointOf(dynamic_cast<quorvel::UndercityItem*>(runtest::dungeonWindow()->getList()->getItemAt(0))));
+        play->frames(10);
+        ASSERT_TRUE(play->tap("button1", runtest::dungeonWindow()));
+        ASSERT_TRUE(play->runUntil([] {
+            quorvel::ChallengeShow* panel = quorvel::ChallengeShow::getInstance();
+            return panel != nullptr && panel->isRunning() && panel->isVisible() && panel->getRowCount() == 3;
+        }, 1800)) << "the challenge panel";
+        if (quorvel::MenuManage* stack = quorvel::GameScene::currentWindows()) stack->closeMenu();
+        play->frames(30);
+        ASSERT_TRUE(play->screenshot("sizes-challenge-" + sizeName(w, h) + ".png"));
+        std::vector<sg2d::SGNode*> rows;
+        std::function<void(sg2d::SGNode*)> find = [&](sg2d::SGNode* n) {
+            if (dynamic_cast<quorvel::ChallengeMissionNode*>(n) != nullptr) rows.push_back(n);
+            sg2d::SGArray* children = n->getChildren();
+            for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+                find(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+            }
+        };
+        find(quorvel::ChallengeShow::getInstance());
+        ASSERT_EQ(rows.size(), 3u);
+        const Picture frame = play->readFrame();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            // The row's left third holds the start of its name and of its
+            // description: bright letters on the panel's dark row.
+            const ViewBox box = viewBoxOf(rows[r]);
+            ASSERT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= w && box.bottom <= h) << "row " << r;
+            int letters = 0;
+            for (int y = int(box.top); y < int(box.bottom); ++y) {
+                for (int x = int(box.left); x < int(box.left + (box.right - box.left) / 3); ++x) letters += lumaAt(frame, x, y) > 170;
+            }
+            EXPECT_GT(letters, 60) << "row " << r << "'s start is cut off";
+        }
+    }
+}
+
+// A dungeon run's star board stands in the middle of the window, however
+// the window's size places the design area in it.
+TEST(WorldSizesRunTest, TheStarBoardStandsInTheWindowsMiddle) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --dungeons");
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(runtest::push(*play, "world_dungeons.py", "stars"));
+        ASSERT_TRUE(play->runUntil([] {
+            auto* stars = dynamic_cast<quorvel::UnderCityStarUI*>(runtest::hudWindow());
+            return stars != nullptr && stars->getBoard() != nullptr && stars->getNextStar() == 2;
+        }, 300)) << "the star board, flown in, its two stars shown";
+        play->frames(10);
+        ASSERT_TRUE(play->screenshot("sizes-stars-" + sizeName(w, h) + ".png"));
+        const ViewBox board = viewBoxOf(dynamic_cast<quorvel::UnderCityStarUI*>(runtest::hudWindow())->getBoard());
+        EXPECT_NEAR((board.left + board.right) / 2, w / 2.0f, 2.0f) << "the board's middle";
+        EXPECT_TRUE(board.top >= 0 && board.bottom <= h) << "the board leaves the window";
     }
 }
 

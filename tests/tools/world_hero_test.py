@@ -10,7 +10,9 @@ the connection's first attribute page only. A profession change to a path the
 offer gives takes its price once and names the new profession on the map,
 on the attribute page and in the role list after a login again; one to the
 role's own profession, to a path not offered or short of the gold is
-refused with why and takes nothing."""
+refused with why and takes nothing. The automatic fight's potion list and
+each potion's pop-up tell the bag's count of it, its price and whether it
+sells, as the bag's own detail does."""
 
 import os
 import struct
@@ -185,6 +187,57 @@ def saved_settings(client):
     return body
 
 
+def potion_choices(client):
+    """The automatic fight's potion list (0x5913): template -> count."""
+    (_f, body), = of(client.ask(world_autofight.CHOICES, b"\0"), world_autofight.CHOICES + 1)
+    rows, at = {}, 4
+    for _ in range(struct.unpack_from("<I", body)[0]):
+        item, count = struct.unpack_from("<II", body, at)
+        _name, at = string(body, at + 8)
+        rows[item] = count
+        at += 5
+    return rows
+
+
+def potion_detail(client, item):
+    """A potion's pop-up (0x5915): (count, sellable, price)."""
+    (_f, body), = of(client.ask(world_autofight.DETAIL, struct.pack("<I", item)), world_autofight.DETAIL + 1)
+    _name, at = string(body, 6)
+    count, = struct.unpack_from("<H", body, at)
+    sellable, timed = struct.unpack_from("<BxB", body, at + 5)
+    price, = struct.unpack_from("<I", body, at + 8 + (4 if timed == 1 else 0))
+    return count, sellable, price
+
+
+def potion_faults(w, client):
+    """The potion list and each potion's pop-up tell what the session's bag
+    holds of it (count, price, whether it sells), also once a stack
+    changed."""
+    faults = []
+    session = w.server.connections[-1].state
+
+    def held(item):
+        with session.lock:
+            records = [r for r in session.bag if r[1].get("u32") == item]
+            return (sum(r[3]["u16"] for r in records),
+                    1 if records and records[0][12]["u32"] & 0x20 else 0, records[0][14]["u32"] if records else 0)
+
+    for when in ("as the bag came", "after a stack changed"):
+        rows = potion_choices(client)
+        for item in (p[0] for p in world_autofight.POTIONS):
+            count, sellable, price = held(item)
+            if rows.get(item) != count:
+                faults.append("%s the potion list shows %s of %d, the bag holds %d" % (when, rows.get(item), item, count))
+            if potion_detail(client, item) != (count, sellable, price):
+                faults.append("%s the pop-up of %d tells %s, the bag (count, sellable, price) %s" % (
+                    when, item, potion_detail(client, item), (count, sellable, price)))
+        with session.lock:
+            for r in session.bag:
+                if r[1].get("u32") == world_autofight.POTIONS[0][0]:
+                    r[3] = {"u16": r[3]["u16"] - 1}
+    return faults
+
+
 def offer_faults():
     """With the offer on: the connection's first attribute page brings it,
     a later one none."""
@@ -209,6 +262,7 @@ def main():
         faults += detail_faults(client)
         faults += emblem_faults(client)
         faults += change_faults(client)
+        faults += potion_faults(w, client)
         s = world_autofight.sample_settings()
         s.update(switches=(0, 1, 1), text="Away", pickup=(1, 0, 0, 0), entries=[(1, 35, 9002), (0, 70, 9001)])
         save = (struct.pack("<BBB", *s["switches"]) + world_autofight._string(s["text"])

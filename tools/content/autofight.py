@@ -110,6 +110,11 @@ def texts():
             223: "Your potions can be chosen now. Choose a health potion?",
         },
         "warning.txt": {
+            # The line over the hero while the fight runs: fighting, on an
+            # auto-run's way, gathering.
+            61: "Auto fighting",
+            524: "Auto fighting: gathering",
+            525: "Auto fighting: on the way",
             188: "No {0%s} left in the bag.",
             222: "Not enough gold to buy the potion.",
             317: "Auto buy needs a higher VIP level.",

@@ -514,10 +514,13 @@ def join_offer(mc):
 
 
 def boss_panel(mc):
-    """The ranking on the right (the switch off) or the left (on)."""
+    """The ranking on the right (the switch off) or the left (on). Centred
+    as the design screen is, it stays between the strip's timed row above
+    and the pad's highest slot below at 800 x 600 (the slot's top 263 above
+    the window's bottom): five rows show, the list scrolls for more."""
     return mc.hud_root("ui_sjbossi", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
-        mc.scroll("test1", 556, 150, 236, 150, "c0141c28", ShowSlider="false"),
-        mc.scroll("test2", 8, 150, 236, 150, "c0141c28", ShowSlider="false", visible=False)], focus=False)])
+        mc.scroll("test1", 556, 150, 236, 110, "c0141c28", ShowSlider="false"),
+        mc.scroll("test2", 8, 150, 236, 110, "c0141c28", ShowSlider="false", visible=False)], focus=False)])
 
 
 def build_events(mc, pack_source):

@@ -10,16 +10,22 @@ start of the fight and the potions it may choose.
   0x590b                  <- with 0x5909: the two entries' (price, cooldown)
   0x590e start the fight  -> 0x590f, accepted
   0x5910 stop the fight   -> nothing
-  0x5912 potion choices   -> 0x5913: the two potions of POTIONS
+  0x5912 potion choices   -> 0x5913: the two potions of POTIONS, each with
+                             the count the session's bag holds of it
   0x5914 a potion's detail -> 0x5915: an item detail record of that potion
-                             of POTIONS (u32 template id asked)
+                             of POTIONS (u32 template id asked): the bag's
+                             own record of it (its count, price and flags
+                             as the bag's detail shows them), else the
+                             potion with none in the bag
   0x2a02 drink a potion   -> 0x2a03, accepted, for the entry asked (0 or 1)
 
 The replies that need no memory are script replies (replies()); the saved
 settings are the account's (AutoFight, started by the game server for a
 script with an "autofight" entry, keeps them in the connection's world,
 which a login again carries; a script without a world keeps them for the
-connection).
+connection). With a world the potion choices and details are read from the
+session's bag, so the window's list, its pop-up and the bag tell one count;
+a script without a world answers them with the counts of POTIONS.
 """
 
 from world_base import extend, success
@@ -27,6 +33,7 @@ import struct
 import threading
 
 SETTINGS_QUERY, SETTINGS, PRICES, SAVE = 0x5908, 0x5909, 0x590B, 0x590A
+CHOICES, DETAIL = 0x5912, 0x5914
 
 # (item template, name, icon, quality, price, cooldown seconds, count in the bag)
 POTIONS = [
@@ -151,25 +158,79 @@ class AutoFight:
             self.conn.send(self.frame_of(SETTINGS, 0, settings_body(s)))
             self.conn.send(self.frame_of(PRICES, 0, prices_body(s)))
             return True
-        return False
+        state = getattr(self.conn, "state", None)
+        if state is None or msg_type not in (CHOICES, DETAIL):
+            return False
+        if msg_type == CHOICES:
+            state.send_body(CHOICES + 1, choice_rows(state))
+            return True
+        asked = struct.unpack_from("<I", body)[0] if len(body) >= 4 else None
+        potion = next((p for p in POTIONS if p[0] == asked), None)
+        if potion is None:
+            return False
+        state.send_body(DETAIL + 1, held_detail(state, potion))
+        return True
+
+
+USE_TEXT = "Drunk by the automatic fight when its bar falls low."
 
 
 def potion_detail(potion):
     """The detail the potion's pop-up shows, answered to its template id."""
     import world_items  # at the call: the world modules import world first
     item, name, icon, quality, price, _, count = potion
-    fields = world_items.detail(name, 2, quality, icon=icon, level=-1,
-                                text="Drunk by the automatic fight when its bar falls low.")
+    fields = world_items.detail(name, 2, quality, icon=icon, level=-1, text=USE_TEXT)
     fields[0] = {"u32": item}
     fields[3] = {"u16": count}
     return success("0x5915", fields, if_body=struct.pack("<I", item).hex())
 
 
+def _bag_records(state, item):
+    """The session bag's records of that template (the caller holds the
+    state's lock)."""
+    import world_items
+    return [r for r in state.bag if world_items.record_number(r, world_items.AT_TEMPLATE, "u32", state) == item]
+
+
+def bag_count(state, item):
+    """How many of that template the session's bag holds."""
+    import world_items
+    with state.lock:
+        return sum(world_items.record_number(r, world_items.AT_COUNT, "u16", state) for r in _bag_records(state, item))
+
+
+def _rows(counts):
+    rows = [{"u32": len(POTIONS)}]
+    for (item, name, icon, quality, _, _, _), count in zip(POTIONS, counts):
+        rows += [{"u32": item}, {"u32": count}, {"str": name}, {"u8": quality}, {"u32": icon}]
+    return rows
+
+
+def choice_rows(state):
+    """The 0x5913 body: the potions, each with the bag's count of it."""
+    return _rows([bag_count(state, p[0]) for p in POTIONS])
+
+
+def held_detail(state, potion):
+    """The 0x5915 body of a potion: the detail of the bag's record of it,
+    with the potion's line of use; with none in the bag the potion's own
+    detail, its count 0."""
+    import world_items
+    with state.lock:
+        held = _bag_records(state, potion[0])
+        fields = world_items.record_detail(held[0], state) if held else None
+    if fields is None:
+        fields = potion_detail(potion)["body"]
+        fields[3] = {"u16": 0}
+        return fields
+    fields[3] = {"u16": bag_count(state, potion[0])}
+    fields[10] = {"str": USE_TEXT}
+    return fields
+
+
 def replies():
     """The script replies that keep no state."""
-    rows = [{"u32": len(POTIONS)}]
-    for item, name, icon, quality, _, _, count in POTIONS:
-        rows += [{"u32": item}, {"u32": count}, {"str": name}, {"u8": quality}, {"u32": icon}]
+    rows = _rows([p[6] for p in POTIONS])
     return {
         "0x590e": [success("0x590f")],
         "0x5910": [{"do": "silence"}],

@@ -23,9 +23,29 @@ UIStage::UIStage() {
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
     const sg2d::SGSize frame = director->getFrameSize();
     setContentSize(frame);
-    // A frame smaller than the design area must not cut the design off.
+    clipRect = visibleArea();
+}
+
+// The whole window in design units: a viewport centred in a larger frame
+// puts the window's left and bottom edges at negative design coordinates,
+// where the HUD's edge panels stand. A frame smaller than the design area
+// must not cut the design off either.
+Rectangle2D UIStage::visibleArea() {
+    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGSize frame = director->getFrameSize();
     const sg2d::SGSize design = director->getWinSize();
-    clipRect = Rectangle2D(0, 0, std::max(frame.width, design.width), std::max(frame.height, design.height));
+    const sg2d::SGSize viewport = director->getViewportSize();
+    const sg2d::SGPoint at = director->getViewportOrigin();
+    if (viewport.width <= 0.0f || viewport.height <= 0.0f || design.width <= 0.0f || design.height <= 0.0f) {
+        return Rectangle2D(0, 0, std::max(frame.width, design.width), std::max(frame.height, design.height));
+    }
+    const float sx = viewport.width / design.width;
+    const float sy = viewport.height / design.height;
+    const float left = std::min(0.0f, -at.x / sx);
+    const float bottom = std::min(0.0f, -at.y / sy);
+    const float right = std::max(design.width, (frame.width - at.x) / sx);
+    const float top = std::max(design.height, (frame.height - at.y) / sy);
+    return Rectangle2D(left, bottom, right - left, top - bottom);
 }
 
 UIStage::~UIStage() {

@@ -37,6 +37,8 @@ public:
     ~UIStage() override;
 
     static UIStage* create();
+    // The window's whole area in design units (a new stage's clip).
+    static Rectangle2D visibleArea();
 
     void draw() override;
     void visit() override;

@@ -33,7 +33,9 @@ UnderCityStarUI::UnderCityStarUI(int stars) : starCount(std::clamp(stars, 0, kPl
 UnderCityStarUI::~UnderCityStarUI() = default;
 
 bool UnderCityStarUI::init() {
-    const float width = ui::getVisibleSize().width;
+    // The window's middle: where the director centres a smaller viewport
+    // in the window, the window's left edge lies at a negative design x.
+    const float middle = ui::getVisibleOrigin().x + ui::getVisibleSize().width / 2;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "UnderCityStarUI");
     if (surface == nullptr) return false;
     ui::frameTakesNoTouch(surface);
@@ -53,14 +55,14 @@ bool UnderCityStarUI::init() {
     }
     const float y = board->getPosition().y;
     board->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    board->setPosition(sg2d::SGPoint(width / 2, kStartY));
+    board->setPosition(sg2d::SGPoint(middle, kStartY));
     board->setScale(kStartScale);
     board->setVisible(true);
     board->setOpacityModified(true);
     board->setTag(kBoardTag);
     addChild(board);
     board->runAction(sg2d::SGSequence::create(
-        sg2d::SGMoveTo::create(kFlyIn, sg2d::SGPoint(width / 2, y)), sg2d::SGScaleTo::create(kShrink, 1.0f),
+        sg2d::SGMoveTo::create(kFlyIn, sg2d::SGPoint(middle, y)), sg2d::SGScaleTo::create(kShrink, 1.0f),
         sg2d::SGCallFunc::create(this, callfunc_selector(UnderCityStarUI::showNextStar)), nullptr));
     return true;
 }
