@@ -23498,11 +23498,10 @@ TEST_F(LongSessionRunTest, AJoinWhoseListABoxCoveredScrollsAgainAndReachesItsRow
     endThePlays();
 }
 
-// A list answer builds the activity list anew at its top (a countdown's end
-// asks again, once a period of the world's clock): a join whose drags or
-// row's tap it met scrolls again (the home windows' test stopped at its row
-// with no box over the list when a slow login brought the join to the quiz's
-// 50 s).
+// A list answer builds the activity list's rows anew (a countdown's end asks
+// again, once a period of the world's clock): a join whose row's tap it met
+// scrolls again (a join that met the quiz's 50-second period's end stopped
+// at its row with no box over the list, as the home windows' test once did).
 TEST_F(LongSessionRunTest, AJoinWhoseListIsBuiltAnewScrollsAgainAndReachesItsRow) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -23515,8 +23514,8 @@ TEST_F(LongSessionRunTest, AJoinWhoseListIsBuiltAnewScrollsAgainAndReachesItsRow
         // The answer in before the tap, taken by the frame under its touch.
         const uint32_t lists = PlaySession::received(quorvel::msg::activities::kAvailableListReply);
         quorvel::CHuoDong::refreshCurrentView();
-        const auto until = Clock::now() + std::chrono::seconds(20);
-        while (PlaySession::received(quorvel::msg::activities::kAvailableListReply) == lists && Clock::now() < until) {
+        const auto giveUp = Clock::now() + std::chrono::seconds(20);
+        while (PlaySession::received(quorvel::msg::activities::kAvailableListReply) == lists && Clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_GT(PlaySession::received(quorvel::msg::activities::kAvailableListReply), lists) << "the list's answer";
