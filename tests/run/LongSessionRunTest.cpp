@@ -132,6 +132,7 @@
 #include "game/net/NpcTransferResponse.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
+#include "game/net/ActivityMessages.h"
 #include "game/features/autofight/OnHookFightUI.h"
 #include "game/features/autofight/PickupUI.h"
 #include "game/features/activities/CHuoDongLIST.h"
@@ -2754,9 +2755,16 @@ protected:
             for (const auto& [text, seen] : sum.boxes) n += seen;
             return n + (shownPopUp() != nullptr ? 1 : 0);
         };
+        // So does a list answer that comes under the row's tap (a countdown's
+        // end asks again): the rows built anew, the touch reaches none.
+        auto lists = [] {
+            namespace am = quorvel::msg::activities;
+            return PlaySession::received(am::kAvailableListReply) + PlaySession::received(am::kAllListReply);
+        };
         for (int attempt = 0;; ++attempt) {
             const int boxesBefore = boxes();
-            auto undisturbed = [&] { return boxes() == boxesBefore; };
+            const uint32_t listsBefore = lists();
+            auto undisturbed = [&] { return boxes() == boxesBefore && lists() == listsBefore; };
             if (index > 3) {
                 const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
                 const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
@@ -2775,7 +2783,7 @@ protected:
                 if (undisturbed()) return false;
             }
             if (attempt == 2) return m_stoppedAt = "the activity list, covered at each join", false;
-            ++sum.kinds["a box over the activity list"];
+            ++sum.kinds[boxes() != boxesBefore ? "a box over the activity list" : "the activity list built anew under a join"];
             run(10);
             if (!step("the activity list again", [this, &listed] { return !answerBox() && shownPopUp() == nullptr && listed(); }, 900)) {
                 return false;
@@ -23484,6 +23492,38 @@ TEST_F(LongSessionRunTest, AJoinWhoseListABoxCoveredScrollsAgainAndReachesItsRow
     beforeTheActivitysRowTap = nullptr;
     EXPECT_EQ(taps, 2) << "scrolled again once";
     EXPECT_EQ(sum.kinds["a box over the activity list"], 1);
+    ASSERT_TRUE(until([] { return onMap(kTrialKind); }, 3600)) << "the trial's map";
+    for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
+    EXPECT_TRUE(onMap(0));
+    endThePlays();
+}
+
+// A list answer builds the activity list's rows anew (a countdown's end asks
+// again, once a period of the world's clock): a join whose row's tap it met
+// scrolls again (a join that met the quiz's 50-second period's end stopped
+// at its row with no box over the list, as the home windows' test once did).
+TEST_F(LongSessionRunTest, AJoinWhoseListIsBuiltAnewScrollsAgainAndReachesItsRow) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    int taps = 0;
+    beforeTheActivitysRowTap = [this, &taps] {
+        if (taps++ > 0) return;
+        // The answer in before the tap, taken by the frame under its touch.
+        const uint32_t lists = PlaySession::received(quorvel::msg::activities::kAvailableListReply);
+        quorvel::CHuoDong::refreshCurrentView();
+        const auto giveUp = Clock::now() + std::chrono::seconds(20);
+        while (PlaySession::received(quorvel::msg::activities::kAvailableListReply) == lists && Clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GT(PlaySession::received(quorvel::msg::activities::kAvailableListReply), lists) << "the list's answer";
+    };
+    ASSERT_TRUE(joinFromTheActivityList([](const auto& r) { return r.name == kEvents[1]; }, 3)) << m_stoppedAt;
+    beforeTheActivitysRowTap = nullptr;
+    EXPECT_EQ(taps, 2) << "scrolled again once";
+    EXPECT_EQ(sum.kinds["the activity list built anew under a join"], 1);
     ASSERT_TRUE(until([] { return onMap(kTrialKind); }, 3600)) << "the trial's map";
     for (int action = 0; action < 7 && !onMap(0); ++action) comeHomeFromAStuckMap();
     EXPECT_TRUE(onMap(0));

@@ -288,10 +288,15 @@ TEST_F(PlayThroughRunTest, AChangedLabelColourFailsItsStepWithADifferencePicture
         << PlaySession::noticeText();
     still();
     const std::string step = "02-login-menu";
-    std::filesystem::remove(ScreenBook::failureDir() + "/" + step + ".diff.png");
+    // Its pictures go to a folder of its own: in the shared one they stood
+    // for the chapter's step of the same name after every suite, the title
+    // gone, also when that step had failed otherwise or not at all.
+    const std::string failures = play->roots().tmp().path() + "screens-failed";
     const ScreenCheck check =
-        runtest::compareWithReference(play->readFrame(), step, ScreenBook::defaultReferenceDir(), ScreenBook::failureDir());
+        runtest::compareWithReference(play->readFrame(), step, ScreenBook::defaultReferenceDir(), failures);
     EXPECT_FALSE(check.passed);
+    EXPECT_EQ(check.actualPath.rfind(failures + "/", 0), 0u) << check.actualPath;
+    EXPECT_EQ(check.diffPath.rfind(failures + "/", 0), 0u) << check.diffPath;
     EXPECT_NE(check.why.find(step), std::string::npos) << check.why;
     EXPECT_NE(check.why.find(check.diffPath), std::string::npos) << check.why;
     EXPECT_GT(check.differingShare, runtest::ScreenTolerance::kDifferingShare);
