@@ -1,10 +1,15 @@
 #include "tests/run/CycleSupport.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/actions/SGActionManager.h"
 #include "engine/base/SGArray.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
 #include "engine/base/SGNotificationCenter.h"
+#include "engine/base/SGObjectCount.h"
 #include "engine/base/SGScheduler.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/quorvelsoft/texture/QVTexture2DManager.h"
@@ -18,7 +23,10 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
+#include "game/world/GameWorld.h"
+#include "game/world/HeldOffers.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
@@ -89,6 +97,29 @@ const std::vector<Registry>& registries() {
          }},
     };
     return all;
+}
+
+const std::vector<Registry>& worldRegistries() {
+    static const std::vector<Registry> all = [] {
+        std::vector<Registry> r = registries();
+        r.push_back({"units on the map",
+                     [] { return world() != nullptr && world()->getUnits() != nullptr ? size_t(world()->getUnits()->count()) : 0; }});
+        r.push_back({"role records", [] { return world() != nullptr ? world()->getRoleRecordCount() : 0; }});
+        r.push_back({"chat lines",
+                     [] { return quorvel::ChatData::current() != nullptr ? quorvel::ChatData::current()->size() : 0; }});
+        r.push_back({"held offers", [] { return quorvel::HeldOffers::waiting(); }});
+        r.push_back({"layout resources", [] { return ui::UEEditDecode::shared()->getReferenceCount(); }});
+        r.push_back({"live objects", [] { return sg2d::sgLiveObjectCount(); }});
+        return r;
+    }();
+    return all;
+}
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 Counts countNow(const std::vector<Registry>& of) {

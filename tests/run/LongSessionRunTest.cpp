@@ -437,6 +437,7 @@
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/SimpleMessageBox.h"
+#include "tests/run/CycleSupport.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WindowsByName.h"
 #include "tests/run/WorldRunSupport.h"
@@ -632,8 +633,54 @@ struct AsLeft {
     std::set<std::string> windows;  // the windows up as it ended, by class
 };
 
+// What playing leaves behind, sampled at moments alike (nothing over a
+// town's map, the same login; the map named): the cycle tests' counts, the resident memory
+// and the client's frame time since the last sample, one line a sample,
+// printed and not judged, so that a long run shows what climbs.
+struct GrowthSamples {
+    static constexpr double kEverySeconds = 30;
+    std::vector<std::string> lines;
+    std::string state;  // the login of the first sample
+    Clock::time_point last{};
+    double frameSum = 0, frameMax = 0;
+    int frames = 0;
+
+    void framed(Clock::duration took) {
+        const double ms = std::chrono::duration<double, std::milli>(took).count();
+        frameSum += ms;
+        frameMax = std::max(frameMax, ms);
+        ++frames;
+    }
+    // A sample when its time has come and the moment is like the first's.
+    void sampleIfDue(Clock::time_point start, int actions, const std::string& now, int mapId) {
+        const Clock::time_point t = Clock::now();
+        if (!lines.empty() && t - last < std::chrono::duration<double>(kEverySeconds)) return;
+        if (state.empty()) state = now;
+        if (now != state) return;
+        const Counts counts = countNow(worldRegistries());
+        char head[160];
+        std::snprintf(head, sizeof head, "%4.0f s %4d actions, map %d, %ld KiB, frames %d mean %.2f ms max %.1f ms:",
+                      std::chrono::duration<double>(t - start).count(), actions, mapId, residentKiB(), frames,
+                      frames > 0 ? frameSum / frames : 0.0, frameMax);
+        std::string line = head;
+        for (size_t r = 0; r < counts.size(); ++r) line += (r == 0 ? " " : ", ") + std::to_string(counts[r]);
+        std::fprintf(stderr, "long session growth: %s\n", line.c_str());
+        lines.push_back(line);
+        last = t;
+        frameSum = frameMax = 0;
+        frames = 0;
+    }
+    void print() const {
+        std::printf("  growth at %s, every %.0f s (", state.c_str(), kEverySeconds);
+        for (size_t r = 0; r < worldRegistries().size(); ++r) std::printf("%s%s", r == 0 ? "" : ", ", worldRegistries()[r].name);
+        std::printf("):\n");
+        for (const std::string& line : lines) std::printf("    %s\n", line.c_str());
+    }
+};
+
 class LongSessionRunTest : public PlayThroughRunTest {
 protected:
+    GrowthSamples growth;
     std::mt19937 rng;
     Summary sum;
     std::map<uint16_t, uint32_t> answeredAt;  // invitation type -> its packets when answered
@@ -714,6 +761,7 @@ protected:
             waitBegunAfter = lastAction + awaited;
         }
         play->frames(1);
+        growth.framed(play->lastFrameTook());
         if (waiting && quorvel::TopMessage::getInstance() == top && !top->isWaiting()) {
             if (ranOut(top)) ++sum.waitsRunOut[waitBegunAfter];
             waitBegunAfter.clear();
@@ -21759,6 +21807,10 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
                 stoppedAfter[where] = before;
             }
             readLog();
+            if (inWorld() && clear() && sceneKind() == 0) {
+                growth.sampleIfDue(start, sum.actions, std::string(kAccounts[account].name) + " role " + std::to_string(roleIndex),
+                                   quorvel::g_userData->scene().mapId);
+            }
             // The standard output goes to the log: a line on the error
             // stream each fifty actions shows a long run going.
             if (sum.actions % 50 == 0) {
@@ -21812,6 +21864,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     std::printf("  compared:");
     for (const auto& [place, n] : sum.compared) std::printf(" %s %d;", place.c_str(), n);
     std::printf("\n  contradictions: %zu, repeats: %zu\n", sum.contradictions.size(), sum.repeats.size());
+    growth.print();
     std::fflush(stdout);
     if (HasFailure()) {
         std::string told;
