@@ -11,11 +11,13 @@
 #include "engine/base/SGNotificationCenter.h"
 #include "engine/base/SGObjectCount.h"
 #include "engine/base/SGScheduler.h"
+#include "engine/keypad/SGKeypadDispatcher.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/quorvelsoft/texture/QVTexture2DManager.h"
 #include "engine/text_input/SGIMEDispatcher.h"
 #include "engine/textures/SGTextureCache.h"
 #include "engine/touch/SGTouchDispatcher.h"
+#include "game/core/LegionNotifyCenter.h"
 #include "game/core/MyResourceManager.h"
 #include "game/features/chat/ChatData.h"
 #include "game/net/SendHandler.h"
@@ -77,7 +79,9 @@ const std::vector<Registry>& registries() {
              return size_t(d->getTargetedHandlers()->count() + d->getStandardHandlers()->count());
          }},
         {"keyboard delegates", [] { return sg2d::SGIMEDispatcher::sharedDispatcher()->delegateCount(); }},
+        {"keypad delegates", [] { return size_t(director()->getKeypadDispatcher()->getDelegateCount()); }},
         {"reply listeners", [] { return quorvel::SendHandler::listenerCount(); }},
+        {"legion handlers", [] { return quorvel::LegionNotifyCenter::getInstance()->handlerCount(); }},
         {"chat listeners",
          [] { return quorvel::ChatData::current() != nullptr ? quorvel::ChatData::current()->chatListenerCount() : 0; }},
         {"pop-ups",

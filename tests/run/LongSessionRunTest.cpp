@@ -634,13 +634,13 @@ struct AsLeft {
 };
 
 // What playing leaves behind, sampled at moments alike (nothing over a
-// town's map, the same login; the map named): the cycle tests' counts, the resident memory
-// and the client's frame time since the last sample, one line a sample,
-// printed and not judged, so that a long run shows what climbs.
+// town's map; the login and the map named, as another login or map holds
+// other counts): the cycle tests' counts, the resident memory and the
+// client's frame time since the last sample, one line a sample, printed
+// and not judged, so that a long run shows what climbs.
 struct GrowthSamples {
     static constexpr double kEverySeconds = 30;
     std::vector<std::string> lines;
-    std::string state;  // the login of the first sample
     Clock::time_point last{};
     double frameSum = 0, frameMax = 0;
     int frames = 0;
@@ -651,16 +651,13 @@ struct GrowthSamples {
         frameMax = std::max(frameMax, ms);
         ++frames;
     }
-    // A sample when its time has come and the moment is like the first's.
-    void sampleIfDue(Clock::time_point start, int actions, const std::string& now, int mapId) {
+    void sampleIfDue(Clock::time_point start, int actions, const std::string& login, int mapId) {
         const Clock::time_point t = Clock::now();
         if (!lines.empty() && t - last < std::chrono::duration<double>(kEverySeconds)) return;
-        if (state.empty()) state = now;
-        if (now != state) return;
         const Counts counts = countNow(worldRegistries());
-        char head[160];
-        std::snprintf(head, sizeof head, "%4.0f s %4d actions, map %d, %ld KiB, frames %d mean %.2f ms max %.1f ms:",
-                      std::chrono::duration<double>(t - start).count(), actions, mapId, residentKiB(), frames,
+        char head[200];
+        std::snprintf(head, sizeof head, "%4.0f s %4d actions, %s, map %d, %ld KiB, frames %d mean %.2f ms max %.1f ms:",
+                      std::chrono::duration<double>(t - start).count(), actions, login.c_str(), mapId, residentKiB(), frames,
                       frames > 0 ? frameSum / frames : 0.0, frameMax);
         std::string line = head;
         for (size_t r = 0; r < counts.size(); ++r) line += (r == 0 ? " " : ", ") + std::to_string(counts[r]);
@@ -671,7 +668,7 @@ struct GrowthSamples {
         frames = 0;
     }
     void print() const {
-        std::printf("  growth at %s, every %.0f s (", state.c_str(), kEverySeconds);
+        std::printf("  growth every %.0f s (", kEverySeconds);
         for (size_t r = 0; r < worldRegistries().size(); ++r) std::printf("%s%s", r == 0 ? "" : ", ", worldRegistries()[r].name);
         std::printf("):\n");
         for (const std::string& line : lines) std::printf("    %s\n", line.c_str());
