@@ -634,7 +634,7 @@ struct AsLeft {
 };
 
 // What playing leaves behind, sampled at moments alike (nothing over a
-// town's map; the login and the map named, as another login or map holds
+// town's map, no guide; the login and the map named, as another login or map holds
 // other counts): the cycle tests' counts, the resident memory and the
 // client's frame time since the last sample, one line a sample, printed,
 // so that a long run shows what climbs. Only the registries of listeners
@@ -21824,7 +21824,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
                 stoppedAfter[where] = before;
             }
             readLog();
-            if (inWorld() && clear() && sceneKind() == 0 &&
+            if (inWorld() && clear() && sceneKind() == 0 && quorvel::NewPlayerHelper::getInstance() == nullptr &&
                 growth.sampleIfDue(start, sum.actions, std::string(kAccounts[account].name) + " role " + std::to_string(roleIndex),
                                    quorvel::g_userData->scene().mapId, sinceTheLastSample)) {
                 sinceTheLastSample.clear();
