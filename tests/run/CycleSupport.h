@@ -29,8 +29,8 @@ size_t nodesUnder(sg2d::SGNode* n);
 
 // The client's registries: the scheduler's timers and updates, the running
 // actions, the observers, touch handlers, keyboard and keypad delegates, the
-// reply, chat and legion listeners, the pop-ups, the running scene's nodes, the texture
-// caches and the autoreleased objects.
+// reply, legion and chat listeners, the pop-ups, the running scene's nodes,
+// the texture caches and the autoreleased objects.
 const std::vector<Registry>& registries();
 
 using Counts = std::vector<size_t>;

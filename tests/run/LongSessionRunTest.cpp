@@ -634,13 +634,13 @@ struct AsLeft {
 };
 
 // What playing leaves behind, sampled at moments alike (nothing over a
-// town's map, no guide; the login and the map named, as another login or map holds
-// other counts): the cycle tests' counts, the resident memory and the
-// client's frame time since the last sample, one line a sample, printed,
-// so that a long run shows what climbs. Only the registries of listeners
-// and handlers are judged: with nothing open they hold the HUD's alone,
-// the same at every sample of one login, and one more is a listener a
-// play left behind.
+// town's map, no guide; the login and the map named, as another login or
+// map holds other counts): the cycle tests' counts, the resident memory and
+// the client's frame time since the last sample, one line a sample,
+// printed, so that a long run shows what climbs. Only the registries of
+// listeners and handlers are judged: with nothing open they hold the HUD's
+// alone, the same at every sample of one login, and one more is a listener
+// a play left behind.
 struct GrowthSamples {
     static constexpr double kEverySeconds = 30;
     static constexpr const char* kJudged[] = {"touch handlers",  "keyboard delegates", "keypad delegates", "reply listeners",
@@ -668,6 +668,7 @@ struct GrowthSamples {
         for (size_t r = 0; r < counts.size(); ++r) {
             const std::string name = worldRegistries()[r].name;
             if (counts[r] <= first[r] || std::find(std::begin(kJudged), std::end(kJudged), name) == std::end(kJudged)) continue;
+            if (grown.size() >= 20) break;
             grown.push_back(name + " of " + login + ": " + std::to_string(first[r]) + " at its first sample, " +
                             std::to_string(counts[r]) + " after action " + std::to_string(actions) + " (since the last sample: " +
                             since + ")");
