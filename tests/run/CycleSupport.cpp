@@ -1,16 +1,23 @@
 #include "tests/run/CycleSupport.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/actions/SGActionManager.h"
 #include "engine/base/SGArray.h"
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDirector.h"
 #include "engine/base/SGNotificationCenter.h"
+#include "engine/base/SGObjectCount.h"
 #include "engine/base/SGScheduler.h"
+#include "engine/keypad/SGKeypadDispatcher.h"
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/quorvelsoft/texture/QVTexture2DManager.h"
 #include "engine/text_input/SGIMEDispatcher.h"
 #include "engine/textures/SGTextureCache.h"
 #include "engine/touch/SGTouchDispatcher.h"
+#include "game/core/LegionNotifyCenter.h"
 #include "game/core/MyResourceManager.h"
 #include "game/features/chat/ChatData.h"
 #include "game/net/SendHandler.h"
@@ -18,7 +25,10 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
+#include "game/world/GameWorld.h"
+#include "game/world/HeldOffers.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
 
@@ -69,7 +79,9 @@ const std::vector<Registry>& registries() {
              return size_t(d->getTargetedHandlers()->count() + d->getStandardHandlers()->count());
          }},
         {"keyboard delegates", [] { return sg2d::SGIMEDispatcher::sharedDispatcher()->delegateCount(); }},
+        {"keypad delegates", [] { return size_t(director()->getKeypadDispatcher()->getDelegateCount()); }},
         {"reply listeners", [] { return quorvel::SendHandler::listenerCount(); }},
+        {"legion handlers", [] { return quorvel::LegionNotifyCenter::getInstance()->handlerCount(); }},
         {"chat listeners",
          [] { return quorvel::ChatData::current() != nullptr ? quorvel::ChatData::current()->chatListenerCount() : 0; }},
         {"pop-ups",
@@ -89,6 +101,29 @@ const std::vector<Registry>& registries() {
          }},
     };
     return all;
+}
+
+const std::vector<Registry>& worldRegistries() {
+    static const std::vector<Registry> all = [] {
+        std::vector<Registry> r = registries();
+        r.push_back({"units on the map",
+                     [] { return world() != nullptr && world()->getUnits() != nullptr ? size_t(world()->getUnits()->count()) : 0; }});
+        r.push_back({"role records", [] { return world() != nullptr ? world()->getRoleRecordCount() : 0; }});
+        r.push_back({"chat lines",
+                     [] { return quorvel::ChatData::current() != nullptr ? quorvel::ChatData::current()->size() : 0; }});
+        r.push_back({"held offers", [] { return quorvel::HeldOffers::waiting(); }});
+        r.push_back({"layout resources", [] { return ui::UEEditDecode::shared()->getReferenceCount(); }});
+        r.push_back({"live objects", [] { return sg2d::sgLiveObjectCount(); }});
+        return r;
+    }();
+    return all;
+}
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 Counts countNow(const std::vector<Registry>& of) {

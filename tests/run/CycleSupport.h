@@ -28,12 +28,21 @@ struct Registry {
 size_t nodesUnder(sg2d::SGNode* n);
 
 // The client's registries: the scheduler's timers and updates, the running
-// actions, the observers, touch handlers and keyboard delegates, the reply
-// and chat listeners, the pop-ups, the running scene's nodes, the texture
-// caches and the autoreleased objects.
+// actions, the observers, touch handlers, keyboard and keypad delegates, the
+// reply, legion and chat listeners, the pop-ups, the running scene's nodes,
+// the texture caches and the autoreleased objects.
 const std::vector<Registry>& registries();
 
 using Counts = std::vector<size_t>;
+
+// registries() and, beside them, what a map and a login bring: the map's
+// units, the world's role records, the chat lines, the held offers, the
+// layout resources and the engine's live objects.
+const std::vector<Registry>& worldRegistries();
+
+// The process's resident memory in KiB (printed beside the counts, never
+// judged: the allocator's arenas move it in steps).
+long residentKiB();
 
 // One count per registry of `of`, in its order.
 Counts countNow(const std::vector<Registry>& of = registries());

@@ -438,6 +438,7 @@
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/SimpleMessageBox.h"
+#include "tests/run/CycleSupport.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WindowsByName.h"
 #include "tests/run/WorldRunSupport.h"
@@ -633,8 +634,70 @@ struct AsLeft {
     std::set<std::string> windows;  // the windows up as it ended, by class
 };
 
+// What playing leaves behind, sampled at moments alike (nothing over a
+// town's map, no guide; the login and the map named, as another login or
+// map holds other counts): the cycle tests' counts, the resident memory and
+// the client's frame time since the last sample, one line a sample,
+// printed, so that a long run shows what climbs. Only the registries of
+// listeners and handlers are judged: with nothing open they hold the HUD's
+// alone, the same at every sample of one login, and one more is a listener
+// a play left behind.
+struct GrowthSamples {
+    static constexpr double kEverySeconds = 30;
+    static constexpr const char* kJudged[] = {"touch handlers",  "keyboard delegates", "keypad delegates", "reply listeners",
+                                              "legion handlers", "chat listeners",     "pop-ups"};
+    std::vector<std::string> lines;
+    std::map<std::string, Counts> firstOf;  // login -> its first sample
+    std::vector<std::string> grown;         // a judged registry above its login's first sample
+    Clock::time_point last{};
+    double frameSum = 0, frameMax = 0;
+    int frames = 0;
+
+    void framed(Clock::duration took) {
+        const double ms = std::chrono::duration<double, std::milli>(took).count();
+        frameSum += ms;
+        frameMax = std::max(frameMax, ms);
+        ++frames;
+    }
+    // `since`: the actions since the last sample, told with a growth; true
+    // when it sampled.
+    bool sampleIfDue(Clock::time_point start, int actions, const std::string& login, int mapId, const std::string& since) {
+        const Clock::time_point t = Clock::now();
+        if (!lines.empty() && t - last < std::chrono::duration<double>(kEverySeconds)) return false;
+        const Counts counts = countNow(worldRegistries());
+        const Counts& first = firstOf.emplace(login, counts).first->second;
+        for (size_t r = 0; r < counts.size(); ++r) {
+            const std::string name = worldRegistries()[r].name;
+            if (counts[r] <= first[r] || std::find(std::begin(kJudged), std::end(kJudged), name) == std::end(kJudged)) continue;
+            if (grown.size() >= 20) break;
+            grown.push_back(name + " of " + login + ": " + std::to_string(first[r]) + " at its first sample, " +
+                            std::to_string(counts[r]) + " after action " + std::to_string(actions) + " (since the last sample: " +
+                            since + ")");
+        }
+        char head[200];
+        std::snprintf(head, sizeof head, "%4.0f s %4d actions, %s, map %d, %ld KiB, frames %d mean %.2f ms max %.1f ms:",
+                      std::chrono::duration<double>(t - start).count(), actions, login.c_str(), mapId, residentKiB(), frames,
+                      frames > 0 ? frameSum / frames : 0.0, frameMax);
+        std::string line = head;
+        for (size_t r = 0; r < counts.size(); ++r) line += (r == 0 ? " " : ", ") + std::to_string(counts[r]);
+        std::fprintf(stderr, "long session growth: %s\n", line.c_str());
+        lines.push_back(line);
+        last = t;
+        frameSum = frameMax = 0;
+        frames = 0;
+        return true;
+    }
+    void print() const {
+        std::printf("  growth every %.0f s (", kEverySeconds);
+        for (size_t r = 0; r < worldRegistries().size(); ++r) std::printf("%s%s", r == 0 ? "" : ", ", worldRegistries()[r].name);
+        std::printf("):\n");
+        for (const std::string& line : lines) std::printf("    %s\n", line.c_str());
+    }
+};
+
 class LongSessionRunTest : public PlayThroughRunTest {
 protected:
+    GrowthSamples growth;
     std::mt19937 rng;
     Summary sum;
     std::map<uint16_t, uint32_t> answeredAt;  // invitation type -> its packets when answered
@@ -715,6 +778,7 @@ protected:
             waitBegunAfter = lastAction + awaited;
         }
         play->frames(1);
+        growth.framed(play->lastFrameTook());
         if (waiting && quorvel::TopMessage::getInstance() == top && !top->isWaiting()) {
             if (ranOut(top)) ++sum.waitsRunOut[waitBegunAfter];
             waitBegunAfter.clear();
@@ -21741,6 +21805,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     log = std::make_unique<LogTap>();
     std::map<std::string, std::string> stoppedAfter;
+    std::string sinceTheLastSample;
     const auto start = Clock::now();
     playUntil = start + std::chrono::seconds(seconds);
     [&] {
@@ -21757,6 +21822,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
             act();
             excuseTheStopsOfAnEventJoined(stopsBefore);
             recentActions.push_back(std::to_string(sum.actions) + " " + lastAction);
+            sinceTheLastSample += (sinceTheLastSample.empty() ? "" : "; ") + recentActions.back();
             if (recentActions.size() > 6) recentActions.erase(recentActions.begin());
             // A stop's seed may not bring it back (the real clock): the
             // actions that led to its first time are kept with it.
@@ -21767,6 +21833,11 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
                 stoppedAfter[where] = before;
             }
             readLog();
+            if (inWorld() && clear() && sceneKind() == 0 && quorvel::NewPlayerHelper::getInstance() == nullptr &&
+                growth.sampleIfDue(start, sum.actions, std::string(kAccounts[account].name) + " role " + std::to_string(roleIndex),
+                                   quorvel::g_userData->scene().mapId, sinceTheLastSample)) {
+                sinceTheLastSample.clear();
+            }
             // The standard output goes to the log: a line on the error
             // stream each fifty actions shows a long run going.
             if (sum.actions % 50 == 0) {
@@ -21820,6 +21891,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     std::printf("  compared:");
     for (const auto& [place, n] : sum.compared) std::printf(" %s %d;", place.c_str(), n);
     std::printf("\n  contradictions: %zu, repeats: %zu\n", sum.contradictions.size(), sum.repeats.size());
+    growth.print();
     std::fflush(stdout);
     if (HasFailure()) {
         std::string told;
@@ -21835,6 +21907,9 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     all.clear();
     for (const std::string& m : sum.missing) all += "  " + m + "\n";
     EXPECT_TRUE(sum.missing.empty()) << sum.missing.size() << " lines of missing resources:\n" << all;
+    all.clear();
+    for (const std::string& g : growth.grown) all += "  " + g + "\n";
+    EXPECT_TRUE(growth.grown.empty()) << "left behind with nothing open:\n" << all;
     EXPECT_GE(sum.actions, kLeastActions) << "the session played";
 }
 

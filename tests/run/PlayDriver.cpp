@@ -810,7 +810,9 @@ void PlaySession::drawFrame(bool advance, bool waiting) {
     // on any machine.
     const bool heldWait = waiting && m_clock && !advance && m_unread->on();
     sg2d::setDrawsRunningScene(heldWait ? m_unread->skipVisit() : m_unread->visitsNextFrame());
+    const auto began = std::chrono::steady_clock::now();
     m_shell->frame();
+    m_lastFrameTook = std::chrono::steady_clock::now() - began;
     sg2d::setDrawsRunningScene(true);
     // Room for the stand-ins' answers to arrive.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

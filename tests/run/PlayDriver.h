@@ -170,6 +170,9 @@ public:
 
     // Steps. frames() is the only one that moves a deterministic clock.
     void frames(int n);
+    // The wall time the client's last frame took, its pacing to the real
+    // clock left out.
+    std::chrono::steady_clock::duration lastFrameTook() const { return m_lastFrameTook; }
     // The deterministic clock (0 without one), and putting it back to an
     // earlier reading: the engine takes the frame after as lasting nothing,
     // so what follows lives the times it would have without the detour.
@@ -308,6 +311,7 @@ private:
     std::unique_ptr<UnreadFrames> m_unread;
     // On the real clock, when the next frame is due (60 a second).
     std::chrono::steady_clock::time_point m_nextFrame{};
+    std::chrono::steady_clock::duration m_lastFrameTook{};
     // How long the stand-ins' replies to the driver kept it waiting past a
     // prompt reply's, in all (see standinSeconds).
     std::chrono::steady_clock::duration m_standinsLate{};

@@ -17,29 +17,23 @@
 //                        map-windows, death, tower, logout, roles, link,
 //                        link-windows
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/base/SGObjectCount.h"
 #include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
 #include "game/features/character/KillPopup.h"
-#include "game/features/chat/ChatData.h"
 #include "game/net/UnitId.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/UEEditDecode.h"
 #include "game/world/GameWorld.h"
-#include "game/world/HeldOffers.h"
 #include "game/world/Unit.h"
 #include "tests/run/CycleSupport.h"
 #include "tests/run/EnterSampleWorld.h"
@@ -54,35 +48,6 @@ using quorvel::LoginScene;
 
 // Longer than a gain notice (three seconds) or a closing animation lasts.
 constexpr int kLingerFrames = 4 * 60;
-
-size_t unitsOnTheMap() {
-    quorvel::GameWorld* w = world();
-    return w != nullptr && w->getUnits() != nullptr ? w->getUnits()->count() : 0;
-}
-
-// The client's registries and, beside them, what a map and a login bring.
-const std::vector<Registry>& sceneRegistries() {
-    static const std::vector<Registry> all = [] {
-        std::vector<Registry> r = registries();
-        r.push_back({"units on the map", [] { return unitsOnTheMap(); }});
-        r.push_back({"role records", [] { return world() != nullptr ? world()->getRoleRecordCount() : 0; }});
-        r.push_back({"chat lines",
-                     [] { return quorvel::ChatData::current() != nullptr ? quorvel::ChatData::current()->size() : 0; }});
-        r.push_back({"held offers", [] { return quorvel::HeldOffers::waiting(); }});
-        r.push_back({"layout resources", [] { return ui::UEEditDecode::shared()->getReferenceCount(); }});
-        r.push_back({"live objects", [] { return sg2d::sgLiveObjectCount(); }});
-        return r;
-    }();
-    return all;
-}
-
-// Resident memory in KiB.
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 class SceneCycleRunTest : public PlayThroughRunTest {
 protected:
@@ -213,7 +178,7 @@ protected:
         const std::set<std::string> only = namesIn("QV_SCENE_CYCLE_KINDS");
         if (!only.empty() && only.count(kind) == 0) return;
         const int cycles = std::max(3, envInt("QV_SCENE_CYCLES", 3));
-        const std::vector<Registry>& counted = sceneRegistries();
+        const std::vector<Registry>& counted = worldRegistries();
         std::vector<Counts> after;
         const Counts before = countNow(counted);
         std::string memory = std::to_string(residentKiB()) + " before,";
