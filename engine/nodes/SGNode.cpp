@@ -751,6 +751,9 @@ SGNode* SGNode::hitTestTouchBegan(SGTouch* touch, SGEvent* event) {
     const int touchId = SGTouchCapture::touchIdOf(touch);
     if (touchId != 0 && !m_bAcceptsExtraTouches) return nullptr;
     if (!m_bVisible || !m_pChildren || m_pChildren->count() == 0) return nullptr;
+    // Topmost first by depth: a child added since the last visit still
+    // stands at the end of the list, whatever its depth.
+    sortAllChildren();
     for (int i = static_cast<int>(m_pChildren->count()) - 1; i >= 0; --i) {
         // A hit test may change the tree; re-check the bound every round.
         if (static_cast<uint32_t>(i) >= m_pChildren->count()) continue;

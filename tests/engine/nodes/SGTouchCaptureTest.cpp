@@ -128,6 +128,38 @@ TEST_F(TouchCaptureTest, HitTestSearchesDescendantsTopmostFirst) {
     EXPECT_EQ(capture->getCaptureHolder(t), front);
 }
 
+// A node added below a sibling since the last visit (a window opened under
+// a box in the frame before the tap, on a frame that drew nothing) is still
+// below it for the touch: the hit test goes by depth, not by the order the
+// children were added in.
+TEST_F(TouchCaptureTest, ChildAddedBelowSinceTheLastVisitDoesNotTakeTheTouchFromAbove) {
+    struct Case {
+        const char* what;
+        bool inPanel;
+    };
+    for (const Case& c : {Case{"among the scene's children", false}, Case{"among a panel's children", true}}) {
+        SCOPED_TRACE(c.what);
+        capture->reset();
+        SGNode* parent = scene;
+        if (c.inPanel) {
+            parent = SGNode::create();
+            scene->addChild(parent, 5);
+        }
+        Grabber* box = Grabber::make();
+        parent->addChild(box, 7);
+        scene->visit();
+        Grabber* window = Grabber::make();
+        parent->addChild(window, 0);  // no visit since
+        SGTouch* t = touch(0);
+        EXPECT_TRUE(send(0, t));
+        EXPECT_EQ(capture->getCaptureHolder(t), box);
+        send(2, t);
+        EXPECT_EQ(box->ended, 1);
+        EXPECT_EQ(window->ended, 0);
+        scene->removeAllChildrenWithCleanup(true);
+    }
+}
+
 TEST_F(TouchCaptureTest, InvisibleSubtreeIsNotHit) {
     SGNode* panel = SGNode::create();
     panel->addChild(Grabber::make());
