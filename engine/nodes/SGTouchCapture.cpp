@@ -162,8 +162,6 @@ bool SGTouchCapture::beginTouches(SGSet* touches, SGEvent* event) {
     if (!scene || scene->getChildrenCount() == 0 || !touches || touches->count() == 0) return false;
 
     bool handled = false;
-    // In drawing order, as the next visit would leave them.
-    scene->sortAllChildren();
     for (SGObject* object : *touches) {
         SGTouch* touch = static_cast<SGTouch*>(object);
         m_lastTouchLocation = touch->getLocation();

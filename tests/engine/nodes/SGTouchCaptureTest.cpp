@@ -135,15 +135,16 @@ TEST_F(TouchCaptureTest, HitTestSearchesDescendantsTopmostFirst) {
 TEST_F(TouchCaptureTest, ChildAddedBelowSinceTheLastVisitDoesNotTakeTheTouchFromAbove) {
     struct Case {
         const char* what;
-        bool inPanel;
+        int depth;  // how far below the scene the two stand
     };
-    for (const Case& c : {Case{"among the scene's children", false}, Case{"among a panel's children", true}}) {
+    for (const Case& c : {Case{"among a panel's children", 1}, Case{"among the children of a panel's panel", 2}}) {
         SCOPED_TRACE(c.what);
         capture->reset();
         SGNode* parent = scene;
-        if (c.inPanel) {
-            parent = SGNode::create();
-            scene->addChild(parent, 5);
+        for (int d = 0; d < c.depth; ++d) {
+            SGNode* panel = SGNode::create();
+            parent->addChild(panel, 5);
+            parent = panel;
         }
         Grabber* box = Grabber::make();
         parent->addChild(box, 7);
@@ -153,6 +154,8 @@ TEST_F(TouchCaptureTest, ChildAddedBelowSinceTheLastVisitDoesNotTakeTheTouchFrom
         SGTouch* t = touch(0);
         EXPECT_TRUE(send(0, t));
         EXPECT_EQ(capture->getCaptureHolder(t), box);
+        // The list is the visit's to sort: the touch leaves it as it was.
+        EXPECT_EQ(parent->getChildren()->objectAtIndex(parent->getChildren()->count() - 1), window);
         send(2, t);
         EXPECT_EQ(box->ended, 1);
         EXPECT_EQ(window->ended, 0);
