@@ -1,6 +1,8 @@
 #include "engine/nodes/SGNode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/actions/SGAction.h"
 #include "engine/actions/SGActionManager.h"
@@ -751,6 +753,27 @@ SGNode* SGNode::hitTestTouchBegan(SGTouch* touch, SGEvent* event) {
     const int touchId = SGTouchCapture::touchIdOf(touch);
     if (touchId != 0 && !m_bAcceptsExtraTouches) return nullptr;
     if (!m_bVisible || !m_pChildren || m_pChildren->count() == 0) return nullptr;
+    if (m_bReorderChildDirty) {
+        // A child added since the last visit still stands at the end of the
+        // list, whatever its depth: asked in the order the next visit draws,
+        // the list itself left to that visit.
+        std::vector<SGNode*> byDepth;
+        for (uint32_t i = 0; i < m_pChildren->data->num; ++i) byDepth.push_back(static_cast<SGNode*>(m_pChildren->data->arr[i]));
+        // The same stable order sortAllChildren gives from the list as it stands.
+        std::stable_sort(byDepth.begin(), byDepth.end(), [](SGNode* a, SGNode* b) {
+            return a->m_nZOrder < b->m_nZOrder ||
+                   (a->m_nZOrder == b->m_nZOrder && a->m_uOrderOfArrival < b->m_uOrderOfArrival);
+        });
+        for (SGNode* child : byDepth) child->retain();
+        SGNode* found = nullptr;
+        for (auto it = byDepth.rbegin(); it != byDepth.rend() && !found; ++it) {
+            if ((*it)->m_pParent != this) continue;  // removed by an earlier hit test
+            SGNode* hit = (*it)->hitTestTouchBegan(touch, event);
+            if (hit && (hit->m_bExtraFingerCapture || touchId == 0)) found = hit;
+        }
+        for (SGNode* child : byDepth) child->release();
+        return found;
+    }
     for (int i = static_cast<int>(m_pChildren->count()) - 1; i >= 0; --i) {
         // A hit test may change the tree; re-check the bound every round.
         if (static_cast<uint32_t>(i) >= m_pChildren->count()) continue;

@@ -128,6 +128,9 @@ void MountsList::setMounts(const std::vector<MountRecord>& records, bool selectF
     t.newMark = surface->findImageBox("xin");
     t.separator = surface->findImageBox("xian");
     t.mark = surface->findImageBox("xuanzhong");
+    // The layout's row is the copies' pattern: it stays where the first
+    // copy lies, above it by depth, and must leave that copy its taps.
+    if (t.row != nullptr) t.row->setTouchEnabled(false);
     if (t.row != nullptr) t.row->setTag(kCanvasTag);
     for (qv_uiedit::UEComponent* c : std::initializer_list<qv_uiedit::UEComponent*>{t.head, t.name, t.level, t.status,
                                                                                    t.newMark, t.mark}) {

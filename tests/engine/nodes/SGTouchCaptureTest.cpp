@@ -128,6 +128,41 @@ TEST_F(TouchCaptureTest, HitTestSearchesDescendantsTopmostFirst) {
     EXPECT_EQ(capture->getCaptureHolder(t), front);
 }
 
+// A node added below a sibling since the last visit (a window opened under
+// a box in the frame before the tap, on a frame that drew nothing) is still
+// below it for the touch: the hit test goes by depth, not by the order the
+// children were added in.
+TEST_F(TouchCaptureTest, ChildAddedBelowSinceTheLastVisitDoesNotTakeTheTouchFromAbove) {
+    struct Case {
+        const char* what;
+        int depth;  // how far below the scene the two stand
+    };
+    for (const Case& c : {Case{"among a panel's children", 1}, Case{"among the children of a panel's panel", 2}}) {
+        SCOPED_TRACE(c.what);
+        capture->reset();
+        SGNode* parent = scene;
+        for (int d = 0; d < c.depth; ++d) {
+            SGNode* panel = SGNode::create();
+            parent->addChild(panel, 5);
+            parent = panel;
+        }
+        Grabber* box = Grabber::make();
+        parent->addChild(box, 7);
+        scene->visit();
+        Grabber* window = Grabber::make();
+        parent->addChild(window, 0);  // no visit since
+        SGTouch* t = touch(0);
+        EXPECT_TRUE(send(0, t));
+        EXPECT_EQ(capture->getCaptureHolder(t), box);
+        // The list is the visit's to sort: the touch leaves it as it was.
+        EXPECT_EQ(parent->getChildren()->objectAtIndex(parent->getChildren()->count() - 1), window);
+        send(2, t);
+        EXPECT_EQ(box->ended, 1);
+        EXPECT_EQ(window->ended, 0);
+        scene->removeAllChildrenWithCleanup(true);
+    }
+}
+
 TEST_F(TouchCaptureTest, InvisibleSubtreeIsNotHit) {
     SGNode* panel = SGNode::create();
     panel->addChild(Grabber::make());
