@@ -18142,7 +18142,25 @@ protected:
         for (auto& [id, n] : want) n += bagHeld(id);
         const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
         lastAction = "the update reward's claim";
+        // Its goods come together: without room for them all the world
+        // refuses the claim, which stays to claim.
+        std::set<uint32_t> goods;
+        for (const auto& [id, n] : want) goods.insert(id);
+        const bool full = bagRefusesAll(goods);
+        const int total = rewardsBagTotal();
+        const uint32_t answers = PlaySession::received(quorvel::msg::rewards::kUpdateClaimed);
         if (!tapIn("b1", rewards2Update())) return stoppedAt("the update reward's claim");
+        if (full) {
+            const std::string said = refusalNotice(quorvel::msg::rewards::kUpdateClaimed, answers);
+            sum.refused[lastAction] = said;
+            ++sum.kinds["update reward: refused for a full bag"];
+            ++sum.compared["the bag after the update reward's claim into a full bag"];
+            if (said != kShopBagFull) contradiction(lastAction + " into a full bag, saying \"" + said + "\"");
+            if (rewardsBagTotal() != total) contradiction(lastAction + " into a full bag moved the bag");
+            if (rewards2Update() == nullptr || !rewards2UpdateIcon()) contradiction(lastAction + " into a full bag closed the window or hid the icon");
+            if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + " into a full bag moved the wallet");
+            return closeAll();
+        }
         auto all = [&want] {
             for (const auto& [id, n] : want) {
                 if (bagHeld(id) != n) return false;
@@ -21785,6 +21803,26 @@ TEST_F(LongSessionRunTest, ALoginDayIntoAFullBagIsRefusedAndStaysToClaim) {
     ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
     rewardsPlayTheLoginDays();
     EXPECT_EQ(sum.kinds["login days: claimed"], 1) << "day 3, once there is room";
+    endThePlays();
+}
+
+// The same for the update reward's claim (seeds 4954 and 4956 met it).
+TEST_F(LongSessionRunTest, TheUpdateRewardIntoAFullBagIsRefusedAndStaysToClaim) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const size_t pieces = bagPack()->getItemCount();
+    const std::string cells = fillTheBagsFreeCells();
+    ASSERT_FALSE(cells.empty()) << "the bag filled";
+    rewards2PlayTheUpdateReward();
+    EXPECT_EQ(sum.kinds["update reward: refused for a full bag"], 1);
+    EXPECT_EQ(sum.refused["the update reward's claim"], "The bag is full.");
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
+    rewards2PlayTheUpdateReward();
+    EXPECT_EQ(sum.kinds["update reward: claimed"], 1) << "once there is room";
     endThePlays();
 }
 
