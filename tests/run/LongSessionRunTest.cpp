@@ -15403,9 +15403,11 @@ protected:
         const uint32_t answers = PlaySession::received(answer);
         tapIn(ten ? "b2" : "b1", petsSummon()->getSurface());
         // Fewer than ten draws left asks first; none left says so at once.
-        std::string said;
+        // The boxes answered meanwhile are named when nothing came of it.
+        std::string said, answeredBoxes;
         for (int i = 0; i < 120 && PlaySession::received(answer) == answers; ++i) {
             if (ten && settledPopUp() != nullptr) {
+                answeredBoxes += (answeredBoxes.empty() ? "" : ", ") + popUpCommand();
                 play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
                 run(2);
             }
@@ -15462,7 +15464,12 @@ protected:
             }
         }
         if (drawn.empty()) {
-            if (paid != 0) contradiction(lastAction + " refused (\"" + said + "\") took " + std::to_string(paid) + " gold");
+            if (paid != 0) {
+                contradiction(lastAction + " refused (\"" + said + "\") took " + std::to_string(paid) + " gold (the summon window " +
+                              (petsSummon() != nullptr ? "open" : "gone") + ", " + std::to_string(drawsLeft) + " draws left, boxes answered: " +
+                              (answeredBoxes.empty() ? "none" : answeredBoxes) + ")");
+                play->screenshot("long-session-pets-ten-unseen.png");
+            }
             sum.refused[lastAction] = said;
             ++sum.kinds[ten ? "pets: ten refused" : "pets: one refused"];
             if (said.empty()) contradiction(lastAction + " drew nothing and said nothing");
