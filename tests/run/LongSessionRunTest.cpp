@@ -15463,6 +15463,14 @@ protected:
                 return stoppedAt(lastAction);
             }
         }
+        // The world's profession offer (three seconds after a login's first
+        // attribute page) closes every window, the ten's result with them:
+        // a play it cut short ends there, as stoppedAt counts it.
+        if (drawn.empty() && PlaySession::received(quorvel::msg::kProfessionChangeReply) > offersBeforeTheAction &&
+            top<quorvel::ChangeProMenu>() != nullptr) {
+            ++sum.kinds["a play cut short by the world's profession offer"];
+            return;
+        }
         if (drawn.empty()) {
             if (paid != 0) {
                 contradiction(lastAction + " refused (\"" + said + "\") took " + std::to_string(paid) + " gold (the summon window " +
