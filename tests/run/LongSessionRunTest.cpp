@@ -124,6 +124,7 @@
 #include "game/features/avatar/AvatarSkillDetail.h"
 #include "game/features/avatar/AvatarSync.h"
 #include "game/features/activities/CouponWarning.h"
+#include "game/features/activities/RewardIcons.h"
 #include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/npc_services/NpcTransfer.h"
@@ -3027,6 +3028,22 @@ protected:
             if (p != nullptr && p->templateId == templateId && p->kind != 1) return false;
         }
         return true;
+    }
+    // The same for goods handed over together: each template without a
+    // stack of it in the bag (equipment always) takes a free cell of its own.
+    static bool bagRefusesAll(const std::set<uint32_t>& templates) {
+        quorvel::Pack* bag = quorvel::g_userData != nullptr ? bagPack() : nullptr;
+        if (bag == nullptr) return false;
+        size_t cells = 0;
+        for (uint32_t t : templates) {
+            bool stacked = false;
+            for (int i = 0; i < int(bag->getSize()) && !stacked; ++i) {
+                const quorvel::PropItemDisplay* p = bag->getItem(int16_t(i));
+                stacked = p != nullptr && p->templateId == t && p->kind != 1;
+            }
+            cells += stacked ? 0 : 1;
+        }
+        return bag->getItemCount() + cells > size_t(bag->getSize());
     }
     // The notice a refusal answer brought: waited for by the answers of that
     // type (more than `before`), not by the notice's text, which may be the
@@ -8363,7 +8380,26 @@ protected:
         }
         const int total = rewardsBagTotal(), gold = quorvel::g_userData->getGold();
         lastAction = "the login day " + std::to_string(day + 1) + "'s claim";
+        // The day's goods come together or not at all: without room for
+        // them all the world refuses the claim, which stays offered.
+        std::set<uint32_t> goods;
+        walkTree(w->getRow(size_t(day)), [&goods](sg2d::SGNode* n) {
+            if (auto* key = dynamic_cast<const quorvel::rewards::DetailKey*>(n->getUserObject())) goods.insert(key->itemId);
+        });
+        const bool full = bagRefusesAll(goods);
+        const uint32_t answers = PlaySession::received(quorvel::msg::rewards::kLoginClaimed);
         if (!tapOn(rewardsDayClaim(size_t(day)))) return stoppedAt("the login day's claim");
+        if (full) {
+            const std::string said = refusalNotice(quorvel::msg::rewards::kLoginClaimed, answers);
+            until([day] { return rewardsDayClaim(size_t(day)) != nullptr; }, 300);
+            sum.refused[lastAction] = said;
+            ++sum.kinds["login days: refused for a full bag"];
+            ++sum.compared["the bag after a login day's claim into a full bag"];
+            if (said != kShopBagFull) contradiction(lastAction + " into a full bag, saying \"" + said + "\"");
+            if (rewardsBagTotal() != total || quorvel::g_userData->getGold() != gold) contradiction(lastAction + " into a full bag moved the bag or the gold");
+            if (rewardsDayClaim(size_t(day)) == nullptr) contradiction(lastAction + " into a full bag no longer offered");
+            return closeAll();
+        }
         ++sum.compared["the bag after a login day's claim"];
         const bool claimed = until([day, total] { return rewardsDays() != nullptr && rewardsDayClaim(size_t(day)) == nullptr &&
                                                           rewardsBagTotal() > total; }, 600);
@@ -15367,9 +15403,11 @@ protected:
         const uint32_t answers = PlaySession::received(answer);
         tapIn(ten ? "b2" : "b1", petsSummon()->getSurface());
         // Fewer than ten draws left asks first; none left says so at once.
-        std::string said;
+        // The boxes answered meanwhile are named when nothing came of it.
+        std::string said, answeredBoxes;
         for (int i = 0; i < 120 && PlaySession::received(answer) == answers; ++i) {
             if (ten && settledPopUp() != nullptr) {
+                answeredBoxes += (answeredBoxes.empty() ? "" : ", ") + popUpCommand();
                 play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
                 run(2);
             }
@@ -15425,8 +15463,21 @@ protected:
                 return stoppedAt(lastAction);
             }
         }
+        // The world's profession offer (three seconds after a login's first
+        // attribute page) closes every window, the ten's result with them:
+        // a play it cut short ends there, as stoppedAt counts it.
+        if (drawn.empty() && PlaySession::received(quorvel::msg::kProfessionChangeReply) > offersBeforeTheAction &&
+            top<quorvel::ChangeProMenu>() != nullptr) {
+            ++sum.kinds["a play cut short by the world's profession offer"];
+            return;
+        }
         if (drawn.empty()) {
-            if (paid != 0) contradiction(lastAction + " refused (\"" + said + "\") took " + std::to_string(paid) + " gold");
+            if (paid != 0) {
+                contradiction(lastAction + " refused (\"" + said + "\") took " + std::to_string(paid) + " gold (the summon window " +
+                              (petsSummon() != nullptr ? "open" : "gone") + ", " + std::to_string(drawsLeft) + " draws left, boxes answered: " +
+                              (answeredBoxes.empty() ? "none" : answeredBoxes) + ")");
+                play->screenshot("long-session-pets-ten-unseen.png");
+            }
             sum.refused[lastAction] = said;
             ++sum.kinds[ten ? "pets: ten refused" : "pets: one refused"];
             if (said.empty()) contradiction(lastAction + " drew nothing and said nothing");
@@ -18106,7 +18157,25 @@ protected:
         for (auto& [id, n] : want) n += bagHeld(id);
         const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
         lastAction = "the update reward's claim";
+        // Its goods come together: without room for them all the world
+        // refuses the claim, which stays to claim.
+        std::set<uint32_t> goods;
+        for (const auto& [id, n] : want) goods.insert(id);
+        const bool full = bagRefusesAll(goods);
+        const int total = rewardsBagTotal();
+        const uint32_t answers = PlaySession::received(quorvel::msg::rewards::kUpdateClaimed);
         if (!tapIn("b1", rewards2Update())) return stoppedAt("the update reward's claim");
+        if (full) {
+            const std::string said = refusalNotice(quorvel::msg::rewards::kUpdateClaimed, answers);
+            sum.refused[lastAction] = said;
+            ++sum.kinds["update reward: refused for a full bag"];
+            ++sum.compared["the bag after the update reward's claim into a full bag"];
+            if (said != kShopBagFull) contradiction(lastAction + " into a full bag, saying \"" + said + "\"");
+            if (rewardsBagTotal() != total) contradiction(lastAction + " into a full bag moved the bag");
+            if (rewards2Update() == nullptr || !rewards2UpdateIcon()) contradiction(lastAction + " into a full bag closed the window or hid the icon");
+            if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) contradiction(lastAction + " into a full bag moved the wallet");
+            return closeAll();
+        }
         auto all = [&want] {
             for (const auto& [id, n] : want) {
                 if (bagHeld(id) != n) return false;
@@ -21726,6 +21795,49 @@ TEST_F(LongSessionRunTest, AVipGiftIntoAFullBagIsRefusedAndStaysToClaim) {
     ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
     vipPlayTheGiftBag(0);
     EXPECT_EQ(sum.kinds["vip gift: claimed"], 1) << "the Silver bag, once there is room";
+    endThePlays();
+}
+
+// The login day's claim into a bag without room for all its goods is
+// refused by the world, saying so, the bag unmoved and the day still
+// offered; with room again it is claimed (seed 4994's veteran met a
+// contradiction there, the bag filled by tower cards).
+TEST_F(LongSessionRunTest, ALoginDayIntoAFullBagIsRefusedAndStaysToClaim) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const size_t pieces = bagPack()->getItemCount();
+    const std::string cells = fillTheBagsFreeCells();
+    ASSERT_FALSE(cells.empty()) << "the bag filled";
+    rewardsPlayTheLoginDays();
+    EXPECT_EQ(sum.kinds["login days: refused for a full bag"], 1);
+    EXPECT_EQ(sum.refused["the login day 3's claim"], "The bag is full.");
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
+    rewardsPlayTheLoginDays();
+    EXPECT_EQ(sum.kinds["login days: claimed"], 1) << "day 3, once there is room";
+    endThePlays();
+}
+
+// The same for the update reward's claim (seeds 4954 and 4956 met it).
+TEST_F(LongSessionRunTest, TheUpdateRewardIntoAFullBagIsRefusedAndStaysToClaim) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const size_t pieces = bagPack()->getItemCount();
+    const std::string cells = fillTheBagsFreeCells();
+    ASSERT_FALSE(cells.empty()) << "the bag filled";
+    rewards2PlayTheUpdateReward();
+    EXPECT_EQ(sum.kinds["update reward: refused for a full bag"], 1);
+    EXPECT_EQ(sum.refused["the update reward's claim"], "The bag is full.");
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
+    rewards2PlayTheUpdateReward();
+    EXPECT_EQ(sum.kinds["update reward: claimed"], 1) << "once there is room";
     endThePlays();
 }
 
