@@ -60,6 +60,9 @@
 
 namespace {
 
+// The strip's icons a test looks for (those the world shows are checked).
+constexpr const char* kStripIcons[] = {"youjian", "jiantou", "chengshu", "zbtx", "smsd", "paoshang", "naijiu"};
+
 using runtest::PlaySession;
 using runtest::Picture;
 
@@ -179,7 +182,7 @@ TEST(WorldSizesRunTest, TheAnnouncementBarLeavesTheStripsIconsClear) {
         quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
         ASSERT_NE(strip, nullptr);
         int checked = 0;
-        for (const char* name : {"youjian", "jiantou", "chengshu", "zbtx", "smsd", "paoshang", "naijiu"}) {
+        for (const char* name : kStripIcons) {
             qv_uiedit::UEComponent* icon = strip->find(name);
             if (icon == nullptr || !icon->isVisible()) continue;
             ++checked;
@@ -221,7 +224,7 @@ TEST(WorldSizesRunTest, TheWorldBossRankingLeavesTheHudsButtonsClear) {
             buttons.emplace_back("top button " + std::to_string(i), hud->getFunctionButton(i));
         }
         if (quorvel::MailRepair* strip = quorvel::MailRepair::getInstance()) {
-            for (const char* name : {"youjian", "jiantou", "chengshu", "zbtx", "smsd", "paoshang", "naijiu"}) {
+            for (const char* name : kStripIcons) {
                 buttons.emplace_back(name, strip->find(name));
             }
         }
