@@ -1,6 +1,7 @@
 """The team the sample world answers with heads its own row with the role
 that asked: every role an account can enter with (Lark and Thorne too, not
-Wren's row under another's name), at its own level, and the mates after it."""
+Wren's row under another's name), of its own class and at its own level, and
+the mates after it."""
 
 import os
 import sys
@@ -27,7 +28,7 @@ def answered_team(reply_list, role):
 
 def faults():
     out = []
-    for role, _race, _profession, _gender, _level, name, _info in world_base.played_roles():
+    for role, _race, profession, _gender, _level, name, _info in world_base.played_roles():
         body = answered_team(world_team.accepted(), role)
         if body is None:
             out.append("no team answers %s (%d)" % (name, role))
@@ -35,6 +36,8 @@ def faults():
         leader, own_id, own_name = body[0].get("u32"), body[2].get("u32"), body[3].get("str")
         if (leader, own_id, own_name) != (role, role, name):
             out.append("%s's team is led by %s and its own row is %s %s" % (name, leader, own_id, own_name))
+        if body[6] != {"u8": profession}:
+            out.append("%s's own row tells the class %s, not the role's %d" % (name, body[6], profession))
         if body[7] != {"state": "level:%d" % role, "as": "u16"}:
             out.append("%s's own row tells the level %s, not the session's" % (name, body[7]))
     return out

@@ -42,8 +42,9 @@ MATES = [(world_base.PLAYERS[name][0], name, online, world_base.PLAYERS[name][1]
           max_hp) for name, online, hp, max_hp in (("Bryn", 1, 1500, 2000), ("Rowan", 1, 500, 500),
                                                    ("Dara", 0, 0, 1200))]
 # The own row of every role an account can enter with: name and profession
-# (the row's class byte, 1 as it always was); the level is the session's.
-OWN = {role[0]: (role[5], 1) for role in world_base.played_roles()}
+# (the role's own, as the role list and the role page tell it); the level is
+# the session's.
+OWN = {role[0]: (role[5], role[2]) for role in world_base.played_roles()}
 ROBOT = {"hex": "1f00000000000009"}
 ROBOT_MATE = ("Iron Warden", 4, 20, 1800, 2400)
 BRYN_HP = [1500, 1200, 900, 1300, 1800, 2000]

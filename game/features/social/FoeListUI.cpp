@@ -175,8 +175,9 @@ void FoeListUI::openPlayerMenu(const PlayerEntry& e, const sg2d::SGPoint& worldP
     menu->setTargetName(e.name);
     menu->setTargetRoleId(e.playerId);
     if (MenuManage* stack = ownerStack()) {
-        stack->addMenu(menu, 0);
+        // Placed before it joins the stack, as the friend list places it.
         menu->placeAtPoint(worldPoint);
+        stack->addMenu(menu, 0);
     }
 }
 

@@ -292,8 +292,10 @@ void FriendListUI::openPlayerMenu(const PlayerEntry& e, const sg2d::SGPoint& wor
     menu->setTargetName(e.name);
     menu->setTargetRoleId(e.playerId);
     if (MenuManage* stack = getMenuManage()) {
-        stack->addMenu(menu, 0);
+        // Placed before it joins the stack: the stack's layer counts y down,
+        // and the frame's point is worked out from the screen's foot.
         menu->placeAtPoint(worldPoint);
+        stack->addMenu(menu, 0);
     }
 }
 

@@ -64,6 +64,9 @@ bool TeamListUI::init() {
     ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
     listView = pane != nullptr ? pane->getScrollView() : nullptr;
     leaveButton = surface->findComponent("button1");
+    // Hidden here too: with no team and no robot mates nothing rebuilds the
+    // list, and the template would stand as an empty row.
+    if (ui::UEPFileNode* templ = ui::rowTemplate(surface, "1")) templ->setVisible(false);
     if (storedTeam() != nullptr) {
         rebuild();
     } else {

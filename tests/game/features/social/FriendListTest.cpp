@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SGDirector.h"
+#include "engine/platform/SGEGLView.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "game/core/GameUtils.h"
 #include "game/core/UserData.h"
@@ -401,3 +403,55 @@ TEST_F(FriendListTest, AnOfflineRowIsDrawnGrey) {
 }
 
 }  // namespace
+
+// A real finger on a row of the friend list and of the foe page: the
+// player's popup stands with its top-left corner where the finger was, for a
+// row at the top of the list and one below it.
+TEST_F(FriendListTest, APlayersPopupOpensWhereTheRowWasTouched) {
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+    auto touch = [&](const sg2d::SGPoint& at) {
+        int ids[] = {1};
+        float xs[] = {(at.x - o.x) / (e.x - o.x)}, ys[] = {(at.y - o.y) / (e.y - o.y)};
+        sg2d::SGEGLView* view = d->getOpenGLView();
+        ASSERT_NE(view, nullptr);
+        view->handleTouchesBegin(1, ids, xs, ys);
+        frame();
+        view->handleTouchesEnd(1, ids, xs, ys);
+        frame();
+    };
+    for (const bool foes : {false, true}) {
+        SCOPED_TRACE(foes ? "the foe page" : "the friend list");
+        FriendListUI* w = open(foes ? 1 : 0, 0, foes);
+        ASSERT_NE(w, nullptr);
+        if (foes) {
+            deliver(0xd062, foeList({{2021, "Korr", 1, 3900}, {2022, "Sable", 0, -1}, {2023, "Vex", 1, 60}}));
+        } else {
+            deliver(0xd005, friendList(0, kFriends));
+        }
+        for (int i = 0; i < 3; ++i) frame();
+        for (size_t row : {size_t(0), size_t(2)}) {
+            SCOPED_TRACE(row);
+            const std::vector<ui::UEPFileNode*> rows = foes ? w->getFoePage()->getRows() : w->getRows();
+            ASSERT_EQ(rows.size(), 3u);
+            auto* button = in<qv_uiedit::UEComponent>(rows[row], "xuanzhong");
+            ASSERT_NE(button, nullptr);
+            const sg2d::SGPoint at =
+                button->convertToWorldSpace(sg2d::SGPoint(button->getWidth() / 2.0f, button->getHeight() / 2.0f));
+            ASSERT_NO_FATAL_FAILURE(touch(at));
+            auto* menu = dynamic_cast<quorvel::FunctionMenu*>(top());
+            ASSERT_NE(menu, nullptr) << "the popup";
+            const sg2dtest::Box box = sg2dtest::boxOf(menu->getFrame(), float(menu->getFrame()->getWidth()),
+                                                      float(menu->getFrame()->getHeight()));
+            EXPECT_NEAR(box.x, at.x, 2) << "its left edge at the finger";
+            EXPECT_NEAR(box.y + box.h, at.y, 2) << "its top at the finger";
+            menu->close();
+            frame();
+            frame();
+            ASSERT_EQ(top(), w) << "back on the list";
+        }
+        w->requestClose();
+        frame();
+    }
+}

@@ -18,6 +18,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/social/team/TeamTestSupport.h"
 #include "tests/support/game/UserDataSeed.h"
+#include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
 
@@ -56,6 +57,14 @@ TEST_F(TeamWindowTest, WithNothingThePageIsEmptyWithoutItsLeaveButton) {
     EXPECT_EQ(page->getMode(), 255);
     EXPECT_TRUE(page->getRows().empty());
     EXPECT_FALSE(leaveShown(page));
+    // Nor the row template: an empty row with the leader's mark.
+    ui::UEPFileNode* templ = ui::rowTemplate(page->getSurface(), "1");
+    ASSERT_NE(templ, nullptr);
+    EXPECT_FALSE(templ->isVisible());
+    for (int i = 0; i < 3; ++i) frame();
+    const int gold = sg2dtest::countPixels(sg2dtest::boxOf(page->getSurface()->findComponent("nrk")),
+                                           [](const sg2dtest::RGBA& p) { return p.r > 180 && p.g > 120 && p.b < 90; });
+    EXPECT_EQ(gold, 0) << "no leader's mark drawn in the empty list";
 }
 
 TEST_F(TeamWindowTest, RobotMatesAloneAreWhiteRowsThatOpenNothing) {
