@@ -131,6 +131,41 @@ def sample_listing_faults(state, script):
     return out
 
 
+def list_query(main=0, low=0, text=""):
+    words = text.encode("utf-8")
+    return (struct.pack("<IBBBBBBBB", 0, 50, main, 0, 0, 0, low, low, 0) + struct.pack("<H", len(words)) + words
+            + b"\x45")
+
+
+def search_faults(state, script):
+    """The listing page's filters choose what it shows: the main category by
+    its id, a level entry by its first number, a name by any part of it."""
+    out = []
+    cases = [
+        ({}, [1, 2, 3, 4, 5, 6, 7, 8, 9]),
+        ({"main": 7}, [1, 4]),
+        ({"main": 7, "low": 30}, [1]),
+        ({"main": 7, "low": 1}, [4]),
+        ({"text": "ruby"}, [3]),
+        ({"text": " Potion"}, [6, 8]),
+        ({"main": 7, "text": "Ruby"}, []),
+        ({"low": 45}, []),
+    ]
+    for asked, want in cases:
+        _t, flag, body = ask(state, script, "0x4004", list_query(**asked))
+        got = [e[0] for e in world_auction.searched(world_auction._on_sale(state), NPC + list_query(**asked))]
+        shown = body[8] if flag == 0 and len(body) > 8 else None
+        if got != want or shown != min(len(want), world_auction.PAGE_SIZE):
+            out.append("the listings asked %s were %s, %s on the page; want %s" % (asked, got, shown, want))
+    # Rowan sells the market's listings; the player's own are the player's.
+    _t, _f, market = ask(state, script, "0x4004", list_query())
+    _t, _f, mine = ask(state, script, "0x4008", struct.pack("<BI", 50, 0))
+    name = state.value("name").encode("utf-8")
+    if b"Rowan" not in market or b"Sold by" in market or name not in mine or b"Rowan" in mine:
+        out.append("the sellers named: market %s, own %s" % (b"Rowan" in market, name in mine))
+    return out
+
+
 def purchase_faults(state, script):
     out = []
     gold = state.wallet["gold"]
@@ -203,7 +238,8 @@ def faults():
     script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
     state = world_state.WorldState(script["world_state"], conn=wd.Wire())
     state.wallet["gold"] = 2000
-    out = (listing_faults(state, script) + sample_listing_faults(state, script) + purchase_faults(state, script)
+    out = (search_faults(state, script) + listing_faults(state, script) + sample_listing_faults(state, script)
+           + purchase_faults(state, script)
            + exchange_faults(state, script))
     state.stopped.set()
     again = world_state.WorldState(script["world_state"], conn=wd.Wire(), carried=state)
