@@ -166,6 +166,43 @@ def search_faults(state, script):
     return out
 
 
+def order_query(text, filtered=1):
+    words = text.encode("utf-8")
+    return struct.pack("<IBBBBBBBB", 0, 50, 0, filtered, 7, 3, 0, 0, 0) + struct.pack("<H", len(words)) + words + b"\x45"
+
+
+def coin_query(lower, upper):
+    return struct.pack("<BIIIB", 50, 0, lower, upper, 0)
+
+
+def other_search_faults(state, script):
+    """The purchase orders' search finds by name (its category bytes name the
+    first category before any choice, so they filter nothing); the coin
+    exchange's bounds keep the offers of that much gold; a buyer is named,
+    not described."""
+    out = []
+    for (text, filtered), want in ((("ruby", 1), ["Ruby"]), (("ruby", 0), ["Ruby", "Plain Coat", "Ember Blade"]),
+                                   (("", 1), ["Ruby", "Plain Coat", "Ember Blade"]), (("axe", 1), [])):
+        asked = order_query(text, filtered)
+        got = [o[2] for o in world_supply.searched_orders(world_supply.ORDERS, NPC + asked)]
+        _t, flag, body = ask(state, script, "0x4016", asked)
+        shown = body[8] if flag == 0 and len(body) > 8 else None
+        if got != want or shown != len(want):
+            out.append("the orders asked %r (filter %d) were %s, %s on the page; want %s" % (text, filtered, got, shown,
+                                                                                          want))
+    for (lower, upper), want in (((0, 0), [1, 2, 3]), ((10000, 100000), [1]), ((100000, 0), [2]), ((1, 8999), [])):
+        got = [o[0] for o in world_supply.coin_offers_within(world_supply.OFFERS, NPC + coin_query(lower, upper))]
+        _t, flag, body = ask(state, script, "0x4035", coin_query(lower, upper))
+        shown = body[8] if flag == 0 and len(body) > 8 else None
+        if got != want or shown != len(want):
+            out.append("the coin offers from %d to %d were %s, %s on the page; want %s" % (lower, upper, got, shown,
+                                                                                       want))
+    _t, _f, body = ask(state, script, "0x4016", order_query("", 0))
+    if b"Wanted by" in body or b"Rowan" not in body:
+        out.append("the orders' buyer is not named Rowan")
+    return out
+
+
 def purchase_faults(state, script):
     out = []
     gold = state.wallet["gold"]
@@ -238,7 +275,7 @@ def faults():
     script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
     state = world_state.WorldState(script["world_state"], conn=wd.Wire())
     state.wallet["gold"] = 2000
-    out = (search_faults(state, script) + listing_faults(state, script) + sample_listing_faults(state, script)
+    out = (search_faults(state, script) + other_search_faults(state, script) + listing_faults(state, script) + sample_listing_faults(state, script)
            + purchase_faults(state, script)
            + exchange_faults(state, script))
     state.stopped.set()

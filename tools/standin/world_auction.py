@@ -336,7 +336,7 @@ def _level_band(low, main):
     return low, low
 
 
-def _search_text(body, at):
+def search_text(body, at):
     """The protocol string at `at` (u16 length, the bytes, one byte more),
     "" when the body is cut short."""
     if at + 2 > len(body):
@@ -350,7 +350,7 @@ def searched(entries, body):
     category, its level entry and its search text."""
     main = body[13] if len(body) > 13 else 0
     low = body[17] if len(body) > 17 else 0
-    text = _search_text(body, 20).strip().lower()
+    text = search_text(body, 20).strip().lower()
     band = _level_band(low, main) if low else None
     return [e for e in entries if (main == 0 or FILED.get(e[1]) == main)
             and (band is None or band[0] <= e[11] <= band[1]) and text in e[2].lower()]
