@@ -259,6 +259,11 @@ def exchange_faults(state, script):
     made = coins(state)[1][-1]
     if flag != 0 or state.wallet["gold"] != gold - 500 or gold_pushes(state) != [-500]:
         out.append("an offer of 500 gold: flag %d, the gold %d to %d" % (flag, gold, state.wallet["gold"]))
+    # The own page's count is the offers it lists (the window shows it as 2/3).
+    _t, _f, page = ask(state, script, "0x4034", struct.pack("<BI", 50, 0))
+    listed = page[9] if len(page) > 9 else None
+    if page[:1] != bytes([len(coins(state)[1])]) or listed != len(coins(state)[1]):
+        out.append("the own offers' page counts %d and lists %s of %d" % (page[0], listed, len(coins(state)[1])))
     _t, flag, _b = ask(state, script, "0x4032", offer_id(made))
     if flag != 0 or state.wallet["gold"] != gold or made in coins(state)[1]:
         out.append("the withdrawn offer: flag %d, the gold %d (had %d)" % (flag, state.wallet["gold"], gold))

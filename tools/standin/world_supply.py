@@ -47,8 +47,8 @@ alone. The answers, written from the wire layouts of the messages:
                             offers no one bought or withdrew this account,
                             of as much gold as the lower and upper bounds
                             allow (0: no bound)
-  0x4034 own offers      -> 0xd044: one page of the account's offers (one
-                            at first)
+  0x4034 own offers      -> 0xd044: the number of the account's offers, then
+                            one page of them (one at first)
   0x4030 offer (u32 gold, u32 diamonds, u8)
                          -> 0x4031 "Your gold is on offer.": the gold out of
                             the session's wallet (0x350c) into an own offer;
@@ -472,7 +472,8 @@ def _coin_lists(state, what, reply_type, request):
         body = request[12:] if request is not None else b""
         fields = [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(coin_offers_within(market, body))
     else:
-        fields = [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(own)
+        # The window's "1/3" counts the account's offers from this byte.
+        fields = [{"u8": len(own)}, {"u32": 1}, {"u32": 0}] + _offers(own)
     state.send_body(reply_type, fields, request=request)
 
 
