@@ -253,7 +253,7 @@ TEST_F(ItemDescriptionTest, TheSellerLineStandsBelowAPotionsUses) {
     quorvel::ItemMarketOrder order;
     order.sellerName = "Rowan";
     order.orderPrice = 40;
-    const quorvel::UnitId npc, listing;
+    const quorvel::UnitId npc{}, listing{};
     ItemDetail* p = ItemDetail::createForMarketOrder(npc, listing, order, nullptr, 11);
     ASSERT_NE(p, nullptr);
     hudStack()->addMenu(p, 0);
