@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -241,6 +242,34 @@ TEST_F(SampleContentTest, TheProfessionNamesAreThoseOnTheProfessionRowsPictures)
 // While the automatic fight runs a line stands over the hero: one for the
 // fight, one on an auto-run's way, one while gathering; each is a text of
 // the table, never its lookup's fallback.
+// The chat strip's line for a change of a currency names it as the bag's
+// wallet row does: the third currency is the bag's coupons (it read
+// "Honour spent: 15" after a mystery box bought for 15 coupons).
+TEST_F(SampleContentTest, TheChatStripsCurrencyLinesNameTheBagsCurrencies) {
+    ui::UESurfaceNode* bag = ui::UEEditDecode::shared()->loadSurface("beibao/ui_beiba.gui.xml");
+    ASSERT_NE(bag, nullptr);
+    bag->retain();
+    const struct {
+        const char* caption;
+        int gain, loss;
+    } rows[] = {{"gold_t", 91, 92}, {"liquan_t", 272, 273}};
+    const auto lower = [](std::string s) {
+        for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const auto& r : rows) {
+        ui::UEPLabel* caption = bag->findLabel(r.caption);
+        ASSERT_NE(caption, nullptr) << r.caption;
+        const std::string word = lower(caption->getText());
+        ASSERT_FALSE(word.empty()) << r.caption;
+        for (int id : {r.gain, r.loss}) {
+            const std::string line = lower(quorvel::TextTable::getString(6, id));
+            EXPECT_NE(line.find(word), std::string::npos) << "text " << id << " \"" << line << "\" for " << word;
+        }
+    }
+    bag->release();
+}
+
 TEST_F(SampleContentTest, TheLineOverTheHeroWhileTheFightRunsSaysSo) {
     quorvel::User* user = quorvel::User::create();
     ASSERT_NE(user, nullptr);

@@ -131,6 +131,78 @@ def sample_listing_faults(state, script):
     return out
 
 
+def list_query(main=0, low=0, text=""):
+    words = text.encode("utf-8")
+    return (struct.pack("<IBBBBBBBB", 0, 50, main, 0, 0, 0, low, low, 0) + struct.pack("<H", len(words)) + words
+            + b"\x45")
+
+
+def search_faults(state, script):
+    """The listing page's filters choose what it shows: the main category by
+    its id, a level entry by its first number, a name by any part of it."""
+    out = []
+    cases = [
+        ({}, [1, 2, 3, 4, 5, 6, 7, 8, 9]),
+        ({"main": 7}, [1, 4]),
+        ({"main": 7, "low": 30}, [1]),
+        ({"main": 7, "low": 1}, [4]),
+        ({"text": "ruby"}, [3]),
+        ({"text": " Potion"}, [6, 8]),
+        ({"main": 7, "text": "Ruby"}, []),
+        ({"low": 45}, []),
+    ]
+    for asked, want in cases:
+        _t, flag, body = ask(state, script, "0x4004", list_query(**asked))
+        got = [e[0] for e in world_auction.searched(world_auction._on_sale(state), NPC + list_query(**asked))]
+        shown = body[8] if flag == 0 and len(body) > 8 else None
+        if got != want or shown != min(len(want), world_auction.PAGE_SIZE):
+            out.append("the listings asked %s were %s, %s on the page; want %s" % (asked, got, shown, want))
+    # Rowan sells the market's listings; the player's own are the player's.
+    _t, _f, market = ask(state, script, "0x4004", list_query())
+    _t, _f, mine = ask(state, script, "0x4008", struct.pack("<BI", 50, 0))
+    name = state.value("name").encode("utf-8")
+    if b"Rowan" not in market or b"Sold by" in market or name not in mine or b"Rowan" in mine:
+        out.append("the sellers named: market %s, own %s" % (b"Rowan" in market, name in mine))
+    return out
+
+
+def order_query(text, filtered=1):
+    words = text.encode("utf-8")
+    return struct.pack("<IBBBBBBBB", 0, 50, 0, filtered, 7, 3, 0, 0, 0) + struct.pack("<H", len(words)) + words + b"\x45"
+
+
+def coin_query(lower, upper):
+    return struct.pack("<BIIIB", 50, 0, lower, upper, 0)
+
+
+def other_search_faults(state, script):
+    """The purchase orders' search finds by name (its category bytes name the
+    first category before any choice, so they filter nothing); the coin
+    exchange's bounds keep the offers of that much gold; a buyer is named,
+    not described."""
+    out = []
+    for (text, filtered), want in ((("ruby", 1), ["Ruby"]), (("ruby", 0), ["Ruby", "Plain Coat", "Ember Blade"]),
+                                   (("", 1), ["Ruby", "Plain Coat", "Ember Blade"]), (("axe", 1), [])):
+        asked = order_query(text, filtered)
+        got = [o[2] for o in world_supply.searched_orders(world_supply.ORDERS, NPC + asked)]
+        _t, flag, body = ask(state, script, "0x4016", asked)
+        shown = body[8] if flag == 0 and len(body) > 8 else None
+        if got != want or shown != len(want):
+            out.append("the orders asked %r (filter %d) were %s, %s on the page; want %s" % (text, filtered, got, shown,
+                                                                                          want))
+    for (lower, upper), want in (((0, 0), [1, 2, 3]), ((10000, 100000), [1]), ((100000, 0), [2]), ((1, 8999), [])):
+        got = [o[0] for o in world_supply.coin_offers_within(world_supply.OFFERS, NPC + coin_query(lower, upper))]
+        _t, flag, body = ask(state, script, "0x4035", coin_query(lower, upper))
+        shown = body[8] if flag == 0 and len(body) > 8 else None
+        if got != want or shown != len(want):
+            out.append("the coin offers from %d to %d were %s, %s on the page; want %s" % (lower, upper, got, shown,
+                                                                                       want))
+    _t, _f, body = ask(state, script, "0x4016", order_query("", 0))
+    if b"Wanted by" in body or b"Rowan" not in body:
+        out.append("the orders' buyer is not named Rowan")
+    return out
+
+
 def purchase_faults(state, script):
     out = []
     gold = state.wallet["gold"]
@@ -187,6 +259,11 @@ def exchange_faults(state, script):
     made = coins(state)[1][-1]
     if flag != 0 or state.wallet["gold"] != gold - 500 or gold_pushes(state) != [-500]:
         out.append("an offer of 500 gold: flag %d, the gold %d to %d" % (flag, gold, state.wallet["gold"]))
+    # The own page's count is the offers it lists (the window shows it as 2/3).
+    _t, _f, page = ask(state, script, "0x4034", struct.pack("<BI", 50, 0))
+    listed = page[9] if len(page) > 9 else None
+    if page[:1] != bytes([len(coins(state)[1])]) or listed != len(coins(state)[1]):
+        out.append("the own offers' page counts %d and lists %s of %d" % (page[0], listed, len(coins(state)[1])))
     _t, flag, _b = ask(state, script, "0x4032", offer_id(made))
     if flag != 0 or state.wallet["gold"] != gold or made in coins(state)[1]:
         out.append("the withdrawn offer: flag %d, the gold %d (had %d)" % (flag, state.wallet["gold"], gold))
@@ -203,7 +280,8 @@ def faults():
     script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
     state = world_state.WorldState(script["world_state"], conn=wd.Wire())
     state.wallet["gold"] = 2000
-    out = (listing_faults(state, script) + sample_listing_faults(state, script) + purchase_faults(state, script)
+    out = (search_faults(state, script) + other_search_faults(state, script) + listing_faults(state, script) + sample_listing_faults(state, script)
+           + purchase_faults(state, script)
            + exchange_faults(state, script))
     state.stopped.set()
     again = world_state.WorldState(script["world_state"], conn=wd.Wire(), carried=state)

@@ -130,6 +130,34 @@ def challenge(client):
     return frames, took
 
 
+def result_names(frames):
+    """(opponent, its points) of a fight's result 0x4348 (u8, u32, u32, text,
+    u32, u32, text)."""
+    for _f, b in of(frames, 0x4348):
+        n = struct.unpack_from("<H", b, 9)[0]
+        return b[11:11 + n].decode("utf-8"), struct.unpack_from("<I", b, 11 + n + 1)[0]
+    return None
+
+
+def opponent_faults(client, session):
+    """The result names the robot challenged, whichever page it came from,
+    with its points less the player's gain (it named the first robot of the
+    challenge page after a challenge of Fenn)."""
+    faults = []
+    cases = [(0, 2, world_heroes.ROBOTS[2]), (1, 3, world_heroes.RANKING[3]), (2, 1, world_heroes.DEFENCES[1]),
+             (0, 99, world_heroes.ROBOTS[0])]
+    for kind, index, robot in cases:
+        with session.lock:
+            session.counters["hall_challenges"] = 3
+            session.wallet["gold"] = 1000
+        frames = client.ask(CHALLENGE, bytes([kind]) + struct.pack("<I", index) + b"\1")
+        want = (robot[1], robot[4] - world_heroes.RESULT[5])
+        if result_names(frames) != want:
+            faults.append("a challenge of list %d's robot %d ended against %s, not %s" % (kind, index,
+                                                                                    result_names(frames), want))
+    return faults
+
+
 def hall_faults(client, session):
     faults = []
     points, left, defence, ranking = hall_points(client)
@@ -166,6 +194,7 @@ def main():
         faults += balance_faults(later, w.server.connections[-1].state)
         faults += quartermaster_faults(later, w.server.connections[-1].state)
         faults += hall_faults(later, w.server.connections[-1].state)
+        faults += opponent_faults(later, w.server.connections[-1].state)
         later.close()
     finally:
         w.stop()

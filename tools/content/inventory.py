@@ -29,8 +29,8 @@ TEXTS = {
         107: "<f {0%s}>Diamonds gained:\u00a0</f><f {1%s}>{2%d}</f>",
         108: "<f {0%s}>Diamonds spent:\u00a0</f><f {1%s}>{2%d}</f>",
         167: "Decomposed into: ",
-        272: "<f {0%s}>Honour gained:\u00a0</f><f {1%s}>{2%d}</f>",
-        273: "<f {0%s}>Honour spent:\u00a0</f><f {1%s}>{2%d}</f>",
+        272: "<f {0%s}>Coupons gained:\u00a0</f><f {1%s}>{2%d}</f>",
+        273: "<f {0%s}>Coupons spent:\u00a0</f><f {1%s}>{2%d}</f>",
     },
 }
 

@@ -21,8 +21,8 @@ ATLAS_DIR = os.path.join("ui_edit", "res", "atlas_game", "output")
 # Button label images by number, and their words.
 LABELS = {
     0: "Close", 1: "Buy", 6: "Put on", 7: "Enhance", 8: "Compose", 40: "Sell", 41: "Quick slot", 42: "Take off",
-    43: "Use", 44: "Take", 45: "Store", 46: "Take back", 47: "Inlay", 48: "Remove", 49: "Punch", 51: "Sell order",
-    53: "Choose", 54: "Attach", 55: "Detach", 56: "Link", 57: "Buy order", 58: "Pick", 59: "Cancel", 60: "Supply",
+    43: "Use", 44: "Take", 45: "Store", 46: "Sell", 47: "Inlay", 48: "Remove", 49: "Punch", 51: "Sell order",
+    53: "Choose", 54: "Attach", 55: "Detach", 56: "Link", 57: "Take back", 58: "Pick", 59: "Cancel", 60: "Supply",
     61: "Search", 62: "Order", 91: "Plant", 92: "Give", 95: "Open bag", 102: "Seed", 106: "Renew", 131: "Convert",
     161: "Resolve", 163: "Enter",
 }
@@ -126,7 +126,7 @@ def digits(m, chars, w, h, ink):
 
 def layouts(m):
     buttons = [m.button("but0", 20, 0, 110, 36, "", m.BUTTON_ALT), m.button("but1", 20, 0, 110, 36, "")]
-    own = {2: "Discard", 3: "Decompose", 4: "Mode", 5: "Mode 2", 6: "Choice", 7: "Details", 8: "Engrave",
+    own = {2: "Discard", 3: "Decompose", 4: "Mode", 5: "Mode 2", 6: "Choice", 7: "Prices", 8: "Engrave",
            9: "Target", 10: "Exchange"}
     # The own item's actions stand in a column below the close button, so
     # that a tap on the X never lands on the first of them.

@@ -10,10 +10,17 @@ messages:
                             listings a page, each page its own; a page
                             past the last is refused. A main category
                             asked (the byte after the page size; 0 all)
-                            keeps the listings FILED under it
+                            keeps the listings FILED under it, a level
+                            asked (the low level byte, a level entry's
+                            first number; 0 any) those of that entry's
+                            band, a search text those whose name holds
+                            it (in any case); the sub-category byte is a
+                            position, the same for the first and none,
+                            so it filters nothing
   0x4023 price check     -> 0x4024: u32 0, then as 0x4005: the listings
                             of the asked template
   0x4008 own listings    -> 0x4009: one page of two listings
+  (every listing names its seller: Rowan, or the role that listed it)
   0x4010 listing detail  -> 0x4011: the detail of the listing the request
                             names (its name, refining, level, count), as
                             its row shows it; an own listing of a bag
@@ -89,26 +96,29 @@ def _id(number, kind=7):
     return {"hex": number.to_bytes(7, "little").hex() + "%02x" % kind}
 
 
-def _listing(entry, piece_id=None):
+SELLER = "Rowan"
+
+
+def _listing(entry, piece_id=None, seller=SELLER):
     n, template, name, kind, quality, icon, count, price, refine, suffix, minutes, level = entry[:12]
     # The item record without a slot; tradable, worth a tenth of its price.
     item = [{"u32": template}, piece_id or _id(100 + n), {"u16": count}, {"str": name}, {"u8": kind}, {"u8": 0},
             {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0x400}, {"u16": 0},
             {"u32": price // 10}, {"u16": refine}, {"u8": 1}]
-    return ([_id(900 + n, 0x40)] + item + [{"u32": minutes * 60}, {"str": "Sold by Rowan"}, {"u32": price},
+    return ([_id(900 + n, 0x40)] + item + [{"u32": minutes * 60}, {"str": seller}, {"u32": price},
                                             {"u8": level}, {"u8": 0}, {"u8": refine}, {"u8": suffix}])
 
 
-def _listings(entries, state=None):
+def _listings(entries, state=None, seller=SELLER):
     out = [{"u8": len(entries)}]
     for e in entries:
         piece = _piece(e)
         if piece is None:
-            out += _listing(e)
+            out += _listing(e, seller=seller)
             continue
         # A listed piece's row carries its own id and its refining as it stands.
         refine = world_items.record_number(piece, world_items.AT_REFINE, "u16", state)
-        out += _listing(list(e[:8]) + [refine] + list(e[9:12]), piece[world_items.AT_ID])
+        out += _listing(list(e[:8]) + [refine] + list(e[9:12]), piece[world_items.AT_ID], seller)
     return out
 
 
@@ -314,6 +324,38 @@ def _buy(state, body, reply_type):
     state.push_placed(*moved)
 
 
+def _level_band(low, main):
+    """The levels of the level entry that starts at `low` (its text's first
+    number, as the client sends it) in the main category `main` (any for 0);
+    that level alone when none does."""
+    for cid, _name, levels, _subs in CATEGORIES:
+        for text in levels if main in (0, cid) else ():
+            first, _, last = text.partition("-")
+            if first.isdigit() and int(first) == low:
+                return low, int(last) if last.isdigit() else low
+    return low, low
+
+
+def search_text(body, at):
+    """The protocol string at `at` (u16 length, the bytes, one byte more),
+    "" when the body is cut short."""
+    if at + 2 > len(body):
+        return ""
+    n = int.from_bytes(body[at:at + 2], "little")
+    return body[at + 2:at + 2 + n].decode("utf-8", "replace") if at + 2 + n <= len(body) else ""
+
+
+def searched(entries, body):
+    """The listings a 0x4004 body (after the NPC id) asks for: its main
+    category, its level entry and its search text."""
+    main = body[13] if len(body) > 13 else 0
+    low = body[17] if len(body) > 17 else 0
+    text = search_text(body, 20).strip().lower()
+    band = _level_band(low, main) if low else None
+    return [e for e in entries if (main == 0 or FILED.get(e[1]) == main)
+            and (band is None or band[0] <= e[11] <= band[1]) and text in e[2].lower()]
+
+
 def _u32(body, at):
     return int.from_bytes(body[at:at + 4], "little") if len(body) >= at + 4 else 0
 
@@ -332,7 +374,7 @@ def run(state, action, request, reply_type):
         return
     if what == "own":
         with state.lock:
-            rows = _listings(_own(state), state)
+            rows = _listings(_own(state), state, state.value("name"))
         head = [{"u8": 0}, {"u32": 1}, {"u32": 0}]
         state.send_body(reply_type, head + rows, request=request)
         return
@@ -353,8 +395,7 @@ def run(state, action, request, reply_type):
         template = _u32(body, 8)
         fields = _page([e for e in listings if e[1] == template], _u32(body, 12), [{"u32": 0}])
     else:
-        main = body[13] if len(body) > 13 else 0
-        fields = _page([e for e in listings if main == 0 or FILED.get(e[1]) == main], _u32(body, 8))
+        fields = _page(searched(listings, body), _u32(body, 8))
     if fields is None:
         state.refuse(reply_type, NO_PAGE)
         return

@@ -79,8 +79,13 @@ The quiz event, the lottery wheel and the wishing well:
                                session's clock (0x6f08 drops what is left):
                                the question at 6 s, at 17 s the result by
                                the cell the player walked to last (the left
-                               half right: won at 26 s; else removed at 20 s
-                               and lost); still, as the play-through pushes:
+                               half right: its 120 experience and the 300
+                               gold the question counted up to, then won at
+                               26 s, 0x6f0c counting that one round: u8 1,
+                               u8 1 right, u8 0 wrong, u32 120, u32 300;
+                               else removed at 20 s and lost: u8 0, u8 0,
+                               u8 1, u32 0, u32 0); still, as the
+                               play-through pushes:
                                0x6f06 a question (u8 markers 0, u8 10 s,
                                u32 reward 300, text) at 6 s, 0x6f07 its
                                result (u8 kind 0 right, u8 markers 1, u16
@@ -847,7 +852,10 @@ QUIZ_KEYS = ["quiz %s" % name for name in sorted(QUIZ_STEPS.values())]
 # the cell the player last walked to decides.
 QUIZ_LEFT_OF = 32
 QUIZ_WRONG = (1, 1, 40, 9, 0, "Round one: the Amber river was right, not the Silver.")
-QUIZ_LOST = (0, 3, 0, 0, 0)
+# The live quiz's end counts its one round: (won, right, wrong, experience,
+# gold); a right answer brings the reward its question counted up to.
+QUIZ_WON = (1, 1, 0, QUIZ_RESULT[4], QUIZ_QUESTION[2])
+QUIZ_LOST = (0, 0, 1, 0, 0)
 QUIZ_QUESTION_AT, QUIZ_ROUND_AT = 6, 17
 
 
@@ -870,11 +878,15 @@ def quiz_round(state):
     _send(state, 0x6F07, [{"u8": kind}, {"u8": markers}, {"u16": x}, {"u16": y}, {"u32": gained}, _s(text)])
     if right:
         gain(state, gained)
+        reward = QUIZ_WON[4]
+        with state.lock:
+            state.wallet["gold"] = state.wallet.get("gold", 0) + reward
+        state.money_push("gold", reward)
     else:
         kickout = quiz_pushes()["quiz-kickout"][0]["body"]
         after = _event_seconds(state, "quiz_kickout", QUIZ_STEPS_AFTER["kickout"])
         state.later(after * 1000, lambda: _send(state, 0x6F0A, kickout), "quiz quiz-kickout")
-    outcome, first, second, total_a, total_b = QUIZ_END if right else QUIZ_LOST
+    outcome, first, second, total_a, total_b = QUIZ_WON if right else QUIZ_LOST
     end = [{"u8": outcome}, {"u8": first}, {"u8": second}, {"u32": total_a}, {"u32": total_b}]
     state.later(_event_seconds(state, "quiz_end", QUIZ_STEPS_AFTER["end"]) * 1000,
                 lambda: _send(state, 0x6F0C, end), "quiz quiz-end")

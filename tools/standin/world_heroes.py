@@ -30,8 +30,10 @@ i32 rank, u32 "sl".
          confirm 1      -> the fee taken (20 gold); 0x4344: u8 5 seconds;
                            the sample map as the fight (scene kind 10) with
                            its units; 0x4348: outcome 0, own points +12
-                           (1252 after the first), the opponent, 1308
-                           (+12), the new title. The session's points,
+                           (1252 after the first), the challenged robot
+                           (of the challenge page, its second set, the
+                           ranking or the defence page) with its points
+                           12 less, the change 12, the new title. The session's points,
                            title and challenges left move with it.
          no challenge left, or short of the fee
                         -> 0xd034: why
@@ -239,6 +241,30 @@ def result():
             {"u32": other_change & 0xFFFFFFFF}, _s(new_title)]
 
 
+def opponent(state, body):
+    """The robot a challenge (u8 list kind, u32 index, u8 confirm) named:
+    of the challenge page (kind 0; the second set once called), the ranking
+    (1) or the defence page (2); the challenge page's first robot for an
+    index past its list or the player's own row."""
+    kind = body[0] if body else 0
+    index = int.from_bytes(body[1:5], "little") if len(body) >= 5 else 0
+    rows = {1: RANKING, 2: DEFENCES}.get(kind, SECOND_SET if NEW_ROBOTS in state.given else ROBOTS)
+    robot = rows[index] if index < len(rows) else None
+    return robot if robot is not None and robot[1] is not None else ROBOTS[0]
+
+
+def run(state, action, request, reply_type):
+    """The won fight's result: the challenged robot by name, its points
+    less what the player won, the own points as the fight left them."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    outcome, _points, change, _name, _other, other_change, new_title = RESULT
+    robot = opponent(state, body)
+    fields = [{"u8": outcome}, POINTS, {"u32": change & 0xFFFFFFFF}, _s(robot[1]),
+              {"u32": max(0, robot[4] - other_change)}, {"u32": other_change & 0xFFFFFFFF}, _s(new_title)]
+    state.send(reply_type, game_server.encode_body(fields, request, state))
+
+
 def chest_detail():
     import world_items
     name, icon = CHEST_ITEM
@@ -256,8 +282,8 @@ def fight():
     afford = "at_least:gold:%d" % FEE
     won = [success("0x4344", [{"u8": COUNTDOWN_SECONDS}])] + world_events.map_entry(FIGHT_KIND) + [
         {"do": "world", "op": "give", "key": WON[len("given:"):]},
-        {"do": "world", "op": "count", "counts": {"hall_points": RESULT[2], "hall_challenges": -1},
-         "reply": "0x4348", "body": result()}]
+        {"do": "world", "op": "count", "counts": {"hall_points": RESULT[2], "hall_challenges": -1}},
+        {"do": "world", "op": "module", "module": "world_heroes", "reply": "0x4348"}]
     return [refused(NO_CHALLENGE, unless_state="hall_challenges"),
             success("0xd035", [_s(FEE_QUESTION)], if_body_end="00", if_state="hall_challenges"),
             refused(FEE_SHORT, if_body_end="01", if_state="hall_challenges", unless_state=afford),

@@ -7,7 +7,9 @@ alone. The answers, written from the wire layouts of the messages:
   0x4021 category tree   -> 0x4022: fee 5 %, at most 5 own orders, two main
                             categories
   0x4016 order list      -> 0xd041: 2 pages (the asked page echoed), Rowan's
-                            orders still open this session (three at first)
+                            orders still open this session (three at first);
+                            the filtered form's search text keeps those whose
+                            item's name holds it (in any case)
   0x4014 own orders      -> 0xd040: one page of the player's orders (two at
                             first)
   0x400a catalogue       -> 0x400b: one page of three orderable items
@@ -42,9 +44,11 @@ alone. The answers, written from the wire layouts of the messages:
                             an order may want
   0x4039 exchange limits -> 0x403a: at most 3 own offers
   0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), the
-                            offers no one bought or withdrew this account
-  0x4034 own offers      -> 0xd044: one page of the account's offers (one
-                            at first)
+                            offers no one bought or withdrew this account,
+                            of as much gold as the lower and upper bounds
+                            allow (0: no bound)
+  0x4034 own offers      -> 0xd044: the number of the account's offers, then
+                            one page of them (one at first)
   0x4030 offer (u32 gold, u32 diamonds, u8)
                          -> 0x4031 "Your gold is on offer.": the gold out of
                             the session's wallet (0x350c) into an own offer;
@@ -87,7 +91,7 @@ OWN_ORDERS = [
 ]
 # Item kinds of the orderable templates, for their details.
 KINDS = {5001: 3, 1301: 1, 1201: 1}
-ROWAN = "Wanted by Rowan"
+ROWAN = "Rowan"
 FEE_PERCENT, MOST_OWN, MOST_COUNT = 5, 5, 999
 # Order numbers of what the player publishes; a day on the market.
 FIRST_OWN, OWN_MINUTES = 20, 24 * 60
@@ -310,7 +314,7 @@ def run(state, action, request, reply_type):
         data = _kept(state)
         market, own = [tuple(o) for o in data["market"]], [tuple(o) for o in data["own"]]
     if what == "market":
-        fields = [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _orders(market)
+        fields = [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _orders(searched_orders(market, body))
     elif what == "own":
         fields = [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _orders(own, {"state": "name"})
     elif what == "of_item":
@@ -319,6 +323,24 @@ def run(state, action, request, reply_type):
     else:
         raise ValueError("the supply station has no operation %r" % what)
     state.send_body(reply_type, fields, request=request)
+
+
+def searched_orders(orders, body):
+    """The orders a 0x4016 body (after the NPC id) asks for: in its filtered
+    form (the filter flag 1) those whose item's name holds the search text.
+    The category bytes filter nothing: before any choice the client names
+    the first category and its first sub-category."""
+    if len(body) <= 14 or body[14] != 1:
+        return orders
+    text = world_auction.search_text(body, 20).strip().lower()
+    return [o for o in orders if text in o[2].lower()]
+
+
+def coin_offers_within(offers, body):
+    """The offers a 0x4035 body (after the NPC id: page size, page, lower
+    and upper bound, sort) asks for: their gold within the bounds."""
+    lower, upper = _u32(body, 13) or 0, _u32(body, 17) or 0
+    return [o for o in offers if o[1] >= lower and (upper == 0 or o[1] <= upper)]
 
 
 def _kept_answer(what, reply):
@@ -447,9 +469,11 @@ def _coin_lists(state, what, reply_type, request):
         own = [tuple(o) for o in _coins(state)["coin_own"]]
         market = _coin_market(state)
     if what == "coin_market":
-        fields = [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(market)
+        body = request[12:] if request is not None else b""
+        fields = [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(coin_offers_within(market, body))
     else:
-        fields = [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(own)
+        # The window's "1/3" counts the account's offers from this byte.
+        fields = [{"u8": len(own)}, {"u32": 1}, {"u32": 0}] + _offers(own)
     state.send_body(reply_type, fields, request=request)
 
 

@@ -275,11 +275,17 @@ void ActivityAnswer::showQuestion(bool first) {
         ui::UESurfaceNode::setShown(surface, kChosen[i], false);
         ui::UESurfaceNode::setShown(surface, kRightMarks[i], false);
     }
-    // Blocks the question has no answer for show nothing and take no tap.
+    // Blocks the question has no answer for show nothing and take no tap;
+    // they are hidden, so no empty answer box stands among the others.
     for (size_t i = q.options.size(); i < 4; ++i) {
         leftText(surface, kAnswerTexts[i], "");
         ui::UESurfaceNode::setShown(surface, kChosen[i], false);
         ui::UESurfaceNode::setShown(surface, kRightMarks[i], false);
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        if (ui::UEPFileNode* block = surface != nullptr ? surface->findFileNode(kBlocks[i]) : nullptr) {
+            block->setVisible(i < q.options.size());
+        }
     }
     setAnswersOpen(true);
     if (first) {

@@ -338,8 +338,9 @@ void bodySections(Column& c, const Detail& r) {
     if (r.kind != 1 && r.kind != 3 && r.kind != 7 && r.plainBlock.amount >= 1) {
         sectionStart(12, {7, 9, 11});
         // A count of uses: text (1, 63) is the seconds unit of the timers,
-        // which would read "Uses:3 s".
-        c.label(qv::formatPlaceholders("{0%s}:{1%d}", t(1, 62), r.plainBlock.amount), 0, c.y, ui::kWhite);
+        // which would read "Uses:3 s". It moves the running y like every
+        // line: the market's seller and price come after it.
+        c.line(qv::formatPlaceholders("{0%s}:{1%d}", t(1, 62), r.plainBlock.amount), ui::kWhite);
     }
 }
 

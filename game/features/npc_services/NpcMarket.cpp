@@ -326,7 +326,7 @@ void NpcMarket::showTab(bool listingsTab) {
         listingPage->setVisible(true);
         setTabs(true);
         notice::startWaiting();
-        requestFiltered(listingPageNo, mainIndex);
+        requestFiltered(listingPageNo);
     } else {
         listingPage->setVisible(false);
         ownListingPage->setVisible(true);
@@ -379,6 +379,7 @@ void NpcMarket::chooseFilter(int position) {
     const size_t at = size_t(position);
     if (filterListKind == kFilterMain && at < config.categories.size()) {
         mainIndex = uint8_t(at);
+        mainChosen = true;
         subIndex = levelIndex = levelLow = levelHigh = 0;
         setCaption(toggle(listingPage, "bt1"), config.categories[at].name);
         setCaption(toggle(listingPage, "bt2"), items::text(UITextLookup::kMenu, kSubCaption));

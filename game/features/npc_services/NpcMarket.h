@@ -144,7 +144,7 @@ private:
 
     // NpcMarketListings.cpp
     void requestPlain(uint32_t page);
-    void requestFiltered(uint32_t page, uint8_t mainByte);
+    void requestFiltered(uint32_t page);
     void requestPriceCheck(uint32_t page);
     void requestOwn();
     uint8_t mainCategoryId() const;
@@ -195,6 +195,9 @@ private:
     uint32_t ownPageCount = 0;
     uint32_t ownPageNo = 0;
     uint8_t mainIndex = 0;
+    // Position 0 is also the list's start: only a category the player took
+    // from the list filters the listings.
+    bool mainChosen = false;
     uint8_t subIndex = 0;
     uint8_t levelIndex = 0;
     uint8_t levelLow = 0, levelHigh = 0;

@@ -50,8 +50,10 @@ void NpcMarket::requestPlain(uint32_t page) {
     SendHandler::sendMarket4004(npcId, page, kPageSize, 0, 0, 0, 0, 0, 0, sortCode, "");
 }
 
-void NpcMarket::requestFiltered(uint32_t page, uint8_t mainByte) {
-    SendHandler::sendMarket4004(npcId, page, kPageSize, mainByte, subIndex, spareFilter2, spareFilter1, levelLow,
+// Every filtered request names the chosen category by its id, so a page,
+// a sort or a refresh asks for the same listings the search showed.
+void NpcMarket::requestFiltered(uint32_t page) {
+    SendHandler::sendMarket4004(npcId, page, kPageSize, mainCategoryId(), subIndex, spareFilter2, spareFilter1, levelLow,
                                 levelHigh, sortCode, searchText());
 }
 
@@ -63,7 +65,7 @@ void NpcMarket::requestPriceCheck(uint32_t page) {
 void NpcMarket::requestOwn() { SendHandler::sendMarket4008(npcId, kPageSize, ownPageNo); }
 
 uint8_t NpcMarket::mainCategoryId() const {
-    return mainIndex < config.categories.size() ? config.categories[mainIndex].id : 0;
+    return mainChosen && mainIndex < config.categories.size() ? config.categories[mainIndex].id : 0;
 }
 
 // ---- the reply
@@ -175,7 +177,7 @@ void NpcMarket::pageRows(int tag) {
     if (priceCheckMode) {
         requestPriceCheck(listingPageNo);
     } else if (searchMode) {
-        requestFiltered(listingPageNo, mainIndex);
+        requestFiltered(listingPageNo);
     } else {
         requestPlain(listingPageNo);
     }
@@ -191,7 +193,7 @@ void NpcMarket::pageButtons(bool next) {
     }
     if (!stepPage(listingPageNo, listingPageCount, next)) return;
     notice::startWaiting();
-    requestFiltered(listingPageNo, mainIndex);
+    requestFiltered(listingPageNo);
 }
 
 void NpcMarket::search() {
@@ -199,7 +201,7 @@ void NpcMarket::search() {
     searchMode = true;
     listingPageNo = 0;
     notice::startWaiting();
-    requestFiltered(0, mainCategoryId());
+    requestFiltered(0);
 }
 
 void NpcMarket::sortBy(const std::string& name) {
@@ -225,7 +227,7 @@ void NpcMarket::sortBy(const std::string& name) {
     if (priceCheckMode) {
         requestPriceCheck(0);
     } else {
-        requestFiltered(0, mainIndex);
+        requestFiltered(0);
     }
 }
 
@@ -237,7 +239,7 @@ void NpcMarket::onItemDetailAction(const std::string&, int value) {
     if (priceCheckMode && chosenItem() != nullptr) {
         requestPriceCheck(listingPageNo);
     } else if (searchMode) {
-        requestFiltered(listingPageNo, mainIndex);
+        requestFiltered(listingPageNo);
     } else {
         requestPlain(listingPageNo);
     }

@@ -138,6 +138,32 @@ TEST_F(ActivityAnswerTest, AnswersPlayTheirEffectAndCount) {
     EXPECT_EQ(w->getState(), ActivityAnswer::kAnswering);
 }
 
+// A question of fewer answers hides the blocks it has no answer for (an
+// empty box stood beside its three), and the next one of four shows them.
+TEST_F(ActivityAnswerTest, BlocksBeyondAQuestionsAnswersAreHidden) {
+    std::vector<Question> qs(3);
+    qs[0].answers = {{"a", 1}, {"b", 0}, {"c", 0}, {"d", 2}};
+    qs[1].answers = {{"yes", 1}, {"no", 0}};
+    qs[2].answers = qs[0].answers;
+    ActivityAnswer* w = playing(qs);
+    ASSERT_NE(w, nullptr);
+    const auto shown = [&] {
+        std::string out;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            ui::UEPFileNode* block = w->getSurface()->findFileNode(name);
+            out += block != nullptr && block->isVisible() ? name : "-";
+        }
+        return out;
+    };
+    const std::string want[] = {"abcd", "ab--", "abcd"};
+    for (int q = 0; q < 3; ++q) {
+        ASSERT_EQ(w->getQuestionIndex(), q);
+        EXPECT_EQ(shown(), want[q]) << "question " << q + 1;
+        click(w, "a");
+        pass(0.5);
+    }
+}
+
 TEST_F(ActivityAnswerTest, AChoiceStopsTheClockAndATimeOutIsAMiss) {
     std::vector<Question> qs(3);
     qs[1].answers = {{"yes", 1}, {"no", 0}};  // no answer for a time-out

@@ -246,6 +246,31 @@ TEST_F(ItemDescriptionTest, TheViewHeightStaysBetween320And345) {
     EXPECT_EQ(lines(q).size(), before);
 }
 
+// A listing's potion: its count of uses ends the body, and the seller's
+// line after it starts below it instead of over it.
+TEST_F(ItemDescriptionTest, TheSellerLineStandsBelowAPotionsUses) {
+    ASSERT_TRUE(enter(20));
+    quorvel::ItemMarketOrder order;
+    order.sellerName = "Rowan";
+    order.orderPrice = 40;
+    const quorvel::UnitId npc{}, listing{};
+    ItemDetail* p = ItemDetail::createForMarketOrder(npc, listing, order, nullptr, 11);
+    ASSERT_NE(p, nullptr);
+    hudStack()->addMenu(p, 0);
+    frame();
+    DetailBody d;
+    d.name = "Red potion";
+    d.kind = 2;
+    d.plainAmount = 10;
+    d.description.clear();
+    deliver(0x4011, d.build());
+    const std::vector<Line> all = lines(p);
+    std::optional<Line> uses = find(all, ":10");
+    std::optional<Line> seller = find(all, "Rowan");
+    ASSERT_TRUE(uses && seller);
+    EXPECT_GE(seller->y - uses->y, 20.0f) << "the seller's line over the uses line";
+}
+
 // A compose item: kind 7 with its block.
 Body composeBody(bool main, uint16_t candidates, uint16_t owned, uint16_t needed) {
     Body b;

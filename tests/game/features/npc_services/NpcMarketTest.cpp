@@ -4,6 +4,8 @@
 // check, and a listing drawn and read back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/labels/SGLabelTTF.h"
 #include "game/core/LegionText.h"
 #include "game/net/Pack.h"
@@ -261,6 +263,45 @@ TEST_F(MarketTest, SortKeysAlternateAndAPurchaseRepeatsTheSearch) {
     out = sent(1);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, listQuery(1, 0, 0, 0, 0, 4, ""));
+}
+
+// The category chosen for a search stays the one asked for: Potions (id 9,
+// position 1) goes out as 9 from the search, the paging, a sort, the tab and
+// the refresh after a purchase; before any choice every filtered form asks
+// for all categories (0), though position 0 is Arms.
+TEST_F(MarketTest, EveryFilteredRequestNamesTheChosenCategoryById) {
+    NpcMarket* m = open();
+    ASSERT_NE(m, nullptr);
+    deliver(0x400d, markettest::config());
+    forget();
+    tap(m, "bt4");
+    std::vector<worldtest::Sent> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body, listQuery(0, 0, 0, 0, 0, 0, "")) << "no category chosen";
+    tap(m, "bt1");
+    tap(m, "pindao", 1);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        uint32_t shown, page;
+        uint8_t sort;
+    };
+    const Step steps[] = {
+        {"search", [&] { tap(m, "bt4"); }, 0, 0, 0},
+        {"next page row", [&] { tap(m, "wpwk", 200); }, 0, 1, 0},
+        {"previous page button", [&] { tap(m, "p1"); }, 1, 0, 0},
+        {"sort", [&] { tap(m, "sbq1"); }, 0, 0, 2},
+        {"listings tab", [&] { tap(m, "title1"); }, 0, 0, 2},
+        {"refresh after a purchase", [&] { m->onItemDetailAction("", 1); }, 0, 0, 2},
+    };
+    for (const Step& step : steps) {
+        deliver(0x4005, page(3, step.shown, {}));
+        forget();
+        step.act();
+        out = sent(1);
+        ASSERT_EQ(out.size(), 1u) << step.what;
+        EXPECT_EQ(out[0].body, listQuery(step.page, 9, 0, 0, 0, step.sort, "")) << step.what;
+    }
 }
 
 TEST_F(MarketTest, ARowTapOpensTheListingPopUpAndMarksTheRow) {
