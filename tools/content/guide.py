@@ -81,12 +81,13 @@ InitAction = darken create:new_blood_soul,1,text=@card@,@arrow@
 EndedAction = destroy
 """,
     MOUNT_GUIDE: """; The stable: ride the chosen mount. A rider has nothing to learn here.
+; RIDE stands at the window's right edge: the box goes to its left (flip).
 [Alias]
 ride = Touch RIDE to mount up.
 arrow = uieffect/uieffect_000001/output/uieffect.xml
 
 [1]
-InitAction = if:rideMount,goto:2 darken create:zuoqi_ui/ui_zuoqi1.gui.xml,b1,text=@ride@,@arrow@
+InitAction = if:rideMount,goto:2 darken create:zuoqi_ui/ui_zuoqi1.gui.xml,b1,text=@ride@|flip,@arrow@
 EndedAction = destroy
 
 [2]
