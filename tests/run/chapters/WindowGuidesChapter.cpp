@@ -13,11 +13,13 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/items/ItemShow.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/features/pvp/PKRobotChallenge.h"
 #include "game/features/pvp/PKRobotManage.h"
+#include "game/features/soul/CCardpack.h"
 #include "game/features/soul/CDivine.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/SimpleMessageBox.h"
@@ -91,6 +93,36 @@ ViewBox viewBoxOf(sg2d::SGNode* node) {
     return ::testing::AssertionFailure() << "no text box";
 }
 
+// The guide's text box, the node that holds its label.
+sg2d::SGNode* promptBox(NewPlayerHelper* g) {
+    for (sg2d::SGNode* prompt : g->getPrompts()) {
+        sg2d::SGArray* children = prompt->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* box = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+            if (box->getChildByTag(kPromptLabelTag) != nullptr) return box;
+        }
+    }
+    return nullptr;
+}
+
+// The shown item icons under `node` that a box overlaps, `lit` aside: the
+// cells drawn over the box where it stands among them.
+int iconsUnder(sg2d::SGNode* node, const ViewBox& box, sg2d::SGNode* lit) {
+    int count = 0;
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+        if (!child->isVisible()) continue;
+        if (child != lit && dynamic_cast<quorvel::ItemShow*>(child) != nullptr) {
+            const ViewBox c = viewBoxOf(child);
+            if (box.left < c.right && c.left < box.right && box.top < c.bottom && c.top < box.bottom) ++count;
+            continue;
+        }
+        count += iconsUnder(child, box, lit);
+    }
+    return count;
+}
+
 quorvel::PKRobotChallenge* challengePage() {
     auto* f = dynamic_cast<quorvel::PKRobotManage*>(hudWindow());
     quorvel::PKRobotChallenge* p = f != nullptr ? f->getChallengePage() : nullptr;
@@ -146,6 +178,12 @@ TEST_F(PlayThroughRunTest, TheWindowsOwnGuidesPointAtTheirTargets) {
     }, 300)) << "the guide's next step";
     still(20);
     EXPECT_TRUE(guideLighting(21)->getPrompts().front()->isVisible()) << "the box beside the divined card";
+    // The pack's other cards would be drawn over it: it stands clear of them.
+    ASSERT_NE(promptBox(guideLighting(21)), nullptr);
+    EXPECT_EQ(iconsUnder(quorvel::CDivine::peekInstance(), viewBoxOf(promptBox(guideLighting(21))),
+                         guideLighting(21)->getTargets().front()),
+              0)
+        << "cards of the pack under the guide's box";
     ASSERT_TRUE(play->screenshot("guide-divined-card.png"));
     ASSERT_NO_FATAL_FAILURE(skip());
     ASSERT_NO_FATAL_FAILURE(closeAll());
