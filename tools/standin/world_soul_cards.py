@@ -42,7 +42,8 @@ this module's name) and runs the operations ({"do": "world", "op":
   divine   (0x6100: u8 1 or 5; a live world) -> 0x6101: u8 n, the cards
            divined, each a new card (its own id) in a free pack cell, the
            notice; their unit price a card taken (0x350c after the
-           answer). Without the free cells ("The card pack is full.") or
+           answer). Without the free cells ("The card pack is full.", or
+           with fewer than it takes, how many more the pack holds) or
            the gold refused (flag 1), nothing taken
   sell     (0x6108: u64 id, 0 for every junk card) -> 0x6109 (empty): the
            card leaves the pack; then (not for the junk) 0x6107 with the
@@ -76,6 +77,9 @@ def _every():
 # The ids a live world gives the cards it divines: after every sample id.
 FIRST_DIVINED_ID = 4001
 PACK_FULL = "The card pack is full."
+# The layout shows more cells than the pack holds: a divining that does
+# not fit says how many more it takes.
+PACK_ROOM = "The card pack has room for %d more."
 NOT_YOURS = "That card is not yours."
 NOTHING_TO_DEVOUR = "There is no card left to devour."
 JUNK_WORN = "A junk card cannot be worn."
@@ -247,7 +251,9 @@ def _divine(state, request, reply_type):
     with state.lock:
         data = _data(state)
         free = _free_cells(data["cards"])
-        refusal = PACK_FULL if len(free) < len(templates) else None
+        refusal = None
+        if len(free) < len(templates):
+            refusal = PACK_ROOM % len(free) if free else PACK_FULL
         if refusal is None and not state.pay("gold", price):
             refusal = soul.NO_GOLD
         if refusal is None:
