@@ -46,8 +46,8 @@ this module's name) and runs the operations ({"do": "world", "op":
            with fewer than it takes, how many more the pack holds) or
            the gold refused (flag 1), nothing taken
   sell     (0x6108: u64 id, 0 for every junk card) -> 0x6109 (empty): the
-           card leaves the pack; then (not for the junk) 0x6107 with the
-           sold card. A locked, upgrading or worn card, or one the session
+           card leaves the pack, a junk card for the gold its detail names
+           (0x350c); then (not for the junk) 0x6107 with the sold card. A locked, upgrading or worn card, or one the session
            does not hold, refused (flag 1) with why
   lock     (0x6113: u64 id, u8 1 lock / 0 unlock) -> 0x6114: the id, the
            state; the session keeps it (a locked card is not sold, worn
@@ -393,10 +393,14 @@ def _sell(state, request, reply_type):
         sold = [card_now(state, i) for i in gone]
         for i in gone:
             cards.pop(i)
+        gain = sum(soul.junk_value(c) for c in sold if c is not None)
+        state.wallet["gold"] = state.wallet.get("gold", 0) + gain
     if refusal is not None:
         state.refuse(reply_type, refusal)
         return
     state.send(reply_type, b"")
+    if gain:
+        state.money_push("gold", gain)
     if card_id != 0:
         state.send_body(0x6107, [{"u8": 0}] + soul.card_block(sold[0]))
 
