@@ -4,7 +4,8 @@ sockets are the session's. A piece a world hands over (a drop, goods, a
 reward, the piece found on the map) is as the bag record it becomes: not
 refined, nothing set in its sockets. A piece the player holds (bag, worn
 list, depot) shows the refining level its bag or worn record and its
-refining page show, and the open sockets and gems its inlay page shows
+refining page show, what its refining gives it as that page's column of
+now says, and the open sockets and gems its inlay page shows
 (nothing set for a piece the inlay page does not know), before and after
 refining, setting a gem and taking one out, and after a relogin; a piece
 put on the market and withdrawn (after a relogin) is the same piece."""
@@ -46,6 +47,17 @@ class Reader:
         self.at += n + 1
         return value
 
+    def lines(self, width):
+        """u8 n entries of a name, u32, the value u32 and `width` - 8 bytes
+        more: [(name, value)]."""
+        out = []
+        for _ in range(self.take("B")):
+            name = self.text()
+            self.take("I")
+            out.append((name, self.take("I")))
+            self.at += width - 8
+        return out
+
     def skip_entries(self, width):
         for _ in range(self.take("B")):
             self.text()
@@ -53,8 +65,9 @@ class Reader:
 
 
 def equipment(data):
-    """(name, refining level, the sockets' gem templates, 0 an empty one) of
-    an equipment detail record; None for another kind."""
+    """(name, refining level, the sockets' gem templates, 0 an empty one,
+    what its refining gives it: (whole, percent) [(name, value)], None
+    unrefined) of an equipment detail record; None for another kind."""
     r = Reader(data)
     r.take("I"), r.take("H")
     name = r.text()
@@ -71,9 +84,9 @@ def equipment(data):
     for _ in range(3):                     # whole attributes, ranges, percents
         r.skip_entries(16)
     refine = r.take("B")
+    refined = None
     if refine:
-        r.skip_entries(16)
-        r.skip_entries(16)
+        refined = (r.lines(16), r.lines(16))
     r.take("B")
     sockets = []
     for _ in range(r.take("B")):
@@ -83,7 +96,7 @@ def equipment(data):
             r.text(), r.take("B"), r.take("H")
             r.skip_entries(8)
             r.skip_entries(8)
-    return name, refine, sockets
+    return name, refine, sockets, refined
 
 
 def listed_record(r):
@@ -186,6 +199,8 @@ def piece_faults(state, script, what, uid, refine, detail):
         _t, _f, page = answer(state, script, "0x2b40", bytes([loc]) + struct.pack("<H", slot) + bytes.fromhex(uid))
         if page[0] != refine:
             faults.append("%s's refining page says %d, its record %d" % (what, page[0], refine))
+        if refine and shown[3] != page_now(page):
+            faults.append("%s's detail says its refining gives %s, its page %s" % (what, shown[3], page_now(page)))
         _t, flag, inlay = answer(state, script, "0x580a", bytes([loc]) + bytes.fromhex(uid))
         if flag == 0:
             expected["sockets"] = inlaid(inlay)
@@ -193,6 +208,16 @@ def piece_faults(state, script, what, uid, refine, detail):
     if got != expected:
         faults.append("%s's detail shows %s, the session %s" % (what, got, expected))
     return faults
+
+
+def page_now(page):
+    """The refining page's NOW column: (whole, percent) [(name, value)]."""
+    r = Reader(page)
+    r.take("B"), r.take("B")
+    for _ in range(r.take("B")):
+        r.take("I"), r.take("H"), r.take("B"), r.text(), r.take("H"), r.take("H")
+    r.take("I"), r.text()
+    return r.lines(8), r.lines(8)
 
 
 def recipe_faults(state, script, when):
@@ -277,7 +302,7 @@ def handed_over_faults():
                     continue  # not an item detail
                 if shown is not None and (shown[1] != fresh_refine or any(shown[2])):
                     faults.append("%s %s: %s's detail shows +%d and sockets %s" % (
-                        "+".join(flags) if len(flags) < 5 else "everything", request, *shown))
+                        "+".join(flags) if len(flags) < 5 else "everything", request, *shown[:3]))
     return faults
 
 

@@ -5,7 +5,8 @@ a roll dropped moves nothing; an evolution takes its diamonds and
 materials once and raises the quality, and the next is refused with why,
 moving nothing; an inheritance pays once, raises the taker by the changes
 its preview showed and spends the giver's bonuses, so a second passes
-nothing and is refused; the mount ridden is the one the list marks, kept
+nothing and is refused; a new mount looked at or ridden is new no more,
+after a login again too; the mount ridden is the one the list marks, kept
 through a map change, and a login arrives on foot. What the player left
 is listed again after a map change and a login again."""
 
@@ -25,7 +26,7 @@ import world_state  # noqa: E402
 
 LOGIN, ENTER, MAP_READY = 0x200E, 0x2006, 0x3417
 LIST, RIDE, FIGURE, PAGE, TRAIN, KEEP, UPDATE = 0x6001, 0x6005, 0x6000, 0x6007, 0x6009, 0x600B, 0x6011
-EVOLVE_PAGE, EVOLVE, PREVIEW, INHERIT = 0x6019, 0x601B, 0x6017, 0x6015
+EVOLVE_PAGE, EVOLVE, PREVIEW, INHERIT, VIEWED = 0x6019, 0x601B, 0x6017, 0x6015, 0x6013
 DUSK, ASH, CINDER = (m[0] for m in world_mounts.MOUNTS)
 of = world_handovers_test.of
 
@@ -64,6 +65,42 @@ def mounts(client):
         attributes, bonuses = r.take("4H"), r.take("4H")
         out[mount_id] = (level, riding, quality, attributes, bonuses, r.take("I"), r.take("B"))
     return out
+
+
+def unseen(client):
+    """The ids of the listed mounts that carry the new mark."""
+    (_flag, body), = of(client.ask(LIST), LIST + 1)
+    r = Reader(body, 1)
+    out = []
+    for _ in range(r.take("I")):
+        mount_id, _name = r.take("Q"), r.text()
+        r.take("HHH")
+        _level, _riding, seen = r.take("BBB")
+        r.take("IIHB8HIB")
+        if not seen:
+            out.append(mount_id)
+    return out
+
+
+def new_mark_faults():
+    """Cinder is new until it is looked at (a list row's tap) or ridden."""
+    faults = []
+    for how, kind in (("looked at", VIEWED), ("ridden", RIDE)):
+        w = World()
+        try:
+            client, _arrival = w.login("sample1")
+            before = unseen(client)
+            client.ask(kind, mid(CINDER))
+            now = unseen(client)
+            client.close()
+            later, _arrival = w.login("sample1")
+            again = unseen(later)
+            later.close()
+            if before != [CINDER] or now or again:
+                faults.append("Cinder %s: new %s, then %s, after a login again %s" % (how, before, now, again))
+        finally:
+            w.stop()
+    return faults
 
 
 def updated(frames):
@@ -244,7 +281,7 @@ def session(w):
 
 
 def main():
-    faults = top_stage_faults()
+    faults = top_stage_faults() + new_mark_faults()
     w = World()
     try:
         client, _arrival = w.login("sample1")

@@ -24,6 +24,7 @@ import world_pet_skills  # noqa: E402
 import world_pets  # noqa: E402
 
 LIST, ONE, TEN, PREVIEW, EVOLVE, SALE, ARRAY, ADD_ASSIST = 0x6600, 0x660A, 0x660C, 0x6628, 0x662C, 0x6632, 0x6634, 0x6638
+DETAIL, UPGRADE = 0x6602, 0x6616
 LEAVE, MAGIC_LIST, MAGIC_DETAIL = 0x663A, 0x6636, 0x663C
 FURY, WARD = 1501, 1502
 of = wh.of
@@ -151,6 +152,57 @@ def skip_card(body, at):
     return string(at) + 1 + 4 + 4 + 4
 
 
+def string_at(body, at):
+    """The text of a string at `at` and the offset after it."""
+    n = struct.unpack_from("<H", body, at)[0]
+    return body[at + 2:at + 2 + n].decode(), at + 2 + n + 1
+
+
+def detail_texts(client, card_id):
+    """A card's detail: its info line and its description."""
+    flag, body, text = answer(client, DETAIL, struct.pack("<QB", card_id, 0))
+    if flag:
+        return text, text
+    # u64 id, the name, u16 icon, u8 level, u8 highest, u8 grade, two u32,
+    # then the info line.
+    _name, at = string_at(body, 1 + 8)
+    info, _at = string_at(body, at + 2 + 3 + 8)
+    at = skip_card(body, 1) + 2
+    for _ in range(4):
+        _name, at = string_at(body, at)
+        _skill_text, at = string_at(body, at + 4)
+        at += 1
+    description, _at = string_at(body, at + 2)
+    return info, description
+
+
+def ten_texts_faults(client):
+    """Every card of a ten-card draw has a line of its own and a
+    description that begins with its nature."""
+    faults = []
+    for card in world_pets.ten_cards():
+        info, description = detail_texts(client, card[0])
+        nature = description.split(">", 1)[-1]
+        if not info or not nature or nature.startswith("."):
+            faults.append("%s's detail reads %r, %r" % (card[1], info, description))
+    return faults
+
+
+def upgrade_faults(client, session):
+    """An upgrade raises the card as its preview says: a level, the range
+    and the power."""
+    moss, stone = world_pets.card_named("Moss")[0], world_pets.card_named("Stone")[0]
+    before = world_pets.as_card(next(c for c in session.pets if c[0] == moss))
+    flag, _b, text = answer(client, UPGRADE, struct.pack("<Q", moss) + ids(stone))
+    now = world_pets.as_card(next(c for c in session.pets if c[0] == moss))
+    levels, gain_min, gain_max, power = world_pets.UPGRADE_PREVIEW
+    want = (before[3] + levels, (before[6][0] + gain_min, before[6][1] + gain_max), before[8] + power)
+    if flag or (now[3], now[6], now[8]) != want or stone in held(session):
+        return ["Moss upgraded with Stone: %r, level, range and power %s (wanted %s)" % (
+            text, (now[3], now[6], now[8]), want)]
+    return []
+
+
 def draw_faults(client, session):
     faults = []
     gold, cards = session.wallet["gold"], len(session.pets)
@@ -201,10 +253,14 @@ def evolution_faults(client, session):
     # u64 the card, then its stage: u8 grade, u16 icon, u16 level, u16 max, name.
     if flag or body[17:17 + struct.unpack_from("<H", body, 15)[0]] != b"Moss":
         faults.append("Moss's preview: %r" % text)
-    flag, _b, text = answer(client, EVOLVE, struct.pack("<Q", moss) + ids(*water))
+    flag, evolved, text = answer(client, EVOLVE, struct.pack("<Q", moss) + ids(*water))
     now = held(session)
     if flag or now.get(moss) != "Elder Moss" or any(w in now for w in water) or len(now) != len(before) - 2:
         faults.append("Moss's evolution: %r, %s" % (text, now))
+    # The evolved card's detail is the one its detail shows next.
+    _flag, detail, _text = answer(client, DETAIL, struct.pack("<QB", moss, 0))
+    if evolved != detail:
+        faults.append("the evolution showed Elder Moss as %r, its detail then as %r" % (evolved, detail))
     others = [c[0] for c in session.pets if c[13] == world_pets.MATERIAL_TAG and c[0] != moss][:2]
     for kind, body in ((PREVIEW, struct.pack("<Q", moss)), (EVOLVE, struct.pack("<Q", moss) + ids(*others))):
         flag, _b, text = answer(client, kind, body)
@@ -249,7 +305,8 @@ def main():
     w = wh.World(("pets",))
     try:
         client, session = login(w, "sample1")
-        faults = link_faults(client, session) + array_faults(client, session) + draw_faults(client, session) + evolution_faults(client, session)
+        faults = link_faults(client, session) + array_faults(client, session) + draw_faults(client, session)
+        faults += ten_texts_faults(client) + upgrade_faults(client, session) + evolution_faults(client, session)
         client.close()
         faults += magic_array_faults(w)
     finally:

@@ -9,7 +9,9 @@ closing unsaved leaves the current lines as they were and no refresh to
 save; one saved makes the refreshed lines the current ones. The sealed
 slot unsealed takes its soul dust once (short of it: the diamonds the
 offer names, once) and stays open; an open slot's unseal is refused,
-nothing taken. The account's tree, stars and stone are as it left them
+nothing taken. A divining the pack has no room for says how many more
+it holds, and takes nothing; the junk sold pays the gold its detail names,
+once. The account's tree, stars and stone are as it left them
 after a map change and a login again; another account has its own."""
 
 import os
@@ -32,6 +34,7 @@ TREE, NODE, RAISE = 0x3380, 0x3384, 0x3382
 STARS, STAR, STAR_RAISE = 0x7A03, 0x7A05, 0x7A07
 DETAIL, REFRESH, PAID_REFRESH, SAVE, CLOSE = 0x6702, 0x6706, 0x6711, 0x6708, 0x670E
 UNSEAL, PAID_UNSEAL = 0x6704, 0x6712
+DIVINE, SELL = 0x6100, 0x6108
 GOLD, DIAMONDS = world_state.CURRENCY_KIND["gold"], world_state.CURRENCY_KIND["diamonds"]
 BLAZE, FLARE, WARD, EMBER = 603, 602, 604, 601
 FLEECE, HOOF = 102, 103
@@ -267,6 +270,38 @@ def stone_faults(client):
     return faults
 
 
+def divine(client, times):
+    """The divining's flag, its refusal's text and what it took."""
+    frames = client.ask(DIVINE, bytes([times]))
+    (flag, body), = of(frames, DIVINE + 1)
+    return flag, said(body) if flag else "", paid(frames)
+
+
+def junk_sale_faults(client):
+    """SELL JUNK: every white card of the pack for the gold its detail
+    names; then there is none left to pay for."""
+    faults = []
+    want = sum(soul.junk_value(c) for c in soul.PACK_CARDS)
+    for n, value in ((1, want), (2, 0)):
+        frames = client.ask(SELL, struct.pack("<Q", 0))
+        (flag, _body), = of(frames, SELL + 1)
+        if flag or paid(frames).get(GOLD, 0) != value:
+            faults.append("junk sale %d: flag %d, paid %s (wanted %d gold)" % (n, flag, paid(frames), value))
+    return faults
+
+
+def divining_faults(client):
+    """Nine cards of twelve: one fits, five do not (room for two), then two
+    more fill the pack and another is refused as full."""
+    faults = []
+    for times, want in ((1, ""), (5, "The card pack has room for 2 more."), (1, ""), (1, ""),
+                        (1, "The card pack is full.")):
+        flag, text, took = divine(client, times)
+        if (flag != 0) != bool(want) or text != want or (want and took):
+            faults.append("divining %d: flag %d, %r, took %s (wanted %r)" % (times, flag, text, took, want))
+    return faults
+
+
 def main():
     faults = []
     w = World()
@@ -275,6 +310,8 @@ def main():
         faults += tree_faults(client)
         faults += star_faults(client)
         faults += stone_faults(client)
+        faults += divining_faults(client)
+        faults += junk_sale_faults(client)
         left = (tree(client), aries(client), stone(client))
         client.ask(MAP_READY)
         for when, c in (("after a map change", client), ("after a login again", None)):

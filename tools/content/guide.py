@@ -66,7 +66,9 @@ HEROES_GUIDE = 23
 
 SECOND_GUIDES = {
     BLOOD_SOUL_GUIDE: """; The blood-soul divining window: divine once, then the first card drawn.
-; A player who already holds a blood soul is shown the card at once.
+; A player who already holds a blood soul is shown the card at once. The
+; card's box goes to its left (flip): to its right the pack's later cards
+; would be drawn over it.
 [Alias]
 divine = Divine here to draw a blood-soul card.
 card = Your card! Drag it onto a free slot.
@@ -77,16 +79,17 @@ InitAction = if:hasXuehun,goto:2 darken create:xuehun/ui_xuehun.gui.xml,kuang1,t
 EndedAction = destroy
 
 [2]
-InitAction = darken create:new_blood_soul,1,text=@card@,@arrow@
+InitAction = darken create:new_blood_soul,1,text=@card@|flip,@arrow@
 EndedAction = destroy
 """,
     MOUNT_GUIDE: """; The stable: ride the chosen mount. A rider has nothing to learn here.
+; RIDE stands at the window's right edge: the box goes to its left (flip).
 [Alias]
 ride = Touch RIDE to mount up.
 arrow = uieffect/uieffect_000001/output/uieffect.xml
 
 [1]
-InitAction = if:rideMount,goto:2 darken create:zuoqi_ui/ui_zuoqi1.gui.xml,b1,text=@ride@,@arrow@
+InitAction = if:rideMount,goto:2 darken create:zuoqi_ui/ui_zuoqi1.gui.xml,b1,text=@ride@|flip,@arrow@
 EndedAction = destroy
 
 [2]

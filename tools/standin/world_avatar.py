@@ -56,7 +56,9 @@ The avatar skill tree, its detail and the emblem screens:
                            points as the session has them
   0x7410 u32 skill      -> 0x7411: that skill's record (the full skill
                            record) at the session's level, 7101 with its
-                           emblem set; another id refused (flag 1)
+                           emblem set, its prerequisite's level as the
+                           session has it against the 1 its learn needs;
+                           another id refused (flag 1)
   0x7402 u32 skill      -> 0x7403 (result only): a skill at level 0 learned
                            (level 1) for LEVEL_COST of the points left, which
                            the group's spent points gain; result 3 (the
@@ -349,8 +351,10 @@ AVATAR_GROUP_OF = {s[2]: g for g, _n, _c, skills in AVATAR_GROUPS for s in skill
 # What one level of an avatar skill costs of the points left.
 LEVEL_COST = 1
 NOT_LEARNED = "Learn that skill first."
-# The learn's refusal while the skill's prerequisite is at level 0.
+# The learn's refusal while the skill's prerequisite is at level 0: the
+# level a prerequisite needs, as a skill's record names it.
 PREREQUISITE_FIRST = "Learn %s first."
+PREREQUISITE_LEVEL = 1
 ALREADY_LEARNED = "Already learned."
 # The learn's answer for a skill already learned: the detail does nothing.
 ALREADY_RESULT = 3
@@ -406,16 +410,20 @@ def avatar_tree(skills=None):
     return body + [{"u16": AVATAR_TIERS[0]}, {"u16": AVATAR_TIERS[1]}]
 
 
-def avatar_record(skill, level=None):
+def avatar_record(skill, level=None, levels=None):
     """A skill's full record (at the sample's level unless given); 7101
-    carries its emblem set; at its highest it names no next level."""
+    carries its emblem set; at its highest it names no next level. Its
+    prerequisite is the learn rule's: that skill learned (level 1), with the
+    level it has (`levels`, the session's, else the sample's)."""
     _r, _c, sid, name, icon, sample_level, top, avail, _m, before, levelled = AVATAR_SKILLS[skill]
     level = sample_level if level is None else level
     before_name = AVATAR_SKILLS[before][3] if before else ""
+    before_level = (levels or {}).get(before, AVATAR_SKILLS[before][5]) if before else 0
     emblem = ([{"u8": 1}, {"str": "Emblem"}, {"u8": 1}, {"u8": 1}, {"u32": 1}, {"str": "Fang"}, {"u8": 2}]
               if skill == 7101 else [{"u8": 0}])
     next_level = [] if level >= top else ["Next level: 150% of attack"]
-    return ([{"str": name}, {"str": AVATAR_ABOUT}, {"str": before_name}, {"u8": 1}, {"u8": 2 if before else 0},
+    return ([{"str": name}, {"str": AVATAR_ABOUT}, {"str": before_name}, {"u8": min(before_level, 255)},
+             {"u8": PREREQUISITE_LEVEL if before else 0},
              {"str": ""}, {"u8": 0}, {"u8": 0}, {"u16": AVATAR_TIMES[1]}, {"u16": AVATAR_TIMES[0]}, {"u16": 0},
              {"u8": 6}, {"u8": 0}, {"u8": 3}, {"u8": 0}, {"u8": 0}]
             + _strings(["Damage: 130% of attack"]) + _strings(["Strikes the nearest foe"]) + _strings(next_level)
@@ -505,7 +513,7 @@ def skill_op(state, what, request, reply_type, skill=None):
         elif skill not in AVATAR_SKILLS:
             body = None
         elif what == "record":
-            body = avatar_record(skill, skills["levels"][skill])
+            body = avatar_record(skill, skills["levels"][skill], skills["levels"])
         else:
             why = (change_skill(skills, skill, +1, learn=True) if what == "learn" else
                    change_skill(skills, skill, +1) if what == "upgrade" else

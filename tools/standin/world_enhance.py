@@ -238,14 +238,24 @@ def _rubies(state):
     return world_gems.held_count(state, GEM[0])
 
 
+def now_lines(gained):
+    """What a piece's refining gives it, as its refining page's NOW column
+    and its detail name it: (whole attributes, percents in hundredths) at
+    `gained` levels gained here, each a step stronger."""
+    return [("Attack", 40 + 6 * gained), ("Defence", 12 + gained)], [("Critical", 500 + 150 * gained)]
+
+
+def refined_lines(state, name):
+    """now_lines of the named piece as the session has refined it; the
+    caller holds the lock."""
+    return now_lines(_refining(state, name)[0]["gained"])
+
+
 def _refining_body(state, name, piece, held):
     needed, exp = REFINING[name][1], REFINING[name][2]
-    g = piece["gained"]
-    # Each level gained here shows a step stronger.
-    now, after = [("Attack", 40 + 6 * g), ("Defence", 12 + g)], [("Attack", 46 + 6 * g), ("Defence", 13 + g)]
-    percents = ([("Critical", 500 + 150 * g)], [("Critical", 650 + 150 * g)])
+    (now, now_percents), (after, after_percents) = now_lines(piece["gained"]), now_lines(piece["gained"] + 1)
     return refining(piece["level"], materials_of(needed, held["ore"], _rubies(state)), REFINE_COST, now, after,
-                    percents, exp, 200, 3, 2)
+                    (now_percents, after_percents), exp, 200, 3, 2)
 
 
 def _refine(state, name):

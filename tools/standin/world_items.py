@@ -121,13 +121,15 @@ def socket_block(gems):
     return out
 
 
-def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None, awakening=None):
+def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None, awakening=None, refined=None):
     """An equipment block; `refine` its refining level, `plus` its plus
     level, `attributes` (name, value) its whole-number attributes in place
     of the sample's, `engraved` the text engraved on it, a line of its own,
     `sockets` its sockets (socket_block), `awakening` its awakening record
-    (world_enhance.awakened) once awakened: a piece handed over is not
-    refined and has nothing set, as the bag record it becomes."""
+    (world_enhance.awakened) once awakened, `refined` what its refining
+    gives it (world_enhance.now_lines, those of a piece refined nowhere
+    yet unless given): a piece handed over is not refined and has nothing
+    set, as the bag record it becomes."""
     s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
          {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
@@ -139,7 +141,10 @@ def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=No
     s += [{"u8": 1}] + attribute("Critical", 1250, 50)
     s += [{"u8": refine}]
     if refine:
-        s += [{"u8": 1}] + attribute("Attack", 18) + [{"u8": 0}]
+        import world_enhance
+        whole, percents = refined if refined is not None else world_enhance.now_lines(0)
+        for lines in (whole, percents):
+            s += [{"u8": len(lines)}] + [f for name, value in lines for f in attribute(name, value)]
     s += socket_block(EMPTY_SOCKETS if sockets is None else sockets)
     s += [{"u8": 0}]                                  # no set
     lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
@@ -201,7 +206,7 @@ FLAG_TRADABLE = 0x400
 
 
 def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved="",
-                  sockets=None, awakening=None):
+                  sockets=None, awakening=None, refined=None):
     """The detail of an item as a list shows it (a bag cell, a market row):
     its template, name, count, quality and icon; `level` the required level
     (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
@@ -214,7 +219,7 @@ def listed_detail(template, name, kind, quality, icon, count, level, price, flag
             {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
     # A plain item's uses are the items on its stack.
     if kind == 1:
-        section = equipment_section(refine, engraved=engraved, sockets=sockets, awakening=awakening)
+        section = equipment_section(refine, engraved=engraved, sockets=sockets, awakening=awakening, refined=refined)
     else:
         section = {3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]
@@ -235,7 +240,7 @@ def record_detail(record, state=None, sockets=None):
     sockets of a piece no session socketed (another player's)."""
     def field(at, kind):
         return record_number(record, at, kind, state)
-    engraved, awakening = "", None
+    engraved, awakening, refined = "", None, None
     if state is not None:
         import world_enhance
         import world_gems
@@ -246,10 +251,13 @@ def record_detail(record, state=None, sockets=None):
         # awakening page) carries an awakening.
         if world_enhance.awakens(field(AT_FLAGS, "u32")):
             awakening = world_enhance.awakened(state, wanted)
+        # A piece the refining page knows shows what that page says it gives.
+        if record[AT_NAME]["str"] in world_enhance.REFINING:
+            refined = world_enhance.refined_lines(state, record[AT_NAME]["str"])
     return listed_detail(field(AT_TEMPLATE, "u32"), record[AT_NAME]["str"], field(AT_KIND, "u8"),
                          field(AT_QUALITY, "u8"), field(AT_ICON, "u16"), field(AT_COUNT, "u16"),
                          field(AT_LEVEL, "u8"), field(AT_PRICE, "u32"), field(AT_FLAGS, "u32"),
-                         field(AT_REFINE, "u16"), engraved, sockets, awakening)
+                         field(AT_REFINE, "u16"), engraved, sockets, awakening, refined)
 
 
 def record_number(record, at, kind, state):

@@ -19,7 +19,9 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
                            the session's ride: the mount ridden, or got
                            off when it is the one ridden, kept through map
                            changes and listed so; a login arrives on foot
-  0x6013 mount viewed   -> 0x6014 (empty)
+  0x6013 mount viewed   -> 0x6014 (empty); in a live world the session
+                           keeps the mount seen (its list's new mark
+                           goes), as it does for a mount ridden
   0x600d boost query    -> 0x600e: BOOST_TEXT
   0x601d second boost   -> 0x601e: BOOST2_TEXT
   0x600f boost          -> 0x6010: u32 GAIN (for FEED_PRICE of the
@@ -248,10 +250,20 @@ def _ride(state, request, reply_type):
             return
         off = _ridden(state) == mount_id
         state.world_mounts_ridden = 0 if off else mount_id
+        mount[7] = 1
         horse, offset = (0, 0) if off else (mount[3], mount[4])
         role = state.role
     state.send_body(reply_type, [])
     state.send_body(0x6000, [{"u32": role}, u16(horse), u16(offset)])
+
+
+def _viewed(state, request, reply_type):
+    """0x6013 in a live world: the mount looked at is seen from then on."""
+    with state.lock:
+        mount = _mount(_session(state), _asked(request))
+        if mount is not None:
+            mount[7] = 1
+    state.send_body(reply_type, [])
 
 
 def _live_evolution_page(state, mount):
@@ -393,7 +405,7 @@ def _arrive(state, _request, _reply_type):
 
 
 LIVE_OPERATIONS = {"ride": _ride, "evolve_page": _evolve_page, "evolve": _evolve, "preview": _inherit_preview,
-                   "inherit": _inherit, "arrive": _arrive}
+                   "inherit": _inherit, "arrive": _arrive, "viewed": _viewed}
 
 
 def _asked(request, at=0):
@@ -617,7 +629,7 @@ def replies(on_foot=None):
     return {
         "0x6001": lists,
         "0x6005": rides,
-        "0x6013": [success("0x6014", [])],
+        "0x6013": [success("0x6014", [], unless_state="live"), _stable("viewed", reply="0x6014", if_state="live")],
         "0x600d": [success("0x600e", [{"str": BOOST_TEXT}])],
         "0x601d": [success("0x601e", [{"str": BOOST2_TEXT}])],
         "0x600f": boosts,

@@ -31,10 +31,11 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           the session still holds and has not locked (body,
                           u32 experience, u32 cost); Moss among them
   0x6614 upgrade preview -> 0x6615: u64 id, u8 levels 1, u32 +4, u32 +6,
-                          u32 5
+                          u32 +5 power
   0x6616 upgrade (u64 the card, u16 count, u64 materials) -> 0x6617: the
                           card's body raised as the preview says (a level,
-                          within its highest; the range +4/+6), for the
+                          within its highest; the range +4/+6, the
+                          power +5), for the
                           materials' cost in gold (UPGRADE_SOURCES); a
                           card not held or at its highest, a material that
                           is none (or the card itself), or short of the
@@ -48,7 +49,8 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the
                           session's unlocked cards of the material's element
                           (Water: at first Tide alone, one of the two)
-  0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
+  0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 (its
+                          skills the session's, as 0x6602 then) when the
                           card is Moss and the materials are two held
                           Water cards other than it; else refused with
                           CANNOT_EVOLVE or NOT_ENOUGH
@@ -142,6 +144,16 @@ DESCRIPTIONS = {
     "Wisp": ("Drifts wherever the wind goes.", "Feeds on dew."),
     "Fern": ("Shy in the sun, bold in the shade.", "Feeds on moss."),
     "Puff": ("Light as a seed.", "Feeds on pollen."),
+    "Pebble": ("Rolls after anything that rolls.", "Feeds on grit."),
+    "Drop": ("Never far from a puddle.", "Feeds on rain."),
+    "Twig": ("Stands so still it is taken for a stick.", "Feeds on bark."),
+    "Spark": ("Crackles when it is pleased.", "Feeds on embers."),
+    "Moth": ("Follows every lamp it sees.", "Feeds on lamp oil."),
+    "Blaze": ("Burns bright and burns long.", "Feeds on dry wood."),
+    "Reed": ("Sings when the wind blows through it.", "Feeds on marsh water."),
+    "Burr": ("Clings to whoever passes.", "Feeds on seeds."),
+    "Flint": ("Strikes sparks off every stone.", "Feeds on chalk."),
+    "Mote": ("Glints in the sunbeams.", "Feeds on starlight."),
 }
 
 # Summoning: the counters (cost one, draws left, cost ten, stock), the
@@ -156,6 +168,11 @@ DRAWN = (0x5201, "Wisp", 7, 1, 30, 9, (22, 30), "Drifts on the wind", 700, 0, 0,
 DRAWS = [DRAWN,
          (0x5202, "Fern", 3, 1, 30, 6, (18, 26), "Grows in the shade", 520, 0, 0, 0, 1, "Wood", 2, 0),
          (0x5203, "Puff", 5, 1, 30, 4, (14, 20), "Floats when happy", 450, 0, 0, 0, 1, "Air", 1, 0)]
+# Each ten-draw card's line in the hub and its detail.
+TEN_INFO = {"Pebble": "Round and rolling", "Drop": "Wet and wobbly", "Twig": "Thin but tough",
+            "Spark": "Always crackling", "Moth": "Drawn to light", "Blaze": "Fierce and bright",
+            "Reed": "Sways in the wind", "Burr": "Sticks to you", "Flint": "Hard and sharp",
+            "Mote": "Small and shining"}
 # id, level, grade, icon, name, tag, tag colour, score; one of grade 5.
 TEN = [(0x5301 + n, 1, grade, 1 + n % 7, name, tag, colour, 100 + 10 * n)
        for n, (grade, name, tag, colour) in enumerate([
@@ -192,7 +209,7 @@ def as_card(settings):
 
 def ten_cards():
     """The ten-card draw's cards as the hub then lists them."""
-    return [(card_id, name, icon, level, 30, grade, (10, 20), "", score, 0, 0, 0, 1, tag, colour, 0)
+    return [(card_id, name, icon, level, 30, grade, (10, 20), TEN_INFO[name], score, 0, 0, 0, 1, tag, colour, 0)
             for card_id, level, grade, icon, name, tag, colour, score in TEN]
 
 
@@ -213,9 +230,10 @@ def description(card):
     return '<f color="ffffffff">%s</f><p/><f color="ffe8b01a">%s</f>' % (nature, food)
 
 
-def detail_body(card, session=False):
+def detail_body(card, session=False, described=None):
     """A card's detail; with `session`, its card record and its skills the
-    session's (world_pet_skills.py), and its own description."""
+    session's (world_pet_skills.py), and its own description (or that of
+    `described`, the card it was before an evolution)."""
     grade = card[5]
     if session:
         skills = [{"state_items": "module:world_pet_skills:detail:%d" % card[0]}]
@@ -225,7 +243,7 @@ def detail_body(card, session=False):
             skills += [{"str": name}, {"u16": level}, {"u16": top}, {"str": text}, {"u8": extra}]
     option_a = 1 if grade < 15 else 2
     record = [session_card(card[0])] if session else card_body(card)
-    text = (description(card) if session else DESCRIPTION) if grade < 15 else ""
+    text = (description(described or card) if session else DESCRIPTION) if grade < 15 else ""
     return [{"u8": 0}] + record + [{"u8": option_a}, {"u8": 1}] + skills + [{"u16": 15}, {"str": text}]
 
 
@@ -264,8 +282,9 @@ def card_pages():
                                       {"state_items": "module:world_pets:evolution_sources"}])],
         # Evolved with as many held cards of the material's element as it
         # takes, the card is its next stage in the hub and the materials go.
+        # Its detail then is the one the hub shows for it: its own skills.
         "0x662c": [{"do": "world", "op": "module", "module": "world_pets", "what": "evolve", "reply": "0x662d",
-                    "replace": [card_settings(EVOLVED)], "body": detail_body(EVOLVED)}],
+                    "replace": [card_settings(EVOLVED)], "body": detail_body(EVOLVED, session=True, described=moss)}],
         # The cards for sale that the session still holds.
         "0x6630": [success("0x6631", [{"state_items": "module:world_pets:for_sale"}])],
         # The cards named leave the session's cards, for their sale values.
@@ -486,12 +505,13 @@ def _evolution_preview(state, request, reply_type):
 
 
 def raised(card):
-    """A card after an upgrade: the preview's levels (within its highest)
-    and its range widened by the preview's gains."""
-    levels, gain_min, gain_max, _extra = UPGRADE_PREVIEW
+    """A card after an upgrade: the preview's levels (within its highest),
+    its range widened and its power raised by the preview's gains."""
+    levels, gain_min, gain_max, power = UPGRADE_PREVIEW
     raised_card = list(card)
     raised_card[3] = min(card[3] + levels, card[4])
     raised_card[6] = (card[6][0] + gain_min, card[6][1] + gain_max)
+    raised_card[8] = card[8] + power
     return tuple(raised_card)
 
 

@@ -594,10 +594,19 @@ def echo_id(offset):
     return [{"request_u16": offset + 2 * k} for k in range(4)]
 
 
+# What a junk (white) card sells for, a level: its detail names it.
+JUNK_GOLD_A_LEVEL = 10
+
+
+def junk_value(card):
+    """The gold a card sells for: a junk card's value, nothing for another."""
+    return JUNK_GOLD_A_LEVEL * card[7] if card[4] == 1 else 0
+
+
 def card_detail(card):
     card_id, _slot, name_id, _name, quality, _spare, _picture, level, _exp, _state = card
     if quality == 1:
-        attr, now, nxt, text = "Gold +", 10 * level, 0, "Junk: sell it for gold."
+        attr, now, nxt, text = "Gold +", junk_value(card), 0, "Junk: sell it for gold."
     elif name_id < 8:
         attr, now, nxt, text = "Attack +", 120 * level, 120 * (level + 1), ""
     else:

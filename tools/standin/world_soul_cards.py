@@ -42,11 +42,12 @@ this module's name) and runs the operations ({"do": "world", "op":
   divine   (0x6100: u8 1 or 5; a live world) -> 0x6101: u8 n, the cards
            divined, each a new card (its own id) in a free pack cell, the
            notice; their unit price a card taken (0x350c after the
-           answer). Without the free cells ("The card pack is full.") or
+           answer). Without the free cells ("The card pack is full.", or
+           with fewer than it takes, how many more the pack holds) or
            the gold refused (flag 1), nothing taken
   sell     (0x6108: u64 id, 0 for every junk card) -> 0x6109 (empty): the
-           card leaves the pack; then (not for the junk) 0x6107 with the
-           sold card. A locked, upgrading or worn card, or one the session
+           card leaves the pack, a junk card for the gold its detail names
+           (0x350c); then (not for the junk) 0x6107 with the sold card. A locked, upgrading or worn card, or one the session
            does not hold, refused (flag 1) with why
   lock     (0x6113: u64 id, u8 1 lock / 0 unlock) -> 0x6114: the id, the
            state; the session keeps it (a locked card is not sold, worn
@@ -76,6 +77,9 @@ def _every():
 # The ids a live world gives the cards it divines: after every sample id.
 FIRST_DIVINED_ID = 4001
 PACK_FULL = "The card pack is full."
+# The layout shows more cells than the pack holds: a divining that does
+# not fit says how many more it takes.
+PACK_ROOM = "The card pack has room for %d more."
 NOT_YOURS = "That card is not yours."
 NOTHING_TO_DEVOUR = "There is no card left to devour."
 JUNK_WORN = "A junk card cannot be worn."
@@ -247,7 +251,9 @@ def _divine(state, request, reply_type):
     with state.lock:
         data = _data(state)
         free = _free_cells(data["cards"])
-        refusal = PACK_FULL if len(free) < len(templates) else None
+        refusal = None
+        if len(free) < len(templates):
+            refusal = PACK_ROOM % len(free) if free else PACK_FULL
         if refusal is None and not state.pay("gold", price):
             refusal = soul.NO_GOLD
         if refusal is None:
@@ -387,10 +393,14 @@ def _sell(state, request, reply_type):
         sold = [card_now(state, i) for i in gone]
         for i in gone:
             cards.pop(i)
+        gain = sum(soul.junk_value(c) for c in sold if c is not None)
+        state.wallet["gold"] = state.wallet.get("gold", 0) + gain
     if refusal is not None:
         state.refuse(reply_type, refusal)
         return
     state.send(reply_type, b"")
+    if gain:
+        state.money_push("gold", gain)
     if card_id != 0:
         state.send_body(0x6107, [{"u8": 0}] + soul.card_block(sold[0]))
 

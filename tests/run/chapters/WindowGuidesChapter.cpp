@@ -7,15 +7,19 @@
 // --window-guides.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/items/ItemShow.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/features/pvp/PKRobotChallenge.h"
 #include "game/features/pvp/PKRobotManage.h"
+#include "game/features/soul/CCardpack.h"
 #include "game/features/soul/CDivine.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/SimpleMessageBox.h"
@@ -31,6 +35,8 @@ using namespace runtest;
 using quorvel::NewPlayerHelper;
 
 constexpr int kHallMission = 106;
+// The tag of the label in a guide's text box.
+constexpr int kPromptLabelTag = 15;
 
 // The running guide, `id` the main (First Steps, 105) or the window's
 // (21, 22, 23) number, on a step that lights something.
@@ -51,6 +57,70 @@ NewPlayerHelper* guideLighting(int id) {
                                              << w.y;
     if (!g->getPrompts().front()->isVisible()) return ::testing::AssertionFailure() << "the guide's box is hidden";
     return ::testing::AssertionSuccess();
+}
+
+// A node's box in view pixels: left, top, right, bottom.
+struct ViewBox {
+    float left, top, right, bottom;
+};
+ViewBox viewBoxOf(sg2d::SGNode* node) {
+    const sg2d::SGPoint a = PlaySession::viewPointOf(node, 0, 0);
+    const sg2d::SGPoint b = PlaySession::viewPointOf(node, 1, 1);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Whether the guide's text box lies wholly inside the window and leaves
+// the control it lights readable.
+::testing::AssertionResult boxInsideAndClear(NewPlayerHelper* g, sg2d::SGNode* lit, int w, int h) {
+    if (g == nullptr || lit == nullptr) return ::testing::AssertionFailure() << "no guide or no control";
+    const ViewBox c = viewBoxOf(lit);
+    for (sg2d::SGNode* prompt : g->getPrompts()) {
+        sg2d::SGArray* children = prompt->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* box = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+            if (box->getChildByTag(kPromptLabelTag) == nullptr) continue;
+            const ViewBox v = viewBoxOf(box);
+            if (v.left < 0 || v.top < 0 || v.right > w || v.bottom > h)
+                return ::testing::AssertionFailure() << "the box spans " << v.left << "," << v.top << " to " << v.right
+                                                     << "," << v.bottom << " in a window of " << w << "x" << h;
+            if (v.left < c.right && c.left < v.right && v.top < c.bottom && c.top < v.bottom)
+                return ::testing::AssertionFailure() << "the box " << v.left << "," << v.top << " to " << v.right << ","
+                                                     << v.bottom << " covers the control at " << c.left << "," << c.top
+                                                     << " to " << c.right << "," << c.bottom;
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "no text box";
+}
+
+// The guide's text box, the node that holds its label.
+sg2d::SGNode* promptBox(NewPlayerHelper* g) {
+    for (sg2d::SGNode* prompt : g->getPrompts()) {
+        sg2d::SGArray* children = prompt->getChildren();
+        for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* box = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+            if (box->getChildByTag(kPromptLabelTag) != nullptr) return box;
+        }
+    }
+    return nullptr;
+}
+
+// The shown item icons under `node` that a box overlaps, `lit` aside: the
+// cells drawn over the box where it stands among them.
+int iconsUnder(sg2d::SGNode* node, const ViewBox& box, sg2d::SGNode* lit) {
+    int count = 0;
+    sg2d::SGArray* children = node->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+        if (!child->isVisible()) continue;
+        if (child != lit && dynamic_cast<quorvel::ItemShow*>(child) != nullptr) {
+            const ViewBox c = viewBoxOf(child);
+            if (box.left < c.right && c.left < box.right && box.top < c.bottom && c.top < box.bottom) ++count;
+            continue;
+        }
+        count += iconsUnder(child, box, lit);
+    }
+    return count;
 }
 
 quorvel::PKRobotChallenge* challengePage() {
@@ -108,6 +178,12 @@ TEST_F(PlayThroughRunTest, TheWindowsOwnGuidesPointAtTheirTargets) {
     }, 300)) << "the guide's next step";
     still(20);
     EXPECT_TRUE(guideLighting(21)->getPrompts().front()->isVisible()) << "the box beside the divined card";
+    // The pack's other cards would be drawn over it: it stands clear of them.
+    ASSERT_NE(promptBox(guideLighting(21)), nullptr);
+    EXPECT_EQ(iconsUnder(quorvel::CDivine::peekInstance(), viewBoxOf(promptBox(guideLighting(21))),
+                         guideLighting(21)->getTargets().front()),
+              0)
+        << "cards of the pack under the guide's box";
     ASSERT_TRUE(play->screenshot("guide-divined-card.png"));
     ASSERT_NO_FATAL_FAILURE(skip());
     ASSERT_NO_FATAL_FAILURE(closeAll());
@@ -121,6 +197,8 @@ TEST_F(PlayThroughRunTest, TheWindowsOwnGuidesPointAtTheirTargets) {
     ASSERT_TRUE(answered([] { return guideLighting(22) != nullptr; }, 300)) << "the stable's guide on RIDE";
     still(20);
     EXPECT_TRUE(lights(guideLighting(22), PlaySession::widget("b1", stable()))) << "RIDE";
+    EXPECT_TRUE(boxInsideAndClear(guideLighting(22), PlaySession::widget("b1", stable()), play->width(), play->height()))
+        << "the stable's guide";
     ASSERT_TRUE(play->screenshot("guide-stable.png"));
     ASSERT_NO_FATAL_FAILURE(skip());
     ASSERT_NO_FATAL_FAILURE(closeAll());
@@ -146,6 +224,26 @@ TEST_F(PlayThroughRunTest, TheWindowsOwnGuidesPointAtTheirTargets) {
         << "the lit robot (" << button->getName() << ") is already challenged";
     EXPECT_TRUE(hallGuide->getPrompts().front()->isVisible()) << "the guide's box";
     ASSERT_TRUE(play->screenshot("guide-hall.png"));
+}
+
+// At the smallest window the stable stands against the right edge: the
+// guide's box on RIDE still reads whole, beside the button.
+TEST_F(PlayThroughRunTest, TheStablesGuideReadsWholeBesideRideAt800x600) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--guide --window-guides --mounts --activities " + std::string(kRoadWorldFlags),
+                                       800, 600));
+    NewPlayerHelper* first = NewPlayerHelper::getInstance();
+    ASSERT_NE(first, nullptr);
+    play->tapAt(PlaySession::viewPointOf(first->getSkipButton()));
+    play->frames(20);
+    ASSERT_TRUE(play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), first)) << "the skip question's OK";
+    ASSERT_TRUE(answered([] { return NewPlayerHelper::getInstance() == nullptr; })) << "the guide ended";
+    ASSERT_NO_FATAL_FAILURE(openTheStableFromTheActivities());
+    ASSERT_TRUE(answered([] { return stable() != nullptr && !stable()->getMounts().empty(); }, 300)) << "the stable";
+    ASSERT_TRUE(answered([] { return guideLighting(22) != nullptr; }, 300)) << "the stable's guide on RIDE";
+    still(20);
+    EXPECT_TRUE(lights(guideLighting(22), PlaySession::widget("b1", stable()))) << "RIDE";
+    EXPECT_TRUE(boxInsideAndClear(guideLighting(22), PlaySession::widget("b1", stable()), 800, 600));
+    ASSERT_TRUE(play->screenshot("guide-stable-800x600.png"));
 }
 
 }  // namespace
