@@ -2050,10 +2050,26 @@ protected:
         ++sum.mapChanges;
         return true;
     }
+    // The hall's results received by the last action begun off its fight's map.
+    uint32_t hallResultsBeforeTheFight = 0;
     void comeHomeFromAStuckMap() {
         const uint8_t kind = sceneKind();
         actionsThere = kind == lastKind ? actionsThere + 1 : 0;
         lastKind = kind;
+        if (kind != kArenaHallFightKind) hallResultsBeforeTheFight = PlaySession::received(quorvel::msg::heroes::kResult);
+        // A fight whose result came and whose result window went (Escape
+        // closes it without leaving) holds nothing more to play: the menu
+        // shuts the tower and the rest there, so it is left at once.
+        // (Tried once a fight; where it fails the six actions' way below.)
+        if (kind == kArenaHallFightKind && quorvel::PKRobotResult::getInstance() == nullptr &&
+            PlaySession::received(quorvel::msg::heroes::kResult) > hallResultsBeforeTheFight) {
+            hallResultsBeforeTheFight = PlaySession::received(quorvel::msg::heroes::kResult);
+            if (leaveTheHallsFight()) {
+                ++sum.kinds["the hall's fight left by its surrender"];
+                actionsThere = 0;
+                return;
+            }
+        }
         if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
         // The hall's fight whose result window went (a window's play closed
         // it): the hall's entry asks to surrender there, which ends it.
@@ -23623,6 +23639,35 @@ TEST_F(LongSessionRunTest, TheHallsFightWithoutItsResultIsLeftByItsSurrender) {
     }
     EXPECT_EQ(sum.kinds["the hall's fight left by its surrender"], 1);
     EXPECT_TRUE(onMap(0));
+    endThePlays();
+}
+
+// A window's play that challenged a robot (its fee's question answered) and
+// closed the result window by Escape leaves the fight at the next action: a
+// tower trip there is no stop (seed 4954's, "Not on this map.", in every run).
+TEST_F(LongSessionRunTest, AHallsFightWhoseResultWasClosedIsLeftAtTheNextActionAndTheTowerOpens) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    startAccount = kVeteran;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ++sum.actions;
+    comeHomeFromAStuckMap();
+    ASSERT_TRUE(arenaOpenTheHall());
+    ASSERT_TRUE(tapIn("zy", arenaChallengePage()->panel(0)));
+    ASSERT_TRUE(step("the robot's info", [] { return arenaRobotInfo() != nullptr && calm(); }));
+    run(20);
+    ASSERT_TRUE(tapAndAnswer(PlaySession::widget("qd", arenaRobotInfo()), "the robot's qd"));
+    ASSERT_TRUE(until([] { return quorvel::PKRobotResult::getInstance() != nullptr && sceneKind() == kArenaHallFightKind; }, 1800));
+    closeAll();
+    ASSERT_EQ(sceneKind(), kArenaHallFightKind) << "still on the fight's map";
+    ++sum.actions;
+    comeHomeFromAStuckMap();
+    EXPECT_EQ(sum.kinds["the hall's fight left by its surrender"], 1);
+    EXPECT_TRUE(onMap(0));
+    towerFloor();
+    EXPECT_TRUE(sum.stopped.empty()) << sum.stopped.begin()->first;
     endThePlays();
 }
 
