@@ -6322,6 +6322,26 @@ protected:
         run(10);
         return tapIn(choice == 0 ? std::string("pindao") : "pindao" + std::to_string(choice), top<quorvel::SelectChannel>());
     }
+    // A line said on a channel turned off: once the world answered (Bryn's
+    // private hello), in neither the store, the window nor the strip.
+    void questHeardNowhere(const std::string& words) {
+        const uint32_t answers = PlaySession::received(0x8004);
+        until([answers] { return PlaySession::received(0x8004) > answers; }, 600);
+        run(20);
+        ++sum.compared["a line on a channel turned off"];
+        std::vector<std::string> found;
+        differs(found, "the chat store's line on a channel turned off", std::to_string(questStored(words, "")), "the settings", "0");
+        if (questChat() != nullptr) {
+            differs(found, "the chat window's line on a channel turned off", std::to_string(questShownIn(questChat(), words)),
+                    "the settings", "0");
+        }
+        quorvel::TouchChat* strip = quorvel::TouchChat::current();
+        const std::string stripText = strip != nullptr && strip->getChatText() != nullptr ? strip->getChatText()->getPlainText() : "";
+        differs(found, "the chat strip's line on a channel turned off", std::to_string(questOccurrences(stripText, words)),
+                "the settings", "0");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["chat: a line on a channel turned off"];
+    }
     bool questTab(int tab) {
         quorvel::ChatRoomUI* c = questChat();
         if (c == nullptr || !tapIn("z" + std::to_string(tab + 1), c)) return false;
@@ -6360,8 +6380,13 @@ protected:
         const std::string words = "quest line " + std::to_string(++questLines) + " from " + hero;
         lastAction = "the chat's line on channel " + std::to_string(questChat()->getSendChannel());
         if (!questSay(questChat(), words)) return stoppedAt("the chat's input");
-        ++sum.compared["a said line in the chat and on the strip"];
-        if (!until([&] { return questStored(words, hero) >= 1 && questChat() != nullptr && questShownIn(questChat(), words) >= 1; }, 300)) {
+        // A channel the settings turned off is not heard, the own line
+        // neither: said nowhere (the channels' play's rule).
+        const bool heard = chat2Hears(questChat()->getSendChannel());
+        if (heard) ++sum.compared["a said line in the chat and on the strip"];
+        if (!heard) {
+            questHeardNowhere(words);
+        } else if (!until([&] { return questStored(words, hero) >= 1 && questChat() != nullptr && questShownIn(questChat(), words) >= 1; }, 300)) {
             contradiction("the line said (\"" + words + "\") came back " + std::to_string(questStored(words, "")) +
                           " times, under the hero's name " + std::to_string(questStored(words, hero)));
         } else {
@@ -19427,6 +19452,16 @@ protected:
     // the channels the play talks on with their toggles (All, World, Trade).
     std::map<std::string, uint32_t> chat2Masks;
     static constexpr int kChat2Toggles[][2] = {{0, 1}, {1, 4}, {5, 0}};  // send channel, toggle tag
+    // Whether the account hears a send channel: off only when its toggle is
+    // off in the mask the account's last change left.
+    bool chat2Hears(int sendChannel) const {
+        const auto left = chat2Masks.find(kAccounts[account].name);
+        if (left == chat2Masks.end()) return true;
+        for (const auto& row : kChat2Toggles) {
+            if (row[0] == sendChannel) return (left->second & (0x80000000u >> row[1])) != 0;
+        }
+        return true;
+    }
     static quorvel::ChannelSetting* chat2Settings() {
         auto* d = top<quorvel::ChannelSetting>();
         return d != nullptr && d->hasMask() && calm() ? d : nullptr;
@@ -24001,6 +24036,30 @@ TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAn
     EXPECT_EQ(sum.compared["the voice settings against the last set"], 4);
     EXPECT_EQ(sum.compared["a line on a channel turned off"], 1);
     EXPECT_EQ(sum.compared["a line on a channel turned on"], 1);
+    endThePlays();
+}
+
+// The chat's play after the channels' play turned its channel off: the line
+// is heard nowhere, as the world says back no line on a channel the player
+// does not hear (seed 4994's "came back 0 times" at 1,151 s); on again,
+// said once.
+TEST_F(LongSessionRunTest, AChatLineOnTheChannelTheSettingsTurnedOffIsHeardNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kFirstChannel = 0;
+    chat2PlayTheChannels(kFirstChannel);
+    ASSERT_EQ(sum.kinds["chat: a channel turned off"], 1);
+    questPlayTheChat();
+    EXPECT_EQ(sum.kinds["chat: a line on a channel turned off"], 1);
+    EXPECT_EQ(sum.kinds["chat: a line said"], 0);
+    chat2PlayTheChannels(kFirstChannel);
+    ASSERT_EQ(sum.kinds["chat: a channel turned on"], 1);
+    questPlayTheChat();
+    EXPECT_EQ(sum.kinds["chat: a line said"], 1);
+    EXPECT_EQ(sum.compared["a line on a channel turned off"], 2) << "the channels' play's and the chat's";
     endThePlays();
 }
 
