@@ -19156,6 +19156,16 @@ protected:
         veteranShot("veteran-third-tab.png");
         dungeons2CloseTheWindow();
     }
+    // One of them, the seed's choice unless asked for (kVeteranThirdTab,
+    // kVeteranDivining).
+    static constexpr int kVeteranThirdTab = 0, kVeteranDivining = 1;
+    void veteranPlayItsWindows(int which = -1) {
+        ++sum.kinds["veteran's windows"];
+        // An NPC's dialog opens on the hero's arrival in place of any window.
+        endTheWalk();
+        const bool third = which < 0 ? chance(0.5) : which == kVeteranThirdTab;
+        third ? veteranPlayTheThirdTab() : veteranPlayTheDivining();
+    }
     // The divining with every slot open at the role's level: no lock shown.
     void veteranPlayTheDivining() {
         lastAction = "the divining's slots";
@@ -21388,8 +21398,7 @@ protected:
         // The veteran also plays what opens only at its level (the share is
         // its own test's: the windows opened by name may share unseen).
         if (account == kVeteran && chance(0.1)) {
-            ++sum.kinds["veteran's windows"];
-            chance(0.5) ? veteranPlayTheThirdTab() : veteranPlayTheDivining();
+            veteranPlayItsWindows();
             checkArrivals();
             return;
         }
@@ -23830,6 +23839,47 @@ TEST_F(LongSessionRunTest, APlayBeginsOnceTheWalkAWorldMapRowSetGoingHasEnded) {
     EXPECT_TRUE(clear()) << "a dialog or a window up as the play begins";
     EXPECT_FALSE(heroWalks()) << "the hero still on his way";
     run(120);
+    EXPECT_EQ(quorvel::NpcMenu::getInstance(), nullptr) << "the NPC's dialog came after the play began";
+    endThePlays();
+}
+
+// The veteran's windows play after a walk to an NPC: his dialog, opening on
+// the hero's arrival in place of any window, took the divining's character
+// frame as it opened again (seed 4962's "the divining window again at the
+// character frame", Merchant Hale's dialog up); the play begins once the
+// walk has ended, as the other plays do.
+TEST_F(LongSessionRunTest, TheVeteransWindowsPlayBeginsOnceTheWalkToAnNpcHasEnded) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    startAccount = kVeteran;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NE(quorvel::MenuOpeners::open(quorvel::GameScene::currentWindows(), quorvel::MenuOpeners::kWorldMap), nullptr);
+    ASSERT_TRUE(until([] { return placesWorldMap() != nullptr && placesWorldMap()->getRowCount() > 0; }, 600)) << "the world map's rows";
+    quorvel::WorldMap* w = placesWorldMap();
+    const sg2d::SGPoint at = world()->getUser()->getPosition();
+    sg2d::SGNode* rowNode = nullptr;
+    float farthest = -1;
+    walkTree(w, [&](sg2d::SGNode* n) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+        if (c == nullptr || c->getName() != "LegionItem" || !reallyShown(c)) return;
+        if (c->getTag() < 0 || size_t(c->getTag()) >= w->getListPoints().size()) return;
+        const quorvel::MapInfoPoint& p = w->getListPoints()[size_t(c->getTag())];
+        const float d = std::hypot(float(p.firstByte) * 32 - at.x, float(p.secondByte) * 32 - at.y);
+        if (p.kind == quorvel::WorldMap::kNpc && d > farthest) rowNode = n, farthest = d;
+    });
+    ASSERT_NE(rowNode, nullptr) << "an NPC's row in sight";
+    ASSERT_TRUE(tapOn(rowNode));
+    run(20);
+    closeAll();
+    ASSERT_TRUE(heroWalks()) << "the walk to the row's NPC";
+    ++sum.actions;
+    veteranPlayItsWindows(kVeteranDivining);
+    EXPECT_EQ(sum.kinds["divining: every slot open"], 1);
+    // Had the play begun on the way, the dialog would come during it or now.
+    standStill();
+    run(60);
     EXPECT_EQ(quorvel::NpcMenu::getInstance(), nullptr) << "the NPC's dialog came after the play began";
     endThePlays();
 }
