@@ -2050,10 +2050,26 @@ protected:
         ++sum.mapChanges;
         return true;
     }
+    // The hall's results received by the last action begun off its fight's map.
+    uint32_t hallResultsBeforeTheFight = 0;
     void comeHomeFromAStuckMap() {
         const uint8_t kind = sceneKind();
         actionsThere = kind == lastKind ? actionsThere + 1 : 0;
         lastKind = kind;
+        if (kind != kArenaHallFightKind) hallResultsBeforeTheFight = PlaySession::received(quorvel::msg::heroes::kResult);
+        // A fight whose result came and whose result window went (Escape
+        // closes it without leaving) holds nothing more to play: the menu
+        // shuts the tower and the rest there, so it is left at once.
+        // (Tried once a fight; where it fails the six actions' way below.)
+        if (kind == kArenaHallFightKind && quorvel::PKRobotResult::getInstance() == nullptr &&
+            PlaySession::received(quorvel::msg::heroes::kResult) > hallResultsBeforeTheFight) {
+            hallResultsBeforeTheFight = PlaySession::received(quorvel::msg::heroes::kResult);
+            if (leaveTheHallsFight()) {
+                ++sum.kinds["the hall's fight left by its surrender"];
+                actionsThere = 0;
+                return;
+            }
+        }
         if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
         // The hall's fight whose result window went (a window's play closed
         // it): the hall's entry asks to surrender there, which ends it.
@@ -6306,6 +6322,26 @@ protected:
         run(10);
         return tapIn(choice == 0 ? std::string("pindao") : "pindao" + std::to_string(choice), top<quorvel::SelectChannel>());
     }
+    // A line said on a channel turned off: once the world answered (Bryn's
+    // private hello), in neither the store, the window nor the strip.
+    void questHeardNowhere(const std::string& words) {
+        const uint32_t answers = PlaySession::received(0x8004);
+        until([answers] { return PlaySession::received(0x8004) > answers; }, 600);
+        run(20);
+        ++sum.compared["a line on a channel turned off"];
+        std::vector<std::string> found;
+        differs(found, "the chat store's line on a channel turned off", std::to_string(questStored(words, "")), "the settings", "0");
+        if (questChat() != nullptr) {
+            differs(found, "the chat window's line on a channel turned off", std::to_string(questShownIn(questChat(), words)),
+                    "the settings", "0");
+        }
+        quorvel::TouchChat* strip = quorvel::TouchChat::current();
+        const std::string stripText = strip != nullptr && strip->getChatText() != nullptr ? strip->getChatText()->getPlainText() : "";
+        differs(found, "the chat strip's line on a channel turned off", std::to_string(questOccurrences(stripText, words)),
+                "the settings", "0");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["chat: a line on a channel turned off"];
+    }
     bool questTab(int tab) {
         quorvel::ChatRoomUI* c = questChat();
         if (c == nullptr || !tapIn("z" + std::to_string(tab + 1), c)) return false;
@@ -6344,8 +6380,13 @@ protected:
         const std::string words = "quest line " + std::to_string(++questLines) + " from " + hero;
         lastAction = "the chat's line on channel " + std::to_string(questChat()->getSendChannel());
         if (!questSay(questChat(), words)) return stoppedAt("the chat's input");
-        ++sum.compared["a said line in the chat and on the strip"];
-        if (!until([&] { return questStored(words, hero) >= 1 && questChat() != nullptr && questShownIn(questChat(), words) >= 1; }, 300)) {
+        // A channel the settings turned off is not heard, the own line
+        // neither: said nowhere (the channels' play's rule).
+        const bool heard = chat2Hears(questChat()->getSendChannel());
+        if (heard) ++sum.compared["a said line in the chat and on the strip"];
+        if (!heard) {
+            questHeardNowhere(words);
+        } else if (!until([&] { return questStored(words, hero) >= 1 && questChat() != nullptr && questShownIn(questChat(), words) >= 1; }, 300)) {
             contradiction("the line said (\"" + words + "\") came back " + std::to_string(questStored(words, "")) +
                           " times, under the hero's name " + std::to_string(questStored(words, hero)));
         } else {
@@ -19115,6 +19156,16 @@ protected:
         veteranShot("veteran-third-tab.png");
         dungeons2CloseTheWindow();
     }
+    // One of them, the seed's choice unless asked for (kVeteranThirdTab,
+    // kVeteranDivining).
+    static constexpr int kVeteranThirdTab = 0, kVeteranDivining = 1;
+    void veteranPlayItsWindows(int which = -1) {
+        ++sum.kinds["veteran's windows"];
+        // An NPC's dialog opens on the hero's arrival in place of any window.
+        endTheWalk();
+        const bool third = which < 0 ? chance(0.5) : which == kVeteranThirdTab;
+        third ? veteranPlayTheThirdTab() : veteranPlayTheDivining();
+    }
     // The divining with every slot open at the role's level: no lock shown.
     void veteranPlayTheDivining() {
         lastAction = "the divining's slots";
@@ -19411,6 +19462,16 @@ protected:
     // the channels the play talks on with their toggles (All, World, Trade).
     std::map<std::string, uint32_t> chat2Masks;
     static constexpr int kChat2Toggles[][2] = {{0, 1}, {1, 4}, {5, 0}};  // send channel, toggle tag
+    // Whether the account hears a send channel: off only when its toggle is
+    // off in the mask the account's last change left.
+    bool chat2Hears(int sendChannel) const {
+        const auto left = chat2Masks.find(kAccounts[account].name);
+        if (left == chat2Masks.end()) return true;
+        for (const auto& row : kChat2Toggles) {
+            if (row[0] == sendChannel) return (left->second & (0x80000000u >> row[1])) != 0;
+        }
+        return true;
+    }
     static quorvel::ChannelSetting* chat2Settings() {
         auto* d = top<quorvel::ChannelSetting>();
         return d != nullptr && d->hasMask() && calm() ? d : nullptr;
@@ -21337,8 +21398,7 @@ protected:
         // The veteran also plays what opens only at its level (the share is
         // its own test's: the windows opened by name may share unseen).
         if (account == kVeteran && chance(0.1)) {
-            ++sum.kinds["veteran's windows"];
-            chance(0.5) ? veteranPlayTheThirdTab() : veteranPlayTheDivining();
+            veteranPlayItsWindows();
             checkArrivals();
             return;
         }
@@ -23626,6 +23686,35 @@ TEST_F(LongSessionRunTest, TheHallsFightWithoutItsResultIsLeftByItsSurrender) {
     endThePlays();
 }
 
+// A window's play that challenged a robot (its fee's question answered) and
+// closed the result window by Escape leaves the fight at the next action: a
+// tower trip there is no stop (seed 4954's, "Not on this map.", in every run).
+TEST_F(LongSessionRunTest, AHallsFightWhoseResultWasClosedIsLeftAtTheNextActionAndTheTowerOpens) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    startAccount = kVeteran;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ++sum.actions;
+    comeHomeFromAStuckMap();
+    ASSERT_TRUE(arenaOpenTheHall());
+    ASSERT_TRUE(tapIn("zy", arenaChallengePage()->panel(0)));
+    ASSERT_TRUE(step("the robot's info", [] { return arenaRobotInfo() != nullptr && calm(); }));
+    run(20);
+    ASSERT_TRUE(tapAndAnswer(PlaySession::widget("qd", arenaRobotInfo()), "the robot's qd"));
+    ASSERT_TRUE(until([] { return quorvel::PKRobotResult::getInstance() != nullptr && sceneKind() == kArenaHallFightKind; }, 1800));
+    closeAll();
+    ASSERT_EQ(sceneKind(), kArenaHallFightKind) << "still on the fight's map";
+    ++sum.actions;
+    comeHomeFromAStuckMap();
+    EXPECT_EQ(sum.kinds["the hall's fight left by its surrender"], 1);
+    EXPECT_TRUE(onMap(0));
+    towerFloor();
+    EXPECT_TRUE(sum.stopped.empty()) << sum.stopped.begin()->first;
+    endThePlays();
+}
+
 // The plays of windows that open only at home play nothing on an event's map
 // (seed 4102 stopped at the recruiting rewards on the endless trial's), and
 // the map is left as it was.
@@ -23750,6 +23839,47 @@ TEST_F(LongSessionRunTest, APlayBeginsOnceTheWalkAWorldMapRowSetGoingHasEnded) {
     EXPECT_TRUE(clear()) << "a dialog or a window up as the play begins";
     EXPECT_FALSE(heroWalks()) << "the hero still on his way";
     run(120);
+    EXPECT_EQ(quorvel::NpcMenu::getInstance(), nullptr) << "the NPC's dialog came after the play began";
+    endThePlays();
+}
+
+// The veteran's windows play after a walk to an NPC: his dialog, opening on
+// the hero's arrival in place of any window, took the divining's character
+// frame as it opened again (seed 4962's "the divining window again at the
+// character frame", Merchant Hale's dialog up); the play begins once the
+// walk has ended, as the other plays do.
+TEST_F(LongSessionRunTest, TheVeteransWindowsPlayBeginsOnceTheWalkToAnNpcHasEnded) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    startAccount = kVeteran;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_NE(quorvel::MenuOpeners::open(quorvel::GameScene::currentWindows(), quorvel::MenuOpeners::kWorldMap), nullptr);
+    ASSERT_TRUE(until([] { return placesWorldMap() != nullptr && placesWorldMap()->getRowCount() > 0; }, 600)) << "the world map's rows";
+    quorvel::WorldMap* w = placesWorldMap();
+    const sg2d::SGPoint at = world()->getUser()->getPosition();
+    sg2d::SGNode* rowNode = nullptr;
+    float farthest = -1;
+    walkTree(w, [&](sg2d::SGNode* n) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+        if (c == nullptr || c->getName() != "LegionItem" || !reallyShown(c)) return;
+        if (c->getTag() < 0 || size_t(c->getTag()) >= w->getListPoints().size()) return;
+        const quorvel::MapInfoPoint& p = w->getListPoints()[size_t(c->getTag())];
+        const float d = std::hypot(float(p.firstByte) * 32 - at.x, float(p.secondByte) * 32 - at.y);
+        if (p.kind == quorvel::WorldMap::kNpc && d > farthest) rowNode = n, farthest = d;
+    });
+    ASSERT_NE(rowNode, nullptr) << "an NPC's row in sight";
+    ASSERT_TRUE(tapOn(rowNode));
+    run(20);
+    closeAll();
+    ASSERT_TRUE(heroWalks()) << "the walk to the row's NPC";
+    ++sum.actions;
+    veteranPlayItsWindows(kVeteranDivining);
+    EXPECT_EQ(sum.kinds["divining: every slot open"], 1);
+    // Had the play begun on the way, the dialog would come during it or now.
+    standStill();
+    run(60);
     EXPECT_EQ(quorvel::NpcMenu::getInstance(), nullptr) << "the NPC's dialog came after the play began";
     endThePlays();
 }
@@ -23956,6 +24086,30 @@ TEST_F(LongSessionRunTest, TheChatLinksChannelsPrivateNameAndVoicePlaysEachEndAn
     EXPECT_EQ(sum.compared["the voice settings against the last set"], 4);
     EXPECT_EQ(sum.compared["a line on a channel turned off"], 1);
     EXPECT_EQ(sum.compared["a line on a channel turned on"], 1);
+    endThePlays();
+}
+
+// The chat's play after the channels' play turned its channel off: the line
+// is heard nowhere, as the world says back no line on a channel the player
+// does not hear (seed 4994's "came back 0 times" at 1,151 s); on again,
+// said once.
+TEST_F(LongSessionRunTest, AChatLineOnTheChannelTheSettingsTurnedOffIsHeardNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kFirstChannel = 0;
+    chat2PlayTheChannels(kFirstChannel);
+    ASSERT_EQ(sum.kinds["chat: a channel turned off"], 1);
+    questPlayTheChat();
+    EXPECT_EQ(sum.kinds["chat: a line on a channel turned off"], 1);
+    EXPECT_EQ(sum.kinds["chat: a line said"], 0);
+    chat2PlayTheChannels(kFirstChannel);
+    ASSERT_EQ(sum.kinds["chat: a channel turned on"], 1);
+    questPlayTheChat();
+    EXPECT_EQ(sum.kinds["chat: a line said"], 1);
+    EXPECT_EQ(sum.compared["a line on a channel turned off"], 2) << "the channels' play's and the chat's";
     endThePlays();
 }
 
