@@ -24,6 +24,8 @@
 #include "game/features/dungeons/UnderCityStarUI.h"
 #include "game/ui/UIBaseList.h"
 #include "game/features/dungeons/UndercityItem.h"
+#include "game/features/dungeons/EndlessTrialInfoUI.h"
+#include "game/features/dungeons/SealBattleInfoUI.h"
 #include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
@@ -363,6 +365,76 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
         sg2d::SGNode* shade = faces != nullptr ? PlaySession::findNamed(faces, "totalcontainers") : nullptr;
         if (shade == nullptr) shade = PlaySession::findNamed(hudWindow(), "totalcontainers");
         expectSpansWindow(shade, s.w, s.h, "the faces' dim layer");
+    }
+}
+
+// On the endless trial's and the seal battle's maps the event's board and
+// the trial's SHOP stand at the top middle, the strip's first row runs
+// leftwards from the window's right edge: with every icon of that row lit
+// (as the world may light them there) none lies under a board, at the
+// narrowest window too. Each icon is drawn as it is with the boards hidden.
+TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
+    using quorvel::MailRepair;
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --events");
+        ASSERT_NE(play, nullptr);
+        struct Event {
+            const char* push;
+            uint8_t kind;
+            std::function<ui::UESurfaceNode*()> panel;
+            std::vector<const char*> parts;
+        };
+        const Event events[] = {
+            {"trial", 13, [] { auto* p = quorvel::EndlessTrialInfoUI::getInstance(); return p != nullptr ? p->getSurface() : nullptr; },
+             {"board", "slsd"}},
+            {"seal", 15, [] { auto* p = quorvel::SealBattleInfoUI::getInstance(); return p != nullptr ? p->getSurface() : nullptr; },
+             {"board"}},
+        };
+        for (const Event& e : events) {
+            SCOPED_TRACE(e.push);
+            ASSERT_TRUE(runtest::push(*play, "world_events.py", e.push));
+            ASSERT_TRUE(play->runUntil([&e] { return runtest::onMap(e.kind) && e.panel() != nullptr; }, 1200)) << "the event's map";
+            play->settle();
+            play->frames(30);
+            MailRepair* strip = MailRepair::getInstance();
+            ASSERT_NE(strip, nullptr);
+            strip->setMailVisible(true);
+            strip->setSkillArrowVisible(true);
+            strip->setManorRipeVisible(true);
+            strip->setEquipTipVisible(true);
+            strip->setMysteryShopVisible(1);
+            strip->setRunBusinessVisible(1);
+            play->frames(10);
+            ASSERT_TRUE(play->screenshot("sizes-event-board-" + std::string(e.push) + "-" + sizeName(w, h) + ".png"));
+            const Picture with = play->readFrame();
+            std::vector<qv_uiedit::UEComponent*> parts;
+            for (const char* name : e.parts) {
+                parts.push_back(e.panel()->findComponent(name));
+                ASSERT_NE(parts.back(), nullptr) << name;
+            }
+            for (qv_uiedit::UEComponent* c : parts) c->setVisible(false);
+            play->frames(2);
+            const Picture without = play->readFrame();
+            for (qv_uiedit::UEComponent* c : parts) c->setVisible(true);
+            int shown = 0;
+            for (const char* name : kStripIcons) {
+                qv_uiedit::UEComponent* icon = strip->find(name);
+                if (icon == nullptr || !icon->isVisible()) continue;
+                ++shown;
+                for (qv_uiedit::UEComponent* c : parts) {
+                    EXPECT_FALSE(overlap(viewBoxOf(c), viewBoxOf(icon))) << c->getName() << " lies over the strip's " << name;
+                }
+                // The icon's edges, beside its word.
+                for (float fx : {0.08f, 0.92f}) {
+                    const sg2d::SGPoint at = PlaySession::viewPointOf(icon, fx, 0.5f);
+                    const int x = int(at.x), y = int(at.y);
+                    ASSERT_TRUE(x >= 0 && y >= 0 && x < w && y < h) << name;
+                    EXPECT_NEAR(lumaAt(with, x, y), lumaAt(without, x, y), 8) << name << " drawn darker under a board at " << x << "," << y;
+                }
+            }
+            EXPECT_GE(shown, 5) << "the strip's first row, every icon the map lets it show";
+        }
     }
 }
 
