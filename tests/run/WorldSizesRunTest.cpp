@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "game/features/activities/AnswerUI.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/character/PersonalAttribute.h"
@@ -48,6 +49,7 @@
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/Post.h"
 #include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/TouchWheel.h"
 #include "game/ui/hud/SoulButton.h"
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
@@ -368,16 +370,18 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
     }
 }
 
-// On the endless trial's and the seal battle's maps the event's board and
-// the trial's SHOP stand at the top middle, the strip's first row runs
-// leftwards from the window's right edge: with every icon of that row lit
-// (as the world may light them there) none lies under a board, at the
-// narrowest window too. Each icon is drawn as it is with the boards hidden.
+// On the endless trial's, the seal battle's and the quiz's maps the event's
+// board (and the trial's SHOP) stand at the top middle, the strip's first
+// row runs leftwards from the window's right edge and the task panel's tab
+// stands at the left, the chat strip, the wheel and the pad below: with
+// every icon of that row lit (as the world may light them there) none of
+// them lies under a board, at the narrowest window too. Each is drawn as it
+// is with the boards hidden.
 TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
     using quorvel::MailRepair;
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
         SCOPED_TRACE(sizeName(w, h));
-        auto play = enterSampleWorldAt(w, h, "--inventory --hud --events");
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --events --activities");
         ASSERT_NE(play, nullptr);
         struct Event {
             const char* push;
@@ -390,10 +394,17 @@ TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
              {"board", "slsd"}},
             {"seal", 15, [] { auto* p = quorvel::SealBattleInfoUI::getInstance(); return p != nullptr ? p->getSurface() : nullptr; },
              {"board"}},
+            {"quiz-invite", 18, [] { auto* p = quorvel::AnswerUI::getInstance(); return p != nullptr ? p->getSurface() : nullptr; },
+             {"board"}},
         };
         for (const Event& e : events) {
             SCOPED_TRACE(e.push);
             ASSERT_TRUE(runtest::push(*play, "world_events.py", e.push));
+            if (e.kind == 18) {
+                // The quiz comes as an invitation, joined.
+                ASSERT_TRUE(play->runUntil([] { return runtest::settledPopUp() != nullptr; }, 600)) << "the quiz's invitation";
+                play->tapAt(PlaySession::viewPointOf(runtest::settledPopUp()->getOkButton()));
+            }
             ASSERT_TRUE(play->runUntil([&e] { return runtest::onMap(e.kind) && e.panel() != nullptr; }, 1200)) << "the event's map";
             play->settle();
             play->frames(30);
@@ -418,14 +429,26 @@ TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
             const Picture without = play->readFrame();
             for (qv_uiedit::UEComponent* c : parts) c->setVisible(true);
             int shown = 0;
-            for (const char* name : kStripIcons) {
-                qv_uiedit::UEComponent* icon = strip->find(name);
+            std::vector<std::pair<std::string, sg2d::SGNode*>> pieces;
+            for (const char* name : kStripIcons) pieces.emplace_back(std::string("the strip's ") + name, strip->find(name));
+            pieces.emplace_back("the task panel's tab", PlaySession::widget("renwu"));
+            ASSERT_NE(pieces.back().second, nullptr) << "the task panel's tab";
+            // And the HUD's pieces below: the chat strip, the wheel, the pad.
+            quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+            ASSERT_NE(hud, nullptr);
+            pieces.emplace_back("the chat strip", hud->getChildByTag(quorvel::MainUI::kChatStripTag));
+            pieces.emplace_back("the wheel's ring", hud->getWheel()->getChildByTag(quorvel::TouchWheel::kBaseTag));
+            for (int i = 0; i < quorvel::RightPad::kSlotCount; ++i) {
+                pieces.emplace_back("the pad's slot " + std::to_string(i), hud->getRightPad()->getSlotButton(i));
+            }
+            pieces.emplace_back("the pad's main button", hud->getRightPad()->getChildByTag(quorvel::RightPad::kMainTag));
+            for (const auto& [name, icon] : pieces) {
                 if (icon == nullptr || !icon->isVisible()) continue;
                 ++shown;
                 for (qv_uiedit::UEComponent* c : parts) {
-                    EXPECT_FALSE(overlap(viewBoxOf(c), viewBoxOf(icon))) << c->getName() << " lies over the strip's " << name;
+                    EXPECT_FALSE(overlap(viewBoxOf(c), viewBoxOf(icon))) << c->getName() << " lies over " << name;
                 }
-                // The icon's edges, beside its word.
+                // The piece's edges, beside an icon's word.
                 for (float fx : {0.08f, 0.92f}) {
                     const sg2d::SGPoint at = PlaySession::viewPointOf(icon, fx, 0.5f);
                     const int x = int(at.x), y = int(at.y);
@@ -433,7 +456,11 @@ TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
                     EXPECT_NEAR(lumaAt(with, x, y), lumaAt(without, x, y), 8) << name << " drawn darker under a board at " << x << "," << y;
                 }
             }
-            EXPECT_GE(shown, 5) << "the strip's first row, every icon the map lets it show";
+            EXPECT_GE(shown, 12) << "the strip's first row, every icon the map lets it show, the tab and the pieces below";
+            ASSERT_TRUE(runtest::push(*play, "world_events.py", "home"));
+            ASSERT_TRUE(play->runUntil([] { return runtest::onMap(0) && MailRepair::getInstance() != nullptr; }, 1200)) << "home";
+            play->settle();
+            play->frames(30);
         }
     }
 }
