@@ -196,6 +196,25 @@ TEST(WorldSizesRunTest, TheAnnouncementBarLeavesTheStripsIconsClear) {
     }
 }
 
+// The announcement bar runs under the hero panel from its anchor to as far
+// from the window's right edge: its middle is the window's middle at every
+// size, also where the window is wider than the design screen's shape.
+TEST(WorldSizesRunTest, TheAnnouncementBarStandsInTheWindowsMiddle) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{800, 600}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud");
+        ASSERT_NE(play, nullptr);
+        quorvel::GameScene::getInstance()->getGameMenu()->showPost("A notice across the bar");
+        play->frames(30);
+        quorvel::Post* bar = quorvel::Post::peekInstance();
+        ASSERT_TRUE(bar != nullptr && bar->isShowing());
+        ASSERT_TRUE(play->screenshot("sizes-announcement-" + sizeName(w, h) + ".png"));
+        const ViewBox box = viewBoxOf(bar);
+        EXPECT_NEAR((box.left + box.right) / 2, w / 2.0f, 2.0f) << "the bar's middle, from " << box.left << " to " << box.right;
+        EXPECT_TRUE(box.left >= 0 && box.right <= w) << "the bar leaves the window";
+    }
+}
+
 // On the world boss's map the damage ranking stands inside the window and
 // off every button of the HUD: the pad's slots and its main button, the soul
 // button, the top buttons and the strip's icons.
