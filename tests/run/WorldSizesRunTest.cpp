@@ -45,7 +45,9 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/Post.h"
 #include "game/ui/hud/RightPad.h"
@@ -212,6 +214,25 @@ TEST(WorldSizesRunTest, TheAnnouncementBarStandsInTheWindowsMiddle) {
         const ViewBox box = viewBoxOf(bar);
         EXPECT_NEAR((box.left + box.right) / 2, w / 2.0f, 2.0f) << "the bar's middle, from " << box.left << " to " << box.right;
         EXPECT_TRUE(box.left >= 0 && box.right <= w) << "the bar leaves the window";
+    }
+}
+
+// The hero's charge bar (a cast, a channel, a gathering) stands under the
+// window's middle at every size.
+TEST(WorldSizesRunTest, TheHerosChargeBarStandsInTheWindowsMiddle) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud");
+        ASSERT_NE(play, nullptr);
+        world()->getUser()->setHold(2);
+        play->frames(5);
+        quorvel::ChargeUI* bar = quorvel::MainUI::getInstance()->getHeroIcon()->getMainBar();
+        ASSERT_NE(bar, nullptr) << "the channel's bar";
+        ASSERT_TRUE(play->screenshot("sizes-charge-bar-" + sizeName(w, h) + ".png"));
+        const ViewBox box = viewBoxOf(bar);
+        EXPECT_NEAR((box.left + box.right) / 2, w / 2.0f, 2.0f) << "the bar's middle, from " << box.left << " to " << box.right;
+        world()->getUser()->setHold(0);
+        play->frames(2);
     }
 }
 
