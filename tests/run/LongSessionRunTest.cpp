@@ -1667,8 +1667,13 @@ protected:
                 }
                 const sg2d::SGPoint p = PlaySession::viewPointOf(n);
                 if (p.x < 0 || p.y < 0 || p.x > play->width() || p.y > play->height()) {
-                    // Shown, yet no tap of a player's reaches it.
-                    sum.offTheWindow.insert(name + "/" + c->getName());
+                    // Shown, yet no tap of a player's reaches it (a list's
+                    // row scrolled out is only out of its list's view).
+                    bool inAList = false;
+                    for (sg2d::SGNode* up = n->getParent(); up != nullptr && !inAList; up = up->getParent()) {
+                        inAList = dynamic_cast<qv::UIScrollView*>(up) != nullptr;
+                    }
+                    if (!inAList) sum.offTheWindow.insert(name + "/" + c->getName());
                     return;
                 }
                 controls.push_back(c);
