@@ -11771,7 +11771,11 @@ protected:
             play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         }
         const int want = points >= price ? points - price : points;
+        // The last notice seen while waiting: a refusal's is gone before the
+        // wait for the points ends.
+        std::string heard;
         auto moved = [&] {
+            if (const std::string n = PlaySession::noticeText(); !n.empty()) heard = n;
             return quorvel::g_userData->getArenaPoints() == want && arenaShopPoints() != nullptr &&
                    arenaShopPoints()->getText() == std::to_string(want) && bagPiecesNamed(kArenaShopGoods) == held + (points >= price ? 1 : 0) &&
                    calm();
@@ -11785,7 +11789,8 @@ protected:
                           (arenaShopPoints() != nullptr ? arenaShopPoints()->getText() : "nothing") + ", the bag " +
                           std::to_string(bagPiecesNamed(kArenaShopGoods)) + " (had " + std::to_string(held) + "), gold " +
                           std::to_string(quorvel::g_userData->getGold()) + " (had " + std::to_string(gold) + "), " +
-                          std::to_string(play->packetsOf(0x2602) - asked) + " purchases sent (the notice: " + PlaySession::noticeText() + ")" +
+                          std::to_string(play->packetsOf(0x2602) - asked) + " purchases sent (the notice: " + PlaySession::noticeText() +
+                          ", the last heard: " + heard + ")" +
                           arenaLastSent(0x2602));
         }
         if (points < price) {
