@@ -54,7 +54,8 @@
 //   QV_LONG_SESSION_SIZE    (default 1024x768) the window's size, WxH as
 //                           the client's --size takes it: the world, the
 //                           HUD and every window follow it, and the taps
-//                           go to view points of the controls' nodes
+//                           go to view points of the controls' nodes (every
+//                           test here that logs in plays at it)
 //   QV_LONG_SESSION_PICTURES (default 0) the first N windows opened by
 //                           name drawn as they first show, each as
 //                           long-session-window-<name>.png
@@ -816,6 +817,10 @@ protected:
         PlaySession::Options o = options();
         // The live world's timers run on real time: so does the client.
         o.deterministic = false;
+        // Every test of the session plays at QV_LONG_SESSION_SIZE where set.
+        if (!sizeTaken) {
+            ASSERT_TRUE(takeTheWindowSize()) << "QV_LONG_SESSION_SIZE is no WxH the client takes";
+        }
         o.width = windowWidth;
         o.height = windowHeight;
         ASSERT_NO_FATAL_FAILURE(startSession(o));
@@ -839,8 +844,10 @@ protected:
     int windowPictures = 0;
     // QV_LONG_SESSION_SIZE read by the client's own --size rules; false for
     // a size the client would refuse.
+    bool sizeTaken = false;
     bool takeTheWindowSize() {
         const char* size = std::getenv("QV_LONG_SESSION_SIZE");
+        sizeTaken = true;
         if (size == nullptr || *size == '\0') return true;
         const char* argv[] = {"quorvel", "--size", size};
         sg2d::SGDesktopOptions parsed;
