@@ -11766,16 +11766,40 @@ protected:
         tapOn(icon);
         if (!step("the goods' pop-up", [] { return tradePopup() != nullptr && calm(); }, 300)) return stoppedAt("the arena shop");
         run(60);
-        // The points a piece, as the pop-up's price section gives them.
-        const quorvel::PropItemDetailInfoReponse* detail = tradePopup()->getDetail();
+        // The points a piece, as the pop-up's price section gives them (the
+        // world's profession offer may have closed the pop-up meanwhile).
+        const quorvel::PropItemDetailInfoReponse* detail = tradePopup() != nullptr ? tradePopup()->getDetail() : nullptr;
+        if (detail == nullptr) return stoppedAt("the arena shop's goods' pop-up, gone");
         const int price = detail->pointsPrice.amount != 0 ? int(detail->pointsPrice.amount) : int(detail->price);
         lastAction = std::string("the arena shop's purchase of an ") + kArenaShopGoods;
         const int asked = play->packetsOf(0x2602);
+        // No room for it by the world's room rule (tower cards fill the bag):
+        // refused before the points, saying so, nothing moved.
+        const bool full = points >= price && bagRefuses(goods->templateId);
+        const uint32_t answers = PlaySession::received(kNpcShopBoughtReply);
         if (!tapPopupAction(quorvel::ItemAction::kBuyFromNpc)) return stoppedAt("the arena shop's pop-up without a purchase");
         // A question of the price, where one comes, answered yes.
         if (until([] { return settledPopUp() != nullptr; }, 60)) {
             run(10);
             play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        }
+        if (full) {
+            const std::string said = refusalNotice(kNpcShopBoughtReply, answers);
+            sum.refused[lastAction + " with a full bag"] = said;
+            ++sum.kinds["arena shop: refused for a full bag"];
+            ++sum.compared["the arena points, the shop's and the bag after a purchase refused for a full bag"];
+            if (said != kShopBagFull) contradiction("refused with a full bag, saying \"" + said + "\"");
+            if (quorvel::g_userData->getArenaPoints() != points || arenaShopPoints() == nullptr ||
+                arenaShopPoints()->getText() != std::to_string(points) || bagPiecesNamed(kArenaShopGoods) != held ||
+                quorvel::g_userData->getGold() != gold) {
+                contradiction(std::string("refused with a full bag, yet the store holds ") +
+                              std::to_string(quorvel::g_userData->getArenaPoints()) + " of " + std::to_string(points) +
+                              " points, the bag " + std::to_string(bagPiecesNamed(kArenaShopGoods)) + " (had " +
+                              std::to_string(held) + ")");
+            }
+            closeAllPopups();
+            run(10);
+            return arenaCheckTheArenaLine(points, "after a purchase refused for a full bag");
         }
         const int want = points >= price ? points - price : points;
         // The last notice seen while waiting: a refusal's is gone before the
@@ -21848,6 +21872,33 @@ TEST_F(LongSessionRunTest, AVipGiftIntoAFullBagIsRefusedAndStaysToClaim) {
     ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
     vipPlayTheGiftBag(0);
     EXPECT_EQ(sum.kinds["vip gift: claimed"], 1) << "the Silver bag, once there is room";
+    endThePlays();
+}
+
+// An arena purchase into a full bag is refused by the world's room rule
+// before its points, saying so, nothing moved; with room again it is bought
+// (seed 5055's sample1 met two contradictions there at 800x600, the bag
+// filled by tower cards).
+TEST_F(LongSessionRunTest, AnArenaPurchaseIntoAFullBagIsReadAsItsRefusal) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const size_t pieces = bagPack()->getItemCount();
+    const std::string cells = fillTheBagsFreeCells();
+    ASSERT_FALSE(cells.empty()) << "the bag filled";
+    arenaPlayTheShop();
+    EXPECT_EQ(sum.kinds["arena shop: refused for a full bag"], 1);
+    EXPECT_EQ(sum.refused[std::string("the arena shop's purchase of an ") + kArenaShopGoods + " with a full bag"], "The bag is full.");
+    // The character window's first page (the Arena line read) brings the
+    // world's profession offer a while later: answered first.
+    ASSERT_TRUE(until([] { return top<quorvel::ChangeProMenu>() != nullptr; }, 900)) << "the world's offer";
+    closeAll();
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
+    arenaPlayTheShop();
+    EXPECT_EQ(sum.kinds["arena shop: bought"], 1) << "once there is room";
     endThePlays();
 }
 
