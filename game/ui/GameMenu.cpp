@@ -120,7 +120,9 @@ BottomMessage* GameMenu::getBottomMessage() { return BottomMessage::getInstance(
 void GameMenu::showPost(const std::string& text) {
     TouchHeroIcon* hero = mainUI != nullptr ? mainUI->getHeroIcon() : nullptr;
     const sg2d::SGPoint anchor = hero != nullptr ? hero->getMessageAnchor() : sg2d::SGPoint();
-    const float width = sg2d::SGDirector::sharedDirector()->getWinSize().width - 2 * anchor.x;
+    // As far from the window's right edge as the anchor is from its left:
+    // the window may show more than the design screen's width.
+    const float width = ui::getVisibleSize().width - 2 * anchor.x;
     Post* post = Post::getInstance(sg2d::sgColor3B{0, 0, 0}, width, kPostHeight);
     if (post == nullptr) return;
     if (post->getParent() == nullptr) {

@@ -51,6 +51,14 @@
 //                           box leads back to the login, and the same role
 //                           logs in again, with nothing up that was up
 //                           when the link went
+//   QV_LONG_SESSION_SIZE    (default 1024x768) the window's size, WxH as
+//                           the client's --size takes it: the world, the
+//                           HUD and every window follow it, and the taps
+//                           go to view points of the controls' nodes (every
+//                           test here that logs in plays at it)
+//   QV_LONG_SESSION_PICTURES (default 0) the first N windows opened by
+//                           name drawn as they first show, each as
+//                           long-session-window-<name>.png
 // Arrivals and answered invitations are counted per login.
 //
 // docs/play-through.md gives the 30-minute command, headless and in a window.
@@ -89,6 +97,7 @@
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
+#include "engine/platform/linux/SGDesktopShell.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
@@ -604,6 +613,7 @@ struct Summary {
     std::map<std::string, int> boxes;     // box words -> times seen
     std::map<std::string, int> stopped;   // trips that went no further there
     std::map<std::string, int> forced;    // what stayed open, by its class
+    std::set<std::string> offTheWindow;   // window/control shown outside the window
     int snowballs = 0, snowballsScored = 0;
     int stuckBoxes = 0;
     std::map<std::string, int> waitsRunOut;  // the action that began a server wait nothing ended
@@ -807,6 +817,12 @@ protected:
         PlaySession::Options o = options();
         // The live world's timers run on real time: so does the client.
         o.deterministic = false;
+        // Every test of the session plays at QV_LONG_SESSION_SIZE where set.
+        if (!sizeTaken) {
+            ASSERT_TRUE(takeTheWindowSize()) << "QV_LONG_SESSION_SIZE is no WxH the client takes";
+        }
+        o.width = windowWidth;
+        o.height = windowHeight;
         ASSERT_NO_FATAL_FAILURE(startSession(o));
         ASSERT_TRUE(play->startWorld(1, false, kMakeRunWorld));
         ASSERT_TRUE(play->startClient());
@@ -819,6 +835,28 @@ protected:
     // the played session), and whether the newcomer has made its role.
     int startAccount = 0;
     bool roleMade = false;
+    // The window the session plays in (QV_LONG_SESSION_SIZE in the played
+    // session).
+    int windowWidth = 1024;
+    int windowHeight = 768;
+    // How many of the windows opened by name are drawn, each the first
+    // time it shows (QV_LONG_SESSION_PICTURES in the played session).
+    int windowPictures = 0;
+    // QV_LONG_SESSION_SIZE read by the client's own --size rules; false for
+    // a size the client would refuse.
+    bool sizeTaken = false;
+    bool takeTheWindowSize() {
+        const char* size = std::getenv("QV_LONG_SESSION_SIZE");
+        sizeTaken = true;
+        if (size == nullptr || *size == '\0') return true;
+        const char* argv[] = {"quorvel", "--size", size};
+        sg2d::SGDesktopOptions parsed;
+        std::string error;
+        if (!sg2d::SGDesktopShell::parseArguments(3, argv, &parsed, &error)) return false;
+        windowWidth = parsed.width;
+        windowHeight = parsed.height;
+        return true;
+    }
 
     // The login the checks speak of: its account (index into kAccounts) and
     // the role chosen at its role selection, as that selection showed it.
@@ -1620,8 +1658,9 @@ protected:
         if (!said.empty()) sum.refused[name] = said;
         checkALevelRefusal(name, nullptr, noticeBefore);
         if (hudWindow() == nullptr) return;
-        sum.windowsShown.insert(name);
+        const bool firstShown = sum.windowsShown.insert(name).second;
         run(20);
+        if (firstShown && int(sum.windowsShown.size()) <= windowPictures) play->screenshot("long-session-window-" + name + ".png");
         checkNumbers();
         checkNoForeignName(name);
         // A few of its buttons and tabs, as a player tries them.
@@ -1634,7 +1673,16 @@ protected:
                     return;
                 }
                 const sg2d::SGPoint p = PlaySession::viewPointOf(n);
-                if (p.x < 0 || p.y < 0 || p.x > play->width() || p.y > play->height()) return;
+                if (p.x < 0 || p.y < 0 || p.x > play->width() || p.y > play->height()) {
+                    // Shown, yet no tap of a player's reaches it (a list's
+                    // row scrolled out is only out of its list's view).
+                    bool inAList = false;
+                    for (sg2d::SGNode* up = n->getParent(); up != nullptr && !inAList; up = up->getParent()) {
+                        inAList = dynamic_cast<qv::UIScrollView*>(up) != nullptr;
+                    }
+                    if (!inAList) sum.offTheWindow.insert(name + "/" + c->getName());
+                    return;
+                }
                 controls.push_back(c);
                 if (tappedControls.count(name + "/" + c->getName()) == 0) untried.push_back(c);
             });
@@ -11759,19 +11807,47 @@ protected:
         tapOn(icon);
         if (!step("the goods' pop-up", [] { return tradePopup() != nullptr && calm(); }, 300)) return stoppedAt("the arena shop");
         run(60);
-        // The points a piece, as the pop-up's price section gives them.
-        const quorvel::PropItemDetailInfoReponse* detail = tradePopup()->getDetail();
+        // The points a piece, as the pop-up's price section gives them (the
+        // world's profession offer may have closed the pop-up meanwhile).
+        const quorvel::PropItemDetailInfoReponse* detail = tradePopup() != nullptr ? tradePopup()->getDetail() : nullptr;
+        if (detail == nullptr) return stoppedAt("the arena shop's goods' pop-up, gone");
         const int price = detail->pointsPrice.amount != 0 ? int(detail->pointsPrice.amount) : int(detail->price);
         lastAction = std::string("the arena shop's purchase of an ") + kArenaShopGoods;
         const int asked = play->packetsOf(0x2602);
+        // No room for it by the world's room rule (tower cards fill the bag):
+        // refused before the points, saying so, nothing moved.
+        const bool full = points >= price && bagRefuses(goods->templateId);
+        const uint32_t answers = PlaySession::received(kNpcShopBoughtReply);
         if (!tapPopupAction(quorvel::ItemAction::kBuyFromNpc)) return stoppedAt("the arena shop's pop-up without a purchase");
         // A question of the price, where one comes, answered yes.
         if (until([] { return settledPopUp() != nullptr; }, 60)) {
             run(10);
             play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         }
+        if (full) {
+            const std::string said = refusalNotice(kNpcShopBoughtReply, answers);
+            sum.refused[lastAction + " with a full bag"] = said;
+            ++sum.kinds["arena shop: refused for a full bag"];
+            ++sum.compared["the arena points, the shop's and the bag after a purchase refused for a full bag"];
+            if (said != kShopBagFull) contradiction("refused with a full bag, saying \"" + said + "\"");
+            if (quorvel::g_userData->getArenaPoints() != points || arenaShopPoints() == nullptr ||
+                arenaShopPoints()->getText() != std::to_string(points) || bagPiecesNamed(kArenaShopGoods) != held ||
+                quorvel::g_userData->getGold() != gold) {
+                contradiction(std::string("refused with a full bag, yet the store holds ") +
+                              std::to_string(quorvel::g_userData->getArenaPoints()) + " of " + std::to_string(points) +
+                              " points, the bag " + std::to_string(bagPiecesNamed(kArenaShopGoods)) + " (had " +
+                              std::to_string(held) + ")");
+            }
+            closeAllPopups();
+            run(10);
+            return arenaCheckTheArenaLine(points, "after a purchase refused for a full bag");
+        }
         const int want = points >= price ? points - price : points;
+        // The last notice seen while waiting: a refusal's is gone before the
+        // wait for the points ends.
+        std::string heard;
         auto moved = [&] {
+            if (const std::string n = PlaySession::noticeText(); !n.empty()) heard = n;
             return quorvel::g_userData->getArenaPoints() == want && arenaShopPoints() != nullptr &&
                    arenaShopPoints()->getText() == std::to_string(want) && bagPiecesNamed(kArenaShopGoods) == held + (points >= price ? 1 : 0) &&
                    calm();
@@ -11785,7 +11861,8 @@ protected:
                           (arenaShopPoints() != nullptr ? arenaShopPoints()->getText() : "nothing") + ", the bag " +
                           std::to_string(bagPiecesNamed(kArenaShopGoods)) + " (had " + std::to_string(held) + "), gold " +
                           std::to_string(quorvel::g_userData->getGold()) + " (had " + std::to_string(gold) + "), " +
-                          std::to_string(play->packetsOf(0x2602) - asked) + " purchases sent (the notice: " + PlaySession::noticeText() + ")" +
+                          std::to_string(play->packetsOf(0x2602) - asked) + " purchases sent (the notice: " + PlaySession::noticeText() +
+                          ", the last heard: " + heard + ")" +
                           arenaLastSent(0x2602));
         }
         if (points < price) {
@@ -21858,6 +21935,33 @@ TEST_F(LongSessionRunTest, AVipGiftIntoAFullBagIsRefusedAndStaysToClaim) {
     endThePlays();
 }
 
+// An arena purchase into a full bag is refused by the world's room rule
+// before its points, saying so, nothing moved; with room again it is bought
+// (seed 5055's sample1 met two contradictions there at 800x600, the bag
+// filled by tower cards).
+TEST_F(LongSessionRunTest, AnArenaPurchaseIntoAFullBagIsReadAsItsRefusal) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const size_t pieces = bagPack()->getItemCount();
+    const std::string cells = fillTheBagsFreeCells();
+    ASSERT_FALSE(cells.empty()) << "the bag filled";
+    arenaPlayTheShop();
+    EXPECT_EQ(sum.kinds["arena shop: refused for a full bag"], 1);
+    EXPECT_EQ(sum.refused[std::string("the arena shop's purchase of an ") + kArenaShopGoods + " with a full bag"], "The bag is full.");
+    // The character window's first page (the Arena line read) brings the
+    // world's profession offer a while later: answered first.
+    ASSERT_TRUE(until([] { return top<quorvel::ChangeProMenu>() != nullptr; }, 900)) << "the world's offer";
+    closeAll();
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "take", "slots": [)" + cells + "]}"));
+    ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
+    arenaPlayTheShop();
+    EXPECT_EQ(sum.kinds["arena shop: bought"], 1) << "once there is room";
+    endThePlays();
+}
+
 // The login day's claim into a bag without room for all its goods is
 // refused by the world, saying so, the bag unmoved and the day still
 // offered; with room again it is claimed (seed 4994's veteran met a
@@ -21974,6 +22078,8 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     }
     switches = envInt("QV_LONG_SESSION_SWITCH", 0) != 0;
     drops = envInt("QV_LONG_SESSION_DROPS", 0) != 0;
+    windowPictures = envInt("QV_LONG_SESSION_PICTURES", 0);
+    ASSERT_TRUE(takeTheWindowSize()) << "QV_LONG_SESSION_SIZE is no WxH the client takes: " << std::getenv("QV_LONG_SESSION_SIZE");
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     log = std::make_unique<LogTap>();
     std::map<std::string, std::string> stoppedAfter;
@@ -22024,7 +22130,8 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     readLog();
     log->stop();
     const double played = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("long session: %s, seed %d, %.0f s, %d actions", kAccounts[startAccount].name, seed, played, sum.actions);
+    std::printf("long session: %s, seed %d, %dx%d, %.0f s, %d actions", kAccounts[startAccount].name, seed, windowWidth,
+                windowHeight, played, sum.actions);
     for (const auto& [kind, n] : sum.kinds) std::printf(", %s %d", kind.c_str(), n);
     std::printf("\n  windows: %zu of %zu tried showed, %d buttons tapped, %d closed only by force\n",
                 sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);
@@ -22041,6 +22148,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     }
     std::printf("  %zu controls tried; tried and showed no window:%s\n", tappedControls.size(), none.c_str());
     for (const auto& [what, n] : sum.forced) std::printf("  closed by force %dx: %s\n", n, what.c_str());
+    for (const std::string& c : sum.offTheWindow) std::printf("  a control outside the window: %s\n", c.c_str());
     for (const auto& [where, n] : sum.stopped) {
         std::printf("  stopped %dx: %s\n", n, where.c_str());
         if (!stoppedAfter[where].empty()) std::printf("    first after: %s\n", stoppedAfter[where].c_str());
@@ -24383,6 +24491,55 @@ TEST_F(LongSessionRunTest, AnEventsMapMetOnTheWayIsLeftByHalesWayOut) {
     EXPECT_TRUE(onMap(0));
     EXPECT_EQ(sum.kinds["a map of kind 13 left by Hale's way out"], 1);
     endThePlays();
+}
+
+// The session's own window size: read by the client's --size rules (a size
+// the client refuses is refused here too), the client drawn at it, and a
+// tap the driver aims at a control's node reaches it there (the HUD's skill
+// arrow opens the tree, the tree's close shuts it).
+TEST_F(LongSessionRunTest, ItsWindowSizeIsTheClientsAndItsTapsReachTheirControls) {
+    struct Case {
+        const char* size;
+        bool taken;
+        int w, h;
+    };
+    const Case cases[] = {{"", true, 1024, 768},     {"800x600", true, 800, 600}, {"1280X720", true, 1280, 720},
+                          {"800", false, 0, 0},      {"8x8", false, 0, 0},        {"800x600x2", false, 0, 0},
+                          {"x600", false, 0, 0},     {"wide", false, 0, 0}};
+    const char* was = std::getenv("QV_LONG_SESSION_SIZE");
+    const std::string before = was != nullptr ? was : "";
+    for (const Case& c : cases) {
+        windowWidth = 1024;
+        windowHeight = 768;
+        ::setenv("QV_LONG_SESSION_SIZE", c.size, 1);
+        EXPECT_EQ(takeTheWindowSize(), c.taken) << c.size;
+        if (c.taken) {
+            EXPECT_EQ(std::make_pair(windowWidth, windowHeight), std::make_pair(c.w, c.h)) << c.size;
+        }
+    }
+    ::setenv("QV_LONG_SESSION_SIZE", "800x600", 1);
+    const bool taken = takeTheWindowSize();
+    if (was != nullptr) {
+        ::setenv("QV_LONG_SESSION_SIZE", before.c_str(), 1);
+    } else {
+        ::unsetenv("QV_LONG_SESSION_SIZE");
+    }
+    ASSERT_TRUE(taken);
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    const sg2d::SGSize frame = sg2d::SGEGLView::sharedOpenGLView().getFrameSize();
+    EXPECT_EQ(std::make_pair(int(frame.width), int(frame.height)), std::make_pair(800, 600)) << "the client's window";
+    EXPECT_EQ(std::make_pair(play->width(), play->height()), std::make_pair(800, 600));
+    closeAll();
+    ASSERT_TRUE(tapIn("jiantou", quorvel::MailRepair::getInstance())) << "the strip's skill arrow";
+    ASSERT_TRUE(until([] { return skillTree() != nullptr && skillTree()->getSurface() != nullptr; }, 1200)) << "the skill tree";
+    run(30);
+    skipTheGuide();
+    ASSERT_TRUE(tapIn("close", hudWindow())) << "the tree's frame's close";
+    EXPECT_TRUE(until([] { return hudWindow() == nullptr; }, 300)) << "the tree closed by its own button";
+    EXPECT_TRUE(sum.contradictions.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "game/features/activities/AnswerUI.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/character/PersonalAttribute.h"
@@ -24,6 +25,8 @@
 #include "game/features/dungeons/UnderCityStarUI.h"
 #include "game/ui/UIBaseList.h"
 #include "game/features/dungeons/UndercityItem.h"
+#include "game/features/dungeons/EndlessTrialInfoUI.h"
+#include "game/features/dungeons/SealBattleInfoUI.h"
 #include "game/features/dungeons/WorldBossInfoUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
@@ -42,10 +45,13 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/Post.h"
 #include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/TouchWheel.h"
 #include "game/ui/hud/SoulButton.h"
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
@@ -189,6 +195,44 @@ TEST(WorldSizesRunTest, TheAnnouncementBarLeavesTheStripsIconsClear) {
             EXPECT_FALSE(overlap(barBox, viewBoxOf(icon))) << name << " lies under the announcement bar";
         }
         EXPECT_GT(checked, 0) << "no icon of the strip is shown";
+    }
+}
+
+// The announcement bar runs under the hero panel from its anchor to as far
+// from the window's right edge: its middle is the window's middle at every
+// size, also where the window is wider than the design screen's shape.
+TEST(WorldSizesRunTest, TheAnnouncementBarStandsInTheWindowsMiddle) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{800, 600}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud");
+        ASSERT_NE(play, nullptr);
+        quorvel::GameScene::getInstance()->getGameMenu()->showPost("A notice across the bar");
+        play->frames(30);
+        quorvel::Post* bar = quorvel::Post::peekInstance();
+        ASSERT_TRUE(bar != nullptr && bar->isShowing());
+        ASSERT_TRUE(play->screenshot("sizes-announcement-" + sizeName(w, h) + ".png"));
+        const ViewBox box = viewBoxOf(bar);
+        EXPECT_NEAR((box.left + box.right) / 2, w / 2.0f, 2.0f) << "the bar's middle, from " << box.left << " to " << box.right;
+        EXPECT_TRUE(box.left >= 0 && box.right <= w) << "the bar leaves the window";
+    }
+}
+
+// The hero's charge bar (a cast, a channel, a gathering) stands under the
+// window's middle at every size.
+TEST(WorldSizesRunTest, TheHerosChargeBarStandsInTheWindowsMiddle) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud");
+        ASSERT_NE(play, nullptr);
+        world()->getUser()->setHold(2);
+        play->frames(5);
+        quorvel::ChargeUI* bar = quorvel::MainUI::getInstance()->getHeroIcon()->getMainBar();
+        ASSERT_NE(bar, nullptr) << "the channel's bar";
+        ASSERT_TRUE(play->screenshot("sizes-charge-bar-" + sizeName(w, h) + ".png"));
+        const ViewBox box = viewBoxOf(bar);
+        EXPECT_NEAR((box.left + box.right) / 2, w / 2.0f, 2.0f) << "the bar's middle, from " << box.left << " to " << box.right;
+        world()->getUser()->setHold(0);
+        play->frames(2);
     }
 }
 
@@ -363,6 +407,101 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
         sg2d::SGNode* shade = faces != nullptr ? PlaySession::findNamed(faces, "totalcontainers") : nullptr;
         if (shade == nullptr) shade = PlaySession::findNamed(hudWindow(), "totalcontainers");
         expectSpansWindow(shade, s.w, s.h, "the faces' dim layer");
+    }
+}
+
+// On the endless trial's, the seal battle's and the quiz's maps the event's
+// board (and the trial's SHOP) stand at the top middle, the strip's first
+// row runs leftwards from the window's right edge and the task panel's tab
+// stands at the left, the chat strip, the wheel and the pad below: with
+// every icon of that row lit (as the world may light them there) none of
+// them lies under a board, at the narrowest window too. Each is drawn as it
+// is with the boards hidden.
+TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
+    using quorvel::MailRepair;
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --events --activities");
+        ASSERT_NE(play, nullptr);
+        struct Event {
+            const char* push;
+            uint8_t kind;
+            std::function<ui::UESurfaceNode*()> panel;
+            std::vector<const char*> parts;
+        };
+        const Event events[] = {
+            {"trial", 13, [] { auto* p = quorvel::EndlessTrialInfoUI::getInstance(); return p != nullptr ? p->getSurface() : nullptr; },
+             {"board", "slsd"}},
+            {"seal", 15, [] { auto* p = quorvel::SealBattleInfoUI::getInstance(); return p != nullptr ? p->getSurface() : nullptr; },
+             {"board"}},
+            {"quiz-invite", 18, [] { auto* p = quorvel::AnswerUI::getInstance(); return p != nullptr ? p->getSurface() : nullptr; },
+             {"board"}},
+        };
+        for (const Event& e : events) {
+            SCOPED_TRACE(e.push);
+            ASSERT_TRUE(runtest::push(*play, "world_events.py", e.push));
+            if (e.kind == 18) {
+                // The quiz comes as an invitation, joined.
+                ASSERT_TRUE(play->runUntil([] { return runtest::settledPopUp() != nullptr; }, 600)) << "the quiz's invitation";
+                play->tapAt(PlaySession::viewPointOf(runtest::settledPopUp()->getOkButton()));
+            }
+            ASSERT_TRUE(play->runUntil([&e] { return runtest::onMap(e.kind) && e.panel() != nullptr; }, 1200)) << "the event's map";
+            play->settle();
+            play->frames(30);
+            MailRepair* strip = MailRepair::getInstance();
+            ASSERT_NE(strip, nullptr);
+            strip->setMailVisible(true);
+            strip->setSkillArrowVisible(true);
+            strip->setManorRipeVisible(true);
+            strip->setEquipTipVisible(true);
+            strip->setMysteryShopVisible(1);
+            strip->setRunBusinessVisible(1);
+            play->frames(10);
+            ASSERT_TRUE(play->screenshot("sizes-event-board-" + std::string(e.push) + "-" + sizeName(w, h) + ".png"));
+            const Picture with = play->readFrame();
+            std::vector<qv_uiedit::UEComponent*> parts;
+            for (const char* name : e.parts) {
+                parts.push_back(e.panel()->findComponent(name));
+                ASSERT_NE(parts.back(), nullptr) << name;
+            }
+            for (qv_uiedit::UEComponent* c : parts) c->setVisible(false);
+            play->frames(2);
+            const Picture without = play->readFrame();
+            for (qv_uiedit::UEComponent* c : parts) c->setVisible(true);
+            int shown = 0;
+            std::vector<std::pair<std::string, sg2d::SGNode*>> pieces;
+            for (const char* name : kStripIcons) pieces.emplace_back(std::string("the strip's ") + name, strip->find(name));
+            pieces.emplace_back("the task panel's tab", PlaySession::widget("renwu"));
+            ASSERT_NE(pieces.back().second, nullptr) << "the task panel's tab";
+            // And the HUD's pieces below: the chat strip, the wheel, the pad.
+            quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+            ASSERT_NE(hud, nullptr);
+            pieces.emplace_back("the chat strip", hud->getChildByTag(quorvel::MainUI::kChatStripTag));
+            pieces.emplace_back("the wheel's ring", hud->getWheel()->getChildByTag(quorvel::TouchWheel::kBaseTag));
+            for (int i = 0; i < quorvel::RightPad::kSlotCount; ++i) {
+                pieces.emplace_back("the pad's slot " + std::to_string(i), hud->getRightPad()->getSlotButton(i));
+            }
+            pieces.emplace_back("the pad's main button", hud->getRightPad()->getChildByTag(quorvel::RightPad::kMainTag));
+            for (const auto& [name, icon] : pieces) {
+                if (icon == nullptr || !icon->isVisible()) continue;
+                ++shown;
+                for (qv_uiedit::UEComponent* c : parts) {
+                    EXPECT_FALSE(overlap(viewBoxOf(c), viewBoxOf(icon))) << c->getName() << " lies over " << name;
+                }
+                // The piece's edges, beside an icon's word.
+                for (float fx : {0.08f, 0.92f}) {
+                    const sg2d::SGPoint at = PlaySession::viewPointOf(icon, fx, 0.5f);
+                    const int x = int(at.x), y = int(at.y);
+                    ASSERT_TRUE(x >= 0 && y >= 0 && x < w && y < h) << name;
+                    EXPECT_NEAR(lumaAt(with, x, y), lumaAt(without, x, y), 8) << name << " drawn darker under a board at " << x << "," << y;
+                }
+            }
+            EXPECT_GE(shown, 12) << "the strip's first row, every icon the map lets it show, the tab and the pieces below";
+            ASSERT_TRUE(runtest::push(*play, "world_events.py", "home"));
+            ASSERT_TRUE(play->runUntil([] { return runtest::onMap(0) && MailRepair::getInstance() != nullptr; }, 1200)) << "home";
+            play->settle();
+            play->frames(30);
+        }
     }
 }
 

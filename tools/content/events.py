@@ -111,7 +111,11 @@ def quiz_panel(mc):
         x = 12 + 30 * (n - 1)
         markers += [mc.image("k%d" % n, x, 84, 24, 24, "ff3c8cdc", focus=False),
                     mc.image("h%d" % n, x, 84, 24, 24, "ff6e6e6e", focus=False, visible=False)]
-    board = mc.canvas("board", 200, 96, 400, 116, "c8101828", [
+    # Above the chat strip (63 high), between the wheel and the pad: at the
+    # top an 800-wide window gives it no room, the strip's first row runs
+    # past the middle there and the task panel's tab reaches x 218, and the
+    # map's arrival stands the hero near its top.
+    board = mc.canvas("board", 200, H - 63 - 6 - 116, 400, 116, "c8101828", [
         caption(mc, "ctime", 12, 6, "TIME", w=60),
         mc.label("1", 12, 28, 60, 40, "", focus=False),
         mc.canvas("2", 84, 8, 230, 64, None, focus=False),
@@ -120,7 +124,7 @@ def quiz_panel(mc):
         mc.label("6", 110, 84, 280, 24, "Three lives: stand on your answer", textFontSize=12, textColor=GREY,
                  focus=False)] + markers, focus=False)
     return mc.hud_root("ui_datihuodong", [mc.canvas("totalcontainers", 0, 0, W, H, None, [board], focus=False)],
-                       anchor="TOP_HCENTER")
+                       anchor="BOTTOM_HCENTER")
 
 
 def quiz_result(mc):

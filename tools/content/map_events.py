@@ -17,10 +17,12 @@ import items
 
 W, H = 800, 480
 BOARD = "c8101828"
-# The boards stand at the top middle, under the announcement bar, whatever
-# the screen's height.
+# The boards stand at the top middle whatever the screen's height, below
+# the strip's first row (y 96 to 132): that row runs leftwards from the
+# window's right edge, in an 800-wide window past the middle with three or
+# more icons lit.
 TOP = "TOP_HCENTER"
-BOARD_Y = 96
+BOARD_Y = 140
 GREY = "ffa8b4c8"
 GOLD = "ffe0c040"
 RESULT_PICTURES = os.path.join("ui_edit", "res", "big_picture", "xueqiu")
@@ -84,9 +86,8 @@ def snow_result(mc):
 
 
 def trial_panel(mc):
-    # SHOP stands left of the board: in an 800-wide window the strip's first
-    # row (MAIL from x 498) meets the middle's right half, and the task
-    # panel's tabs end at 218.
+    # SHOP stands left of the board, right of the task panel's tabs (they
+    # end at 218).
     return mc.hud_root("ui_shilian3", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
         mc.canvas("board", 294, BOARD_Y, 200, 52, BOARD, [
             caption(mc, "1", 12, 4, 90, "TRIAL"),
