@@ -1,10 +1,10 @@
 """The hall of heroes' robots and the world boss's ranking stand for players
 of the sample world: every robot of the challenge list (both sets), of the
 defence records and of the ranking is a player whose view gives his
-profession and level, one player keeps one place and one figure on every
-list, and the ladder falls by its points around the player's own row; the
-world boss's ranking names players of the world, its damage falling with
-the rank, and what each dealt only grows."""
+profession and level, the player's own row his role's, one player keeps
+one place and one figure on every list, and the ladder falls by its points
+around the player's own row; the world boss's ranking names players of the
+world, its damage falling with the rank, and what each dealt only grows."""
 
 import os
 import sys
@@ -75,6 +75,10 @@ def hall_faults(state, script, views):
             if row["name"] == player:
                 if row["rank"] != self_row["rank"] or row["points"] != self_row["points"]:
                     found.append("%s has the player's own row at %s, his standing %s" % (where, row, self_row))
+                role = (state.value("profession"), state.value("level"))
+                if (row["profession"], row["level"]) != role:
+                    found.append("%s gives the player's own row profession and level %s, his role %s" % (
+                        where, (row["profession"], row["level"]), role))
                 continue
             wpt.agrees(found, where, {k: row[k] for k in ("name", "profession", "level")}, views, player)
             places.setdefault(row["name"], set()).add((row["rank"], row["points"], row["title"]))

@@ -119,7 +119,7 @@ DEFENCE_FLAGS = {2: (0, 5, 12), 6: (0, -3, 90), 9: (1, -4, 300)}
 DEFENCES = [(9200 + r[0] - ROBOT_IDS,) + r[1:] + DEFENCE_FLAGS[r[6]] for r in LADDER if r[6] in DEFENCE_FLAGS]
 # (id, name, profession, level, points, title, rank, sl): the first five
 # places, then the player's own row (OWN_ROW): the entered role's id and name.
-RANKING = LADDER[:SELF[2]] + [(None, None, 1, 32, 1240, "Knight", 5, 7)]
+RANKING = LADDER[:SELF[2]] + [(None, None, None, None, 1240, "Knight", 5, 7)]
 REFRESH_QUESTION = "Call a new set of robots for 10 diamonds?"
 REFRESHED = "A new set of robots stands ready."
 FEE_QUESTION = "This challenge costs 20 gold. Fight?"
@@ -170,11 +170,12 @@ def chest_key(group):
 
 def robot(r, challenged=None, defence=None, frames=None):
     rid, name, profession, level, points, title, rank, sl = r[:8]
-    # A row without an id is the player's: the entered role's, at its level.
+    # A row without an id is the player's: the entered role's, of its
+    # profession and at its level.
     if rid is not None:
         out = [{"u32": rid}, _s(name), {"u8": profession}, {"u8": level}, {"u32": points}, _s(title)]
     else:
-        out = [{"state": "role", "as": "u32"}, {"state": "name"}, {"u8": profession},
+        out = [{"state": "role", "as": "u32"}, {"state": "name"}, {"state": "profession", "as": "u8"},
                {"state": "level", "as": "u8"}, POINTS, own_title()]
     out += [{"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
     if challenged is not None:
