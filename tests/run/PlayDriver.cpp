@@ -981,6 +981,12 @@ sg2d::SGPoint PlaySession::viewPointOf(sg2d::SGNode* c, float fx, float fy) {
     return sg2d::SGPoint((world.x - o.x) / (e.x - o.x), (world.y - o.y) / (e.y - o.y));
 }
 
+PlaySession::ViewBox PlaySession::viewBoxOf(sg2d::SGNode* node) {
+    const sg2d::SGPoint a = viewPointOf(node, 0, 0);
+    const sg2d::SGPoint b = viewPointOf(node, 1, 1);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 bool PlaySession::shown(int tag) {
     quorvel::LoginScene* scene = quorvel::LoginScene::getInstance();
     sg2d::SGNode* child = scene != nullptr ? scene->getChildByTag(tag) : nullptr;

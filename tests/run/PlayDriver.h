@@ -232,6 +232,12 @@ public:
     static sg2d::SGNode* findNamed(sg2d::SGNode* node, const std::string& name);
     // A point of a node (fractions of its size) in view pixels, y down.
     static sg2d::SGPoint viewPointOf(sg2d::SGNode* node, float fx = 0.5f, float fy = 0.5f);
+    // A node's box in view pixels, y down.
+    struct ViewBox {
+        float left, top, right, bottom;
+        bool overlaps(const ViewBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    };
+    static ViewBox viewBoxOf(sg2d::SGNode* node);
     // A child of the login scene by tag, shown.
     static bool shown(int loginTag);
     static std::string noticeText();

@@ -135,18 +135,9 @@ void expectSpansWindow(sg2d::SGNode* node, int w, int h, const std::string& what
     EXPECT_GE(std::max(a.y, b.y), h - 1.0f) << what;
 }
 
-// A node's box in view pixels.
-struct ViewBox {
-    float left, top, right, bottom;
-};
-ViewBox viewBoxOf(sg2d::SGNode* node) {
-    const sg2d::SGPoint a = PlaySession::viewPointOf(node, 0, 0);
-    const sg2d::SGPoint b = PlaySession::viewPointOf(node, 1, 1);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-bool overlap(const ViewBox& a, const ViewBox& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+using ViewBox = PlaySession::ViewBox;
+ViewBox viewBoxOf(sg2d::SGNode* node) { return PlaySession::viewBoxOf(node); }
+bool overlap(const ViewBox& a, const ViewBox& b) { return a.overlaps(b); }
 
 TEST(WorldSizesRunTest, TheMapAndTheHudReachEveryEdgeOfTheWindow) {
     struct Size {

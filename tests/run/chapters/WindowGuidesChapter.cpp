@@ -59,15 +59,8 @@ NewPlayerHelper* guideLighting(int id) {
     return ::testing::AssertionSuccess();
 }
 
-// A node's box in view pixels: left, top, right, bottom.
-struct ViewBox {
-    float left, top, right, bottom;
-};
-ViewBox viewBoxOf(sg2d::SGNode* node) {
-    const sg2d::SGPoint a = PlaySession::viewPointOf(node, 0, 0);
-    const sg2d::SGPoint b = PlaySession::viewPointOf(node, 1, 1);
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
+using ViewBox = PlaySession::ViewBox;
+ViewBox viewBoxOf(sg2d::SGNode* node) { return PlaySession::viewBoxOf(node); }
 
 // Whether the guide's text box lies wholly inside the window and leaves
 // the control it lights readable.
