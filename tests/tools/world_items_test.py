@@ -99,7 +99,7 @@ TABLES = [
     ("world_rewards", "ONLINE_GIFTS", 0, 5, 1, 2), ("world_events", "WELL_CARDS", 1, 5, 2, 3),
     ("world_events", "WISH_TEN", 1, 5, 2, 3), ("world_events", "WHEEL", 0, 4, 1, 2),
     ("world_item_services", "NEW_ITEMS", 1, 4, 7, 6), ("world_gems", "TARGETS", 0, 1, 2, 3),
-    ("world_item_services", "SUGGESTIONS", 0, 2, 1, 3),
+    ("world_item_services", "SUGGESTIONS", 0, 2, 1, 3), ("world_gems", "SET_GEMS", 1, 3, 4, None),
     # Rewards shown by their icon alone (no name).
     ("world_payment", "REWARDS", 2, None, 0, 3), ("world_payment", "NEXT_REWARDS", 2, None, 0, 3),
     ("world_rewards", "DAYS", 0, None, 2, 3), ("world_rewards", "ENTRIES", 1, None, 2, 3),

@@ -125,9 +125,11 @@ SOCKETS, OPEN_SOCKET = 4, "0x5802"
 PLANS = {
     "Iron Sword": (3, 2, [(1, 5001, 61, "Ruby", 3)]),
     "Leather Vest": (1, 0, []),
-    "Ember Blade": (5, 4, [(2, 5001, 62, "Ruby", 3), (4, 5002, 63, "Topaz", 3)]),
+    "Ember Blade": (5, 4, [(2, 5001, 62, "Ruby", 3), (4, 5002, 63, "Topaz", 5002)]),
     "Plain Coat": (0, 1, []),
 }
+# The gems the plans set, each drawn as the bag draws its template.
+SET_GEMS = [gem for _level, _open, gems in PLANS.values() for gem in gems]
 
 
 # Opening a socket: its gold and one drill, of the drills the player starts with.

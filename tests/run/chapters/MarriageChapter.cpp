@@ -29,6 +29,7 @@
 #include "game/features/chat/SelectItem.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/net/PetCardReplies.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
