@@ -701,8 +701,11 @@ def queue_window():
 
 
 def pop_up():
+    # The question is wrapped to the width of "neikuang": the text box lies
+    # inside the drawn panel, so a long line keeps clear of its edges.
     return root("tanchu", 400, 240, [
-        canvas("neikuang", 30, 30, 340, 130, "ff16202e"),
+        canvas("kuang", 30, 30, 340, 130, "ff16202e"),
+        canvas("neikuang", 46, 38, 308, 114),
         button("but1", 50, 180, 120, 40, "", ACCENT),
         button("but2", 230, 180, 120, 40, "", BUTTON_ALT),
     ])
