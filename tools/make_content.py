@@ -407,17 +407,27 @@ def frame_pictures(ui_res):
         write(os.path.join(ui_res, "frame", name + ".png"), edge_png(colour, name, t))
 
 
-def layer(tag, bg, flat=False):
+def layer(tag, bg, flat=False, border=None):
     """A component's face: the framed picture of a framed colour, unless
-    flat, and otherwise the colour itself."""
+    flat, and otherwise the colour itself (with its border's colour)."""
     if bg in FRAMED and not flat:
         name, t = FRAMED[bg]
         return '<%s style="IMAGE_STYLE_ALL_8" img="frame/%s.png" clip="%d" bgc="%s"/>' % (tag, name, t, bg)
+    if border is not None:
+        return '<%s style="COLOR" bgc="%s" bdc="%s"/>' % (tag, bg, border)
     return '<%s style="COLOR" bgc="%s"/>' % (tag, bg)
 
 
+def dim_face(colour):
+    """A dim layer's face: a colour face draws a 2-unit border round its
+    fill, clear without "bdc", which would leave the dim layer's rim (the
+    window's edges) undimmed; the dim as the border's colour over the whole
+    face with a clear fill is even up to the edge. For root(..., **dim_face(c))."""
+    return {"bg": "00000000", "border": colour}
+
+
 def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, focus=True, flat=False,
-       **attrs):
+       border=None, **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
         parts += ['x="%d"' % x, 'y="%d"' % y]
@@ -428,7 +438,7 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
                  % ("true" if visible else "false", "true" if focus else "false"))
     inner = ""
     if bg is not None:
-        inner += layer("layout", bg, flat)
+        inner += layer("layout", bg, flat, border)
     if down is not None:
         inner += layer("layout_down", down)
     if childs:
@@ -439,9 +449,9 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
     return "<%s %s>%s</%s>" % (tag, " ".join(parts), inner, tag)
 
 
-def root(name, w, h, childs, bg=PANEL):
+def root(name, w, h, childs, bg=PANEL, border=None):
     return ('<?xml version="1.0" encoding="UTF-8"?>' +
-            el("UERoot", name, w=w, h=h, bg=bg, childs=childs, uiAnchor="CENTER"))
+            el("UERoot", name, w=w, h=h, bg=bg, border=border, childs=childs, uiAnchor="CENTER"))
 
 
 def canvas(name, x, y, w, h, bg=None, childs=(), **a):
@@ -701,8 +711,11 @@ def queue_window():
 
 
 def pop_up():
+    # The question is wrapped to the width of "neikuang": the text box lies
+    # inside the drawn panel, so a long line keeps clear of its edges.
     return root("tanchu", 400, 240, [
-        canvas("neikuang", 30, 30, 340, 130, "ff16202e"),
+        canvas("kuang", 30, 30, 340, 130, "ff16202e"),
+        canvas("neikuang", 46, 38, 308, 114),
         button("but1", 50, 180, 120, 40, "", ACCENT),
         button("but2", 230, 180, 120, 40, "", BUTTON_ALT),
     ])

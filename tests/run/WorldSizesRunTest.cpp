@@ -44,6 +44,8 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/net/MailRecord.h"
+#include "game/ui/PopUpUI.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/MailRepair.h"
@@ -644,6 +646,74 @@ TEST(WorldSizesRunTest, TheWindowsAPlayerUsesMostFitTheWindow) {
         ASSERT_NO_FATAL_FAILURE(closeAll());
 
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The mail's question after Take, at the smallest window: a line of the
+// question as long as the sample's keeps clear of its drawn panel's edges
+// (build/tests/run-screens/sizes-mail-taken-question-800x600.png).
+TEST(WorldSizesRunTest, TheMailsQuestionAfterTakeKeepsOffItsPanelsEdges) {
+    constexpr int w = 800, h = 600;
+    auto play = enterSampleWorldAt(w, h, "--inventory --mail --bag");
+    ASSERT_NE(play, nullptr);
+    const auto answered = [&play](const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames; i += 10) {
+            play->settle();
+            if (done()) return true;
+            play->frames(10);
+        }
+        return done();
+    };
+    ASSERT_TRUE(answered([] { return obtainedPopup() == nullptr; }, 900)) << "the arrival's pop-up went";
+    ASSERT_TRUE(answered([] {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        return strip != nullptr && strip->find("youjian") != nullptr && strip->find("youjian")->isVisible();
+    }, 300)) << "the unread mail";
+    ASSERT_TRUE(play->tap("youjian", quorvel::MailRepair::getInstance()));
+    const auto inbox = [] {
+        quorvel::MailMenuUI* mail = quorvel::MailMenuUI::getInstance();
+        return mail != nullptr ? mail->getInboxPage() : nullptr;
+    };
+    ASSERT_TRUE(answered([&inbox] {
+        quorvel::MailRecord* open = inbox() != nullptr ? inbox()->getOpenMail() : nullptr;
+        return open != nullptr && !open->getAttachments().empty();
+    })) << "Rowan's gift open";
+    play->frames(20);
+    ASSERT_TRUE(play->tap("extraction", inbox()));
+    ASSERT_TRUE(answered([] { return runtest::settledPopUp() != nullptr; })) << "the question after Take";
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("sizes-mail-taken-question-" + sizeName(w, h) + ".png"));
+    quorvel::PopUpUI* question = runtest::settledPopUp();
+    ASSERT_NE(question->getMessageText(), nullptr);
+    EXPECT_EQ(question->getMessageText()->getPlainText(), "The items are in your bag. Delete the mail now?");
+    // The drawn panel under the text, found by its colour along a row just
+    // above the letters, and the question's light letters on it.
+    const ViewBox t = viewBoxOf(question->getMessageText());
+    const Picture frame = play->readFrame();
+    const auto panelAt = [&frame](int x, int y) {
+        const uint8_t* px = &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+        return std::abs(px[0] - 0x16) <= 6 && std::abs(px[1] - 0x20) <= 6 && std::abs(px[2] - 0x2e) <= 6;
+    };
+    const int row = int(t.top) - 3, middle = int((t.left + t.right) / 2);
+    ASSERT_TRUE(panelAt(middle, row)) << "the panel lies above the text";
+    ViewBox p{float(middle), t.top, float(middle + 1), t.bottom};
+    while (p.left > 0 && panelAt(int(p.left) - 1, row)) p.left -= 1;
+    while (p.right < w && panelAt(int(p.right), row)) p.right += 1;
+    int firstInk = -1, lastInk = -1;
+    for (int x = int(p.left); x < int(p.right); ++x) {
+        for (int y = int(t.top); y < int(t.bottom); ++y) {
+            if (lumaAt(frame, x, y) <= 150) continue;
+            if (firstInk < 0) firstInk = x;
+            lastInk = x;
+            break;
+        }
+    }
+    ASSERT_GE(firstInk, 0) << "the question shows its text";
+    EXPECT_GE(firstInk - int(p.left), 10) << "the text hugs the panel's left edge";
+    EXPECT_GE(int(p.right) - 1 - lastInk, 10) << "the text hugs the panel's right edge";
 }
 
 }  // namespace

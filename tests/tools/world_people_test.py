@@ -4,7 +4,8 @@ the legion dungeon's and the legion battle's) that names another player
 agrees with that player's view (role id, profession, nation, power,
 achievement points) and with his rows on the friend list, the black list,
 the foe list and Dawnwatch's member list; a legion's leader is of the
-nation his row gives it, Dawnwatch's the commander its member list names;
+nation his row gives it, Dawnwatch's the commander its member list names
+and of the nation of the sample accounts' roles it invites;
 every listed player is one an add finds; and each ranking's rows fall by
 the figure they show."""
 
@@ -18,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world_details_test as wd  # noqa: E402
 import game_server  # noqa: E402
 import world  # noqa: E402
+import world_base  # noqa: E402
 import world_friends  # noqa: E402
 import world_legion  # noqa: E402
 import world_state  # noqa: E402
@@ -207,6 +209,12 @@ def faults():
             agrees(found, where, {"name": leader, "nation": nation}, views, own)
             if legion == world_legion.NAME and leader != commander:
                 found.append("%s has %s lead %s, its member list %s" % (where, leader, legion, commander))
+            # A legion invites only players of its own nation: Dawnwatch,
+            # which invites the sample accounts' roles, is of theirs.
+            for _id, race, _p, _g, _l, name, _info in world_base.ROLES if legion == world_legion.NAME else ():
+                if str(nation) != str(race):
+                    found.append("%s gives %s the nation %s, its member %s is of %d" % (where, legion, nation, name,
+                                                                                       race))
         falls(found, where, [r[3] for r in rows])
     dungeon = Reader(last_body(state, script, "0xd0a0"))
     for _ in range(dungeon.take("I")):

@@ -1,7 +1,8 @@
 """The team the sample world answers with heads its own row with the role
 that asked: every role an account can enter with (Lark and Thorne too, not
 Wren's row under another's name), of its own class and at its own level, and
-the mates after it."""
+the mates after it. Leaving the team sends away the robot mate that came
+with it, by the unit id it came with, so no page or head keeps it."""
 
 import os
 import sys
@@ -11,6 +12,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_details_test as wd  # noqa: E402
+import world  # noqa: E402
 import world_base  # noqa: E402
 import world_team  # noqa: E402
 
@@ -43,8 +45,29 @@ def faults():
     return out
 
 
+def sent(script, request, reply_type):
+    return [a.get("body") for a in script["replies"].get(request, [])
+            if a.get("do") == "success" and a.get("type") == reply_type]
+
+
+def leave_faults():
+    """In the whole world (every module merged) as in the team's own, the
+    leave's replies remove each robot mate the accept added."""
+    out = []
+    for what, script in (("the team's replies", {"replies": world_team.replies()}),
+                         ("the world", world.world_script(1, still=True, questions=True, team=True, friends=True))):
+        came = [body[0] for body in sent(script, "0xd01a", "0x2434")]
+        gone = [body[0] for body in sent(script, "0xd020", "0x2436") if len(body) == 1]
+        if not came:
+            out.append("%s: no robot mate comes with the team" % what)
+        if sorted(map(str, gone)) != sorted(map(str, came)):
+            out.append("%s: the leave removes robot mates %s, the accept added %s" % (what, gone, came))
+    return out
+
+
 def main():
-    return wd.printed(["FAULT: " + fault for fault in faults()], "every role heads its own team")
+    return wd.printed(["FAULT: " + fault for fault in faults() + leave_faults()],
+                      "every role heads its own team and leaving it sends the robot mate away")
 
 
 if __name__ == "__main__":

@@ -40,8 +40,9 @@ NAMED = [
     _player(2012, "Grell", 2, 18, 1, "Meadow"),
     _player(2021, "Korr", 1, 25, 2, "Ridge"),
     _player(2022, "Sable", 11, 17, 2, "Ridge"),
-    # Dawnwatch's commander (world_legion_manage.py's roster).
-    _player(3001, "Aldric", 2, 40, 1, "Meadow"),
+    # Dawnwatch's commander (world_legion_manage.py's roster), of the
+    # sample accounts' nation (2), whose roles his legion invites.
+    _player(3001, "Aldric", 2, 40, 2, "Meadow"),
 ]
 # The names of the rankings' other players, a number after the name once
 # they come round again. None is a role's name, an NPC's or a list's player.

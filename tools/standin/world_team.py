@@ -2,7 +2,8 @@
 invitation it answers): the accepted invitation forms a team of four led
 by the player (Aster, or Wren for the role "newcomer" made), with Bryn and
 Rowan on the map and Dara offline, and a robot mate joins; Bryn's hit
-points change every 5 s. Leaving disbands the team; the leader's removal
+points change every 5 s. Leaving disbands the team and sends the robot
+mate away with it; the leader's removal
 and hand-over are answered, except that Dara, offline, cannot be removed.
 
 Requests and replies (see game_server.py for the framing):
@@ -13,8 +14,8 @@ Requests and replies (see game_server.py for the framing):
                             0x900e, 0x9006: Bryn's role record and entry
                             0x2434: unit id, u32 hp, u32 max hp, name,
                                     u8 profession, i8 level, map
-  0xd020 leave           -> 0xd021: "" ; 0xd02b (empty); the world's team
-                            disbanded
+  0xd020 leave           -> 0xd021: "" ; 0xd02b (empty); 0x2436: the robot
+                            mate's unit id; the world's team disbanded
   0x3417 map ready, Bryn in the world's team (a login again) -> 0xd028:
                             the team's list, once a login
   0xd016 remove (u32)    -> 0xd017: "" ; 0xd02a: u32 the removed role
@@ -108,7 +109,10 @@ def replies():
     dara = DARA.to_bytes(4, "little").hex()
     return {
         "0xd01a": accepted(),
-        "0xd020": [success("0xd021", [{"str": ""}]), success("0xd02b"), {"do": "world", "op": "team_leave"}],
+        # The robot mate came with the team and goes with it: the client
+        # keeps robot mates apart from the team until each is sent away.
+        "0xd020": [success("0xd021", [{"str": ""}]), success("0xd02b"), success("0x2436", [ROBOT]),
+                   {"do": "world", "op": "team_leave"}],
         # The account's world keeps the team: a login again shows it.
         "0x3417": [success("0xd028", team(own), if_role=own, if_state="in_team:Bryn", once="arrival team")
                    for own in OWN]

@@ -26,6 +26,7 @@
 #include "game/world/SpriteExt1.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -140,6 +141,18 @@ TEST_F(PlayThroughRunTest, TheLegionNpc) {
     })) << "the declaration";
     still(30);
     shot("legion-declaration");
+    {
+        // The window's dim layer reaches its outermost pixels: each edge as
+        // dim as the world a few pixels inside it.
+        const Picture frame = play->readFrame();
+        const int w = frame.width, h = frame.height;
+        const int spots[][4] = {{0, h / 2, 4, h / 2}, {w - 1, h / 2, w - 5, h / 2}, {w / 2, 0, w / 2, 4},
+                                {w / 8, h - 1, w / 8, h - 5}};
+        for (const auto& s : spots) {
+            EXPECT_LE(lumaAt(frame, s[0], s[1]), lumaAt(frame, s[2], s[3]) + 16)
+                << "the edge at " << s[0] << "," << s[1] << " is left undimmed";
+        }
+    }
     // Saved as it stands: the stand-in keeps what is sent, and the window
     // says so in the success green.
     ASSERT_TRUE(play->tap("qd", top<quorvel::LegionDeclaration>()));

@@ -1,7 +1,9 @@
 // The play-through's chapter: Bryn's team invitation on arrival accepted,
 // the team of four (the player leading, Dara offline) and a robot mate on
 // the HUD panel's team tab; Bryn's head touched, opening his popup with the
-// leader's options; and the social frame's team page listing everyone.
+// leader's options; the social frame's team page listing everyone; and
+// Leave team, after which no page, head or mark keeps the team or its
+// robot mate.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +20,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Player.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
@@ -73,6 +76,21 @@ TEST_F(PlayThroughRunTest, TheTeamItsHeadsAndItsPage) {
         << "five rows";
     still(20);
     shot("team-window");
+
+    // Leave team: the robot mate goes with the team, from the page and the
+    // heads alike, and Bryn's mark leaves the map.
+    ASSERT_TRUE(play->tap("button1", teamPage()->getSurface()));
+    ASSERT_TRUE(answered([] {
+        return quorvel::g_userData->getTeam() == nullptr && quorvel::g_userData->getTeamExtra() == nullptr;
+    })) << "the team and its robot mate left";
+    still(10);
+    EXPECT_TRUE(teamPage()->getRows().empty());
+    for (int i = 0; i < quorvel::TeamShow::kHeads; ++i) {
+        EXPECT_FALSE(quorvel::TeamShow::getInstance()->head(i).inUse()) << "head " << i;
+    }
+    quorvel::Player* brynOnMap = quorvel::TeamShow::findPlayerByRoleId(2201);
+    ASSERT_NE(brynOnMap, nullptr);
+    EXPECT_EQ(int(brynOnMap->isTeamMate()), 0) << "Bryn's team mark";
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
     still(30);
 }

@@ -1,8 +1,8 @@
 // The sample world's team answers (tools/standin/world_team.py, written from
 // the wire layouts, not from the client) decode with the client's own
 // readers to their end: the team of four, the mates' and Bryn's hit points,
-// Bryn on the map, the robot mate, the replies, the echoed removal and
-// leader, the refused removal of Dara and a team invitation's text.
+// Bryn on the map, the robot mate and its leave with the team, the
+// replies, the echoed removal and leader, the refused removal of Dara and a team invitation's text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +29,7 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
     std::vector<std::string> invited;
     std::vector<std::string> votes;
     int robots = 0;
+    std::vector<std::string> robotsAdded, robotsRemoved;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
@@ -55,6 +56,14 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(b.read(p));
                 EXPECT_EQ(b.name, "Iron Warden");
                 ++robots;
+                robotsAdded.emplace_back(b.unitId.begin(), b.unitId.end());
+                return true;
+            }
+            case msg::kRobotMateRemoved: {
+                uint8_t id[8] = {};
+                p->readUnitIdBytes(id);
+                EXPECT_EQ(a.request, "0xd020") << "only a leave sends the robot mate away";
+                robotsRemoved.emplace_back(id, id + 8);
                 return true;
             }
             case msg::kTeamMemberRemoved:
@@ -91,6 +100,7 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(leaders, (std::vector<uint32_t>{1001, 1002, 1101, 1003, 1101, 1001, 1002, 1101, 1003, 1101}))
         << "Aster's, Lark's, Wren's, Thorne's and any other role's";
     EXPECT_EQ(robots, 1);
+    EXPECT_EQ(robotsRemoved, robotsAdded) << "the leave removes the robot mate the accept added";
     EXPECT_TRUE(seen.count("0xd017")) << "the refusal too";
     // Each player of the map is invited by name; Dara, offline, and anyone
     // else are refused with why.
