@@ -141,6 +141,17 @@ using ViewBox = PlaySession::ViewBox;
 ViewBox viewBoxOf(sg2d::SGNode* node) { return PlaySession::viewBoxOf(node); }
 bool overlap(const ViewBox& a, const ViewBox& b) { return a.overlaps(b); }
 
+// The stand-ins' answers come in real time, the frames run on the
+// session's clock: hold for the answers between the frames.
+bool answeredWithin(PlaySession& play, const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; i += 10) {
+        play.settle();
+        if (done()) return true;
+        play.frames(10);
+    }
+    return done();
+}
+
 TEST(WorldSizesRunTest, TheMapAndTheHudReachEveryEdgeOfTheWindow) {
     struct Size {
         int w, h;
@@ -508,15 +519,8 @@ TEST(WorldSizesRunTest, TheWindowsAPlayerUsesMostFitTheWindow) {
         SCOPED_TRACE(size);
         auto play = enterSampleWorldAt(w, h, "--inventory --chat-dialogs --npc-shop --mail");
         ASSERT_NE(play, nullptr);
-        // The stand-ins' answers come in real time, the frames run on the
-        // session's clock: hold for the answers between the frames.
         const auto answered = [&play](const std::function<bool()>& done, int frames = 600) {
-            for (int i = 0; i < frames; i += 10) {
-                play->settle();
-                if (done()) return true;
-                play->frames(10);
-            }
-            return done();
+            return answeredWithin(*play, done, frames);
         };
         const auto closeAll = [&play] {
             for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
@@ -660,12 +664,7 @@ TEST(WorldSizesRunTest, TheMailsQuestionAfterTakeKeepsOffItsPanelsEdges) {
     auto play = enterSampleWorldAt(w, h, "--inventory --mail --bag");
     ASSERT_NE(play, nullptr);
     const auto answered = [&play](const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; i += 10) {
-            play->settle();
-            if (done()) return true;
-            play->frames(10);
-        }
-        return done();
+        return answeredWithin(*play, done, frames);
     };
     ASSERT_TRUE(answered([] { return obtainedPopup() == nullptr; }, 900)) << "the arrival's pop-up went";
     ASSERT_TRUE(answered([] {
