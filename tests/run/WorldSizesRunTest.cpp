@@ -152,6 +152,14 @@ bool answeredWithin(PlaySession& play, const std::function<bool()>& done, int fr
     return done();
 }
 
+// The announcement bar showing the text after the frames, or null.
+quorvel::Post* announced(PlaySession& play, const std::string& text, int frames) {
+    quorvel::GameScene::getInstance()->getGameMenu()->showPost(text);
+    play.frames(frames);
+    quorvel::Post* bar = quorvel::Post::peekInstance();
+    return bar != nullptr && bar->isShowing() ? bar : nullptr;
+}
+
 TEST(WorldSizesRunTest, TheMapAndTheHudReachEveryEdgeOfTheWindow) {
     struct Size {
         int w, h;
@@ -184,10 +192,8 @@ TEST(WorldSizesRunTest, TheAnnouncementBarLeavesTheStripsIconsClear) {
         SCOPED_TRACE(sizeName(w, h));
         auto play = enterSampleWorldAt(w, h, "--inventory --hud");
         ASSERT_NE(play, nullptr);
-        quorvel::GameScene::getInstance()->getGameMenu()->showPost("A notice that runs the whole width of the bar");
-        play->frames(90);
-        quorvel::Post* bar = quorvel::Post::peekInstance();
-        ASSERT_TRUE(bar != nullptr && bar->isShowing());
+        quorvel::Post* bar = announced(*play, "A notice that runs the whole width of the bar", 90);
+        ASSERT_TRUE(bar != nullptr) << "the announcement bar is not showing";
         const ViewBox barBox = viewBoxOf(bar);
         quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
         ASSERT_NE(strip, nullptr);
@@ -210,10 +216,8 @@ TEST(WorldSizesRunTest, TheAnnouncementBarStandsInTheWindowsMiddle) {
         SCOPED_TRACE(sizeName(w, h));
         auto play = enterSampleWorldAt(w, h, "--inventory --hud");
         ASSERT_NE(play, nullptr);
-        quorvel::GameScene::getInstance()->getGameMenu()->showPost("A notice across the bar");
-        play->frames(30);
-        quorvel::Post* bar = quorvel::Post::peekInstance();
-        ASSERT_TRUE(bar != nullptr && bar->isShowing());
+        quorvel::Post* bar = announced(*play, "A notice across the bar", 30);
+        ASSERT_TRUE(bar != nullptr) << "the announcement bar is not showing";
         ASSERT_TRUE(play->screenshot("sizes-announcement-" + sizeName(w, h) + ".png"));
         const ViewBox box = viewBoxOf(bar);
         EXPECT_NEAR((box.left + box.right) / 2, w / 2.0f, 2.0f) << "the bar's middle, from " << box.left << " to " << box.right;
