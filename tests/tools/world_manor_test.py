@@ -84,12 +84,18 @@ def sowing_faults(script):
     out = []
     state = live(script)
     before = dict(world_manor._manor(state)["seeds"])
+    first = seed_detail(state, script, DEWMELON_SEED)
     (kind, flag), _sent = ask(state, script, "0x6307", struct.pack("<BI", 4, DEWMELON_SEED), 0x6308)
     seeds = world_manor._manor(state)["seeds"]
     if (kind, flag) != (0x6308, 0) or plant(state, 4) is None or plant(state, 4)[0] != DEWMELON_SEED:
         out.append("the sowing of field 4: 0x%x flag %d, the field %s" % (kind, flag, plant(state, 4)))
     if seeds[str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
         out.append("the sowing took %d seeds" % (before[str(DEWMELON_SEED)] - seeds[str(DEWMELON_SEED)]))
+    for when, detail, held in (("at first", first, before[str(DEWMELON_SEED)]),
+                               ("after the sowing", seed_detail(state, script, DEWMELON_SEED),
+                                seeds[str(DEWMELON_SEED)])):
+        if detail != (held, world_manor.SEED_PRICE):
+            out.append("the seed's detail %s: (uses, price) %s, %d held" % (when, detail, held))
     (_k, flag), _sent = ask(state, script, "0x6307", struct.pack("<BI", 4, DEWMELON_SEED), 0x6308)
     if flag == 0 or seeds[str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
         out.append("a second sowing of field 4 was not refused whole")
@@ -102,6 +108,19 @@ def sowing_faults(script):
     if world_manor._manor(again)["seeds"][str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
         out.append("the seeds after a login again: %s" % world_manor._manor(again)["seeds"])
     return out
+
+
+def seed_detail(state, script, template):
+    """(uses, price) of a seed's item detail, as its pop-up shows them."""
+    _kind, _flag, body = answer(state, script, "0x6318", struct.pack("<I", template))[-1]
+    r = wd.Reader(body)
+    r.take("I"), r.take("H"), r.text(), r.take("H"), r.take("h"), r.take("B"), r.take("B"), r.take("B")
+    if r.take("B") == 1:
+        r.take("I")
+    price = r.take("I")
+    r.text(), r.take("I"), r.take("B")
+    r.take("B")
+    return r.take("I"), price
 
 
 def harvest_faults(script):

@@ -61,7 +61,8 @@ u16, u32 price, u16 refine, u8 tradable).
                             nothing taken off
   0x6314 renew friends   -> 0x6315: u8 30 s cooldown
   0x6316 seeds           -> 0x6317: the SEEDS with the session's counts
-  0x6318 seed (u32 id)   -> 0x6319: that seed's item detail
+  0x6318 seed (u32 id)   -> 0x6319: that seed's item detail (its uses the
+                            seeds held, the list's price)
 
 The fields, the seeds held and their counts are the account's
 (world_state.py's "modules", settings() here, which a login again carries):
@@ -233,6 +234,10 @@ def items(state, what):
         for sd in SEEDS:
             out += seed_record(sd[:3] + (held.get(str(sd[1]), 0),) + sd[4:])
         return out
+    if what.startswith("seed:"):
+        template = int(what[5:])
+        sd = next(sd for sd in SEEDS if sd[1] == template)
+        return seed_detail(sd, _manor(state)["seeds"].get(str(template), 0))
     if what.startswith("field:"):
         index = int(what[6:])
         p = _manor(state)["fields"][str(index)].get("plant")
@@ -460,22 +465,29 @@ def game():
     return body + [{"u16": exponent}, {"u16": cap}]
 
 
+# What an NPC pays for a seed, in the list and the detail alike.
+SEED_PRICE = 20
+
+
 def seed_record(s):
     slot, template, unit, count, name, quality, icon = s
     return [{"u16": slot}, {"u32": template}, {"u32": unit}, {"u32": 0}, {"u16": count}, _s(name), {"u8": 6},
             {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0},
-            {"u16": 0}, {"u32": 20}, {"u16": 0}, {"u8": 1}]
+            {"u16": 0}, {"u32": SEED_PRICE}, {"u16": 0}, {"u8": 1}]
 
 
 def seeds():
     return [{"state_items": "module:world_manor:seeds"}]
 
 
-def seed_detail(s):
+def seed_detail(s, held):
+    """A seed's item detail as the seed list has it: the seeds held (its
+    uses), the list's price, with the word on sowing."""
     import world_items
     _slot, template, _unit, _count, name, quality, icon = s
-    fields = world_items.detail(name, 6, quality, icon=icon, level=-1, text="Sow it on an open field.")
-    fields[0] = {"u32": template}
+    fields = world_items.listed_detail(template, name, 6, quality, icon, held, 0, SEED_PRICE,
+                                       world_items.FLAG_SELLABLE | world_items.FLAG_TRADABLE)
+    fields[10] = _s("Sow it on an open field.")
     return fields
 
 
@@ -522,7 +534,8 @@ def replies():
         "0x6313": [manor_action("score", "0xd073")],
         "0x6314": [success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
         "0x6316": [success("0x6317", seeds())],
-        "0x6318": [success("0x6319", seed_detail(s), if_body=u32hex(s[1])) for s in SEEDS],
+        "0x6318": [success("0x6319", [{"state_items": "module:world_manor:seed:%d" % s[1]}], if_body=u32hex(s[1]))
+                   for s in SEEDS],
     }
     return out
 
