@@ -5025,6 +5025,11 @@ protected:
         const size_t pieces = bagPack()->getItemCount();
         lastAction = "the market's listing of " + name;
         if (!openPiece(panel, cell, id, "the piece's pop-up")) return stoppedAt("the market");
+        // A window that comes on its own (a timed offer) may have shut the pop-up.
+        if (tradePopup() == nullptr) {
+            ++sum.stopped["the market: " + name + "'s pop-up gone"];
+            return closeTheMarket();
+        }
         const MarketSeen went = marketSeen(tradePopup()->getDetail());
         if (!tapPopupAction(quorvel::ItemAction::kMarketPick) ||
             !until([] { return marketShown() != nullptr && reallyShown(marketShown()->getPublishForm()) && calm(); }, 120)) {

@@ -84,12 +84,18 @@ def sowing_faults(script):
     out = []
     state = live(script)
     before = dict(world_manor._manor(state)["seeds"])
+    first = seed_detail(state, script, DEWMELON_SEED)
     (kind, flag), _sent = ask(state, script, "0x6307", struct.pack("<BI", 4, DEWMELON_SEED), 0x6308)
     seeds = world_manor._manor(state)["seeds"]
     if (kind, flag) != (0x6308, 0) or plant(state, 4) is None or plant(state, 4)[0] != DEWMELON_SEED:
         out.append("the sowing of field 4: 0x%x flag %d, the field %s" % (kind, flag, plant(state, 4)))
     if seeds[str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
         out.append("the sowing took %d seeds" % (before[str(DEWMELON_SEED)] - seeds[str(DEWMELON_SEED)]))
+    for when, detail, held in (("at first", first, before[str(DEWMELON_SEED)]),
+                               ("after the sowing", seed_detail(state, script, DEWMELON_SEED),
+                                seeds[str(DEWMELON_SEED)])):
+        if detail != (held, world_manor.SEED_PRICE):
+            out.append("the seed's detail %s: (uses, price) %s, %d held" % (when, detail, held))
     (_k, flag), _sent = ask(state, script, "0x6307", struct.pack("<BI", 4, DEWMELON_SEED), 0x6308)
     if flag == 0 or seeds[str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
         out.append("a second sowing of field 4 was not refused whole")
@@ -102,6 +108,19 @@ def sowing_faults(script):
     if world_manor._manor(again)["seeds"][str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
         out.append("the seeds after a login again: %s" % world_manor._manor(again)["seeds"])
     return out
+
+
+def seed_detail(state, script, template):
+    """(uses, price) of a seed's item detail, as its pop-up shows them."""
+    _kind, _flag, body = answer(state, script, "0x6318", struct.pack("<I", template))[-1]
+    r = wd.Reader(body)
+    r.take("I"), r.take("H"), r.text(), r.take("H"), r.take("h"), r.take("B"), r.take("B"), r.take("B")
+    if r.take("B") == 1:
+        r.take("I")
+    price = r.take("I")
+    r.text(), r.take("I"), r.take("B")
+    r.take("B")
+    return r.take("I"), price
 
 
 def harvest_faults(script):
@@ -146,22 +165,31 @@ def harvest_faults(script):
 def game_faults(script):
     out = []
     state = live(script)
-    left = {i: remaining(state, i) for i in (2, 3)}
+    growing = [i for i in range(1, 11) if remaining(state, i)]
+    left = {i: remaining(state, i) for i in growing}
 
-    def report():
-        kind, flag, body = answer(state, script, "0x6313", struct.pack("<I", 120))[-1]
+    def report(score):
+        kind, flag, body = answer(state, script, "0x6313", struct.pack("<I", score))[-1]
         return kind, flag, [struct.unpack_from("<BI", body, 1 + 5 * n) for n in range(body[0])]
 
-    if report()[2] or {i: remaining(state, i) for i in (2, 3)} != left:
+    if report(16)[2] or {i: remaining(state, i) for i in growing} != left:
         out.append("a score with no game entered took time off")
-    (kind, flag), _sent = ask(state, script, "0x6312", bytes([0]), 0xd072)
-    if (kind, flag) != (0xd072, 0):
-        out.append("the free play: 0x%x flag %d" % (kind, flag))
-    _k, _f, cuts = report()
-    if cuts != [(i, s) for i, s in world_manor.REDUCED] or \
-            any(remaining(state, i) != left[i] - s for i, s in world_manor.REDUCED):
-        out.append("the game's reward: %s, the fields %s of %s" % (cuts, {i: remaining(state, i) for i in (2, 3)}, left))
-    if report()[2]:
+    # The result of a score of 16 promises 64 minutes (16 ** 1.5); one of
+    # 100, the cap of 500 minutes, ripens whatever grows.
+    for score, minutes in ((16, 64), (100, 500)):
+        (kind, flag), _sent = ask(state, script, "0x6312", bytes([1]), 0xd072)
+        if (kind, flag) != (0xd072, 0):
+            out.append("a paid play: 0x%x flag %d" % (kind, flag))
+        if world_manor.reward_minutes(score) != minutes:
+            out.append("a score of %d is worth %d minutes" % (score, world_manor.reward_minutes(score)))
+        before = {i: remaining(state, i) for i in growing}
+        want = [(i, min(minutes * 60, before[i])) for i in growing if before[i] > 0]
+        _k, _f, cuts = report(score)
+        if cuts != want or any(remaining(state, i) != before[i] - c for i, c in want):
+            out.append("a score of %d took %s off, not %s" % (score, cuts, want))
+    if any(remaining(state, i) for i in growing):
+        out.append("the capped reward left crops growing: %s" % {i: remaining(state, i) for i in growing})
+    if report(100)[2]:
         out.append("the game's reward taken twice")
     return out
 
@@ -179,7 +207,25 @@ def water_faults(script):
         (_k, flag), _sent = ask(s, script, "0x630e", fid, 0xd04a)
         if flag == 0 or s.counters["manor_exp"] != e:
             out.append("Rowan's fields watered %s" % who)
+        marks = page_marks(s, script)
+        if marks.get("Rowan") != 0 or marks.get("Ilsa") != 1:
+            out.append("the friend list %s still offers Rowan's fields: %s" % (who, marks))
     return out
+
+
+def page_marks(state, script):
+    """Each friend of the first page with the mark the list shows (1: has
+    fields to water)."""
+    _kind, _flag, body = answer(state, script, "0x6303", bytes([50, 1]))[-1]
+    marks, at = {}, 3
+    for _n in range(body[2]):
+        (size,) = struct.unpack_from("<H", body, at + 4)
+        name = body[at + 6:at + 6 + size].decode()
+        # A string ends with one byte after its text.
+        at += 6 + size + 1
+        marks[name] = body[at]
+        at += 1
+    return marks
 
 
 def faults():

@@ -18,6 +18,7 @@ u16, u32 price, u16 refine, u8 tradable).
                             locked), the free plays left (2 at a login) of
                             3, 600 s to the next play
   0x6303 friends (50, p) -> 0xd047: page p of two: FRIENDS[0:7], FRIENDS[7:]
+                            (a friend watered this session: nothing to water)
   0x6304 visit (u32 id)  -> 0xd048: that friend's manor, FRIEND_FIELDS (none
                             to water once watered)
   0x630e water (id, 0)   -> 0xd04a: the friend's waterable fields watered
@@ -53,12 +54,15 @@ u16, u32 price, u16 refine, u8 tradable).
          0, none left    -> refused 37: PAY_QUESTION
          1               -> 5 diamonds; 0xd072: the GAME with its rules
                             pop-up, three rules, three insects, a formation
-  0x6313 score (u32)     -> 0xd073: fields 2 and 3, while growing, ripen
-                            60 s sooner (at most what they had left);
-                            once a game entered, then nothing taken off
+  0x6313 score (u32)     -> 0xd073: every growing field ripens the score's
+                            reward sooner (min(cap, score ** exponent)
+                            minutes, as the game's result says; at most
+                            what it had left); once a game entered, then
+                            nothing taken off
   0x6314 renew friends   -> 0x6315: u8 30 s cooldown
   0x6316 seeds           -> 0x6317: the SEEDS with the session's counts
-  0x6318 seed (u32 id)   -> 0x6319: that seed's item detail
+  0x6318 seed (u32 id)   -> 0x6319: that seed's item detail (its uses the
+                            seeds held, the list's price)
 
 The fields, the seeds held and their counts are the account's
 (world_state.py's "modules", settings() here, which a login again carries):
@@ -141,7 +145,6 @@ GAME_REWARD = (1500, 500)
 GAME_LOOK = 21
 RULE_TEXT = ('<t><f color="ffffe080">Tap the insects before they fly off.</f><br/>'
              '<f color="ffffffff">Every kill scores; golden beetles score most.</f></t>')
-REDUCED = [(2, 60), (3, 60)]
 # (slot, template, unit number, count, name, quality, icon)
 # The icons are the seeds' own pictures (item/5301 to 5304 of the sample
 # pack): the other numbers are other modules' items.
@@ -231,6 +234,10 @@ def items(state, what):
         for sd in SEEDS:
             out += seed_record(sd[:3] + (held.get(str(sd[1]), 0),) + sd[4:])
         return out
+    if what.startswith("seed:"):
+        template = int(what[5:])
+        sd = next(sd for sd in SEEDS if sd[1] == template)
+        return seed_detail(sd, _manor(state)["seeds"].get(str(template), 0))
     if what.startswith("field:"):
         index = int(what[6:])
         p = _manor(state)["fields"][str(index)].get("plant")
@@ -254,7 +261,7 @@ def run(state, action, request, reply_type):
         if what == "open":
             return _open(state, body, reply_type)
         if what == "score":
-            return _score(state, reply_type)
+            return _score(state, body, reply_type)
     raise ValueError("the manor has no operation %r" % what)
 
 
@@ -354,17 +361,26 @@ def _open(state, body, reply_type):
     state.money_push(currency, -price)
 
 
-def _score(state, reply_type):
-    """The game's score reported: the growing fields of REDUCED ripen
-    sooner, once for each game entered (GAME_KEY); a report with no game
-    behind it takes nothing off."""
+def reward_minutes(score):
+    """The minutes a game's score takes off each growing crop, as the
+    game's result names them: score ** exponent, at most the cap, rounded
+    as the result shows it."""
+    exponent, cap = GAME_REWARD
+    return int(round(min(float(cap), float(score) ** (exponent / 1000.0)))) if score > 0 else 0
+
+
+def _score(state, body, reply_type):
+    """The game's score reported: every growing field ripens the reward's
+    minutes sooner (at most what it had left), once for each game entered
+    (GAME_KEY); a report with no game behind it takes nothing off."""
     entries = []
+    score = struct.unpack_from("<I", body)[0] if len(body) >= 4 else 0
     if GAME_KEY in state.given:
         state.given.discard(GAME_KEY)
         fields = _manor(state)["fields"]
-        for index, seconds in REDUCED:
+        for index in range(1, 11):
             p = fields[str(index)].get("plant")
-            cut = min(seconds, _remaining(state, p)) if p else 0
+            cut = min(reward_minutes(score) * 60, _remaining(state, p)) if p else 0
             if cut > 0:
                 p[2] -= cut
                 entries.append((index, cut))
@@ -400,7 +416,9 @@ def friend_page(page):
     rows = FRIENDS[:FRIEND_PAGE] if page == 1 else FRIENDS[FRIEND_PAGE:]
     body = [{"u8": 2}, {"u8": page}, {"u8": len(rows)}]
     for fid, name, flag in rows:
-        body += [{"u32": fid}, _s(name), {"u8": flag}]
+        # A friend watered this session has nothing left to water.
+        mark = {"pick_state": "given:" + watered_key(fid), "then": [{"u8": 0}], "else": [{"u8": flag}]}
+        body += [{"u32": fid}, _s(name), mark if flag == 1 else {"u8": flag}]
     return body
 
 
@@ -447,22 +465,29 @@ def game():
     return body + [{"u16": exponent}, {"u16": cap}]
 
 
+# What an NPC pays for a seed, in the list and the detail alike.
+SEED_PRICE = 20
+
+
 def seed_record(s):
     slot, template, unit, count, name, quality, icon = s
     return [{"u16": slot}, {"u32": template}, {"u32": unit}, {"u32": 0}, {"u16": count}, _s(name), {"u8": 6},
             {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0},
-            {"u16": 0}, {"u32": 20}, {"u16": 0}, {"u8": 1}]
+            {"u16": 0}, {"u32": SEED_PRICE}, {"u16": 0}, {"u8": 1}]
 
 
 def seeds():
     return [{"state_items": "module:world_manor:seeds"}]
 
 
-def seed_detail(s):
+def seed_detail(s, held):
+    """A seed's item detail as the seed list has it: the seeds held (its
+    uses), the list's price, with the word on sowing."""
     import world_items
     _slot, template, _unit, _count, name, quality, icon = s
-    fields = world_items.detail(name, 6, quality, icon=icon, level=-1, text="Sow it on an open field.")
-    fields[0] = {"u32": template}
+    fields = world_items.listed_detail(template, name, 6, quality, icon, held, 0, SEED_PRICE,
+                                       world_items.FLAG_SELLABLE | world_items.FLAG_TRADABLE)
+    fields[10] = _s("Sow it on an open field.")
     return fields
 
 
@@ -509,7 +534,8 @@ def replies():
         "0x6313": [manor_action("score", "0xd073")],
         "0x6314": [success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
         "0x6316": [success("0x6317", seeds())],
-        "0x6318": [success("0x6319", seed_detail(s), if_body=u32hex(s[1])) for s in SEEDS],
+        "0x6318": [success("0x6319", [{"state_items": "module:world_manor:seed:%d" % s[1]}], if_body=u32hex(s[1]))
+                   for s in SEEDS],
     }
     return out
 

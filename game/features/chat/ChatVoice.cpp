@@ -124,7 +124,13 @@ void ChatVoice::onTouchBegan(qv::UICompoment*, const qv::TouchEvent* event) {
     chain->setCancelState(false);
     startTime = monotonicSeconds();
     recording = true;
-    chain->startRecording(std::string());
+    if (!chain->startRecording(std::string())) {
+        // No microphone: no recording screen counts down over nothing.
+        chain->closeRecordingScreen();
+        setVoiceMode(true, false);
+        recording = false;
+        startTime = 0;
+    }
 }
 
 void ChatVoice::onTouchMoved(qv::UICompoment*, const qv::TouchEvent* event) {

@@ -15,10 +15,10 @@ constexpr int kTextNoMicrophone = 905;
 // The chat window's voice through the voice manager and the indicator.
 class ManagerVoiceChain : public VoiceChain {
 public:
-    void startRecording(const std::string&) override {
-        if (!VoiceCallBackManager::getInstance()->startRecording()) {
-            notice::red(UITextLookup::kWarning, kTextNoMicrophone);
-        }
+    bool startRecording(const std::string&) override {
+        if (VoiceCallBackManager::getInstance()->startRecording()) return true;
+        notice::red(UITextLookup::kWarning, kTextNoMicrophone);
+        return false;
     }
     void stopRecording(bool send) override { VoiceCallBackManager::getInstance()->stopRecording(send); }
     int getRecordingLevel() override { return VoiceCallBackManager::getInstance()->getRecordingLevel(); }

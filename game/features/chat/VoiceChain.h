@@ -22,8 +22,9 @@ class VoiceChain {
 public:
     virtual ~VoiceChain() = default;
 
-    // The recorder. `file` empty lets the chain name the file.
-    virtual void startRecording(const std::string& file) = 0;
+    // The recorder. `file` empty lets the chain name the file. False when
+    // no microphone opened: nothing records, and the chain has said so.
+    virtual bool startRecording(const std::string& file) = 0;
     // Stops the recorder; with `send` the recording is encoded and uploaded.
     virtual void stopRecording(bool send) = 0;
     // The input level, 0 to 100.

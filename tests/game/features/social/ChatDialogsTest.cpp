@@ -41,7 +41,7 @@ quorvel::MenuController* openFriendList(const quorvel::MenuArgs& args) {
 
 // Counts what the settings ask of the voice player.
 struct CountingChain : quorvel::VoiceChain {
-    void startRecording(const std::string&) override {}
+    bool startRecording(const std::string&) override { return true; }
     void stopRecording(bool) override {}
     int getRecordingLevel() override { return 0; }
     void setRecordingChannel(int) override {}

@@ -24,7 +24,10 @@ using quorvel::ChatRoomUI;
 namespace chat = quorvel::chat;
 
 struct FakeChain : quorvel::VoiceChain {
-    void startRecording(const std::string&) override { ++starts; }
+    bool startRecording(const std::string&) override {
+        ++starts;
+        return microphone;
+    }
     void stopRecording(bool send) override { stops.push_back(send); }
     int getRecordingLevel() override { return 40; }
     void setRecordingChannel(int c) override { channel = c; }
@@ -39,7 +42,7 @@ struct FakeChain : quorvel::VoiceChain {
     void clearPendingFiles() override {}
     int starts = 0, channel = -1, level = 0;
     std::vector<bool> stops;
-    bool screen = false, cancel = false;
+    bool screen = false, cancel = false, microphone = true;
     std::string countdown;
 };
 
@@ -171,6 +174,30 @@ TEST_F(ChatVoiceTest, TheLimitEndsTheRecordingEvenWhenAFrameComesLate) {
     frame(5);
     EXPECT_EQ(chain.stops, std::vector<bool>{true});
     release();
+}
+
+TEST_F(ChatVoiceTest, WithoutAMicrophoneTheButtonGoesBackAndNothingCountsDown) {
+    ChatRoomUI* w = openOnLegion();
+    ASSERT_NE(w, nullptr);
+    chain.microphone = false;
+    press();
+    EXPECT_EQ(chain.starts, 1);
+    EXPECT_FALSE(chain.screen) << "no recording screen over nothing recorded";
+    EXPECT_FALSE(w->getVoice()->isRecording());
+    EXPECT_FALSE(w->getVoice()->isHolding());
+    runSeconds(3);
+    EXPECT_TRUE(chain.countdown.empty());
+    release();
+    EXPECT_TRUE(chain.stops.empty()) << "nothing was recording";
+
+    // With the microphone back the next press records as ever.
+    chain.microphone = true;
+    press();
+    EXPECT_TRUE(chain.screen);
+    EXPECT_TRUE(w->getVoice()->isRecording());
+    runSeconds(3);
+    release();
+    EXPECT_EQ(chain.stops, std::vector<bool>{true});
 }
 
 TEST_F(ChatVoiceTest, ARefusalOrAClosedWindowStopsTheRecorderUnsent) {
