@@ -12,7 +12,9 @@ on the attribute page and in the role list after a login again; one to the
 role's own profession, to a path not offered or short of the gold is
 refused with why and takes nothing. The automatic fight's potion list and
 each potion's pop-up tell the bag's count of it, its price and whether it
-sells, as the bag's own detail does."""
+sells, as the bag's own detail does. The skill tree's closed row opens at
+a level above every sample role's, so its cover never names a level the
+hero has passed."""
 
 import os
 import struct
@@ -254,8 +256,18 @@ def offer_faults():
         w.stop()
 
 
+def tree_faults():
+    import world_base
+    import world_map
+    highest = max([world_map.window_level()] + [role[4] for role in world_base.played_roles()])
+    if world_skills.OPENS_THIRD <= highest:
+        return ["the skill tree's closed row opens at level %d, below the level %d a sample role has" % (
+            world_skills.OPENS_THIRD, highest)]
+    return []
+
+
 def main():
-    faults = offer_faults()
+    faults = offer_faults() + tree_faults()
     w = wh.World(("inventory", "bag"))
     try:
         client, _arrival = w.login("sample1")

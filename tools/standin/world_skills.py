@@ -100,8 +100,10 @@ GROUPS = [
         (0, 5, 205, "Ward", 9, 0, 5, 0, 0, 203),
     ]),
 ]
-# The rows the last group does not reach open at these levels.
-OPENS_SECOND, OPENS_THIRD = 20, 30
+# The rows the last group does not reach open at these levels. No skill of
+# the sample stands in its third row, so that row opens above every level a
+# sample role has (65 at most) and its cover never names a level passed.
+OPENS_SECOND, OPENS_THIRD = 20, 70
 
 
 def tree(skills=None):
