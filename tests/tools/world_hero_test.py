@@ -14,11 +14,14 @@ refused with why and takes nothing. The automatic fight's potion list and
 each potion's pop-up tell the bag's count of it, its price and whether it
 sells, as the bag's own detail does. The skill tree's closed row opens at
 a level above every sample role's, so its cover never names a level the
-hero has passed."""
+hero has passed. The emblems' upgrade cooldown runs on the world's clock:
+an opening after it ran out (the screen closed meanwhile) tells none left,
+not its whole length again."""
 
 import os
 import struct
 import sys
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
@@ -30,6 +33,7 @@ import world_character  # noqa: E402
 import world_details_test  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_skills  # noqa: E402
+import world_state  # noqa: E402
 
 ATTRIBUTES, DETAILS, MAP_READY, MONEY = 0x3500, 0x3521, 0x3417, 0x350C
 CHANGE, CHANGED, ROLE_LIST = 0x2731, world_character.PROFESSION_CHANGED, 0x2002
@@ -266,8 +270,40 @@ def tree_faults():
     return []
 
 
+def shown_cooldown(state):
+    """The cooldown an opening of the emblem screen tells (0x3321: tabs,
+    the skill's id, name, icon, caption, value and text, then u32)."""
+    state.conn.frames.clear()
+    world_skills.emblem_op(state, "emblems", struct.pack("<I", 0), EMBLEMS + 1)
+    (_kind, _flag, body), = state.conn.frames
+    at = 2 + 6 * struct.unpack_from("<H", body)[0] + 4
+    at = string(body, at)[1] + 2
+    at = string(body, at)[1] + 2
+    at = string(body, at)[1]
+    return struct.unpack_from("<I", body, at)[0]
+
+
+def cooldown_faults():
+    speed = 200  # world seconds a second
+    live = world_state.WorldState({"clock_speed": speed}, conn=world_details_test.Wire())
+    faults = []
+    first = shown_cooldown(live)
+    if not world_avatar.EMBLEM_COOLDOWN - 5 <= first <= world_avatar.EMBLEM_COOLDOWN:
+        faults.append("the first opening tells a cooldown of %d s, wanted about %d" % (first, world_avatar.EMBLEM_COOLDOWN))
+    time.sleep(1.5 * world_avatar.EMBLEM_COOLDOWN / speed)
+    later = shown_cooldown(live)
+    if later != 0:
+        faults.append("an opening after the cooldown ran out tells %d s left" % later)
+    live.stopped.set()
+    still = world_state.WorldState({}, conn=world_details_test.Wire())
+    world_skills.emblem_op(still, "emblem finish", b"", 0x332B)
+    if shown_cooldown(still) != 0:
+        faults.append("after FINISH NOW an opening tells %d s left" % shown_cooldown(still))
+    return faults
+
+
 def main():
-    faults = offer_faults() + tree_faults()
+    faults = offer_faults() + tree_faults() + cooldown_faults()
     w = wh.World(("inventory", "bag"))
     try:
         client, _arrival = w.login("sample1")

@@ -38,7 +38,9 @@ world_script).
   0x3320 emblems         -> 0x3321: two tabs (Slash, Spark), the asked
                             skill's (0 or another: the first tab's) three
                             emblems as the account left them, its emblem
-                            power and the upgrade cooldown
+                            power and what is left of the upgrade
+                            cooldown (it runs on the world's clock, also
+                            while the screen is closed)
   0x3322 u32 skill       -> 0x3323: the tip: the skill's name, the levels
                             its emblems hold, a text naming the skill
   0x3324 skill, emblem   -> 0x3325: u32 the emblem that leaves use (0:
@@ -55,6 +57,9 @@ world_script).
                             one at its highest level or short of the gold
   0x332a finish          -> 0x332b: the cooldown ended
 """
+
+import math
+import time
 
 import world_base
 from world_base import extend, success
@@ -231,13 +236,26 @@ SLOT_CHANGES = ("slot", "avatar slot", "item slot", "slot cleared", "slot moved"
 def _emblems(state):
     """The normal skills' emblems as the session has them: each tab's rows
     (world_avatar.EMBLEMS' fields, as lists), its emblem power, and the one
-    upgrade cooldown; the caller holds the lock."""
+    upgrade cooldown, kept as the world time it ends (_world_time), so that
+    it runs out while the screen is closed and across logins; the caller
+    holds the lock."""
     data = state.modules.setdefault(MODULE, {})
     return data.setdefault("emblems", {
         "rows": {sid: [list(e) for e in world_avatar.EMBLEMS] for sid, _p in world_avatar.NORMAL_TABS},
         "value": {sid: world_avatar.EMBLEM_VALUE for sid, _p in world_avatar.NORMAL_TABS},
-        "cooldown": world_avatar.EMBLEM_COOLDOWN,
+        "cooldown_ends": _world_time(state) + world_avatar.EMBLEM_COOLDOWN,
     })
+
+
+def _world_time(state):
+    """Seconds on the world's clock, one clock for every session of the
+    run (a still world's stands at 0)."""
+    return time.monotonic() * state.clock_speed
+
+
+def _cooldown_left(state, emblems):
+    """The whole seconds the upgrade cooldown has left, 0 once it ended."""
+    return max(0, math.ceil(emblems["cooldown_ends"] - _world_time(state)))
 
 
 # The fields of an emblem row (world_avatar.EMBLEMS).
@@ -280,9 +298,9 @@ def _emblem_change(state, emblems, what, skill, row):
     row[E_VALUE] += 15
     row[E_SECONDS] += 600
     emblems["value"][skill] += world_avatar.EMBLEM_VALUE_STEP
-    emblems["cooldown"] = world_avatar.EMBLEM_COOLDOWN
+    emblems["cooldown_ends"] = _world_time(state) + world_avatar.EMBLEM_COOLDOWN
     name = world_avatar.NORMAL_NAMES[skill][0]
-    return None, (world_avatar.emblem_fields(row) + [{"u32": emblems["cooldown"]}, {"u32": 0},
+    return None, (world_avatar.emblem_fields(row) + [{"u32": _cooldown_left(state, emblems)}, {"u32": 0},
                                                      {"u8": emblems["value"][skill] & 0xFF},
                                                      {"str": name + " grows with every emblem."}])
 
@@ -300,9 +318,9 @@ def emblem_op(state, what, body, reply_type):
             shown = skill if skill in names else world_avatar.NORMAL_TABS[0][0]
             answer = world_avatar.emblem_data(world_avatar.NORMAL_TABS, shown, *names[shown],
                                               emblems=[tuple(r) for r in emblems["rows"][shown]],
-                                              value=emblems["value"][shown], cooldown=emblems["cooldown"])
+                                              value=emblems["value"][shown], cooldown=_cooldown_left(state, emblems))
         elif what == "emblem finish":
-            emblems["cooldown"] = 0
+            emblems["cooldown_ends"] = _world_time(state)
         elif skill not in names:
             why = NOT_LISTED
         elif what == "emblem tip":
