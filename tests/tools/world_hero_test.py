@@ -2,8 +2,9 @@
 as the client plays them: the details list shows the attribute page's
 figures (hit points, mana, attack, magic, crits, armour, warding, level);
 an emblem's upgrade takes its price once (told by the wallet's push) and
-raises the level the screen shows next, and its being put into or taken
-out of use stays; a refused emblem request takes and moves nothing; the
+raises the level the screen shows next (Spark's Wing, not learned at
+first, is learned so, and cannot be put into use before), and its being
+put into or taken out of use stays; a refused emblem request takes and moves nothing; the
 emblems and the automatic fight's saved settings are as the account left
 them after a map change and a login again. The profession offer follows
 the connection's first attribute page only. A profession change to a path the
@@ -182,8 +183,17 @@ def emblem_faults(client):
     (_f, tip), = of(client.ask(TIP, struct.pack("<I", SPARK)), TIP + 1)
     if string(tip, 0)[0] != "Spark":
         faults.append("Spark's emblem tip names %r" % string(tip, 0)[0])
-    if emblems(client, SPARK)[2] != {e[0]: (e[3], e[6]) for e in world_avatar.EMBLEMS}:
+    if emblems(client, SPARK)[2] != {e[0]: (e[3], e[6]) for e in world_skills.sample_rows(SPARK)}:
         faults.append("Spark's emblems moved with Slash's: %s" % emblems(client, SPARK)[2])
+    # Spark's Wing, not learned: put into use refused, then learned for a
+    # level's gold (LEARN sends the upgrade's request).
+    flag, body, took = asked(client, EQUIP, SPARK, WING)
+    if flag == 0 or took or string(body, 0)[0] != world_skills.EMBLEM_UNLEARNED:
+        faults.append("Spark's unlearned Wing put into use answered flag %d, took %d" % (flag, took))
+    flag, body, took = asked(client, UPGRADE, SPARK, WING)
+    if flag != 0 or took != world_skills.EMBLEM_GOLD or emblems(client, SPARK)[2][WING] != (1, 1):
+        faults.append("Spark's Wing learned answered flag %d, took %d gold (wanted %d), shows %s" % (
+            flag, took, world_skills.EMBLEM_GOLD, emblems(client, SPARK)[2][WING]))
     return faults
 
 

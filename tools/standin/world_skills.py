@@ -37,7 +37,9 @@ world_script).
   0x340c clear a slot    -> 0x340d: u8 the slot
   0x3320 emblems         -> 0x3321: two tabs (Slash, Spark), the asked
                             skill's (0 or another: the first tab's) three
-                            emblems as the account left them, its emblem
+                            emblems as the account left them (at first
+                            Fang in use, Wing learned but for Spark's, Eye
+                            locked: sample_rows), its emblem
                             power and what is left of the upgrade
                             cooldown (it runs on the world's clock, also
                             while the screen is closed)
@@ -241,7 +243,7 @@ def _emblems(state):
     holds the lock."""
     data = state.modules.setdefault(MODULE, {})
     return data.setdefault("emblems", {
-        "rows": {sid: [list(e) for e in world_avatar.EMBLEMS] for sid, _p in world_avatar.NORMAL_TABS},
+        "rows": {sid: sample_rows(sid) for sid, _p in world_avatar.NORMAL_TABS},
         "value": {sid: world_avatar.EMBLEM_VALUE for sid, _p in world_avatar.NORMAL_TABS},
         "cooldown_ends": _world_time(state) + world_avatar.EMBLEM_COOLDOWN,
     })
@@ -260,6 +262,20 @@ def _cooldown_left(state, emblems):
 
 # The fields of an emblem row (world_avatar.EMBLEMS).
 E_ID, E_STATE, E_LEVEL, E_TOP, E_VALUE, E_SECONDS = 0, 3, 6, 7, 8, 9
+# Spark's Wing is not learned at first, so that LEARN has an emblem to
+# learn: unlocked, at level 0, a level's value and time below its level 1.
+UNLEARNED = (201, 12)
+LEVEL_VALUE, LEVEL_SECONDS = 15, 600
+
+
+def sample_rows(skill):
+    """The skill's emblem rows as the sample has them at first (the
+    avatar's, world_avatar.EMBLEMS, but for the one not learned)."""
+    rows = [list(e) for e in world_avatar.EMBLEMS]
+    for row in rows:
+        if (skill, row[E_ID]) == UNLEARNED:
+            row[E_LEVEL], row[E_VALUE], row[E_SECONDS] = 0, row[E_VALUE] - LEVEL_VALUE, row[E_SECONDS] - LEVEL_SECONDS
+    return rows
 
 
 def emblem_price(row):
@@ -295,8 +311,8 @@ def _emblem_change(state, emblems, what, skill, row):
     if not state.pay("gold", emblem_price(row)):
         return EMBLEM_NO_GOLD, None
     row[E_LEVEL] += 1
-    row[E_VALUE] += 15
-    row[E_SECONDS] += 600
+    row[E_VALUE] += LEVEL_VALUE
+    row[E_SECONDS] += LEVEL_SECONDS
     emblems["value"][skill] += world_avatar.EMBLEM_VALUE_STEP
     emblems["cooldown_ends"] = _world_time(state) + world_avatar.EMBLEM_COOLDOWN
     name = world_avatar.NORMAL_NAMES[skill][0]
