@@ -4,6 +4,8 @@ world_script).
   0x3300 skill list      -> 0x3301: two groups on the 3 x 6 grid, the
                             skills at the session's levels, the points
                             left (3 at first) and each group's spent ones
+                            (the first group's, the tree's "Spent", those
+                            of the whole tree: 8 at first)
   0x3310 skill detail    -> 0x3311: the asked skill's (u32 skill id), at
                             its level of the list
   0x3302 learn (u32)     -> 0x3303 (accepted), then the list: the skill
@@ -90,16 +92,18 @@ EMBLEM_NO_GOLD = "Not enough gold."
 EMBLEM_UNKNOWN = "That is not one of the skill's emblems."
 EMBLEM_OPS = ("emblems", "emblem tip", "emblem equip", "emblem remove", "emblem upgrade", "emblem finish")
 LIST_REPLY = 0x3301
-# (group id, name, value shown as "spent", [skills]); a skill is (row,
-# column, id, name, icon, level, highest, can raise, mark, prerequisite).
+# (group id, name, the points its skills' levels took, [skills]); a skill
+# is (row, column, id, name, icon, level, highest, can raise, mark,
+# prerequisite). The tree shows the first group's value only, as "Spent":
+# that one tells the points the whole tree took.
 GROUPS = [
-    (1, "Blade", 12, [
+    (1, "Blade", 2, [
         (0, 0, 101, "Slash", 1, 2, 5, 1, 1, 0),
         (1, 0, 103, "Guard", 3, 0, 3, 0, 0, 0),
         (0, 1, 102, "Cleave", 2, 0, 5, 1, 0, 101),
         (1, 1, 104, "Wall", 4, 0, 3, 0, 0, 103),
     ]),
-    (2, "Spirit", 4, [
+    (2, "Spirit", 6, [
         (0, 2, 201, "Spark", 5, 5, 5, 0, 0, 0),
         (0, 4, 203, "Mend", 7, 0, 5, 1, 0, 0),
         (0, 3, 202, "Flare", 6, 1, 5, 1, 0, 201),
@@ -118,8 +122,10 @@ def tree(skills=None):
     levels = skills["levels"] if skills else {}
     spent = skills["spent"] if skills else {}
     items = [{"u16": skills["points"] if skills else POINTS}, {"u8": len(GROUPS)}]
+    spent = {group_id: spent.get(group_id, value) for group_id, _n, value, _s in GROUPS}
     for group_id, name, value, group in GROUPS:
-        items += [{"u8": group_id}, {"str": name}, {"u16": spent.get(group_id, value)}, {"u8": 0}, {"u8": 0},
+        shown = sum(spent.values()) if group_id == GROUPS[0][0] else spent[group_id]
+        items += [{"u8": group_id}, {"str": name}, {"u16": shown}, {"u8": 0}, {"u8": 0},
                   {"u8": len(group)}]
         for row, column, skill, title, icon, level, top, raise_, mark, before in group:
             items += [{"u8": row}, {"u8": column}, {"u32": skill}, {"str": title}, {"u16": icon},
