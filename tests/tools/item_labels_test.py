@@ -3,7 +3,9 @@ the label picture (or the button of the pop-up's layout) it wears in the
 client's action table, and the sample content draws that picture with its
 word. A word meant for another action leaves a button that lies (the
 auction's sell read "Take back", the withdrawal of an own listing "Buy
-order", the price check "Details")."""
+order", the price check "Details"). The dialog the name scroll opens is
+titled by whom it renames: the hero, whose name the sample world changes
+(it read "Rename the item")."""
 
 import os
 import re
@@ -12,6 +14,7 @@ from xml.etree import ElementTree
 
 import sample_content
 import make_content  # noqa: E402  (on the path sample_content gives)
+import item_services  # noqa: E402
 import items  # noqa: E402
 
 ACTIONS = os.path.join(sample_content.ROOT, "game", "features", "items", "ItemDetailActions.cpp")
@@ -59,8 +62,13 @@ def faults():
     return out
 
 
+def rename_faults():
+    title = item_services.TEXTS["menu.txt"][1103]
+    return [] if "hero" in title.lower() else ["the rename dialog is titled %r: the name scroll renames the hero" % title]
+
+
 def main():
-    return sample_content.report(faults(), "item action words")
+    return sample_content.report(faults() + rename_faults(), "item action words")
 
 
 if __name__ == "__main__":

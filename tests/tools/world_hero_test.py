@@ -2,8 +2,9 @@
 as the client plays them: the details list shows the attribute page's
 figures (hit points, mana, attack, magic, crits, armour, warding, level);
 an emblem's upgrade takes its price once (told by the wallet's push) and
-raises the level the screen shows next, and its being put into or taken
-out of use stays; a refused emblem request takes and moves nothing; the
+raises the level the screen shows next (Spark's Wing, not learned at
+first, is learned so, and cannot be put into use before), and its being
+put into or taken out of use stays; a refused emblem request takes and moves nothing; the
 emblems and the automatic fight's saved settings are as the account left
 them after a map change and a login again. The profession offer follows
 the connection's first attribute page only. A profession change to a path the
@@ -12,11 +13,16 @@ on the attribute page and in the role list after a login again; one to the
 role's own profession, to a path not offered or short of the gold is
 refused with why and takes nothing. The automatic fight's potion list and
 each potion's pop-up tell the bag's count of it, its price and whether it
-sells, as the bag's own detail does."""
+sells, as the bag's own detail does. The skill tree's closed row opens at
+a level above every sample role's, so its cover never names a level the
+hero has passed. The emblems' upgrade cooldown runs on the world's clock:
+an opening after it ran out (the screen closed meanwhile) tells none left,
+not its whole length again."""
 
 import os
 import struct
 import sys
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
@@ -28,6 +34,7 @@ import world_character  # noqa: E402
 import world_details_test  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_skills  # noqa: E402
+import world_state  # noqa: E402
 
 ATTRIBUTES, DETAILS, MAP_READY, MONEY = 0x3500, 0x3521, 0x3417, 0x350C
 CHANGE, CHANGED, ROLE_LIST = 0x2731, world_character.PROFESSION_CHANGED, 0x2002
@@ -176,8 +183,17 @@ def emblem_faults(client):
     (_f, tip), = of(client.ask(TIP, struct.pack("<I", SPARK)), TIP + 1)
     if string(tip, 0)[0] != "Spark":
         faults.append("Spark's emblem tip names %r" % string(tip, 0)[0])
-    if emblems(client, SPARK)[2] != {e[0]: (e[3], e[6]) for e in world_avatar.EMBLEMS}:
+    if emblems(client, SPARK)[2] != {e[0]: (e[3], e[6]) for e in world_skills.sample_rows(SPARK)}:
         faults.append("Spark's emblems moved with Slash's: %s" % emblems(client, SPARK)[2])
+    # Spark's Wing, not learned: put into use refused, then learned for a
+    # level's gold (LEARN sends the upgrade's request).
+    flag, body, took = asked(client, EQUIP, SPARK, WING)
+    if flag == 0 or took or string(body, 0)[0] != world_skills.EMBLEM_UNLEARNED:
+        faults.append("Spark's unlearned Wing put into use answered flag %d, took %d" % (flag, took))
+    flag, body, took = asked(client, UPGRADE, SPARK, WING)
+    if flag != 0 or took != world_skills.EMBLEM_GOLD or emblems(client, SPARK)[2][WING] != (1, 1):
+        faults.append("Spark's Wing learned answered flag %d, took %d gold (wanted %d), shows %s" % (
+            flag, took, world_skills.EMBLEM_GOLD, emblems(client, SPARK)[2][WING]))
     return faults
 
 
@@ -254,8 +270,50 @@ def offer_faults():
         w.stop()
 
 
+def tree_faults():
+    import world_base
+    import world_map
+    highest = max([world_map.window_level()] + [role[4] for role in world_base.played_roles()])
+    if world_skills.OPENS_THIRD <= highest:
+        return ["the skill tree's closed row opens at level %d, below the level %d a sample role has" % (
+            world_skills.OPENS_THIRD, highest)]
+    return []
+
+
+def shown_cooldown(state):
+    """The cooldown an opening of the emblem screen tells (0x3321: tabs,
+    the skill's id, name, icon, caption, value and text, then u32)."""
+    state.conn.frames.clear()
+    world_skills.emblem_op(state, "emblems", struct.pack("<I", 0), EMBLEMS + 1)
+    (_kind, _flag, body), = state.conn.frames
+    at = 2 + 6 * struct.unpack_from("<H", body)[0] + 4
+    at = string(body, at)[1] + 2
+    at = string(body, at)[1] + 2
+    at = string(body, at)[1]
+    return struct.unpack_from("<I", body, at)[0]
+
+
+def cooldown_faults():
+    speed = 200  # world seconds a second
+    live = world_state.WorldState({"clock_speed": speed}, conn=world_details_test.Wire())
+    faults = []
+    first = shown_cooldown(live)
+    if not world_avatar.EMBLEM_COOLDOWN - 5 <= first <= world_avatar.EMBLEM_COOLDOWN:
+        faults.append("the first opening tells a cooldown of %d s, wanted about %d" % (first, world_avatar.EMBLEM_COOLDOWN))
+    time.sleep(1.5 * world_avatar.EMBLEM_COOLDOWN / speed)
+    later = shown_cooldown(live)
+    if later != 0:
+        faults.append("an opening after the cooldown ran out tells %d s left" % later)
+    live.stopped.set()
+    still = world_state.WorldState({}, conn=world_details_test.Wire())
+    world_skills.emblem_op(still, "emblem finish", b"", 0x332B)
+    if shown_cooldown(still) != 0:
+        faults.append("after FINISH NOW an opening tells %d s left" % shown_cooldown(still))
+    return faults
+
+
 def main():
-    faults = offer_faults()
+    faults = offer_faults() + tree_faults() + cooldown_faults()
     w = wh.World(("inventory", "bag"))
     try:
         client, _arrival = w.login("sample1")

@@ -12,7 +12,7 @@ import os
 import items
 
 TEXTS = {
-    "menu.txt": {227: "GO THERE", 1103: "Rename the item", 1104: "Type a new name (at most 6)",
+    "menu.txt": {227: "GO THERE", 1103: "Rename your hero", 1104: "Type a new name (at most 6)",
                  1106: "Type the text to engrave first.", 1107: "The engraving is done."},
     "warning.txt": {82: "Your equipment is repaired!", 83: "Repair all worn equipment for {0%d} gold?",
                     184: "Repairs are made by a smith. Walk to Merchant Hale?"},

@@ -115,22 +115,23 @@ def mission(entry):
 
 
 def mate(role, name, map_name, profession, level):
+    name = name if isinstance(name, dict) else {"str": name}
     level = level if isinstance(level, dict) else {"u16": level}
-    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": 1}, {"u8": profession}, level,
+    return [{"u32": role}, name, {"u8": 0}, {"u8": 1}, {"u8": profession}, level,
             {"str": map_name}, {"str": "Sample"}, {"u8": 0}]
 
 
 def team_answers():
     """Bryn's team of two: Bryn as the world's players know him, the own row
     the role playing with the session's level (Aster, else the role the
-    newcomer made)."""
+    newcomer made), by the name the session has."""
     import world_team
     _role, profession, level, _gender = world_base.PLAYERS["Bryn"]
 
     def team(own):
-        name, own_profession = world_team.OWN[own]
         return ([{"u32": BRYN}, {"u16": 2}] + mate(BRYN, "Bryn", "Meadow", profession, level) +
-                mate(own, name, "Meadow", own_profession, {"state": "level:%d" % own, "as": "u16"}))
+                mate(own, {"state": "name:%d" % own}, "Meadow", world_team.OWN[own],
+                     {"state": "level:%d" % own, "as": "u16"}))
     return ([success("0xd028", team(own), if_role=own) for own in world_team.OWN] +
             [success("0xd028", team(world_team.WREN), unless_role=list(world_team.OWN))])
 

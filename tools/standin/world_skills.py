@@ -4,6 +4,8 @@ world_script).
   0x3300 skill list      -> 0x3301: two groups on the 3 x 6 grid, the
                             skills at the session's levels, the points
                             left (3 at first) and each group's spent ones
+                            (the first group's, the tree's "Spent", those
+                            of the whole tree: 8 at first)
   0x3310 skill detail    -> 0x3311: the asked skill's (u32 skill id), at
                             its level of the list
   0x3302 learn (u32)     -> 0x3303 (accepted), then the list: the skill
@@ -37,8 +39,12 @@ world_script).
   0x340c clear a slot    -> 0x340d: u8 the slot
   0x3320 emblems         -> 0x3321: two tabs (Slash, Spark), the asked
                             skill's (0 or another: the first tab's) three
-                            emblems as the account left them, its emblem
-                            power and the upgrade cooldown
+                            emblems as the account left them (at first
+                            Fang in use, Wing learned but for Spark's, Eye
+                            locked: sample_rows), its emblem
+                            power and what is left of the upgrade
+                            cooldown (it runs on the world's clock, also
+                            while the screen is closed)
   0x3322 u32 skill       -> 0x3323: the tip: the skill's name, the levels
                             its emblems hold, a text naming the skill
   0x3324 skill, emblem   -> 0x3325: u32 the emblem that leaves use (0:
@@ -55,6 +61,9 @@ world_script).
                             one at its highest level or short of the gold
   0x332a finish          -> 0x332b: the cooldown ended
 """
+
+import math
+import time
 
 import world_base
 from world_base import extend, success
@@ -83,16 +92,18 @@ EMBLEM_NO_GOLD = "Not enough gold."
 EMBLEM_UNKNOWN = "That is not one of the skill's emblems."
 EMBLEM_OPS = ("emblems", "emblem tip", "emblem equip", "emblem remove", "emblem upgrade", "emblem finish")
 LIST_REPLY = 0x3301
-# (group id, name, value shown as "spent", [skills]); a skill is (row,
-# column, id, name, icon, level, highest, can raise, mark, prerequisite).
+# (group id, name, the points its skills' levels took, [skills]); a skill
+# is (row, column, id, name, icon, level, highest, can raise, mark,
+# prerequisite). The tree shows the first group's value only, as "Spent":
+# that one tells the points the whole tree took.
 GROUPS = [
-    (1, "Blade", 12, [
+    (1, "Blade", 2, [
         (0, 0, 101, "Slash", 1, 2, 5, 1, 1, 0),
         (1, 0, 103, "Guard", 3, 0, 3, 0, 0, 0),
         (0, 1, 102, "Cleave", 2, 0, 5, 1, 0, 101),
         (1, 1, 104, "Wall", 4, 0, 3, 0, 0, 103),
     ]),
-    (2, "Spirit", 4, [
+    (2, "Spirit", 6, [
         (0, 2, 201, "Spark", 5, 5, 5, 0, 0, 0),
         (0, 4, 203, "Mend", 7, 0, 5, 1, 0, 0),
         (0, 3, 202, "Flare", 6, 1, 5, 1, 0, 201),
@@ -100,8 +111,10 @@ GROUPS = [
         (0, 5, 205, "Ward", 9, 0, 5, 0, 0, 203),
     ]),
 ]
-# The rows the last group does not reach open at these levels.
-OPENS_SECOND, OPENS_THIRD = 20, 30
+# The rows the last group does not reach open at these levels. No skill of
+# the sample stands in its third row, so that row opens above every level a
+# sample role has (65 at most) and its cover never names a level passed.
+OPENS_SECOND, OPENS_THIRD = 20, 70
 
 
 def tree(skills=None):
@@ -109,8 +122,10 @@ def tree(skills=None):
     levels = skills["levels"] if skills else {}
     spent = skills["spent"] if skills else {}
     items = [{"u16": skills["points"] if skills else POINTS}, {"u8": len(GROUPS)}]
+    spent = {group_id: spent.get(group_id, value) for group_id, _n, value, _s in GROUPS}
     for group_id, name, value, group in GROUPS:
-        items += [{"u8": group_id}, {"str": name}, {"u16": spent.get(group_id, value)}, {"u8": 0}, {"u8": 0},
+        shown = sum(spent.values()) if group_id == GROUPS[0][0] else spent[group_id]
+        items += [{"u8": group_id}, {"str": name}, {"u16": shown}, {"u8": 0}, {"u8": 0},
                   {"u8": len(group)}]
         for row, column, skill, title, icon, level, top, raise_, mark, before in group:
             items += [{"u8": row}, {"u8": column}, {"u32": skill}, {"str": title}, {"u16": icon},
@@ -229,17 +244,44 @@ SLOT_CHANGES = ("slot", "avatar slot", "item slot", "slot cleared", "slot moved"
 def _emblems(state):
     """The normal skills' emblems as the session has them: each tab's rows
     (world_avatar.EMBLEMS' fields, as lists), its emblem power, and the one
-    upgrade cooldown; the caller holds the lock."""
+    upgrade cooldown, kept as the world time it ends (_world_time), so that
+    it runs out while the screen is closed and across logins; the caller
+    holds the lock."""
     data = state.modules.setdefault(MODULE, {})
     return data.setdefault("emblems", {
-        "rows": {sid: [list(e) for e in world_avatar.EMBLEMS] for sid, _p in world_avatar.NORMAL_TABS},
+        "rows": {sid: sample_rows(sid) for sid, _p in world_avatar.NORMAL_TABS},
         "value": {sid: world_avatar.EMBLEM_VALUE for sid, _p in world_avatar.NORMAL_TABS},
-        "cooldown": world_avatar.EMBLEM_COOLDOWN,
+        "cooldown_ends": _world_time(state) + world_avatar.EMBLEM_COOLDOWN,
     })
+
+
+def _world_time(state):
+    """Seconds on the world's clock, one clock for every session of the
+    run (a still world's stands at 0)."""
+    return time.monotonic() * state.clock_speed
+
+
+def _cooldown_left(state, emblems):
+    """The whole seconds the upgrade cooldown has left, 0 once it ended."""
+    return max(0, math.ceil(emblems["cooldown_ends"] - _world_time(state)))
 
 
 # The fields of an emblem row (world_avatar.EMBLEMS).
 E_ID, E_STATE, E_LEVEL, E_TOP, E_VALUE, E_SECONDS = 0, 3, 6, 7, 8, 9
+# Spark's Wing is not learned at first, so that LEARN has an emblem to
+# learn: unlocked, at level 0, a level's value and time below its level 1.
+UNLEARNED = (201, 12)
+LEVEL_VALUE, LEVEL_SECONDS = 15, 600
+
+
+def sample_rows(skill):
+    """The skill's emblem rows as the sample has them at first (the
+    avatar's, world_avatar.EMBLEMS, but for the one not learned)."""
+    rows = [list(e) for e in world_avatar.EMBLEMS]
+    for row in rows:
+        if (skill, row[E_ID]) == UNLEARNED:
+            row[E_LEVEL], row[E_VALUE], row[E_SECONDS] = 0, row[E_VALUE] - LEVEL_VALUE, row[E_SECONDS] - LEVEL_SECONDS
+    return rows
 
 
 def emblem_price(row):
@@ -275,12 +317,12 @@ def _emblem_change(state, emblems, what, skill, row):
     if not state.pay("gold", emblem_price(row)):
         return EMBLEM_NO_GOLD, None
     row[E_LEVEL] += 1
-    row[E_VALUE] += 15
-    row[E_SECONDS] += 600
+    row[E_VALUE] += LEVEL_VALUE
+    row[E_SECONDS] += LEVEL_SECONDS
     emblems["value"][skill] += world_avatar.EMBLEM_VALUE_STEP
-    emblems["cooldown"] = world_avatar.EMBLEM_COOLDOWN
+    emblems["cooldown_ends"] = _world_time(state) + world_avatar.EMBLEM_COOLDOWN
     name = world_avatar.NORMAL_NAMES[skill][0]
-    return None, (world_avatar.emblem_fields(row) + [{"u32": emblems["cooldown"]}, {"u32": 0},
+    return None, (world_avatar.emblem_fields(row) + [{"u32": _cooldown_left(state, emblems)}, {"u32": 0},
                                                      {"u8": emblems["value"][skill] & 0xFF},
                                                      {"str": name + " grows with every emblem."}])
 
@@ -298,9 +340,9 @@ def emblem_op(state, what, body, reply_type):
             shown = skill if skill in names else world_avatar.NORMAL_TABS[0][0]
             answer = world_avatar.emblem_data(world_avatar.NORMAL_TABS, shown, *names[shown],
                                               emblems=[tuple(r) for r in emblems["rows"][shown]],
-                                              value=emblems["value"][shown], cooldown=emblems["cooldown"])
+                                              value=emblems["value"][shown], cooldown=_cooldown_left(state, emblems))
         elif what == "emblem finish":
-            emblems["cooldown"] = 0
+            emblems["cooldown_ends"] = _world_time(state)
         elif skill not in names:
             why = NOT_LISTED
         elif what == "emblem tip":

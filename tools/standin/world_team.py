@@ -42,10 +42,10 @@ MAP, SERVER = "Meadow", "Sample server"
 MATES = [(world_base.PLAYERS[name][0], name, online, world_base.PLAYERS[name][1], world_base.PLAYERS[name][2], hp,
           max_hp) for name, online, hp, max_hp in (("Bryn", 1, 1500, 2000), ("Rowan", 1, 500, 500),
                                                    ("Dara", 0, 0, 1200))]
-# The own row of every role an account can enter with: name and profession
-# (the role's own, as the role list and the role page tell it); the level is
-# the session's.
-OWN = {role[0]: (role[5], role[2]) for role in world_base.played_roles()}
+# The own row of every role an account can enter with: its profession (the
+# role's own, as the role list and the role page tell it); the name and the
+# level are the session's (a name scroll renames the role at a login).
+OWN = {role[0]: role[2] for role in world_base.played_roles()}
 ROBOT = {"hex": "1f00000000000009"}
 ROBOT_MATE = ("Iron Warden", 4, 20, 1800, 2400)
 BRYN_HP = [1500, 1200, 900, 1300, 1800, 2000]
@@ -56,14 +56,14 @@ PERIOD_MS = 5000
 
 
 def member(role, name, online, profession, level):
+    name = name if isinstance(name, dict) else {"str": name}
     level = level if isinstance(level, dict) else {"u16": level}
-    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": online}, {"u8": profession}, level,
+    return [{"u32": role}, name, {"u8": 0}, {"u8": online}, {"u8": profession}, level,
             {"str": MAP}, {"str": SERVER}, {"u8": 0}]
 
 
 def team(own):
-    name, profession = OWN[own]
-    body = [{"u32": own}, {"u16": 1 + len(MATES)}] + member(own, name, 1, profession,
+    body = [{"u32": own}, {"u16": 1 + len(MATES)}] + member(own, {"state": "name:%d" % own}, 1, OWN[own],
                                                             {"state": "level:%d" % own, "as": "u16"})
     for role, mate, online, prof, lv, _hp, _max in MATES:
         body += member(role, mate, online, prof, lv)

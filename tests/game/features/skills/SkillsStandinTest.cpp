@@ -166,7 +166,9 @@ protected:
 };
 
 // A learn (0 to 1) and a level up each take one of the three points and
-// add it to the group's spent ones; the tree and the detail tell the same
+// add it to the group's spent ones (the first group, whose value the tree
+// shows as "Spent", tells the whole tree's, so Spent and Points add up to
+// the same before and after); the tree and the detail tell the same
 // level after each, and a second learn keeps the first. Without a point,
 // unlearned, at the highest or not listed the change is refused and
 // nothing moves.
@@ -176,7 +178,7 @@ TEST_F(SkillsWorld, ALearnAndALevelUpEachPayAPointAndTheTreeKeepsThem) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory"}));
     const Tree before = skillTree();
     ASSERT_EQ(before.points, 3);
-    ASSERT_EQ(before.spent, (std::vector<int>{12, 4}));
+    ASSERT_EQ(before.spent, (std::vector<int>{8, 6})) << "Slash's 2 levels and Spirit's 6";
     ASSERT_EQ(before.levels.at(kSlash), 2);
     ASSERT_EQ(before.levels.at(kCleave), 0);
 
@@ -185,7 +187,8 @@ TEST_F(SkillsWorld, ALearnAndALevelUpEachPayAPointAndTheTreeKeepsThem) {
     EXPECT_EQ(ask(kUpgrade, kSlash), "");
     Tree now = skillTree();
     EXPECT_EQ(now.points, 0);
-    EXPECT_EQ(now.spent, (std::vector<int>{14, 5}));
+    EXPECT_EQ(now.spent, (std::vector<int>{11, 7}));
+    EXPECT_EQ(now.spent[0] + now.points, before.spent[0] + before.points);
     EXPECT_EQ(now.levels.at(kCleave), 1) << "the first learn kept by the second";
     EXPECT_EQ(now.levels.at(kMend), 1);
     EXPECT_EQ(now.levels.at(kSlash), 3);
