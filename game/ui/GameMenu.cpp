@@ -161,7 +161,9 @@ std::vector<sg2d::SGRect> GameMenu::topPieces() {
     if (MailRepair* strip = mainUI->getStrip()) {
         for (qv_uiedit::UEComponent* icon : strip->shownIcons()) add(icon);
     }
-    if (Post* bar = Post::peekInstance(); bar != nullptr && bar->isShowing() && bar->getParent() == this) add(bar);
+    // The announcement bar's rows once it was made, shown or between
+    // announcements: one may start while the banner shows.
+    if (Post* bar = Post::peekInstance(); bar != nullptr && bar->getParent() == this) add(bar);
     return boxes;
 }
 

@@ -134,8 +134,8 @@ private:
     void onTimeLeftTick(float dt);
     void onRunBusinessTick(float dt);
     void refreshTimeLeft();
-    // What an achievement banner must not cover: the hero panel, the top
-    // buttons, the strip's icons and a running announcement.
+    // What an achievement banner must not cover: the hero panel, the
+    // announcement bar's rows, the top buttons and the strip's icons.
     std::vector<sg2d::SGRect> topPieces();
 
     MenuManage* menuManage = nullptr;
