@@ -407,27 +407,30 @@ def frame_pictures(ui_res):
         write(os.path.join(ui_res, "frame", name + ".png"), edge_png(colour, name, t))
 
 
-def layer(tag, bg, flat=False, border=None):
+def layer(tag, bg, flat=False, dim=False):
     """A component's face: the framed picture of a framed colour, unless
-    flat, and otherwise the colour itself (with its border's colour)."""
+    flat, and otherwise the colour itself. A colour face draws a 2-unit
+    border round its fill, clear without "bdc"; a dim face (see-through
+    over the whole screen) is therefore given as the border's colour over a
+    clear fill, which covers the whole face evenly: as the fill it would
+    leave the window's outermost two pixels undimmed, and as both it would
+    be darker inside than on the rim."""
     if bg in FRAMED and not flat:
         name, t = FRAMED[bg]
         return '<%s style="IMAGE_STYLE_ALL_8" img="frame/%s.png" clip="%d" bgc="%s"/>' % (tag, name, t, bg)
-    if border is not None:
-        return '<%s style="COLOR" bgc="%s" bdc="%s"/>' % (tag, bg, border)
+    if dim and see_through(bg):
+        return '<%s style="COLOR" bgc="00000000" bdc="%s"/>' % (tag, bg)
     return '<%s style="COLOR" bgc="%s"/>' % (tag, bg)
 
 
-def dim_face(colour):
-    """A dim layer's face: a colour face draws a 2-unit border round its
-    fill, clear without "bdc", which would leave the dim layer's rim (the
-    window's edges) undimmed; the dim as the border's colour over the whole
-    face with a clear fill is even up to the edge. For root(..., **dim_face(c))."""
-    return {"bg": "00000000", "border": colour}
+def see_through(colour):
+    """Whether an AARRGGBB colour is partly clear (neither opaque nor clear)."""
+    alpha = int(colour, 16) >> 24 if len(colour) == 8 else 0xff
+    return 0 < alpha < 0xff
 
 
 def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, focus=True, flat=False,
-       border=None, **attrs):
+       **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
         parts += ['x="%d"' % x, 'y="%d"' % y]
@@ -438,7 +441,9 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
                  % ("true" if visible else "false", "true" if focus else "false"))
     inner = ""
     if bg is not None:
-        inner += layer("layout", bg, flat, border)
+        # A face over the whole design screen dims what lies behind the
+        # window (and grows with the window).
+        inner += layer("layout", bg, flat, dim=(x, y, w, h) == (0, 0, HUD_W, HUD_H))
     if down is not None:
         inner += layer("layout_down", down)
     if childs:
@@ -449,9 +454,9 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
     return "<%s %s>%s</%s>" % (tag, " ".join(parts), inner, tag)
 
 
-def root(name, w, h, childs, bg=PANEL, border=None):
+def root(name, w, h, childs, bg=PANEL):
     return ('<?xml version="1.0" encoding="UTF-8"?>' +
-            el("UERoot", name, w=w, h=h, bg=bg, border=border, childs=childs, uiAnchor="CENTER"))
+            el("UERoot", name, w=w, h=h, bg=bg, childs=childs, uiAnchor="CENTER"))
 
 
 def canvas(name, x, y, w, h, bg=None, childs=(), **a):

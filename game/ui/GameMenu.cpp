@@ -1,6 +1,9 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/SetUpMaker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/SGDirector.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/layers_scenes/SGScene.h"
@@ -13,6 +16,7 @@
 #include "game/ui/CDCartoon.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/EffectCartoon.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -138,7 +142,29 @@ void GameMenu::showPost(const std::string& text) {
 void GameMenu::showAchievementTip(const std::string& markup) {
     TouchHeroIcon* hero = mainUI != nullptr ? mainUI->getHeroIcon() : nullptr;
     const float heroWidth = hero != nullptr ? hero->getPanelWidth() : 0;
-    if (AchievementTip* tip = AchievementTip::create(markup, heroWidth)) addChild(tip, kZAchievementTip);
+    if (AchievementTip* tip = AchievementTip::create(markup, heroWidth, topPieces())) addChild(tip, kZAchievementTip);
+}
+
+std::vector<sg2d::SGRect> GameMenu::topPieces() {
+    std::vector<sg2d::SGRect> boxes;
+    // A node's box in this layer's space (y down, as the HUD draws).
+    auto add = [this, &boxes](sg2d::SGNode* node) {
+        if (node == nullptr || !node->isVisible()) return;
+        const sg2d::SGSize s = node->getContentSize();
+        const sg2d::SGPoint a = convertToNodeSpace(node->convertToWorldSpace(sg2d::SGPoint(0, 0)));
+        const sg2d::SGPoint b = convertToNodeSpace(node->convertToWorldSpace(sg2d::SGPoint(s.width, s.height)));
+        boxes.emplace_back(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    if (mainUI == nullptr) return boxes;
+    if (TouchHeroIcon* hero = mainUI->getHeroIcon()) add(hero->find("totalcontainers"));
+    for (int i = 0; i < MainUI::kButtonCount; ++i) add(mainUI->getFunctionButton(i));
+    if (MailRepair* strip = mainUI->getStrip()) {
+        for (qv_uiedit::UEComponent* icon : strip->shownIcons()) add(icon);
+    }
+    // The announcement bar's rows once it was made, shown or between
+    // announcements: one may start while the banner shows.
+    if (Post* bar = Post::peekInstance(); bar != nullptr && bar->getParent() == this) add(bar);
+    return boxes;
 }
 
 void GameMenu::update(float dt) {

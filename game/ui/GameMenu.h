@@ -15,6 +15,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/base/SGRect.h"
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/ui/UEDecodeListener.h"
@@ -131,6 +134,9 @@ private:
     void onTimeLeftTick(float dt);
     void onRunBusinessTick(float dt);
     void refreshTimeLeft();
+    // What an achievement banner must not cover: the hero panel, the
+    // announcement bar's rows, the top buttons and the strip's icons.
+    std::vector<sg2d::SGRect> topPieces();
 
     MenuManage* menuManage = nullptr;
     MainUI* mainUI = nullptr;

@@ -4660,10 +4660,19 @@ protected:
         if (listed == nullptr) return;
         differs(found, "the pet card detail of " + d->getCard().name, cardText(&d->getCard()), "the hub", cardText(listed));
     }
+    // The levels an upgrade page's preview promises: the green "+N" after
+    // its "Lv.L" (none when it promises none).
+    static int promisedLevels(quorvel::PetCardUpgrade* page) {
+        sg2d::SGNode* level = page != nullptr ? PlaySession::widget("tx2", page->getSurface()) : nullptr;
+        sg2d::SGNode* first = level != nullptr ? level->getChildByTag(quorvel::PetCardUpgrade::kChainTag) : nullptr;
+        sg2d::SGNode* gain = first != nullptr ? first->getChildByTag(quorvel::PetCardUpgrade::kChainTag) : nullptr;
+        auto* text = dynamic_cast<sg2d::SGLabelTTF*>(gain);
+        return text != nullptr && text->getString() != nullptr ? std::max(0, std::atoi(text->getString())) : 0;
+    }
     // A card's UPGRADE from its detail in the hub: one material ticked in
-    // the picker, the preview, the upgrade; the card a level up (within its
-    // highest) in the page, its detail and the hub, the material gone from
-    // the hub, its price out of the wallet.
+    // the picker, the preview, the upgrade; the card as many levels up as
+    // the preview promised (within its highest) in the page, its detail and
+    // the hub, the material gone from the hub, its price out of the wallet.
     void playThePetCardUpgrade(const std::string& cardName = "") {
         lastAction = "the pet card upgrade";
         closeAll();
@@ -4729,6 +4738,7 @@ protected:
         }
         run(20);
         const uint32_t price = top<quorvel::PetCardUpgrade>()->getMaterials().front()->extraValueD;
+        const int promised = promisedLevels(top<quorvel::PetCardUpgrade>());
         const int gold = quorvel::g_userData->getGold();
         lastAction = "the pet card " + card.name + "'s upgrade with " + material.name;
         const uint32_t replies = PlaySession::received(quorvel::msg::pets::kUpConfirmed);
@@ -4757,10 +4767,11 @@ protected:
             ++sum.kinds["pet card upgrade refused"];
             return;
         }
-        const int want = std::min(int(card.level) + 1, int(card.maxLevel));
+        // The levels the preview promised for the material's experience.
+        const int want = std::min(int(card.level) + promised, int(card.maxLevel));
         if (now->cardId != card.cardId || int(now->level) != want) {
             contradiction(card.name + "'s upgrade left the page's card " + now->name + " at " + cardText(now) + ", from " +
-                          cardText(&card));
+                          cardText(&card) + ", its preview promising " + std::to_string(promised) + " levels");
         }
         if (paid != int(price)) {
             contradiction(card.name + "'s upgrade took " + std::to_string(paid) + " gold, " + material.name + "'s price " +

@@ -47,7 +47,9 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpenerNames.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/MicroblogHook.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SkillWindowHooks.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
@@ -203,7 +205,10 @@ bool dimBox(sg2d::SGNode* node, ViewBox* box) {
     auto* c = dynamic_cast<qv::UICompoment*>(node);
     qv::UILayerRect* back = c != nullptr ? c->getBackground() : nullptr;
     if (back == nullptr || back->getStyle() != qv::UILayerRect::STYLE_COLOR) return false;
-    const float a = back->getFillColor().a * c->getAlpha();
+    // A see-through face may be given as its border's colour over a clear
+    // fill: the border then covers the whole face.
+    const bool asBorder = back->getFillColor().a <= 0 && back->getBorderWidth() != 0;
+    const float a = (asBorder ? back->getBorderColor().a : back->getFillColor().a) * c->getAlpha();
     if (a <= 0 || a >= 1) return false;
     *box = viewBoxOf(node, 0, 0, float(c->getWidth()), float(c->getHeight()));
     return true;
@@ -388,6 +393,47 @@ TEST_F(WindowSizesRunTest, EveryWindowIsDrawnWholeInATallAndAWideWindow) {
     }
     std::printf("window sizes: %d windows judged\n", judged);
     EXPECT_GT(judged, 0) << "no registered window";
+}
+
+}  // namespace windowsizes
+
+namespace windowsizes {
+
+// A window's dim layer dims the window to its outermost pixels: on each of
+// the four edges the rim is no brighter than the world a few pixels inside
+// (a colour face drawn with a clear border would leave two pixels undimmed
+// all round). Spots where the world shows, beside no HUD piece.
+TEST_F(WindowSizesRunTest, ADimLayerReachesTheWindowsOutermostPixels) {
+    constexpr int w = 800, h = 600;
+    play = enterSampleWorldAt(w, h, kMakeRunWorld);
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 600)) << "Dawnwatch's invitation";
+    closeAll(*play);
+    play->frames(kLingerFrames);
+    play->holdUntilAnswered();
+    // rim x, y and the spot inside it
+    const int spots[][4] = {{w / 2, 0, w / 2, 4}, {w / 8, h - 1, w / 8, h - 5}, {0, h * 62 / 100, 4, h * 62 / 100},
+                            {w - 1, h * 3 / 4, w - 5, h * 3 / 4}};
+    // Dim layers of three layouts that show the world around their panels:
+    // the kill notice, a skill's detail, the share page.
+    for (const char* name : {quorvel::MenuOpeners::kKillPopup, quorvel::skillwindows::kSkillDetail,
+                             quorvel::MicroblogHook::kWindow}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(openWithSampleEntry(name));
+        play->holdUntilAnswered();
+        play->frames(kOpeningFrames);
+        play->holdUntilAnswered();
+        play->frames(2);
+        ASSERT_NE(shownWindow(), nullptr);
+        const Picture frame = play->readFrame();
+        for (const auto& s : spots) {
+            EXPECT_LE(lumaAt(frame, s[0], s[1]), lumaAt(frame, s[2], s[3]) + 16)
+                << "the edge at " << s[0] << "," << s[1] << " is left undimmed";
+        }
+        closeAllAndSettle(*play, 10);
+    }
+    play.reset();
 }
 
 }  // namespace windowsizes

@@ -445,7 +445,13 @@ TEST(WorldAsSeenRunTest, TheArrivalAnnouncementShowsWholeInTheBanner) {
                                               PlaySession::viewPointOf(tip->getBackground(), 0, 1).y);
                 const float tipBottom = std::max(PlaySession::viewPointOf(tip->getBackground(), 0, 0).y,
                                                  PlaySession::viewPointOf(tip->getBackground(), 0, 1).y);
-                EXPECT_NEAR(tipTop, 0, 1) << "the tip on the window's top edge";
+                // On the window's top edge where the top row has room for it;
+                // an 800-wide window has none beside the top buttons, and it
+                // stands under the banner's rows there.
+                const bool roomOnTop = size.first >= 1024;
+                if (roomOnTop) {
+                    EXPECT_NEAR(tipTop, 0, 1) << "the tip on the window's top edge";
+                }
                 // Clear of the hero panel and its numbers ("1600/2000").
                 quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
                 qv_uiedit::UEComponent* panel = hero->getSurface()->findComponent("totalcontainers");
@@ -455,7 +461,11 @@ TEST(WorldAsSeenRunTest, TheArrivalAnnouncementShowsWholeInTheBanner) {
                 const float tipLeft = std::min(PlaySession::viewPointOf(tip->getBackground(), 0, 0).x,
                                                PlaySession::viewPointOf(tip->getBackground(), 1, 0).x);
                 EXPECT_GE(tipLeft, heroRight - 1) << "the tip clear of the hero panel";
-                EXPECT_LE(tipBottom, barTop + 1) << "the tip over the banner";
+                if (roomOnTop) {
+                    EXPECT_LE(tipBottom, barTop + 1) << "the tip over the banner";
+                } else {
+                    EXPECT_GE(tipTop, barBottom - 1) << "the tip under the banner";
+                }
                 ASSERT_NE(tip->getText(), nullptr);
                 const float wordsMiddle = PlaySession::viewPointOf(tip->getText(), 0.5f, 0.5f).y;
                 EXPECT_NEAR(wordsMiddle, (tipTop + tipBottom) / 2, 3) << "the tip's words on it";

@@ -47,6 +47,7 @@
 #include "game/net/MailRecord.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/AchievementTip.h"
 #include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -222,6 +223,57 @@ TEST(WorldSizesRunTest, TheAnnouncementBarStandsInTheWindowsMiddle) {
         const ViewBox box = viewBoxOf(bar);
         EXPECT_NEAR((box.left + box.right) / 2, w / 2.0f, 2.0f) << "the bar's middle, from " << box.left << " to " << box.right;
         EXPECT_TRUE(box.left >= 0 && box.right <= w) << "the bar leaves the window";
+    }
+}
+
+// The achievement banner (three seconds at the window's top) covers no
+// piece of the HUD's top a player taps or reads: the hero panel, the top
+// buttons, the strip's icons, nor a running announcement; where the top row
+// has no room for it (800 wide) it stands below them, inside the window.
+TEST(WorldSizesRunTest, TheAchievementBannerLeavesTheHudsButtonsClear) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud");
+        ASSERT_NE(play, nullptr);
+        quorvel::GameMenu* menu = quorvel::GameScene::getInstance()->getGameMenu();
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        ASSERT_NE(hud, nullptr);
+        // The world's own banners of the arrival gone first.
+        play->frames(int(quorvel::AchievementTip::kShowSeconds * 60) + 10);
+        for (const bool withBar : {false, true}) {
+            SCOPED_TRACE(withBar ? "under an announcement" : "alone");
+            if (withBar) {
+                ASSERT_NE(announced(*play, "A notice that runs the whole width of the bar", 30), nullptr);
+            }
+            menu->showAchievementTip("<a color=\"ffffd700\">Achievement reached: First Steps</a>");
+            play->frames(2);
+            quorvel::AchievementTip* tip = nullptr;
+            sg2d::SGArray* children = menu->getChildren();
+            for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+                if (auto* t = dynamic_cast<quorvel::AchievementTip*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)))) tip = t;
+            }
+            ASSERT_NE(tip, nullptr) << "no banner";
+            ASSERT_TRUE(play->screenshot("sizes-achievement-" + sizeName(w, h) + (withBar ? "-bar" : "") + ".png"));
+            const ViewBox box = viewBoxOf(tip->getBackground());
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= w && box.bottom <= h) << "the banner leaves the window";
+            std::vector<std::pair<std::string, sg2d::SGNode*>> pieces = {
+                {"the hero panel", hud->getHeroIcon()->find("totalcontainers")}};
+            for (int i = 0; i < quorvel::MainUI::kButtonCount; ++i) {
+                pieces.emplace_back("top button " + std::to_string(i), hud->getFunctionButton(i));
+            }
+            for (qv_uiedit::UEComponent* icon : hud->getStrip()->shownIcons()) pieces.emplace_back(icon->getName(), icon);
+            if (withBar) pieces.emplace_back("the announcement bar", quorvel::Post::peekInstance());
+            int checked = 0;
+            for (const auto& [name, node] : pieces) {
+                if (node == nullptr || !node->isVisible()) continue;
+                ++checked;
+                const ViewBox piece = viewBoxOf(node);
+                EXPECT_FALSE(overlap(box, piece)) << "the banner at (" << box.left << "," << box.top << ")-(" << box.right
+                                                  << "," << box.bottom << ") covers " << name;
+            }
+            EXPECT_GT(checked, 5) << "the HUD's top pieces";
+            play->frames(int(quorvel::AchievementTip::kShowSeconds * 60) + 10);
+        }
     }
 }
 

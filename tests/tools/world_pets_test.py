@@ -188,19 +188,68 @@ def ten_texts_faults(client):
     return faults
 
 
+def card_numbers(client, card_id):
+    """A card as its detail shows it: (level, (range min, max), power, the
+    experience it still needs), and the detail's experience bonus."""
+    flag, body, text = answer(client, DETAIL, struct.pack("<QB", card_id, 0))
+    assert flag == 0, "the detail of %x: %s" % (card_id, text)
+    _name, at = string_at(body, 1 + 8)
+    level, = struct.unpack_from("<B", body, at + 2)
+    low, high = struct.unpack_from("<II", body, at + 5)
+    _info, at = string_at(body, at + 13)
+    score, = struct.unpack_from("<I", body, at)
+    need, = struct.unpack_from("<I", body, at + 7)
+    after = skip_card(body, 1) + 2
+    for _ in range(4):
+        _skill, at = string_at(body, after)
+        _text, after = string_at(body, at + 4)
+        after += 1
+    bonus, = struct.unpack_from("<H", body, after)
+    return (level, (low, high), score, need), bonus
+
+
 def upgrade_faults(client, session):
-    """An upgrade raises the card as its preview says: a level, the range
-    and the power."""
-    moss, stone = world_pets.card_named("Moss")[0], world_pets.card_named("Stone")[0]
-    before = world_pets.as_card(next(c for c in session.pets if c[0] == moss))
-    flag, _b, text = answer(client, UPGRADE, struct.pack("<Q", moss) + ids(stone))
-    now = world_pets.as_card(next(c for c in session.pets if c[0] == moss))
-    levels, gain_min, gain_max, power = world_pets.UPGRADE_PREVIEW
-    want = (before[3] + levels, (before[6][0] + gain_min, before[6][1] + gain_max), before[8] + power)
-    if flag or (now[3], now[6], now[8]) != want or stone in held(session):
-        return ["Moss upgraded with Stone: %r, level, range and power %s (wanted %s)" % (
-            text, (now[3], now[6], now[8]), want)]
-    return []
+    """An upgrade gives what its preview promised for the experience the
+    page sums (each material's, with the detail's bonus): a level only for
+    each level's need the experience reaches, as the card's detail names
+    it, the range and power gains with them; fed short of a level the card
+    stays and needs that much less."""
+    faults = []
+    experience = {name: exp for name, exp, _cost in world_pets.UPGRADE_SOURCES}
+    # Stones of the player's to feed.
+    spares = [0x9100 + i for i in range(4)]
+    for card_id in spares:
+        stone = world_pets.card_settings(world_pets.card_named("Stone"))
+        stone[0] = card_id
+        session.pets.append(stone)
+    # card, its Stones, the levels it should gain (the drawn Wisp at level 1)
+    for name, stones, want in (("Moss", 0, 0), ("Moss", 1, 1), ("Nova", 1, 0), ("Gale", 1, 1), ("Wisp", 1, 5)):
+        card_id = next((c for c, n in held(session).items() if n == name), None)
+        fed_with = [i for i in spares if i in held(session)][:stones]
+        if card_id not in held(session) or len(fed_with) != stones:
+            faults.append("%s with %d Stones: not held" % (name, stones))
+            continue
+        (level, span, power, need), bonus = card_numbers(client, card_id)
+        fed = stones * (experience["Stone"] + experience["Stone"] * bonus // 100)
+        flag, body, text = answer(client, 0x6614, struct.pack("<QI", card_id, fed))
+        if flag:
+            faults.append("%s's preview with %d: %r" % (name, fed, text))
+            continue
+        levels, gain_min, gain_max, gain_power = struct.unpack_from("<BIII", body, 8)
+        if levels != want or (levels > 0) != (fed >= need):
+            faults.append("%s (needing %d) fed %d: the preview promises %d levels" % (name, need, fed, levels))
+        if not stones:
+            continue
+        flag, _b, text = answer(client, UPGRADE, struct.pack("<Q", card_id) + ids(*fed_with))
+        now, _bonus = card_numbers(client, card_id)
+        promised = (level + levels, (span[0] + gain_min, span[1] + gain_max), power + gain_power)
+        if flag or now[:3] != promised or any(i in held(session) for i in fed_with):
+            faults.append("%s upgraded with %d Stones: %r, now %s, the preview promised %s" % (
+                name, stones, text, now[:3], promised))
+        elif levels == 0 and now[3] != need - fed:
+            faults.append("%s fed %d short of its level needs %d, not %d" % (name, fed, now[3], need - fed))
+    session.pets[:] = [c for c in session.pets if c[0] not in spares]
+    return faults
 
 
 def draw_faults(client, session):

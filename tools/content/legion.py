@@ -156,7 +156,7 @@ def legion_preview(mc):
             mc.text_input("srwz", 5, 40, 450, 80, INK)]),
         mc.button("sqjr", 300, 346, 180, 42, "APPLY TO JOIN", mc.ACCENT),
     ])
-    return mc.root("ui_juntuan3", W, H, [panel], **mc.dim_face(DIM))
+    return mc.root("ui_juntuan3", W, H, [panel], bg=DIM)
 
 
 def legion_founding(mc):
@@ -176,7 +176,7 @@ def legion_founding(mc):
             mc.label("tishi", 20, 230, 420, 26, "", textColor="ffff5050", textFontSize=15, focus=False),
             mc.button("qd", 260, 276, 180, 46, "FOUND", mc.ACCENT),
         ]),
-    ], **mc.dim_face(DIM))
+    ], bg=DIM)
 
 
 def legion_declaration(mc):
@@ -192,7 +192,7 @@ def legion_declaration(mc):
             mc.pictured("shuoming", 20, 60, 520, 200, "big_picture/juntuan_declaration_hint.png"),
             mc.button("qd", 360, 330, 180, 46, "SAVE", mc.ACCENT),
         ]),
-    ], **mc.dim_face(DIM))
+    ], bg=DIM)
 
 
 def legion_ini(pack_source, mc):

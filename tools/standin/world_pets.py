@@ -6,6 +6,11 @@ u32 range min, u32 range max, info text, u32 score, u8 not summonable,
 u8 summoned, u8 locked, u32 experience needed, u8 badge, u32 sale value,
 tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
 
+A card's next level takes NEED_PER_LEVEL times its level in experience;
+what an upgrade feeds past its last level is kept toward the next (the
+session's card carries it after its sixteen fields), and the body's
+experience needed is what is still missing.
+
   0x6600 card list     -> 0x6601: u16 capacity 50, u16 0 until the player
                           has left the hub once (0x662f), then u16 6 and
                           the six cards of CARDS, each with two note bytes
@@ -30,12 +35,15 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x6612 upgrade sources -> 0x6613: u16 count, each card of UPGRADE_SOURCES
                           the session still holds and has not locked (body,
                           u32 experience, u32 cost); Moss among them
-  0x6614 upgrade preview -> 0x6615: u64 id, u8 levels 1, u32 +4, u32 +6,
-                          u32 +5 power
+  0x6614 upgrade preview -> 0x6615: u64 id, u8 levels, u32 range min gain,
+  (u64 id, u32 experience) u32 range max gain, u32 power gain: the levels
+                          the experience asked for reaches from the held
+                          card's (grown), each +4/+6 and +5 power; a card
+                          not held is refused
   0x6616 upgrade (u64 the card, u16 count, u64 materials) -> 0x6617: the
-                          card's body raised as the preview says (a level,
-                          within its highest; the range +4/+6, the
-                          power +5), for the
+                          card's body grown by its materials' experience
+                          with the detail's bonus (EXP_BONUS per material,
+                          as the page sums it), as its preview says, for the
                           materials' cost in gold (UPGRADE_SOURCES); a
                           card not held or at its highest, a material that
                           is none (or the card itself), or short of the
@@ -112,8 +120,12 @@ OTHER = (0x7201, "Bramble", 7, 18, 40, 10, (60, 75), "Bryn's pride", 1900, 0, 1,
 CHAT_CHANNEL, BRYN_ID, BRYN = 0x40000000, 2201, "Bryn"
 SKILLS = [("Bite", 2, 5, "Bites the nearest foe.", 0), ("Guard", 1, 3, "Shields its owner.", 1),
           ("Howl", 0, 5, "Scares weak foes away.", 0), ("Roll", 3, 3, "Rolls through a line.", 0)]
-# Cards by name: experience and cost as upgrade material.
-UPGRADE_SOURCES = [("Moss", 500, 900), ("Tide", 120, 300), ("Stone", 40, 100), ("Ember", 260, 800)]
+# Cards by name: experience and cost as upgrade material. Each raises
+# Moss (12) and Gale (15) a level, and a low card several.
+UPGRADE_SOURCES = [("Moss", 250, 900), ("Tide", 150, 300), ("Stone", 140, 100), ("Ember", 180, 800)]
+NEED_PER_LEVEL = 10
+# The detail's experience bonus of every card, in percent.
+EXP_BONUS = 15
 FOR_SALE = ["Tide", "Stone", "Nova"]
 SOLD_TEXT = "Sold for %d gold."
 NOTHING_SOLD = "Choose the cards to sell first."
@@ -121,7 +133,8 @@ NOT_A_MATERIAL = "That card cannot feed this one."
 NOT_ENOUGH = "Not enough material"
 LOCKED = "A locked card cannot be spent or sold."
 NOT_HELD = "You have no such card."
-UPGRADE_PREVIEW = (1, 4, 6, 5)
+# An upgrade's gains a level: range min, range max, power.
+LEVEL_GAINS = (4, 6, 5)
 AT_HIGHEST = "That card is at its highest level."
 # The evolution: Moss's next stage and the material it needs.
 NEXT_STAGE = (13, 1, 1, 40, "Elder Moss", "Earth", 5)
@@ -187,11 +200,11 @@ def id_hex(card_id):
 
 def card_body(card, summoned=None, locked=None):
     (card_id, name, icon, level, top, grade, (low, high), info, score, stays, out, lock, badge, tag, colour,
-     slot) = card
+     slot) = card[:16]
     return [{"u64": card_id}, {"str": name}, {"u16": icon}, {"u8": level}, {"u8": top}, {"u8": grade},
             {"u32": low}, {"u32": high}, {"str": info}, {"u32": score}, {"u8": stays},
             {"u8": out if summoned is None else summoned}, {"u8": lock if locked is None else locked},
-            {"u32": 100 * level}, {"u8": badge}, {"u32": 10 * level}, {"str": tag}, {"u8": colour},
+            {"u32": experience_needed(card)}, {"u8": badge}, {"u32": 10 * level}, {"str": tag}, {"u8": colour},
             {"u32": slot}, {"u32": 2301}, {"u32": 0}]
 
 
@@ -244,7 +257,7 @@ def detail_body(card, session=False, described=None):
     option_a = 1 if grade < 15 else 2
     record = [session_card(card[0])] if session else card_body(card)
     text = (description(described or card) if session else DESCRIPTION) if grade < 15 else ""
-    return [{"u8": 0}] + record + [{"u8": option_a}, {"u8": 1}] + skills + [{"u16": 15}, {"str": text}]
+    return [{"u8": 0}] + record + [{"u8": option_a}, {"u8": 1}] + skills + [{"u16": EXP_BONUS}, {"str": text}]
 
 
 def pet_link_line():
@@ -264,12 +277,11 @@ def stage(grade, icon, level, top, name, tag, colour):
 def card_pages():
     """The answers of the selection, upgrade, evolution and sale windows."""
     moss = card_named("Moss")
-    levels, gain_min, gain_max, extra = UPGRADE_PREVIEW
     return {
         # The pickers offer the cards the session still holds.
         "0x6612": [success("0x6613", [{"state_items": "module:world_pets:upgrade_sources"}])],
-        "0x6614": [success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
-                                           {"u32": extra}])],
+        # What the experience asked for gives the card asked.
+        "0x6614": [{"do": "world", "op": "module", "module": "world_pets", "what": "preview", "reply": "0x6615"}],
         # The card asked, raised as the preview says, takes its place in the
         # hub and the materials go, for their gold (the page's cost), or it
         # is refused.
@@ -359,8 +371,10 @@ def value(state, name):
 def run(state, action, request, reply_type):
     """"sell": the cards the request names (u16 count, u64 ids) that are
     for sale leave the session for their sale values, with the gold's push;
+    "preview" (u64 the card, u32 experience): what that experience gives
+    the held card (grown);
     "upgrade" (u64 the card, then its materials): the materials' cost in
-    gold taken (UPGRADE_SOURCES), then the card raised (raised) in its place
+    gold taken (UPGRADE_SOURCES), then the card grown by their experience in its place
     and the materials spent; a card not held or at its highest, short of
     gold, or a material that is none, it is refused."""
     what = action.get("what")
@@ -376,8 +390,21 @@ def run(state, action, request, reply_type):
         state.run({"do": "world", "op": "card", "gone": [c[0] for c in sold], "gain": gain,
                    "reply": "0x%04x" % reply_type, "body": [{"str": SOLD_TEXT % gain}]}, None, request)
         return
+    if what == "preview":
+        body = request[12:] if request is not None else b""
+        card_id = int.from_bytes(body[:8], "little") if len(body) >= 12 else None
+        experience = int.from_bytes(body[8:12], "little") if len(body) >= 12 else 0
+        with state.lock:
+            card = next((as_card(c) for c in state.pets if c[0] == card_id), None)
+        if card is None:
+            return state.refuse(reply_type, NOT_HELD)
+        levels = grown(card, experience)[3] - card[3]
+        state.send_body(reply_type, [{"u64": card_id}, {"u8": levels}] +
+                        [{"u32": levels * gain} for gain in LEVEL_GAINS])
+        return
     if what == "upgrade":
         costs = {name: cost for name, _exp, cost in UPGRADE_SOURCES}
+        worth = {name: exp + exp * EXP_BONUS // 100 for name, exp, _cost in UPGRADE_SOURCES}
         body = request[12:] if request is not None else b""
         card_id = int.from_bytes(body[:8], "little") if len(body) >= 8 else None
         with state.lock:
@@ -395,7 +422,7 @@ def run(state, action, request, reply_type):
             price = sum(costs[m[1]] for m in materials)
             if not state.pay("gold", price):
                 return state.refuse(reply_type, NO_GOLD)
-            upgraded = raised(card)
+            upgraded = grown(card, sum(worth[m[1]] for m in materials))
         state.money_push("gold", -price)
         state.run({"do": "world", "op": "card", "replace": [card_settings(upgraded)], "spent": True,
                    "reply": "0x%04x" % reply_type, "body": card_body(upgraded)}, None, request)
@@ -504,15 +531,30 @@ def _evolution_preview(state, request, reply_type):
                     [{"u8": grade}, {"str": material}, {"u16": count}, {"u8": 0}])
 
 
-def raised(card):
-    """A card after an upgrade: the preview's levels (within its highest),
-    its range widened and its power raised by the preview's gains."""
-    levels, gain_min, gain_max, power = UPGRADE_PREVIEW
-    raised_card = list(card)
-    raised_card[3] = min(card[3] + levels, card[4])
-    raised_card[6] = (card[6][0] + gain_min, card[6][1] + gain_max)
-    raised_card[8] = card[8] + power
-    return tuple(raised_card)
+def fed(card):
+    """The experience a card holds toward its next level."""
+    return card[16] if len(card) > 16 else 0
+
+
+def experience_needed(card):
+    return max(0, NEED_PER_LEVEL * card[3] - fed(card))
+
+
+def grown(card, experience):
+    """A card fed `experience`: a level for each level's need it reaches
+    (within its highest), each widening its range and raising its power by
+    LEVEL_GAINS; the rest kept toward the next level (none at the highest)."""
+    level, top, held = card[3], card[4], fed(card) + experience
+    while level < top and held >= NEED_PER_LEVEL * level:
+        held -= NEED_PER_LEVEL * level
+        level += 1
+    levels = level - card[3]
+    gain_min, gain_max, power = LEVEL_GAINS
+    out = list(card[:16])
+    out[3] = level
+    out[6] = (card[6][0] + levels * gain_min, card[6][1] + levels * gain_max)
+    out[8] = card[8] + levels * power
+    return tuple(out + [held if level < top else 0])
 
 
 def _keeping_lock(state, cards):

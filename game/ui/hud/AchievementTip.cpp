@@ -22,13 +22,14 @@ const float kBlack[4] = {0, 0, 0, 1};
 
 AchievementTip::~AchievementTip() { background = nullptr; }
 
-AchievementTip* AchievementTip::create(const std::string& markup, float clearOf) {
+AchievementTip* AchievementTip::create(const std::string& markup, float clearOf,
+                                       const std::vector<sg2d::SGRect>& keepClear) {
     if (markup.empty()) return nullptr;
     auto* tip = new AchievementTip();
-    return ui::SetUpMaker::setUpOrDrop(tip, &AchievementTip::initWith, markup, clearOf);
+    return ui::SetUpMaker::setUpOrDrop(tip, &AchievementTip::initWith, markup, clearOf, keepClear);
 }
 
-bool AchievementTip::initWith(const std::string& markup, float clearOf) {
+bool AchievementTip::initWith(const std::string& markup, float clearOf, const std::vector<sg2d::SGRect>& keepClear) {
     if (!init()) return false;
     setAnchorPoint(sg2d::SGPoint(0, 0));
     background = ui::UIResourcesManage::createSprite(kPicture);
@@ -43,7 +44,21 @@ bool AchievementTip::initWith(const std::string& markup, float clearOf) {
     // narrow window it moves right until it clears them.
     const sg2d::SGPoint origin = ui::getVisibleOrigin();
     const float x = std::max(ui::getVisibleSize().width / 2 - kLeftOfMiddle, clearOf + size.width / 2);
-    background->setPosition(sg2d::SGPoint(origin.x + x, origin.y + size.height / 2));
+    // A window too narrow for it between the hero panel and the top buttons:
+    // below what it would cover, so no button a player taps lies under it.
+    const float left = origin.x + x - size.width / 2, right = left + size.width;
+    float top = origin.y;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const sg2d::SGRect& r : keepClear) {
+            if (r.getMaxX() <= left || r.getMinX() >= right || r.getMaxY() <= top || r.getMinY() >= top + size.height) {
+                continue;
+            }
+            top = r.getMaxY();
+            moved = true;
+        }
+    }
+    background->setPosition(sg2d::SGPoint(origin.x + x, top + size.height / 2));
     background->setScaleY(-1);
     addChild(background);
     text = TextShow::create(0, 0, kBlack);

@@ -2,15 +2,20 @@
 // server's rich-text markup on a picture near the top of the screen, gone
 // after three seconds. Several may show at once, the later one above; the
 // HUD layer adds each at its achievement z order, right of the hero panel
-// where a narrow window leaves no room left of the middle:
+// where a narrow window leaves no room left of the middle, and below the
+// HUD's top pieces (boxes in the HUD layer's space, y down) where the top
+// row has no room for it between them:
 //
-//   if (auto* tip = quorvel::AchievementTip::create(markup, heroWidth)) hud->addChild(tip, GameMenu::kZAchievementTip);
+//   if (auto* tip = quorvel::AchievementTip::create(markup, heroWidth, topPieces)) hud->addChild(tip, GameMenu::kZAchievementTip);
 //
 // The text is the server's markup (its own tags and colours); nothing keeps
 // a pointer to a tip. Main thread only.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/base/SGRect.h"
 
 #include "engine/nodes/SGNode.h"
 #include "game/ui/UiForward.h"
@@ -27,15 +32,17 @@ public:
 
     ~AchievementTip() override;
     // Null for an empty text. clearOf: how far from the window's left edge
-    // the plate must stay (the hero panel's width).
-    static AchievementTip* create(const std::string& markup, float clearOf = 0);
+    // the plate must stay (the hero panel's width); keepClear: what the
+    // plate must not cover, in its parent's space with y down.
+    static AchievementTip* create(const std::string& markup, float clearOf = 0,
+                                  const std::vector<sg2d::SGRect>& keepClear = {});
 
     sg2d::SGSprite* getBackground() const { return background; }
     TextShow* getText() const { return text; }
 
 private:
     AchievementTip() = default;
-    bool initWith(const std::string& markup, float clearOf);
+    bool initWith(const std::string& markup, float clearOf, const std::vector<sg2d::SGRect>& keepClear);
     void removeSelf();
 
     TextShow* text = nullptr;

@@ -38,6 +38,8 @@ MailRepair* s_instance = nullptr;
 // The first row, in the order its positions are kept.
 constexpr const char* kRowNames[MailRepair::kFirstRowCount] = {"youjian", "naijiu", "jiantou", "chengshu",
                                                                "zbtx",    "smsd",   "paoshang"};
+// The second row's frames, right to left.
+constexpr const char* kSecondRowNames[] = {"hskuang", "zxljkuang", "gxyl", "sckuang"};
 constexpr int kWearIndex = 1;
 constexpr int kMailSound = 2;
 constexpr int kArrowFreeLevel = 10;
@@ -148,6 +150,17 @@ bool MailRepair::build() {
 
 qv_uiedit::UEComponent* MailRepair::find(const std::string& name) const {
     return surface != nullptr ? surface->findComponent(name) : nullptr;
+}
+
+std::vector<qv_uiedit::UEComponent*> MailRepair::shownIcons() const {
+    std::vector<qv_uiedit::UEComponent*> shown;
+    for (const char* name : kRowNames) {
+        if (qv_uiedit::UEComponent* c = find(name); c != nullptr && c->isVisible()) shown.push_back(c);
+    }
+    for (const char* name : kSecondRowNames) {
+        if (qv_uiedit::UEComponent* c = find(name); c != nullptr && c->isVisible()) shown.push_back(c);
+    }
+    return shown;
 }
 
 void MailRepair::setShown(const char* name, bool visible) {

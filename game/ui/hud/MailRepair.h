@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
@@ -105,6 +106,8 @@ public:
 
     ui::UESurfaceNode* getSurface() const { return surface; }
     qv_uiedit::UEComponent* find(const std::string& name) const;
+    // The icons of both rows that show now, which a player may tap.
+    std::vector<qv_uiedit::UEComponent*> shownIcons() const;
     sg2d::SGPoint getSavedPosition(int index) const { return savedPositions[index]; }
 
     MailRepair(const MailRepair&) = delete;

@@ -1438,7 +1438,9 @@ TEST_F(WorldStateStandinTest, ASaleTakesTheCardsNamedAndAnUpgradeTakesItsMateria
     EXPECT_EQ(m.total, 0u);
     cards = hubCards(client);
     EXPECT_EQ(cards.count("Tide") + cards.count("Stone"), 0u);
-    EXPECT_EQ(cards["Moss"], 14) << "a level up each time";
+    // Moss at 13 kept Ember's 87 past its level; Tide's 172 and Stone's 161
+    // (each with the 15% bonus) reach the 130, 140 and 150 of its next three.
+    EXPECT_EQ(cards["Moss"], 16) << "a level for each level's need the experience reaches";
     EXPECT_TRUE(forSale(client).empty());
 }
 

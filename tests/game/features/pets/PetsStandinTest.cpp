@@ -21,10 +21,13 @@ namespace {
 using Answer = nettest::StandinAnswer;
 
 TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
-    // The evolution preview asked for Moss, which evolves, and for Ember, which does not.
+    // The evolution preview asked for Moss, which evolves, and for Ember,
+    // which does not; the upgrade preview for Moss (level 12, 120 to its
+    // next level) with Tide's 150 and its 15% bonus.
     const std::vector<Answer> all = nettest::standinAnswers(
         "import world_pets\ninto = world_pets.replies()\n"
-        "asked = {'0x6628': [bytes(12) + (0x5101).to_bytes(8, 'little'), bytes(12) + (0x5102).to_bytes(8, 'little')]}\n");
+        "asked = {'0x6628': [bytes(12) + (0x5101).to_bytes(8, 'little'), bytes(12) + (0x5102).to_bytes(8, 'little')],\n"
+        "         '0x6614': [bytes(12) + (0x5101).to_bytes(8, 'little') + (172).to_bytes(4, 'little')]}\n");
     ASSERT_GE(all.size(), 30u);
     std::set<size_t> listSizes, saleSizes;
     std::set<uint64_t> details;
@@ -90,7 +93,7 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 auto r = quorvel::decodeReply<quorvel::PetCardUpSListResponse>(p.get(), 0x6613);
                 ASSERT_TRUE(r);
                 ASSERT_EQ(r->cards.size(), 3u) << "Ember is locked: no material";
-                EXPECT_EQ(r->cards[1]->expValue, 120u);
+                EXPECT_EQ(r->cards[1]->expValue, 150u);
                 EXPECT_EQ(r->cards[1]->extraValueD, 300u);
                 pageReplies.insert(type);
                 break;
@@ -99,6 +102,7 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 auto r = quorvel::decodeReply<quorvel::PetCardUpPResponse>(p.get(), 0x6615);
                 ASSERT_TRUE(r);
                 EXPECT_EQ(r->levelsGained, 1);
+                EXPECT_EQ(r->resultValueA, 4u);
                 pageReplies.insert(type);
                 break;
             }
