@@ -27,7 +27,7 @@ Written from the wire layouts of the dungeon messages:
   0x4321 drops, u32 id      -> 0x4322: u32 5 drops (u32 item, name, u8
                                quality, u32 icon), u32 2 skills (u32 id,
                                u16 icon, u16 level, u32 value, two texts)
-  0x2b50 goods detail, u32 a drop's item -> 0x2b51: that item's detail
+  0x2b50 goods detail, u32 a drop's or a floor reward's item -> 0x2b51: that item's detail
   0x3317 u32 skill, u32 level -> 0x3318: that drop skill's detail, as the
                                skill windows' (world_skills.describe); it
                                fires at once
@@ -324,11 +324,15 @@ def drops():
 
 
 def drop_details():
-    """The goods detail (0x2b50, u32 template) of each drop, so that a drop's
-    popup shows the item tapped."""
+    """The goods detail (0x2b50, u32 template) of each drop and each floor
+    reward, so that a drop's or a reward's popup shows the item tapped."""
     import world_items
-    return [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon)),
-                 if_body=u32_hex(item)) for item, name, quality, icon in DROPS]
+    out = [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon)),
+                if_body=u32_hex(item)) for item, name, quality, icon in DROPS]
+    # A floor's rewards that are no drop: the floor detail's places open them.
+    dropped = {item for item, _name, _quality, _icon in DROPS}
+    return out + [dict(success("0x2b51", world_items.detail(name, REWARD_KINDS[item], quality)), if_body=u32_hex(item))
+                  for item, name, quality, _count in FLOOR_REWARDS if item not in dropped]
 
 
 def legion_list():
@@ -526,7 +530,7 @@ UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 def merge(into, own_legion=True, mail=False):
     extend(into, replies(own_power(into, POWER)))
     # The world's one goods sample answers every other template.
-    drops = [u32_hex(item) for item, _name, _quality, _icon in DROPS]
+    drops = [u32_hex(item) for item in sorted({d[0] for d in DROPS} | {r[0] for r in FLOOR_REWARDS})]
     for action in into.get("0x2b50", []):
         kept = action.get("unless_body", [])
         action["unless_body"] = (kept if isinstance(kept, list) else [kept]) + drops
