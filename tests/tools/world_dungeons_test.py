@@ -2,7 +2,8 @@
 the stand-in starts with its dungeons, a run's score sheet (0x4317 after a
 dungeon's entry, 0x4338 after a tower floor's) names the experience and
 gold its arrival gives, a floor's detail (0x4333) lists the items and
-counts its clearing puts in the bag (each opening its own goods detail), a turned card of the player's (0x430c)
+counts its clearing puts in the bag (each opening its own goods detail)
+and the kills and gold its sheet then shows, a turned card of the player's (0x430c)
 is the item and count the bag gets with it, another player's card gives the
 player nothing, every card a dungeon run turns up is on the drop list
 (0x4322) its entry window shows, and a picture painted with a dungeon's name
@@ -136,6 +137,20 @@ def reward_detail_faults(where, replies, body):
     return faults
 
 
+def figure_faults(where, replies, body):
+    """A floor's detail names the kills and the gold its sheet shows (0x4333's
+    u16 and u32 after the name)."""
+    sheets = outcome(replies.get(ARRIVAL, []), {FLOOR_ENTRY})["answers"].get(SHEETS[FLOOR_ENTRY], [])
+    if len(sheets) != 1:
+        return set()
+    shown = numbers(sheets[0][0])
+    told = (body[2]["u16"], body[3]["u32"])
+    if told != (shown[1], shown[-1]):
+        return {"%s: the floor's detail names %d monsters and %d gold, its sheet %d kills and %d gold"
+                % ((where,) + told + (shown[1], shown[-1]))}
+    return set()
+
+
 def floor_faults(where, replies):
     faults, floors = set(), 0
     for action in replies.get(FLOOR_DETAIL, []):
@@ -145,7 +160,7 @@ def floor_faults(where, replies):
         floor = struct.unpack_from("<I", bytes.fromhex(action["if_body"]))[0]
         faults |= {f + " (floor %d)" % floor
                    for f in run_faults(where, replies, FLOOR_ENTRY, floor_rewards(action["body"])) |
-                   reward_detail_faults(where, replies, action["body"])}
+                   reward_detail_faults(where, replies, action["body"]) | figure_faults(where, replies, action["body"])}
     return faults, floors
 
 

@@ -142,7 +142,7 @@ def floor_detail(mc):
         mc.canvas("kuang", 20, 46, 150, 110, DARK, focus=False),
         mc.pictured("sd1", 140, 50, 24, 24, LOCK_PICTURE),
         caption(mc, "c1", 190, 50, 90, "MONSTERS"), value(mc, "tx1", 290, 48, 90),
-        caption(mc, "c2", 190, 76, 90, "REWARD"), value(mc, "tx2", 290, 74, 90),
+        caption(mc, "c2", 190, 76, 90, "GOLD"), value(mc, "tx2", 290, 74, 90),
         mc.canvas("ew", 190, 104, 200, 24, None, focus=False),
         mc.canvas("jsts", 20, 170, 360, 24, None, focus=False),
         mc.image("jts", 20, 204, 20, 20, DIAMOND, focus=False),

@@ -81,8 +81,8 @@ Written from the wire layouts of the dungeon messages:
                                never below 0), u16 3, u8 tip 0,
                                u8 2 groups (u8 kind, name, u8 floors: u32 id,
                                name, u32 picture, u8 state, status text)
-  0x4332 floor, u32 id      -> 0x4333: u32 id, name, u16 monsters, u32
-                               reward, extra text, note, u32 cost 30, u8
+  0x4332 floor, u32 id      -> 0x4333: u32 id, name, u16 monsters and u32
+                               gold (the kills and gold of its sheet), extra text, note, u32 cost 30, u8
                                rewards (u32 item, name, u8 quality, u32
                                count: FLOOR_REWARDS); floor 4 is refused
                                with a text
@@ -448,7 +448,9 @@ def floor_details():
                 out.append(success("0x4333", [{"str": FLOOR_REFUSED}], 1, if_body=u32_hex(i)))
                 continue
             rewards = FLOOR_REWARDS
-            body = [{"u32": i}, {"str": name}, {"u16": 10 + 4 * i}, {"u32": 200 * i},
+            # The kills and gold the floor's sheet then shows.
+            kills, gold = TOWER_SCORE[1], TOWER_SCORE[-1]
+            body = [{"u32": i}, {"str": name}, {"u16": kills}, {"u32": gold},
                     {"str": "Double rewards today"}, {"str": "Bosses grow stronger each floor"},
                     {"u32": FLOOR_EXTRA_COST},
                     {"u8": len(rewards)}]
