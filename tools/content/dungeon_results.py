@@ -128,8 +128,12 @@ def tower(mc):
         caption(mc, "cc", 20, 390, 90, "ENTRIES"), value(mc, "cishu", 110, 388, 80),
         mc.label("sm1", 220, 388, 300, 20, "Clear a floor to open the next.", textColor=GREY, focus=False),
         mc.label("sm2", 220, 410, 300, 20, "Rewards wait at every fifth floor.", textColor=GREY, focus=False),
-        mc.image("wlqjl", 560, 384, 20, 20, GOLD, visible=False, focus=False),
-        mc.image("ylqjl", 560, 384, 20, 20, GREY, visible=False, focus=False),
+        # The progress reward's mark, beside the button that opens it: a
+        # gold "!" while it waits, a grey dash once taken.
+        mc.image("wlqjl", 566, 426, 20, 20, GOLD, visible=False, focus=False, childs=[
+            mc.label("wlqjl_t", 0, 0, 20, 20, "!", textColor="ff141c28", textFontSize=16, focus=False)]),
+        mc.image("ylqjl", 566, 426, 20, 20, GREY, visible=False, focus=False, childs=[
+            mc.label("ylqjl_t", 0, 0, 20, 20, "-", textColor="ff141c28", textFontSize=16, focus=False)]),
         mc.button("b1", 590, 380, 90, 32, "RECALL"),
         mc.button("jdjlk", 590, 420, 90, 32, "REWARDS")])
 
