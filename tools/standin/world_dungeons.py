@@ -1048,6 +1048,9 @@ PUSHES = {
     # them, for a test that opens them without the run.
     "score": lambda: [success("0x4317", score(SCORE))],
     "cards": lambda: card_offer(),
+    # The under-city's countdown as its entry's answer starts it, for a
+    # test of the strip's panel without the legion's entry.
+    "countdown": lambda: [success("0x7904", [{"u32": UNDER_CITY_SECONDS}])],
 }
 
 
