@@ -82,16 +82,17 @@ Written from the wire layouts of the dungeon messages:
                                u8 2 groups (u8 kind, name, u8 floors: u32 id,
                                name, u32 picture, u8 state, status text)
   0x4332 floor, u32 id      -> 0x4333: u32 id, name, u16 monsters and u32
-                               gold (the kills and gold of its sheet), extra text, note, u32 cost 30, u8
-                               rewards (u32 item, name, u8 quality, u32
-                               count: FLOOR_REWARDS); floor 4 is refused
-                               with a text
+                               gold (the kills and gold of its sheet),
+                               extra text, note, u32 cost 30, u8 rewards
+                               (u32 item, name, u8 quality, u32 count:
+                               FLOOR_REWARDS); floor 4 is refused with a
+                               text
   0x4336 enter floor, u32 id -> with an entry left it takes one; with none
                                the extra entry's 30 diamonds once (short of
                                them 0x4337 flag 1 "Not enough diamonds." and
-                               nothing else); then 0x4337: empty; the sample map as a dungeon
-                               (scene kind 1); the next arrival request
-                               (0x3417) also gets 0x4338: u8 0 and the
+                               nothing else); then 0x4337: empty; the
+                               sample map as a dungeon (scene kind 1); the
+                               next arrival request (0x3417) also gets 0x4338: u8 0 and the
                                tower's score (the bonus3 left out), its
                                experience and gold given and the floor's
                                rewards (0x4333's) in the bag, once a run,
