@@ -1012,7 +1012,7 @@ def notification_strip():
     """The strip, kept to the right edge: the first row under the function
     buttons (packed to the right by the client, right to left), the timed row in its frame
     below (hidden with the frame while the main menu is open) and the
-    undercity panel to the left."""
+    undercity panel below them."""
     # The first row stands below the announcement bar (the hero panel's
     # height, 90), the timed row below the minimap's clock.
     x0, y1, y2 = 400, 96, 150
@@ -1049,7 +1049,10 @@ def notification_strip():
         canvas("erpaikuang", 500, y2, 294, 56, None, row, focus=False),
         image("lb1", 0, 0, 1, 1, visible=False),
         image("jyt", 0, 0, 1, 1, visible=False),
-        canvas("yjfbk", x0 - 150, y1, 140, 40, "c01e2a3c", [
+        # Below both rows: the first reaches x 316 with all its icons, the
+        # timed one, packed to the right, as far left as x 370 (with its
+        # countdowns under it).
+        canvas("yjfbk", x0 - 48, y2 + 62, 140, 40, "c01e2a3c", [
             label("cswz", 4, 2, 60, 16, "Entries", textFontSize=11), label("csnum", 66, 2, 60, 16, ""),
             label("sjwz", 4, 20, 60, 16, "Time", textFontSize=11), label("sjnum", 66, 20, 70, 16, ""),
             label("sysj", 4, 20, 60, 16, "Left", textFontSize=11)]),

@@ -65,6 +65,7 @@
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/WindowsByName.h"
 #include "tests/run/WorldRunSupport.h"
 
 namespace {
@@ -206,6 +207,38 @@ TEST(WorldSizesRunTest, TheAnnouncementBarLeavesTheStripsIconsClear) {
             EXPECT_FALSE(overlap(barBox, viewBoxOf(icon))) << name << " lies under the announcement bar";
         }
         EXPECT_GT(checked, 0) << "no icon of the strip is shown";
+    }
+}
+
+// The under-city's time left stands on the strip below its two rows of
+// icons, off every icon a player may tap and the countdowns under them.
+TEST(WorldSizesRunTest, TheUnderCitysTimeLeftLeavesTheStripsIconsClear) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, runtest::kMakeRunWorld);
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(runtest::push(*play, "world_dungeons.py", "countdown"));
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_TRUE(play->runUntil([strip] {
+            qv_uiedit::UEComponent* time = strip->find("sjnum");
+            return time != nullptr && time->isVisible();
+        }, 300)) << "the time left";
+        play->frames(10);
+        ASSERT_TRUE(play->screenshot("sizes-under-city-time-" + sizeName(w, h) + ".png"));
+        const ViewBox panel = viewBoxOf(strip->find("yjfbk"));
+        int checked = 0;
+        std::vector<std::string> pieces(std::begin(kStripIcons), std::end(kStripIcons));
+        pieces.insert(pieces.end(), {"scrk", "scdjs", "gxyl", "dl", "lb2", "djs", "hs", "hsdjs"});
+        for (const std::string& name : pieces) {
+            qv_uiedit::UEComponent* icon = strip->find(name);
+            if (icon == nullptr || !icon->isVisible()) continue;
+            ++checked;
+            EXPECT_FALSE(overlap(panel, viewBoxOf(icon))) << "the time left lies over " << name;
+        }
+        qv_uiedit::UEComponent* trade = strip->find("paoshang");
+        EXPECT_TRUE(trade != nullptr && trade->isVisible()) << "the row's last icon is shown";
+        EXPECT_GT(checked, 8) << "few of the strip's icons are shown";
     }
 }
 

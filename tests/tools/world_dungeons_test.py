@@ -2,7 +2,8 @@
 the stand-in starts with its dungeons, a run's score sheet (0x4317 after a
 dungeon's entry, 0x4338 after a tower floor's) names the experience and
 gold its arrival gives, a floor's detail (0x4333) lists the items and
-counts its clearing puts in the bag, a turned card of the player's (0x430c)
+counts its clearing puts in the bag (each opening its own goods detail)
+and the kills and gold its sheet then shows, a turned card of the player's (0x430c)
 is the item and count the bag gets with it, another player's card gives the
 player nothing, every card a dungeon run turns up is on the drop list
 (0x4322) its entry window shows, and a picture painted with a dungeon's name
@@ -25,6 +26,7 @@ import world_base  # noqa: E402
 ARRIVAL, DUNGEON_ENTRY, FLOOR_ENTRY, FLOOR_DETAIL, FLIP, DROPS = (
     "0x3417", "0xd030", "0x4336", "0x4332", "0x430b", "0x4321")
 SHEETS = {DUNGEON_ENTRY: "0x4317", FLOOR_ENTRY: "0x4338"}
+GOODS_DETAIL = "0x2b50"
 OWN_ROLES = [role[0] for role in world_base.ROLES + [world_base.MADE_ROLE]]
 
 
@@ -120,6 +122,35 @@ def run_faults(where, replies, entry, listed):
     return faults
 
 
+def reward_detail_faults(where, replies, body):
+    """Each reward a floor's detail names opens that item's goods detail
+    (0x2b50: u32 template -> 0x2b51: u32 template, u16 icon, name ...)."""
+    faults = set()
+    for i in range(body[7]["u8"]):
+        template, name = body[8 + 4 * i]["u32"], body[9 + 4 * i]["str"]
+        key = world_base.u32_hex(template)
+        answers = [a for a in replies.get(GOODS_DETAIL, []) if a.get("type") == "0x2b51" and (
+            a.get("if_body") == key or ("if_body" not in a and key not in as_list(a.get("unless_body"))))]
+        shown = [(a["body"][0]["u32"], a["body"][2]["str"]) for a in answers]
+        if shown != [(template, name)]:
+            faults.add("%s: the floor's reward %s (%d) opens the details %s" % (where, name, template, shown))
+    return faults
+
+
+def figure_faults(where, replies, body):
+    """A floor's detail names the kills and the gold its sheet shows (0x4333's
+    u16 and u32 after the name)."""
+    sheets = outcome(replies.get(ARRIVAL, []), {FLOOR_ENTRY})["answers"].get(SHEETS[FLOOR_ENTRY], [])
+    if len(sheets) != 1:
+        return set()
+    shown = numbers(sheets[0][0])
+    told = (body[2]["u16"], body[3]["u32"])
+    if told != (shown[1], shown[-1]):
+        return {"%s: the floor's detail names %d monsters and %d gold, its sheet %d kills and %d gold"
+                % ((where,) + told + (shown[1], shown[-1]))}
+    return set()
+
+
 def floor_faults(where, replies):
     faults, floors = set(), 0
     for action in replies.get(FLOOR_DETAIL, []):
@@ -128,7 +159,8 @@ def floor_faults(where, replies):
         floors += 1
         floor = struct.unpack_from("<I", bytes.fromhex(action["if_body"]))[0]
         faults |= {f + " (floor %d)" % floor
-                   for f in run_faults(where, replies, FLOOR_ENTRY, floor_rewards(action["body"]))}
+                   for f in run_faults(where, replies, FLOOR_ENTRY, floor_rewards(action["body"])) |
+                   reward_detail_faults(where, replies, action["body"]) | figure_faults(where, replies, action["body"])}
     return faults, floors
 
 

@@ -96,8 +96,10 @@ def floor_page(mc, number):
     for i in range(FLOORS_A_PAGE):
         suffix = "" if i == 0 else str(i)
         x = 12 + 160 * i
+        # The lock starts hidden: the client shows it on a locked floor's
+        # slot, and a page's slots past its last floor stay bare.
         slots += [mc.canvas("kuang" + suffix, x, 10, 150, 110, DARK),
-                  mc.pictured("sd%d" % (i + 1), x + 120, 14, 24, 24, LOCK_PICTURE),
+                  mc.pictured("sd%d" % (i + 1), x + 120, 14, 24, 24, LOCK_PICTURE, visible=False),
                   mc.label("name" + suffix, x, 126, 150, 20, "", focus=False),
                   # The client sets the status left-aligned: its box starts
                   # so that the short status words sit under the card's middle.
@@ -126,25 +128,31 @@ def tower(mc):
         caption(mc, "cc", 20, 390, 90, "ENTRIES"), value(mc, "cishu", 110, 388, 80),
         mc.label("sm1", 220, 388, 300, 20, "Clear a floor to open the next.", textColor=GREY, focus=False),
         mc.label("sm2", 220, 410, 300, 20, "Rewards wait at every fifth floor.", textColor=GREY, focus=False),
-        mc.image("wlqjl", 560, 384, 20, 20, GOLD, visible=False, focus=False),
-        mc.image("ylqjl", 560, 384, 20, 20, GREY, visible=False, focus=False),
+        # The progress reward's mark, beside the button that opens it: a
+        # gold "!" while it waits, a grey dash once taken.
+        mc.image("wlqjl", 566, 426, 20, 20, GOLD, visible=False, focus=False, childs=[
+            mc.label("wlqjl_t", 0, 0, 20, 20, "!", textColor="ff141c28", textFontSize=16, focus=False)]),
+        mc.image("ylqjl", 566, 426, 20, 20, GREY, visible=False, focus=False, childs=[
+            mc.label("ylqjl_t", 0, 0, 20, 20, "-", textColor="ff141c28", textFontSize=16, focus=False)]),
         mc.button("b1", 590, 380, 90, 32, "RECALL"),
         mc.button("jdjlk", 590, 420, 90, 32, "REWARDS")])
 
 
 def floor_detail(mc):
-    rewards = [mc.canvas("itemshow%d" % n, 20 + 56 * (n - 1), 250, 48, 48, DARK) for n in range(1, 6)]
+    # Wide enough for a reward's name, which the client writes in its place.
+    rewards = [mc.canvas("itemshow%d" % n, 20 + 74 * (n - 1), 254, 72, 48, DARK) for n in range(1, 6)]
     return mc.hud_root("ui_mtzt1", [mc.canvas("xqbg", 200, 40, 400, 400, mc.PANEL, [
         mc.label("name", 20, 10, 300, 26, "", textColor="ffffd060", textFontSize=18, focus=False),
         mc.canvas("kuang", 20, 46, 150, 110, DARK, focus=False),
         mc.pictured("sd1", 140, 50, 24, 24, LOCK_PICTURE),
         caption(mc, "c1", 190, 50, 90, "MONSTERS"), value(mc, "tx1", 290, 48, 90),
-        caption(mc, "c2", 190, 76, 90, "REWARD"), value(mc, "tx2", 290, 74, 90),
+        caption(mc, "c2", 190, 76, 90, "GOLD"), value(mc, "tx2", 290, 74, 90),
         mc.canvas("ew", 190, 104, 200, 24, None, focus=False),
         mc.canvas("jsts", 20, 170, 360, 24, None, focus=False),
         mc.image("jts", 20, 204, 20, 20, DIAMOND, focus=False),
         mc.image("xiaohao", 44, 204, 60, 20, None, focus=False),
-        mc.label("ewtz", 110, 202, 100, 20, "", textColor="ff50c8f0", focus=False)] + rewards + [
+        mc.label("ewtz", 110, 202, 100, 20, "", textColor="ff50c8f0", focus=False),
+        caption(mc, "c3", 20, 232, 90, "REWARDS")] + rewards + [
         mc.button("lq", 150, 340, 100, 36, "ENTER", mc.ACCENT),
         mc.button("close", 346, 6, 44, 32, "X", mc.BUTTON_ALT)])])
 

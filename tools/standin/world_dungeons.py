@@ -27,7 +27,7 @@ Written from the wire layouts of the dungeon messages:
   0x4321 drops, u32 id      -> 0x4322: u32 5 drops (u32 item, name, u8
                                quality, u32 icon), u32 2 skills (u32 id,
                                u16 icon, u16 level, u32 value, two texts)
-  0x2b50 goods detail, u32 a drop's item -> 0x2b51: that item's detail
+  0x2b50 goods detail, u32 a drop's or a floor reward's item -> 0x2b51: that item's detail
   0x3317 u32 skill, u32 level -> 0x3318: that drop skill's detail, as the
                                skill windows' (world_skills.describe); it
                                fires at once
@@ -76,17 +76,23 @@ Written from the wire layouts of the dungeon messages:
                                is refused with a text; every card turns up
                                one of the drop list's items
   0x4318 card detail, u8    -> 0x4319: the item detail of the card's item
-  0x4330 tower              -> 0x4331: u16 2 entries left, u16 3, u8 tip 0,
+  0x4330 tower              -> 0x4331: u16 entries left (2 at first, the
+                               account's, one fewer for each floor entered,
+                               never below 0), u16 3, u8 tip 0,
                                u8 2 groups (u8 kind, name, u8 floors: u32 id,
                                name, u32 picture, u8 state, status text)
-  0x4332 floor, u32 id      -> 0x4333: u32 id, name, u16 monsters, u32
-                               reward, extra text, note, u32 cost 30, u8
-                               rewards (u32 item, name, u8 quality, u32
-                               count: FLOOR_REWARDS); floor 4 is refused
-                               with a text
-  0x4336 enter floor, u32 id -> 0x4337: empty; the sample map as a dungeon
-                               (scene kind 1); the next arrival request
-                               (0x3417) also gets 0x4338: u8 0 and the
+  0x4332 floor, u32 id      -> 0x4333: u32 id, name, u16 monsters and u32
+                               gold (the kills and gold of its sheet),
+                               extra text, note, u32 cost 30, u8 rewards
+                               (u32 item, name, u8 quality, u32 count:
+                               FLOOR_REWARDS); floor 4 is refused with a
+                               text
+  0x4336 enter floor, u32 id -> with an entry left it takes one; with none
+                               the extra entry's 30 diamonds once (short of
+                               them 0x4337 flag 1 "Not enough diamonds." and
+                               nothing else); then 0x4337: empty; the
+                               sample map as a dungeon (scene kind 1); the
+                               next arrival request (0x3417) also gets 0x4338: u8 0 and the
                                tower's score (the bonus3 left out), its
                                experience and gold given and the floor's
                                rewards (0x4333's) in the bag, once a run,
@@ -246,7 +252,12 @@ REFUSED_CARD = 12
 TOWER = [("Floors 1-4", [(1, "Floor 1", 1, 2, "Cleared"), (2, "Floor 2", 2, 2, "Cleared"),
                          (3, "Floor 3", 3, 1, "Open"), (4, "Floor 4", 4, 0, "Sealed")]),
          ("Floors 5-8", [(5, "Floor 5", 5, 0, "Locked"), (6, "Floor 6", 6, 0, "Locked")])]
+# The entries a tower starts with (the account's: each floor entered takes
+# one) and its allowance; with none left a floor's entry costs the extra
+# entry its detail names, in diamonds.
 TOWER_ENTRIES = (2, 3)
+FLOOR_EXTRA_COST = 30
+NO_DIAMONDS = "Not enough diamonds."
 # What a floor's detail lists and its clearing hands over: item, name,
 # quality, count.
 FLOOR_REWARDS = [(8302, "Tower Chest", 3, 1), (5001, "Ruby", 3, 2)]
@@ -314,11 +325,15 @@ def drops():
 
 
 def drop_details():
-    """The goods detail (0x2b50, u32 template) of each drop, so that a drop's
-    popup shows the item tapped."""
+    """The goods detail (0x2b50, u32 template) of each drop and each floor
+    reward, so that a drop's or a reward's popup shows the item tapped."""
     import world_items
-    return [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon)),
-                 if_body=u32_hex(item)) for item, name, quality, icon in DROPS]
+    out = [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon)),
+                if_body=u32_hex(item)) for item, name, quality, icon in DROPS]
+    # A floor's rewards that are no drop: the floor detail's places open them.
+    dropped = {item for item, _name, _quality, _icon in DROPS}
+    return out + [dict(success("0x2b51", world_items.detail(name, REWARD_KINDS[item], quality)), if_body=u32_hex(item))
+                  for item, name, quality, _count in FLOOR_REWARDS if item not in dropped]
 
 
 def legion_list():
@@ -417,8 +432,8 @@ def card_details():
 
 
 def tower():
-    left, total = TOWER_ENTRIES
-    body = [{"u16": left}, {"u16": total}, {"u8": 0}, {"u8": len(TOWER)}]
+    total = TOWER_ENTRIES[1]
+    body = [{"state": "module:%s:tower left" % MODULE, "as": "u16"}, {"u16": total}, {"u8": 0}, {"u8": len(TOWER)}]
     for kind, (name, floors) in enumerate(TOWER):
         body += [{"u8": kind}, {"str": name}, {"u8": len(floors)}]
         for i, floor_name, picture, state, status in floors:
@@ -434,8 +449,11 @@ def floor_details():
                 out.append(success("0x4333", [{"str": FLOOR_REFUSED}], 1, if_body=u32_hex(i)))
                 continue
             rewards = FLOOR_REWARDS
-            body = [{"u32": i}, {"str": name}, {"u16": 10 + 4 * i}, {"u32": 200 * i},
-                    {"str": "Double rewards today"}, {"str": "Bosses grow stronger each floor"}, {"u32": 30},
+            # The kills and gold the floor's sheet then shows.
+            kills, gold = TOWER_SCORE[1], TOWER_SCORE[-1]
+            body = [{"u32": i}, {"str": name}, {"u16": kills}, {"u32": gold},
+                    {"str": "Double rewards today"}, {"str": "Bosses grow stronger each floor"},
+                    {"u32": FLOOR_EXTRA_COST},
                     {"u8": len(rewards)}]
             for item, item_name, kept, more in rewards:
                 body += [{"u32": item}, {"str": item_name}, {"u8": kept}, {"u32": more}]
@@ -515,7 +533,7 @@ UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 def merge(into, own_legion=True, mail=False):
     extend(into, replies(own_power(into, POWER)))
     # The world's one goods sample answers every other template.
-    drops = [u32_hex(item) for item, _name, _quality, _icon in DROPS]
+    drops = [u32_hex(item) for item in sorted({d[0] for d in DROPS} | {r[0] for r in FLOOR_REWARDS})]
     for action in into.get("0x2b50", []):
         kept = action.get("unless_body", [])
         action["unless_body"] = (kept if isinstance(kept, list) else [kept]) + drops
@@ -535,9 +553,11 @@ def merge(into, own_legion=True, mail=False):
         [dict(a, **let_in) for a in dungeon_map + units + [success("0x4377", challenge_goals())]])
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
     # A floor entered after a dungeon is the last entry: the dungeon's end
-    # is not its end.
-    into.setdefault("0x4336", []).extend([{"do": "world", "op": "module", "module": MODULE, "what": "floor"},
-                                          success("0x4337", [])] + floor_map)
+    # is not its end. A refused entry leads nowhere.
+    let_floor = {"if_state": FLOOR_LET_IN}
+    into.setdefault("0x4336", []).extend(
+        [{"do": "world", "op": "module", "module": MODULE, "what": "floor", "reply": "0x4337"}] +
+        [dict(a, **let_floor) for a in [success("0x4337", [])] + floor_map])
     into.setdefault(ARRIVAL, []).extend(run_end(mail))
     extend(into, legion_window_replies())
     extend(into, event_replies())
@@ -569,7 +589,7 @@ def run_end(mail=False):
     floor's entry the floor's; then, the sheet shown, the card offer. With
     `mail` a floor's rewards the bag has no room for wait in the mail."""
     dungeon = {"seen": "0xd030", "if_state": ENTERED}
-    floor = {"seen": "0x4336"}
+    floor = {"seen": "0x4336", "if_state": FLOOR_LET_IN}
     out = []
     # The arrival request has no answer of its own: a floor's reward the
     # bag cannot take is refused with the dungeon's refusal, and waits in
@@ -650,6 +670,7 @@ def save_legion_settings(state, request, reply_type):
 # (after a map change and a login again), and a run takes one of the day's
 # entries.
 ENTERED = "module:%s:entered" % "world_dungeons"
+FLOOR_LET_IN = "module:%s:floor let in" % "world_dungeons"
 ENTRY_REFUSED = "0x430e"
 
 
@@ -680,6 +701,11 @@ def value(state, name):
         return used_now(state, int(name[5:]))
     if name == "gift":
         return int(shares_made(state) < max(n for _t, _x, _r, n in SHARES))
+    if name == "tower left":
+        return tower_left(state)
+    if name == "floor let in":
+        with state.lock:
+            return int(state.modules.get(MODULE, {}).get("floor let in", 1))
     if name == "entered":
         # The last entry asked for was a dungeon's, let in (a world without
         # one: yes); a tower floor's entry after it is the last one.
@@ -701,6 +727,30 @@ def buy_energy(state, action, request, reply_type):
     if paid:
         with state.lock:
             _own(state)["energy"] = after
+
+
+def tower_left(state):
+    with state.lock:
+        used = int(state.modules.get(MODULE, {}).get("floors entered", 0))
+    return max(0, TOWER_ENTRIES[0] - used)
+
+
+def enter_floor(state, reply_type):
+    """0x4336: a floor's entry takes one of the tower's entries; with none
+    left its extra entry's diamonds once, refused with why when short (and
+    then nothing of the floor follows)."""
+    left = tower_left(state)
+    paid = left > 0 or state.pay("diamonds", FLOOR_EXTRA_COST)
+    with state.lock:
+        own = _own(state)
+        own["entered"] = 0
+        own["floor let in"] = int(paid)
+        if left > 0:
+            own["floors entered"] = int(own.get("floors entered", 0)) + 1
+    if not paid:
+        state.refuse(reply_type, NO_DIAMONDS)
+    elif left == 0:
+        state.money_push("diamonds", -FLOOR_EXTRA_COST)
 
 
 def enter(state, request, reply_type):
@@ -740,9 +790,7 @@ def run(state, action, request, reply_type):
     if action.get("what") == "enter":
         return enter(state, request, reply_type)
     if action.get("what") == "floor":
-        with state.lock:
-            _own(state)["entered"] = 0
-        return None
+        return enter_floor(state, reply_type)
     if action.get("what") == "sacrifice":
         return sacrifice(state, reply_type)
     if action.get("what") == "answer":
@@ -1001,6 +1049,9 @@ PUSHES = {
     # them, for a test that opens them without the run.
     "score": lambda: [success("0x4317", score(SCORE))],
     "cards": lambda: card_offer(),
+    # The under-city's countdown as its entry's answer starts it, for a
+    # test of the strip's panel without the legion's entry.
+    "countdown": lambda: [success("0x7904", [{"u32": UNDER_CITY_SECONDS}])],
 }
 
 

@@ -683,7 +683,8 @@ NOT_OPENED = "This constellation opens when Aries is lit."
 STAR_DETAILS = {101: ("Horn", "", "Attack +5", 200, 0), 102: ("Fleece", "Warm wool turns the blows.", "Defence +4", 400, 2),
                 103: ("Hoof", "The ram's stamp shakes the ground.", "", 0, 0)}
 PEAK = "The star is at its peak."
-PROGRESS_TEXT = "Clear the tenth floor of the tower for its progress reward."
+# Said whether it waits or was claimed: the floors cleared earn it.
+PROGRESS_TEXT = "The progress reward of the floors you cleared."
 PROGRESS_ITEM = (3001, 5, 3001, 2)   # item id, count, icon (the Healing Potion's), quality
 PROGRESS_NAME, PROGRESS_KIND = "Healing Potion", 2
 # The session's mark of the progress reward claimed.

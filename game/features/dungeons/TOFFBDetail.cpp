@@ -39,6 +39,7 @@ constexpr int kPopUpPriority = 1;
 constexpr uint32_t kCyan = 0x00FFFF;
 constexpr int kTextStyle = 8;
 constexpr float kExtraTextSize = 18;
+constexpr unsigned kRewardNameSize = 11;
 
 std::string rewardPlace(int n) { return qv::formatPlaceholders("itemshow{0%d}", n); }
 
@@ -122,6 +123,20 @@ void TOFFBDetail::fill() {
     if (d.extraEntryCost != 0) surface->setLabelText("ewtz", qv::formatPlaceholders("{0%d}", d.extraEntryCost));
     if (ui::UEPCanvas* note = surface->findCanvas("jsts")) {
         note->setLeftText(false, d.noteText, sg2d::sgc3(255, 0, 0), true, 0);
+    }
+    showRewards(d);
+}
+
+// The record names no icon: each place shows its reward's name, and only a
+// place that holds a reward is shown, so every tap on one opens a detail.
+void TOFFBDetail::showRewards(const TOFResponseToUnitFBDetail& d) {
+    const int places = std::min(kRewardPlaces, int(d.rewards.size()));
+    for (int n = 1; n <= places; ++n) {
+        ui::UEPCanvas* place = surface->findCanvas(rewardPlace(n));
+        if (place == nullptr) continue;
+        place->setCenterText(true, d.rewards[size_t(n - 1)].name, sg2d::sgc3(255, 255, 255), 0, kRewardNameSize,
+                             ui::kGameFont);
+        ui::UESurfaceNode::setShown(surface, rewardPlace(n), true);
     }
 }
 

@@ -1,5 +1,6 @@
 // One floor of the tower of fate: its picture, name, two figures, two text
-// lines and, with no entries left, the extra entry's cost; its entry button
+// lines, the names of its first five rewards (a tap on one opens its item
+// detail) and, with no entries left, the extra entry's cost; its entry button
 // asks first and then asks the server to enter. The tower's main window
 // opens it on the HUD's stack when a floor slot is tapped:
 //
@@ -50,6 +51,7 @@ private:
     bool build(uint32_t floorId, uint8_t state, uint32_t pictureNo, uint16_t entriesLeft, int pageIndex);
     void onDetail(NetPackage* packet);
     void fill();
+    void showRewards(const TOFResponseToUnitFBDetail& d);
     void askEntry();
 
     ui::UESurfaceNode* surface = nullptr;

@@ -1688,6 +1688,9 @@ TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
 TEST_F(WorldStateStandinTest, EveryTowerFloorEnteredEndsOnItsScoreAtTheArrivalAfterIt) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--dungeons"}, false));
     constexpr int kFloors = 70;
+    // Past the tower's two entries each floor takes its extra entry's 30
+    // diamonds: enough for every one.
+    ASSERT_TRUE(server->act(R"({"do": "world", "op": "gain", "currency": "diamonds", "amount": 2100})"));
     for (int n = 1; n <= kFloors; ++n) {
         SCOPED_TRACE(n);
         const std::vector<WorldFrame> entered = client.askAll(0x4336, {3, 0, 0, 0});

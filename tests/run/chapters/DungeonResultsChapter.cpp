@@ -1,7 +1,8 @@
 // The play-through's chapter: the tower of fate from the main menu's entry
-// 6 (the stand-in's two pages, the first with an open floor), a floor's
-// detail, its entry with the confirmation, the floor's score sheet 4 s
-// after the floor's map, and the card-flip reward that takes its place
+// 6 (the stand-in's two pages, the first with an open floor, the second's
+// bare slots without a lock), a floor's detail with its rewards, its entry
+// with the confirmation, the floor's score sheet 4 s after the floor's map,
+// and the card-flip reward that takes its place
 // with the first card turned (and another player's beside it), the second
 // for its 100 gold, which the reward's gold shows; leaving the reward in
 // the floor's map leaves the question to leave it.
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "game/core/UserData.h"
+#include "game/features/dungeons/DungeonsSupport.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
@@ -20,6 +22,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
 
@@ -44,6 +47,13 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     EXPECT_EQ(TOFMainGui::getInstance()->getPageIndex(), 0);
     still(30);
     shot("tower-pages");
+    // The second page holds two floors: its two bare slots show no lock.
+    for (const char* lock : {"sd3", "sd4"}) {
+        qv_uiedit::UEComponent* mark =
+            quorvel::dungeons::findInRow(TOFMainGui::getInstance()->getSurface()->findFileNode("2"), lock);
+        ASSERT_NE(mark, nullptr) << lock;
+        EXPECT_FALSE(mark->isVisible()) << lock;
+    }
 
     // Floor 3, open: its detail.
     ASSERT_TRUE(play->tap("kuang2", TOFMainGui::getInstance()));

@@ -187,7 +187,9 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
     }
     EXPECT_EQ(modes, (std::set<uint32_t>{0, 1, 2}));
-    EXPECT_EQ(dropDetails, (std::set<std::string>{"Iron Sword", "Leather Vest", "Ruby", "Ember Blade", "Topaz"}));
+    // The drops, and the floor reward that is no drop.
+    EXPECT_EQ(dropDetails,
+              (std::set<std::string>{"Iron Sword", "Leather Vest", "Ruby", "Ember Blade", "Topaz", "Tower Chest"}));
     EXPECT_TRUE(refused) << "a quick clear refused";
     for (const char* request : {"0x4323", "0x4300", "0x431b", "0x431d", "0x431f", "0x4321", "0x3317", "0x4306", "0x7901",
                                 "0x7903", "0x7905", "0xd030", "0x6902"}) {

@@ -1,7 +1,8 @@
 // The tower of fate's page view and floor detail: the page it opens on, the
 // arrows, the slots filled and the empty one, the entry count's colour, the
 // tips, a refusal's pop-up or notice, the scroll settings; the detail's
-// controls by the floor's state and entries, its confirmations, the entry
+// controls by the floor's state and entries, its rewards' places, its
+// confirmations, the entry
 // and the page kept for the next opening, and a refused detail.
 #include "tests/game/features/dungeons/DungeonResultsTestSupport.h"
 
@@ -10,6 +11,8 @@
 #include "game/features/dungeons/DungeonsSupport.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
+#include "game/features/items/ItemDetail.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/PopUpUI.h"
@@ -210,7 +213,7 @@ TEST_F(TowerOfFateTest, ALockedFloorHidesItsEntryAndCostControls) {
         EXPECT_EQ(shown(s, "sd1"), c.state == 0) << int(c.state);
         for (const char* name : {"jts", "xiaohao", "ewtz"}) EXPECT_EQ(shown(s, name), c.costShown) << name;
         EXPECT_EQ(shown(s, "lq"), c.entryShown) << int(c.state);
-        for (int n = 1; n <= 5; ++n) EXPECT_FALSE(shown(s, "itemshow" + std::to_string(n)));
+        for (int n = 1; n <= 5; ++n) EXPECT_TRUE(shown(s, "itemshow" + std::to_string(n))) << "7 rewards";
         ASSERT_NE(d->getDetail(), nullptr);
         EXPECT_EQ(d->getDetail()->rewards.size(), 7u);
         EXPECT_EQ(text(s, "tx1"), "12");
@@ -222,6 +225,40 @@ TEST_F(TowerOfFateTest, ALockedFloorHidesItsEntryAndCostControls) {
     TOFFBDetail* d = openDetail(2, 0, 0, 0);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(text(d->getSurface(), "ewtz"), "cost") << "a cost of 0 leaves the layout's text";
+}
+
+TEST_F(TowerOfFateTest, TheDetailNamesItsRewardsAndATapOnOneOpensItsItem) {
+    for (int rewards : {0, 2, 7}) {
+        TOFFBDetail* d = TOFFBDetail::create(5, 1, 2, 2, 0);
+        ASSERT_NE(d, nullptr);
+        hudStack()->addMenu(d, 0);
+        frame();
+        for (int n = 1; n <= 5; ++n) EXPECT_FALSE(shown(d->getSurface(), "itemshow" + std::to_string(n)));
+        deliver(0x4333, resulttest::detailBody(5, 30, rewards));
+        frame();
+        for (int n = 1; n <= 5; ++n) {
+            const std::string place = "itemshow" + std::to_string(n);
+            const bool held = n <= rewards;
+            EXPECT_EQ(shown(d->getSurface(), place), held) << rewards << " rewards, " << place;
+            ui::UEPCanvas* canvas = d->getSurface()->findCanvas(place);
+            ASSERT_NE(canvas, nullptr);
+            sg2d::SGLabelTTF* name = canvas->getCenterLabel();
+            EXPECT_EQ(name != nullptr ? std::string(name->getString()) : std::string(), held ? "Prize" : "")
+                << rewards << " rewards, " << place;
+        }
+        if (rewards == 2) {
+            d->onComponentClicked("itemshow3", nullptr);
+            EXPECT_EQ(hudStack()->getCurrentMenu(), d) << "no third reward";
+            d->onComponentClicked("itemshow2", nullptr);
+            frame();
+            EXPECT_NE(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr)
+                << "the second reward's item";
+            hudStack()->closeMenu();
+            frame();
+        }
+        hudStack()->closeMenu();
+        frame();
+    }
 }
 
 TEST_F(TowerOfFateTest, TheEntryAsksByEntriesLeftAndKeepsThePageForTheNextOpening) {
