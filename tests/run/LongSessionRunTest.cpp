@@ -19342,7 +19342,14 @@ protected:
         return n;
     }
     bool chat2SayAndWaitFor(const std::string& key, const std::string& marker, const std::string& what) {
+        // A channel the settings turned off is not heard, the own line
+        // neither: said nowhere (the channels' play's rule).
+        const bool heard = questChat() != nullptr && chat2Hears(questChat()->getSendChannel());
         if (!tapIn("speak", questChat())) return false;
+        if (!heard) {
+            questHeardNowhere(marker);
+            return false;
+        }
         sg2d::SGPoint at;
         if (!until([&] { return chat2ShownWith(key, marker) >= 1 && chat2LinkAt(key, at) && calm(); }, 600)) {
             contradiction("the line with " + what + " was said and never shown with its link");
@@ -24270,6 +24277,28 @@ TEST_F(LongSessionRunTest, AChatLineOnTheChannelTheSettingsTurnedOffIsHeardNowhe
     questPlayTheChat();
     EXPECT_EQ(sum.kinds["chat: a line said"], 1);
     EXPECT_EQ(sum.compared["a line on a channel turned off"], 2) << "the channels' play's and the chat's";
+    endThePlays();
+}
+
+// An item's link said on the channel the settings turned off is heard
+// nowhere either: the world says it back to no one who does not hear the
+// channel, the sender neither; turned on again, the link comes back.
+TEST_F(LongSessionRunTest, AnItemLinkOnTheChannelTheSettingsTurnedOffIsHeardNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kFirstChannel = 0;
+    chat2PlayTheChannels(kFirstChannel);
+    ASSERT_EQ(sum.kinds["chat: a channel turned off"], 1);
+    chat2PlayTheItemLink();
+    EXPECT_EQ(sum.kinds["chat: a line on a channel turned off"], 1);
+    EXPECT_EQ(sum.kinds["chat: an item linked"], 0);
+    chat2PlayTheChannels(kFirstChannel);
+    ASSERT_EQ(sum.kinds["chat: a channel turned on"], 1);
+    chat2PlayTheItemLink();
+    EXPECT_EQ(sum.kinds["chat: an item linked"], 1);
     endThePlays();
 }
 
