@@ -108,6 +108,7 @@
 #include "game/core/RoleSelectScene.h"
 #include "game/core/ItemFast.h"
 #include "game/core/UserData.h"
+#include "game/features/bag/ItemObtain.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/chat/ChannelSetting.h"
 #include "game/features/chat/ChatData.h"
@@ -1777,7 +1778,15 @@ protected:
         for (unsigned i = 0; kids != nullptr && i < kids->count(); ++i) {
             auto* notice = dynamic_cast<sg2d::SGNode*>(static_cast<sg2d::SGObject*>(kids->objectAtIndex(i)));
             if (notice == nullptr || !reallyShown(notice)) continue;
-            const sg2d::SGPoint a = PlaySession::viewPointOf(notice, 0, 0), b = PlaySession::viewPointOf(notice, 1, 1);
+            // A gain notice draws and takes its tap in its layout's frame,
+            // which the layout places on the visible screen: the node's own
+            // box lies there only where the design fills the window.
+            sg2d::SGNode* area = notice;
+            auto* gain = dynamic_cast<quorvel::ItemObtain*>(notice);
+            if (gain != nullptr && gain->getSurface() != nullptr) {
+                if (qv_uiedit::UEComponent* frame = gain->getSurface()->findComponent("totalcontainers")) area = frame;
+            }
+            const sg2d::SGPoint a = PlaySession::viewPointOf(area, 0, 0), b = PlaySession::viewPointOf(area, 1, 1);
             if (p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
                 p.y <= std::max(a.y, b.y)) {
                 return true;
@@ -19349,7 +19358,14 @@ protected:
         return n;
     }
     bool chat2SayAndWaitFor(const std::string& key, const std::string& marker, const std::string& what) {
+        // A channel the settings turned off is not heard, the own line
+        // neither: said nowhere (the channels' play's rule).
+        const bool heard = questChat() != nullptr && chat2Hears(questChat()->getSendChannel());
         if (!tapIn("speak", questChat())) return false;
+        if (!heard) {
+            questHeardNowhere(marker);
+            return false;
+        }
         sg2d::SGPoint at;
         if (!until([&] { return chat2ShownWith(key, marker) >= 1 && chat2LinkAt(key, at) && calm(); }, 600)) {
             contradiction("the line with " + what + " was said and never shown with its link");
@@ -21589,6 +21605,49 @@ TEST_F(LongSessionRunTest, TheLogOutUnderARewardNoticeWaitsForItAndTheQuestionCo
     // Declined: the login stays.
     play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
     EXPECT_TRUE(until([] { return shownPopUp() == nullptr; }, 240)) << "the question declined";
+    closeAll();
+}
+
+// A gain notice draws and takes its tap in its layout's frame, set on the
+// visible screen; in a window wider than the design the notice's node lies
+// elsewhere. At 1280x720 a login's reward notice lies over the voice
+// settings' talk toggle: the driver's tap waits for it to go, and the
+// dialog and the chat window stay (not the rewards hub in their place).
+TEST_F(LongSessionRunTest, AVoiceToggleUnderARewardNoticeInAWideWindowWaitsForItAndTheDialogStays) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    sizeTaken = true;
+    windowWidth = 1280;
+    windowHeight = 720;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_TRUE(until([] { return obtainedPopup() == nullptr; }, 600)) << "the arrival's notices gone";
+    ASSERT_TRUE(chat2OpenTheChat()) << m_stoppedAt;
+    ASSERT_TRUE(chat2OpenTheVoiceSettings()) << m_stoppedAt;
+    run(10);
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x5316", "body": [{"u32": 1}, {"u32": 0}, {"str": "A reward"}]})"));
+    ASSERT_TRUE(until([] { return obtainedPopup() != nullptr; }, 240)) << "the reward notice";
+    run(40);
+    ASSERT_NE(chat2VoiceDialog(), nullptr);
+    ui::UEPToggleButton* toggle = chat2VoiceDialog()->getToggle(3);
+    ASSERT_NE(toggle, nullptr);
+    qv_uiedit::UEComponent* frame = obtainedPopup()->getSurface()->findComponent("totalcontainers");
+    ASSERT_NE(frame, nullptr);
+    const PlaySession::ViewBox drawn = PlaySession::viewBoxOf(frame);
+    const sg2d::SGPoint at = PlaySession::viewPointOf(toggle);
+    ASSERT_TRUE(at.x > drawn.left && at.x < drawn.right && at.y > drawn.top && at.y < drawn.bottom)
+        << "the notice's frame over the talk toggle";
+    const bool was = toggle->isChecked();
+    ASSERT_TRUE(tapOn(toggle));
+    EXPECT_EQ(sum.heldForNotices, 1);
+    run(10);
+    ASSERT_NE(chat2VoiceDialog(), nullptr) << "the voice settings after the tap";
+    EXPECT_NE(toggle->isChecked(), was) << "the toggle took the tap";
+    // Back as found: the flags outlive the session.
+    ASSERT_TRUE(tapOn(toggle));
+    run(10);
+    EXPECT_EQ(toggle->isChecked(), was);
+    EXPECT_TRUE(chat2CloseTheVoiceSettings()) << "the chat window under the closed voice settings";
     closeAll();
 }
 
@@ -24234,6 +24293,28 @@ TEST_F(LongSessionRunTest, AChatLineOnTheChannelTheSettingsTurnedOffIsHeardNowhe
     questPlayTheChat();
     EXPECT_EQ(sum.kinds["chat: a line said"], 1);
     EXPECT_EQ(sum.compared["a line on a channel turned off"], 2) << "the channels' play's and the chat's";
+    endThePlays();
+}
+
+// An item's link said on the channel the settings turned off is heard
+// nowhere either: the world says it back to no one who does not hear the
+// channel, the sender neither; turned on again, the link comes back.
+TEST_F(LongSessionRunTest, AnItemLinkOnTheChannelTheSettingsTurnedOffIsHeardNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kFirstChannel = 0;
+    chat2PlayTheChannels(kFirstChannel);
+    ASSERT_EQ(sum.kinds["chat: a channel turned off"], 1);
+    chat2PlayTheItemLink();
+    EXPECT_EQ(sum.kinds["chat: a line on a channel turned off"], 1);
+    EXPECT_EQ(sum.kinds["chat: an item linked"], 0);
+    chat2PlayTheChannels(kFirstChannel);
+    ASSERT_EQ(sum.kinds["chat: a channel turned on"], 1);
+    chat2PlayTheItemLink();
+    EXPECT_EQ(sum.kinds["chat: an item linked"], 1);
     endThePlays();
 }
 
