@@ -331,19 +331,24 @@ protected:
         return popups != nullptr && popups->getPopUpCount() > 0 ? popups : nullptr;
     }
 
-    void checkAt(int w, int h, const std::set<std::string>& only, int* judged) {
-        const std::string size = sizeName(w, h);
-        SCOPED_TRACE(size);
+    // make run's world at w x h with nothing open and nothing to come.
+    // Dawnwatch's invitation comes on the world's clock until it is
+    // answered, over whatever window is up then: asked for now and
+    // answered with the arrival's questions, it comes no more.
+    void enterQuietWorldAt(int w, int h) {
         play = enterSampleWorldAt(w, h, kMakeRunWorld);
         ASSERT_NE(play, nullptr);
-        // Dawnwatch's invitation comes on the world's clock until it is
-        // answered, over whatever window is up then: asked for now and
-        // answered with the arrival's questions, it comes no more.
         ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
         ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 600)) << "Dawnwatch's invitation";
         closeAll(*play);
         play->frames(kLingerFrames);
         play->holdUntilAnswered();
+    }
+
+    void checkAt(int w, int h, const std::set<std::string>& only, int* judged) {
+        const std::string size = sizeName(w, h);
+        SCOPED_TRACE(size);
+        ASSERT_NO_FATAL_FAILURE(enterQuietWorldAt(w, h));
         ASSERT_EQ(quorvel::NewPlayerHelper::getInstance(), nullptr) << "a guide over the windows";
         const ViewBox screen{0, 0, float(w), float(h)};
         for (const std::string& name : quorvel::menuopeners::registeredNames()) {
@@ -405,13 +410,7 @@ namespace windowsizes {
 // all round). Spots where the world shows, beside no HUD piece.
 TEST_F(WindowSizesRunTest, ADimLayerReachesTheWindowsOutermostPixels) {
     constexpr int w = 800, h = 600;
-    play = enterSampleWorldAt(w, h, kMakeRunWorld);
-    ASSERT_NE(play, nullptr);
-    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
-    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 600)) << "Dawnwatch's invitation";
-    closeAll(*play);
-    play->frames(kLingerFrames);
-    play->holdUntilAnswered();
+    ASSERT_NO_FATAL_FAILURE(enterQuietWorldAt(w, h));
     // rim x, y and the spot inside it
     const int spots[][4] = {{w / 2, 0, w / 2, 4}, {w / 8, h - 1, w / 8, h - 5}, {0, h * 62 / 100, 4, h * 62 / 100},
                             {w - 1, h * 3 / 4, w - 5, h * 3 / 4}};
