@@ -248,8 +248,12 @@ void LoginScene::addClouds(float scale) {
             clouds[band * 2 + k] = cloud;
             const float v = speeds[band];
             const float left = origin.x - width;
+            // A picture wider than the screen turns back only once its left
+            // edge has gone one width on: turning at the screen's edge would
+            // lay it over its partner and double the band there.
+            const float right = std::max(visibleSize.width, origin.x + width);
             cloud->runAction(sg2d::SGRepeatForever::create(sg2d::SGSequence::create(
-                sg2d::SGMoveTo::create((visibleSize.width - start) / v, sg2d::SGPoint(visibleSize.width, y)),
+                sg2d::SGMoveTo::create((right - start) / v, sg2d::SGPoint(right, y)),
                 sg2d::SGMoveTo::create(0, sg2d::SGPoint(left, y)),
                 sg2d::SGMoveTo::create((start - left) / v, sg2d::SGPoint(start, y)), nullptr)));
         }

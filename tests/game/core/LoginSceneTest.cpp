@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/layers_scenes/SGLayer.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/NetPackage.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "tests/game/core/LoginSceneSupport.h"
+#include "tests/game/world/UnitTestSupport.h"
 
 namespace {
 
@@ -285,6 +289,32 @@ TEST_F(LoginSceneTest, CloudBandsDriftRightKeepingOnePictureWidthApart) {
         EXPECT_NEAR(a - b, login->getCloud(band, 0)->getContentSize().width * login->getCloud(band, 0)->getScaleX(),
                     0.5f)
             << band;
+    }
+}
+
+// Pictures wider than the screen: every band stays one picture width
+// between its two sprites after each turn back, so no stretch of the top
+// holds the band twice.
+TEST_F(LoginSceneTest, CloudPairsWiderThanTheScreenStayOneWidthApartAfterTheirTurns) {
+    const std::string wide = unittest::solidPng(2048, 4, 255, 255, 255);
+    for (int band = 0; band < LoginScene::kCloudBands; ++band) {
+        ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(
+            layouts.roots->res("maininterface/cloud" + std::to_string(band) + ".png"), wide));
+    }
+    openLogin();
+    const float visible = ui::getVisibleSize().width;
+    for (int step = 0; step < 16; ++step) {
+        runSeconds(10);
+        for (int band = 0; band < LoginScene::kCloudBands; ++band) {
+            sg2d::SGSprite* a = login->getCloud(band, 0);
+            sg2d::SGSprite* b = login->getCloud(band, 1);
+            ASSERT_NE(a, nullptr) << band;
+            ASSERT_NE(b, nullptr) << band;
+            const float w = a->getContentSize().width * a->getScaleX();
+            ASSERT_GT(w, visible) << band;
+            EXPECT_NEAR(std::fabs(a->getPositionX() - b->getPositionX()), w, 1.0f)
+                << "band " << band << " after " << (step + 1) * 10 << " s";
+        }
     }
 }
 
