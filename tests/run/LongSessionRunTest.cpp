@@ -7761,6 +7761,8 @@ protected:
         std::map<int, ManorPlot> fields;
         uint32_t exp = 0;
         int plays = 0;
+        int playsMost = 0;
+        float restore = 0;  // the restore clock's seconds to the next play
         Clock::time_point at;
     };
     ManorSeen manorLeft;
@@ -7800,7 +7802,21 @@ protected:
         }
         s.exp = w->getBaseData()->getExp();
         s.plays = w->getBaseData()->getPlaysLeft();
+        s.playsMost = w->getBaseData()->getPlaysMax();
+        s.restore = w->getBaseData()->getRestoreSeconds();
         return s;
+    }
+    // The sample world gives a free play back this many seconds after the
+    // last (the restore clock shows the first of them).
+    static constexpr float kManorRestorePeriod = 600.0f;
+    // The fewest and the most free plays `then` may have become `ran`
+    // seconds later with no game entered: none before its restore clock ran
+    // out, then one each period, never past the most.
+    static std::pair<int, int> manorPlaysDue(const ManorSeen& then, float ran) {
+        if (then.plays >= then.playsMost) return {then.plays, then.plays};
+        auto due = [&then](float t) { return t < then.restore ? 0 : 1 + int((t - then.restore) / kManorRestorePeriod); };
+        return {std::min(then.playsMost, then.plays + due(ran - kManorSlack)),
+                std::min(then.playsMost, then.plays + due(ran + kManorSlack))};
     }
     static std::string manorFieldText(int i, const ManorPlot& f) {
         if (f.crop.empty()) return "field " + std::to_string(i) + " empty";
@@ -7825,7 +7841,19 @@ protected:
             }
         }
         if (now.exp != then.exp) found.push_back("experience " + std::to_string(now.exp) + ", not " + std::to_string(then.exp));
-        if (now.plays != then.plays) found.push_back(std::to_string(now.plays) + " plays left, not " + std::to_string(then.plays));
+        // The plays grow by the restores due and never shrink without a
+        // game; while one is missing the clock shows what is left of it.
+        const auto [fewest, most] = manorPlaysDue(then, ran);
+        if (now.plays < fewest || now.plays > most) {
+            found.push_back(std::to_string(now.plays) + " plays left, not " + std::to_string(fewest) +
+                            (most != fewest ? " to " + std::to_string(most) : "") + " (" + std::to_string(then.plays) +
+                            " with " + std::to_string(int(then.restore)) + " s to the next, " + std::to_string(int(ran)) + " s ago)");
+        } else if (now.plays < now.playsMost && then.plays < then.playsMost) {
+            const float want = then.restore + float(now.plays - then.plays) * kManorRestorePeriod - ran;
+            if (want > kManorSlack && std::fabs(now.restore - want) > kManorSlack) {
+                found.push_back("the restore clock at " + std::to_string(int(now.restore)) + " s, not " + std::to_string(int(want)));
+            }
+        }
         if (!found.empty()) contradiction(place + ": " + joined(found));
     }
     void manorCheckLabels(const std::string& when) {
@@ -8292,7 +8320,9 @@ protected:
                           " diamonds");
         }
         const int playsAfter = manorWindow() != nullptr ? manorWindow()->getBaseData()->getPlaysLeft() : -1;
-        if (!paid && playsAfter != before.plays - 1) {
+        // One spent of what was there, with the restores that came due meanwhile.
+        const auto [fewest, most] = manorPlaysDue(before, std::chrono::duration<float>(Clock::now() - before.at).count());
+        if (!paid && (playsAfter < fewest - 1 || playsAfter > most - 1)) {
             contradiction(lastAction + ": " + std::to_string(playsAfter) + " plays left after one of " + std::to_string(before.plays));
         }
         // The insects tapped as they come, until the result.

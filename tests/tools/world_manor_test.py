@@ -3,7 +3,8 @@ held once and its crop keeps its time through a login again; a harvest
 brings its crops into the bag once (none into a full bag), the field empty
 after it and a second harvest refused; the game's score takes time off the
 growing fields once for each game entered; a friend's fields are watered
-once, a login again too."""
+once, a login again too; a free play spent comes back when its restore
+time has run, through a login again too."""
 
 import copy
 import os
@@ -228,13 +229,91 @@ def page_marks(state, script):
     return marks
 
 
+def plays_shown(state, script):
+    """(plays left, restore seconds) as the plays' answer, the manor's and
+    a free play's game each send them, when they agree; else all three."""
+    _k, _f, plays = answer(state, script, "0x6311", b"")[-1]
+    _k, _f, manor = answer(state, script, "0x6302", b"")[-1]
+    shown = {struct.unpack_from("<BI", plays), struct.unpack_from("<BxI", manor, len(manor) - 6)}
+    return shown.pop() if len(shown) == 1 else ("disagree", plays.hex(), manor[-6:].hex())
+
+
+def enter_free(state, script):
+    """A free play entered: its flag and (plays left, restore seconds) as
+    the game's answer has them."""
+    kind, flag, body = answer(state, script, "0x6312", bytes([0]))[-1]
+    state.given.discard(world_manor.GAME_KEY)
+    return flag, struct.unpack_from("<BI", body) if flag == 0 else None
+
+
+def plays_faults(script):
+    """A free play comes back when its restore time has run on the manor's
+    clock, up to the most, through a login again; the clock shows what is
+    left of it, and runs from a play spent when every play was there."""
+    real = world_manor.time
+    world_manor.time = Still(real.monotonic())
+    try:
+        return _plays_faults(script)
+    finally:
+        world_manor.time = real
+
+
+class Still:
+    """A clock that stands until a test moves it, so that the whole seconds
+    shown are the test's own."""
+
+    def __init__(self, now):
+        self.now = now
+
+    def monotonic(self):
+        return self.now
+
+
+def _plays_faults(script):
+    out = []
+    left, most, every = world_manor.PLAYS
+    state = live(script)
+    # The manor's clock starts at the login, on the still clock.
+    world_manor._manor(state)["since"] = world_manor.time.now
+
+    def run_on(s, seconds):
+        world_manor.time.now += seconds
+
+    steps = [("at a login", 0, (left, every))]
+    for what, seconds, want in steps + [("a second before the restore", every - 1.5, (left, 2)),
+                                        ("as the restore came due", 1.5, (most, 0)),
+                                        ("full, a while on", every * 2, (most, 0))]:
+        run_on(state, seconds)
+        if plays_shown(state, script) != want:
+            out.append("the plays %s: %s, not %s" % (what, plays_shown(state, script), want))
+    # Spent from full: the clock starts; every play spent, the next refused.
+    for n in range(most):
+        flag, shown = enter_free(state, script)
+        if flag != 0 or shown != (most - 1 - n, every):
+            out.append("free play %d: flag %d, %s shown" % (n + 1, flag, shown))
+    flag, _shown = enter_free(state, script)
+    if flag != 37 or plays_shown(state, script)[0] != 0:
+        out.append("a free play with none left: flag %d, %s" % (flag, plays_shown(state, script)))
+    # Two restores' time away and a login again: both back, the clock on
+    # the third; then it runs on in the new login.
+    run_on(state, every * 2 + 10)
+    again = relogin(script, state)
+    if plays_shown(again, script) != (2, every - 10):
+        out.append("the plays after a login again: %s, not %s" % (plays_shown(again, script), (2, every - 10)))
+    run_on(again, every - 10)
+    if plays_shown(again, script) != (most, 0):
+        out.append("the plays after the third restore: %s" % (plays_shown(again, script),))
+    return out
+
+
 def faults():
     script = world.world_script(1, still=True, **dict({f: True for f in wd.EVERYTHING}, manor=True))
-    return sowing_faults(script) + harvest_faults(script) + game_faults(script) + water_faults(script)
+    return (sowing_faults(script) + harvest_faults(script) + game_faults(script) + water_faults(script)
+            + plays_faults(script))
 
 
 def main():
-    return wd.printed(faults(), "the manor's sowing, harvest, game and watering each move what they say once")
+    return wd.printed(faults(), "the manor's sowing, harvest, game, watering and free plays each move what they say once")
 
 
 if __name__ == "__main__":

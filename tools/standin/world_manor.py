@@ -15,8 +15,9 @@ u16, u32 price, u16 refine, u8 tradable).
                             experience (120 at a login) of 400, income 15,
                             the session's ten fields (at a login 1 ripe, 2,
                             3 and 6 growing, 4 and 5 empty, 7 to 10
-                            locked), the free plays left (2 at a login) of
-                            3, 600 s to the next play
+                            locked), the free plays left (2 at the first
+                            login) of 3, the seconds to the next restored
+                            play (0 with every play there)
   0x6303 friends (50, p) -> 0xd047: page p of two: FRIENDS[0:7], FRIENDS[7:]
                             (a friend watered this session: nothing to water)
   0x6304 visit (u32 id)  -> 0xd048: that friend's manor, FRIEND_FIELDS (none
@@ -48,7 +49,8 @@ u16, u32 price, u16 refine, u8 tradable).
                             the bag with its push; the fields empty; with
                             no room in the bag refused, nothing moved
   0x630f harvest price   -> 0xd04c: u8 f, HARVEST_NOW_QUESTION
-  0x6311 plays           -> 0xd071: the free plays left, 600 s
+  0x6311 plays           -> 0xd071: the free plays left, the seconds to the
+                            next restored play
   0x6312 enter (u8 paid)
          0, a free play left -> one play spent; 0xd072 as below
          0, none left    -> refused 37: PAY_QUESTION
@@ -69,9 +71,12 @@ The fields, the seeds held and their counts are the account's
 a harvest or a sowing stays through a visit to a friend's manor and a
 login again. The crops grow on the manor's own clock (_now), which starts
 with the account's first login and goes on through later ones, so a login
-again neither restarts a crop's time nor stops it while away.
+again neither restarts a crop's time nor stops it while away. The free
+plays come back on that clock too: one every 600 s while fewer than the
+most are left, the restore clock showing the time to the next (_plays).
 """
 
+import math
 import struct
 import sys
 import time
@@ -86,6 +91,8 @@ NAME = {"state": "manor"}
 # harvest and a friend's watered fields add to it.
 PROGRESS = (3, 120, 400, 15)
 EXP = {"state": "manor_exp", "as": "u32"}
+# The free plays at the first login, the most, and the seconds each takes
+# to come back.
 PLAYS = (2, 3, 600)
 # (index, seed id, name, remaining, total, look, quality) of the planted fields.
 PLANTS = {
@@ -189,7 +196,9 @@ def settings():
             fields[str(index)] = {"plant": [seed, name, remaining, total, look, quality]}
         else:
             fields[str(index)] = {"lock": LOCKS.get(index, "")}
-    return {"fields": fields, "seeds": {str(sd[1]): sd[3] for sd in SEEDS}}
+    left, most, every = PLAYS
+    return {"fields": fields, "seeds": {str(sd[1]): sd[3] for sd in SEEDS},
+            "plays": {"left": left, "next": every if left < most else None}}
 
 
 def _manor(state):
@@ -202,9 +211,48 @@ def _manor(state):
     return manor
 
 
-def _now(state):
+def _clock(state):
     """Server seconds on the manor's own clock (0 in a still world)."""
-    return max(0, int((time.monotonic() - _manor(state)["since"]) * state.clock_speed))
+    return max(0.0, (time.monotonic() - _manor(state)["since"]) * state.clock_speed)
+
+
+def _now(state):
+    return int(_clock(state))
+
+
+def _plays(state):
+    """The free plays as the manor's clock has them now: "left", with every
+    restore that came due added (one each PLAYS' seconds, up to the most),
+    and "next", the manor second the next one comes back (None while every
+    play is there)."""
+    manor = _manor(state)
+    left, most, every = PLAYS
+    plays = manor.setdefault("plays", {"left": left, "next": every if left < most else None})
+    now = _clock(state)
+    while plays["next"] is not None and now >= plays["next"]:
+        plays["left"] += 1
+        plays["next"] = plays["next"] + every if plays["left"] < most else None
+    return plays
+
+
+def _restore_left(state):
+    """Whole seconds to the next restored play, rounded up so that a
+    countdown that reaches 0 finds it come back; 0 while none is due."""
+    plays = _plays(state)
+    return 0 if plays["next"] is None else max(0, math.ceil(plays["next"] - _clock(state)))
+
+
+def _play(state, reply_type):
+    """A free play entered: one spent (the restore clock starting when the
+    plays were full), the game sent; with none left the paid one asked."""
+    plays = _plays(state)
+    if plays["left"] <= 0:
+        return state.refuse(reply_type, PAY_QUESTION, 37)
+    plays["left"] -= 1
+    if plays["next"] is None:
+        plays["next"] = _clock(state) + PLAYS[2]
+    state.given.add(GAME_KEY)
+    state.send_body(reply_type, game())
 
 
 def _remaining(state, p):
@@ -246,6 +294,12 @@ def items(state, what):
 
 
 def value(state, name):
+    """The session's numbers: "plays" (the free plays left), "restore" (the
+    seconds to the next restored play)."""
+    if name == "plays":
+        return _plays(state)["left"]
+    if name == "restore":
+        return _restore_left(state)
     raise ValueError("the manor holds no value %r" % name)
 
 
@@ -262,6 +316,8 @@ def run(state, action, request, reply_type):
             return _open(state, body, reply_type)
         if what == "score":
             return _score(state, body, reply_type)
+        if what == "play":
+            return _play(state, reply_type)
     raise ValueError("the manor has no operation %r" % what)
 
 
@@ -403,13 +459,14 @@ def progress(p):
     return [{"u16": level}, EXP, {"u32": exp_max}, {"u16": income}]
 
 
-PLAYS_LEFT = {"state": "manor_plays", "as": "u8"}
+PLAYS_LEFT = {"state": "module:world_manor:plays", "as": "u8"}
+RESTORE = {"state": "module:world_manor:restore", "as": "u32"}
 
 
 def manor():
-    _left, most, seconds = PLAYS
+    most = PLAYS[1]
     return [NAME] + progress(PROGRESS) + [{"state_items": "module:world_manor:fields"}] + [
-        PLAYS_LEFT, {"u8": most}, {"u32": seconds}]
+        PLAYS_LEFT, {"u8": most}, RESTORE]
 
 
 def friend_page(page):
@@ -450,8 +507,7 @@ def watered_exp():
 
 
 def game():
-    _left, _most, seconds = PLAYS
-    body = [PLAYS_LEFT, {"u32": seconds}, {"u32": GAME_LOOK}, {"u8": 1}, _s(RULE_TEXT),
+    body = [PLAYS_LEFT, RESTORE, {"u32": GAME_LOOK}, {"u8": 1}, _s(RULE_TEXT),
             {"u8": len(GAME_RULES)}]
     for interval, count, life in GAME_RULES:
         body += [{"u16": interval}, {"u32": count}, {"u16": life}]
@@ -506,7 +562,6 @@ def water(fid):
 
 
 def replies():
-    _left, _most, seconds = PLAYS
     entered = {"do": "world", "op": "give", "key": GAME_KEY}
     out = {
         "0x6302": [success("0xd046", manor())],
@@ -523,11 +578,9 @@ def replies():
         "0x6310": ([success("0xd04d", [{"u8": 7}, _s(FIELD_PRICE)], if_body=u8hex(7)),
                     success("0xd04d", [{"u8": 8}, _s(VIP_PRICE)], if_body=u8hex(8))] +
                    [refused("0xd04d", VIP_QUESTION % (i, VIP_FIELDS[i]), 8, if_body=u8hex(i)) for i in (9, 10)]),
-        "0x6311": [success("0xd071", [PLAYS_LEFT, {"u32": seconds}])],
+        "0x6311": [success("0xd071", [PLAYS_LEFT, RESTORE])],
         # A free play while one is left; then the paid one is asked.
-        "0x6312": [refused("0xd072", PAY_QUESTION, 37, if_body=u8hex(0), unless_state="manor_plays"),
-                   {"do": "world", "op": "count", "counts": {"manor_plays": -1}, "reply": "0xd072",
-                    "body": game(), "if_body": u8hex(0), "if_state": "manor_plays", "then": [entered]},
+        "0x6312": [manor_action("play", "0xd072", if_body=u8hex(0)),
                    {"do": "world", "op": "pay", "price": PLAY_PRICE, "currency": "diamonds", "reply": "0xd072",
                     "body": game(), "lacking": "A play costs 5 diamonds, and you have less.", "if_body": u8hex(1),
                     "then": [entered]}],

@@ -176,7 +176,7 @@ def state_settings(level=None, inventory=False, bag=True):
             "pets": [world_pets.card_settings(c) for c in world_pets.CARDS],
             "counters": dict(world_events.WHEEL_COUNTERS, pet_draws=world_pets.SUMMON_COUNTERS[1],
                              wishes=world_events.WELL_COUNTS[0], manor_exp=world_manor.PROGRESS[1],
-                             manor_plays=world_manor.PLAYS[0], **world_heroes.counters(),
+                             **world_heroes.counters(),
                              **world_soul.material_counters(), **world_pvp.counters()),
             "modules": {"world_manor": world_manor.settings()},
             "friends": [list(e) for e in world_friends.FRIENDS]}
