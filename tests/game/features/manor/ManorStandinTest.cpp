@@ -3,6 +3,7 @@
 // the client's own readers to their end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -31,9 +32,19 @@ bool whole(NetPackage* p) {
 
 TEST(ManorStandin, EveryAnswerAndThePushDecodeToTheirEnd) {
     const auto all = nettest::standinAnswers(
-        "import world, world_manor\n"
+        "import sys, types, world, world_manor\n"
         "into = world_manor.replies()\n"
-        "into['0xff00'] = [world_manor.ripe_notice()]\n");
+        "into['0xff00'] = [world_manor.ripe_notice()]\n"
+        // Each action runs on a new world, whose plays are all there: the
+        // free play once more on a manor whose plays are spent, for the
+        // paid play's question.
+        "spent = types.ModuleType('world_manor_spent')\n"
+        "def _run(state, action, request, reply_type):\n"
+        "    world_manor._plays(state)['left'] = 0\n"
+        "    return world_manor.run(state, dict(action, module='world_manor'), request, reply_type)\n"
+        "spent.run = _run\n"
+        "sys.modules['world_manor_spent'] = spent\n"
+        "into['0x6312'].append(dict(into['0x6312'][0], module='world_manor_spent'))\n");
     int tenFields = 0, games = 0;
     std::map<int, int> refusals;  // by flag
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
@@ -83,14 +94,17 @@ TEST(ManorStandin, EveryAnswerAndThePushDecodeToTheirEnd) {
     });
     EXPECT_EQ(tenFields, 1);
     EXPECT_EQ(games, 2) << "a free play and a paid one";
-    // The harvest-all question, the two VIP fields above the player's
-    // level and the paid play's question; the rest say why in flag 1 (a
-    // session's harvest, sowing and opening asked without a field here,
-    // a second watering).
+    // The harvest-all question and the two VIP fields above the player's
+    // level; the rest say why in flag 1 (a session's harvest, sowing and
+    // opening asked without a field here, a second watering).
     EXPECT_EQ(refusals[30], 1);
     EXPECT_EQ(refusals[8], 2);
-    EXPECT_EQ(refusals[37], 1);
-    EXPECT_EQ(refusals.size(), 4u);
+    EXPECT_EQ(refusals.size(), 3u);
+    // The paid play's question, the world's own refusal (its text read as
+    // every refusal's), once the free plays are spent.
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const StandinAnswer& a) {
+        return a.reply == "0xd072" && a.flag == 37 && a.failure;
+    })) << "the paid play's question";
     const std::set<std::string> expected = {"0xd046", "0xd047", "0xd048", "0x6306", "0x6308", "0xd049",
                                             "0x630c", "0xd04a", "0xd04c", "0xd04d", "0xd071", "0xd072",
                                             "0xd073", "0x6315", "0x6317", "0x6319", "0xd04e", "0x350c"};
