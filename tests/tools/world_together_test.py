@@ -15,7 +15,7 @@ counts with him; a mail to a player of the world takes its attachments
 and gold as one to the other's role does, one to a name no player bears
 is refused. Each sees the other as a player of this server: his name's
 actions whole, his view as he plays, the mate's hit points after the
-team's list."""
+team's list; a line said back to its sender carries his own nation."""
 
 import os
 import struct
@@ -507,7 +507,11 @@ def other_player_faults(w):
         if how == "private":
             whisper(lark, "Aster", words)
         else:
-            say(lark, WORLD, words)
+            # His own line said back to him carries his nation too, or it
+            # shows him a foreigner's mark before his own name.
+            own = line_bytes(say(lark, WORLD, words), words)
+            if own is None or own[0] != state.value("nation"):
+                faults.append("Lark's own World line was said back to him with the nation %s" % (own,))
         got = line_bytes(aster.marked(), words)
         if got != (state.value("nation"), 0):
             faults.append("Lark's %s line reached Aster with nation and server bytes %s" % (how, got))
