@@ -13,7 +13,9 @@ a Legion line reaches the other once both accounts joined Dawnwatch, and
 Dawnwatch's member list then lists him while he is in the world, its
 counts with him; a mail to a player of the world takes its attachments
 and gold as one to the other's role does, one to a name no player bears
-is refused."""
+is refused. Each sees the other as a player of this server: his name's
+actions whole, his view as he plays, the mate's hit points after the
+team's list; a line said back to its sender carries his own nation."""
 
 import os
 import struct
@@ -350,11 +352,16 @@ def team_faults(w):
     invited = of(lark.marked(), INVITATION)
     if invited != [(0, u32(ASTER) + text("Aster") + bytes([15]))] or of(other.marked(), INVITATION):
         faults.append("the invitation reached Lark as %s, the other link %s" % (invited, of(other.marked(), INVITATION)))
-    joined = lark.ask(ACCEPT, u32(ASTER))
+    joined, told = lark.ask(ACCEPT, u32(ASTER)), aster.marked()
     want = (ASTER, [(ASTER, "Aster", 1), (LARK, "Lark", 1)])
-    lists = [team_list(b) for _f, b in of(joined, TEAM_LIST)] + [team_list(b) for _f, b in of(aster.marked(), TEAM_LIST)]
+    lists = [team_list(b) for _f, b in of(joined, TEAM_LIST)] + [team_list(b) for _f, b in of(told, TEAM_LIST)]
     if [f for f, _b in of(joined, ACCEPTED)] != [0] or lists != [want, want]:
         faults.append("the accept answered %s, the team lists %s" % (of(joined, ACCEPTED), lists))
+    # The list holds no hit points: each gets the other's after it.
+    life = struct.pack("<BBIBI", 2, 1, world_base.PLAYER_HP, 2, world_base.PLAYER_MAX_HP)
+    lives = (of(joined, MATE_STATE), of(told, MATE_STATE))
+    if lives != ([(0, u32(ASTER) + life)], [(0, u32(LARK) + life)]):
+        faults.append("after the accept Lark and Aster were told the mates' hit points %s" % (lives,))
     if of(aster.ask(INVITE, u32(LARK)), INVITE_SENT)[0][0] != 1:
         faults.append("Lark, a mate already, was invited again")
     lines("in the team", [("Aster", "Lark", True), ("Lark", "Aster", True), ("Aster", "other", False),
@@ -457,6 +464,76 @@ def roster(client):
     return total, rows, listed, struct.unpack_from("<H", info, at)[0]
 
 
+VIEW, VIEW_LINE, POWER, MATE_STATE = 0x2206, 0xD066, 0x3517, 0xD02E
+
+
+def line_bytes(frames, words):
+    """(nation, server byte) of the chat line with those words."""
+    for _flag, body in of(frames, HEARD):
+        _name, at = wd_string(body, 9)
+        said_words, at = wd_string(body, at)
+        if said_words == words:
+            return body[at], body[at + 1]
+    return None
+
+
+def view_of(body):
+    """The fields of a player's view (0x2207), None unless it decodes to
+    its very end."""
+    try:
+        role = struct.unpack_from("<I", body)[0]
+        name, at = wd_string(body, 4)
+        gender, profession, nation = body[at:at + 3]
+        power, _spare, _horse, worn = struct.unpack_from("<IIIH", body, at + 3)
+        level, achievements, hidden = struct.unpack_from("<HIB", body, at + 17)
+    except (struct.error, ValueError, UnicodeDecodeError):
+        return None
+    if worn != 0 or at + 24 != len(body):
+        return None
+    return role, name, gender, profession, nation, power, level, achievements, hidden
+
+
+def other_player_faults(w):
+    """What Aster is offered on Lark's name and in his view: a line of his
+    carries his nation and this server's byte (a player of another server
+    gets a limited list of actions on his name), his view (the window
+    whose Team up invites him) shows him as he plays, its line too; once
+    he logged out, the view is the world's refusal."""
+    faults = []
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    state = lark.link.state
+    for how in ("World", "private"):
+        words = "a %s line" % how
+        if how == "private":
+            whisper(lark, "Aster", words)
+        else:
+            # His own line said back to him carries his nation too, or it
+            # shows him a foreigner's mark before his own name.
+            own = line_bytes(say(lark, WORLD, words), words)
+            if own is None or own[0] != state.value("nation"):
+                faults.append("Lark's own World line was said back to him with the nation %s" % (own,))
+        got = line_bytes(aster.marked(), words)
+        if got != (state.value("nation"), 0):
+            faults.append("Lark's %s line reached Aster with nation and server bytes %s" % (how, got))
+    (flag, body), = of(lark.ask(POWER), POWER + 1)
+    bag_power = struct.unpack_from("<I", body)[0]
+    viewed = of(aster.ask(VIEW, u32(LARK)), VIEW + 1)
+    want = (LARK, "Lark", state.value("gender"), state.value("profession"), state.value("nation"), bag_power,
+            state.value("level"), state.value("achievement"), 0)
+    if [(f, view_of(b)) for f, b in viewed] != [(0, want)]:
+        faults.append("Aster's look at Lark was answered %s, he plays %s" % (
+            [(f, view_of(b) or b) for f, b in viewed], want))
+    told = of(aster.ask(VIEW_LINE, u32(LARK)), VIEW_LINE + 1)
+    if [(f, wd_string(b, 0)[0]) for f, b in told] != [(0, "Meadow traveller")]:
+        faults.append("the view's line of Lark was answered %s" % told)
+    log_out(lark)
+    gone = of(aster.ask(VIEW, u32(LARK)), VIEW + 1)
+    if [f for f, _b in gone] != [1]:
+        faults.append("a look at Lark once he logged out was answered %s" % gone)
+    aster.close()
+    return faults
+
+
 def roster_faults(w):
     """Dawnwatch's member list lists the other account's player while he is
     in the world and both joined, online at his level and profession, its
@@ -549,7 +626,8 @@ def world_mail_faults(w):
 
 def main():
     faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults, black_faults), lambda: wh.World(FLAGS))
-    faults += wd.each_world((team_faults, legion_faults, world_mail_faults), lambda: wh.World(TOGETHER_FLAGS))
+    faults += wd.each_world((team_faults, legion_faults, world_mail_faults, other_player_faults),
+                            lambda: wh.World(TOGETHER_FLAGS))
     faults += wd.each_world((roster_faults,), lambda: wh.World(ROSTER_FLAGS))
     return wd.printed(faults, "two accounts at once meet in one world: lines, friends and mail reach the other")
 

@@ -34,7 +34,8 @@ Requests and replies (see game_server.py for the framing):
   0x3417 map ready       -> 0x4a08: u8 0, "Welcome ..."
   0x8002 channel line    -> 0x8004: u32 channel (its high half as sent),
   (u32 channel, text,               u32 role id, u8 0, its name, text (as
-   u8 n, n links, u8 flag)          sent, its links put in), u8 1, u8 1
+   u8 n, n links, u8 flag)          sent, its links put in), u8 its
+                                    nation, u8 1
                             0x8004: u32 0x04000000, u32 2201, u8 0, "Bryn",
                                     "Hello! Write back ...", u8 1, u8 1
   0x8000 private line    -> 0x8001: u32 2201, u8 1, "Bryn", text (as sent,
@@ -193,9 +194,12 @@ def echo(state, action, request, reply_type):
         to_the_others(state, channel, text)
         if not heard(state, channel):
             return
-        # Said back under the name of the role that said it.
+        # Said back under the name and nation of the role that said it: a
+        # nation not the player's own would mark his own line as a
+        # foreigner's.
         own_id, own_name = state.role or OWN_ID, state.value("name") or OWN_NAME
-        fields = [{"u32": channel}, {"u32": own_id}, {"u8": 0}, {"str": own_name}, {"str": text}, {"u8": 1}, {"u8": 1}]
+        fields = [{"u32": channel}, {"u32": own_id}, {"u8": 0}, {"str": own_name}, {"str": text},
+                  {"u8": state.value("nation") & 0xFF}, {"u8": 1}]
     state.send(reply_type, game_server.encode_body(fields))
 
 

@@ -20,7 +20,9 @@ on anything either.
 
   a private line to the role another session plays
       -> that connection: 0x8004 on the private channel word under the
-         sender's role id, name and nation; the sender his echo 0x8001
+         sender's role id, name and nation, the server byte 0 (a player of
+         this server: the whole action list on his name); the sender his
+         echo 0x8001
   a line on the World (0x08000000) or Trade (0x80000000) channel
       -> every other session in the world that hears that channel (its
          channel mask, world_chat.heard)
@@ -60,6 +62,13 @@ on anything either.
          (0xd02b to him), a bigger one gets its list again (the first left
          leading). An accept or a leave of no team of links (Bryn's) is the
          script's (world_team.py, world_popups.py)
+  every team's list a player of a team of links gets
+      -> then each other mate's hit points, as his own HUD has them (0xd02e:
+         u32 role, i8 2, u8 1 u32 hp, u8 2 u32 most)
+  a look at the role another session plays (0x2206, u32 role id)
+      -> 0x2207: his id, name, gender, class, nation, power (as his bag
+         weighs it), nothing worn, his level and achievements, the actions
+         shown; its line (0xd066) 0xd067 "<his map> traveller"
   a line on the Team channel (0x10000000)
       -> the team's other mates in the world who hear it; none outside a
          team of links
@@ -98,10 +107,17 @@ INVITE, INVITE_SENT, REFUSE, REFUSED, ACCEPT, ACCEPTED = 0xD014, 0xD015, 0xD018,
 LEAVE, LEFT, INVITATION, TEAM_LIST, DISBANDED = 0xD020, 0xD021, 0xD026, 0xD028, 0xD02B
 INVITE_SECONDS = 15
 SERVER_NAME, HOME_MAP = "Sample server", "Meadow"
+# A player's view (0x2206 -> 0x2207) and its line (0xd066 -> 0xd067).
+VIEW, VIEWED, VIEW_LINE, VIEW_LINE_TOLD = 0x2206, 0x2207, 0xD066, 0xD067
+# The team's state of a mate (0xd02e): his hit points now and most.
+MATE_STATE, HP_KIND, MAX_HP_KIND = 0xD02E, 1, 2
 INVITED = "Your team invitation was sent to %s."
 IN_YOUR_TEAM = "%s is in your team already."
 INVITER_GONE = "That player is no longer in the world."
-SERVER_BYTE = 1
+# The byte after a chat line's nation: 0, a player of this server. The
+# client reads a non-zero byte as one of another server and offers only
+# his information and pet on his name.
+SERVER_BYTE = 0
 
 
 def heard(state, msg_type, frame):
@@ -298,7 +314,45 @@ def answered(state, msg_type, frame):
         return _answer(state, _u32(body), msg_type == ACCEPT)
     if msg_type == LEAVE:
         return _leave(state)
+    if msg_type in (VIEW, VIEW_LINE) and _u32(body) is not None:
+        return _viewed(state, msg_type, _u32(body))
     return False
+
+
+def _viewed(state, msg_type, role):
+    """A look at the role another link plays (his view, or its line of
+    text), answered as he plays now: his name, gender, class, nation,
+    power, level and achievements, nothing worn, the actions shown. False
+    for any other role (the script's players)."""
+    peer = next((o for o in others(state) if player(o)[0] == role), None)
+    if peer is None:
+        return False
+    if msg_type == VIEW_LINE:
+        with peer.lock:
+            place = peer.map_at[2].decode("utf-8", "replace") if peer.map_at is not None else HOME_MAP
+        state.send(VIEW_LINE_TOLD, _string("%s traveller" % place))
+        return True
+    import world_base
+    import world_inventory
+    role, name, nation, profession, level = player(peer)
+    with peer.lock:
+        gender = peer.roles.get(role, {}).get("gender", 0)
+    # His power as his own bag weighs it.
+    power = _figure(peer, world_base.power_item(world_inventory.POWER)["state"])
+    achievements = _figure(peer, "achievement")
+    body = (struct.pack("<I", role) + _string(name) + bytes([gender & 0xFF, profession & 0xFF, nation & 0xFF])
+            + struct.pack("<IIIHHIB", power, 0, 0, 0, level & 0xFFFF, achievements, 0))
+    state.send(VIEWED, body)
+    return True
+
+
+def _figure(session, name):
+    """A number of the session's world (its power, its achievements), 0
+    where its world keeps none."""
+    try:
+        return int(session.value(name)) & 0xFFFFFFFF
+    except (KeyError, ValueError, TypeError):
+        return 0
 
 
 def team_of(state):
@@ -410,10 +464,25 @@ def _told(state, team):
             deliver(state, alone, DISBANDED, b"")
         return
     body = team_list(team, there)
+    # The list holds no hit points: each mate's follow, as his own HUD has
+    # them, or his head shows an empty bar.
+    lives = [(m["key"], mate_state(m["role"], there[m["key"]])) for m in team if m["key"] in there]
     for m in team:
         other = there.get(m["key"])
         if other is not None:
             deliver(state, other, TEAM_LIST, body)
+            for mate, life in lives:
+                if mate != m["key"]:
+                    deliver(state, other, MATE_STATE, life)
+
+
+def mate_state(role, session):
+    """0xd02e's body for a mate: his hit points now (as his fight keeps
+    them) and most."""
+    import world_base
+    fight = getattr(session.conn, "combat", None)
+    hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
+    return struct.pack("<IBBIBI", role, 2, HP_KIND, hp & 0xFFFFFFFF, MAX_HP_KIND, world_base.PLAYER_MAX_HP)
 
 
 def team_list(team, there):
