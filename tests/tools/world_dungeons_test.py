@@ -9,7 +9,10 @@ player nothing, every card a dungeon run turns up is on the drop list
 (0x4322) its entry window shows, and a picture painted with a dungeon's name
 shows that dungeon only. Played over one link, each run's end is its own
 entry's: a Moss Cave run after a tower floor ends with its sheet and stars,
-a floor after it with the floor's, each once."""
+a floor after it with the floor's, each once. A challenge goal the
+settings (0x4371) name before a run is the goal the run's goal list
+(0x4377) then names: its text, whether it is reached and its rewards (the
+settings show the first three)."""
 
 import collections
 import os
@@ -238,6 +241,67 @@ def picture_faults():
     return faults
 
 
+class Reader:
+    """Reads a reply body in order."""
+
+    def __init__(self, body):
+        self.body, self.at = body, 0
+
+    def take(self, fmt):
+        values = struct.unpack_from("<" + fmt, self.body, self.at)
+        self.at += struct.calcsize("<" + fmt)
+        return values if len(values) > 1 else values[0]
+
+    def text(self):
+        n = self.take("H")
+        self.at += n + 1
+        return self.body[self.at - n - 1:self.at - 1].decode()
+
+    def rewards(self):
+        """[(item, count)] of a reward list (item, icon, quality, count, a
+        flag and a text each)."""
+        out = []
+        for _ in range(self.take("B")):
+            item, _icon, _quality, count, _flag = self.take("IIBHB")
+            self.text()
+            out.append((item, count))
+        return out
+
+
+def goal_faults(where, replies):
+    """The settings' challenge goals (0x4371: u32, then the normal and the
+    challenge goals, each u32 picture, text, u8 reached, rewards) against
+    the goals a run lists (0x4377: name, text, u8 reached, four u32,
+    rewards)."""
+    import game_server
+    settings = [a for a in replies.get("0x4370", []) if a.get("type") == "0x4371" and not a.get("flag", 0)]
+    pushed = [a for actions in replies.values() for a in actions if a.get("type") == "0x4377"]
+    if not settings or not pushed:
+        return {"%s: no settings (%d) or goal list (%d) answered" % (where, len(settings), len(pushed))}
+    r = Reader(game_server.encode_body(settings[0]["body"]))
+    r.take("I")
+    shown = []
+    for _mode in range(2):
+        shown = []
+        for _ in range(r.take("B")):
+            r.take("I")
+            shown.append((r.text(), r.take("B"), r.rewards()))
+    r = Reader(game_server.encode_body(pushed[0]["body"]))
+    listed = []
+    for _ in range(r.take("B")):
+        r.text()
+        text, reached = r.text(), r.take("B")
+        r.take("4I")
+        listed.append((text, reached, r.rewards()))
+    faults = set()
+    for n, (goal, run) in enumerate(zip(shown[:3], listed)):
+        if goal[:2] != run[:2] or goal[2][:3] != run[2][:3]:
+            faults.add("%s: the settings' goal %d is %s, the run's %s" % (where, n + 1, goal, run))
+    if len(shown) < len(listed):
+        faults.add("%s: the settings name %d goals, the run %d" % (where, len(shown), len(listed)))
+    return faults
+
+
 def main():
     faults = link_faults() | picture_faults()
     for where, script in worlds():
@@ -247,6 +311,7 @@ def main():
             if action.get("type") == "0x4322" and not action.get("flag", 0):
                 drops |= drop_list(action["body"])
         faults |= run_faults(where, replies, DUNGEON_ENTRY, collections.Counter())
+        faults |= goal_faults(where, replies)
         found, floors = floor_faults(where, replies)
         faults |= found
         found, turned = card_faults(where, replies, drops)

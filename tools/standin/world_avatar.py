@@ -80,22 +80,16 @@ The avatar skill tree, its detail and the emblem screens:
                            cast time and cooldown of its record (the bar
                            keeps the cooldown's whole seconds)
   0x740e reset all      -> 0x740f: refused with result 17
-  0x7420 u32 skill      -> 0x7421: the emblem data: u16 2 tabs (u32 skill,
-                           u16 picture), u32 current skill (the asked tab's,
+  0x7420 to 0x742a      the emblem screen (world_skills answers it as the
+                           normal skills' screen, on the avatar's own
+                           emblems): the data's u16 2 tabs (u32 skill, u16
+                           picture), u32 current skill (the asked tab's,
                            else the first), name, u16 icon, caption, u16
-                           value, text, u32 cooldown 65, u16 3 emblems (u32
-                           id, name, u32 picture, u8 state 2, 1, 0, u32
-                           unlock, description, u8 level, u8 highest, u32
-                           value, u32 seconds)
-  0x3320 u32 skill      -> 0x3321: the same for the normal skills 101, 201
-  0x7422 u32 skill      -> 0x7423: title, u8 number, text
-  0x7424 skill, emblem  -> 0x7425: u32 11 leaves use, u32 12 now in use
-  0x7428 skill, emblem  -> 0x7429: emblem 12 at level 2, u32 cooldown 65,
-                           u32 0, u8 value, text, u32 total, u32 seconds
-  0x742a finish         -> 0x742b: empty
-  0x7426 skill, emblem  -> 0x7427: u32 12 taken off
-  (0x3322 to 0x332a: the same for the normal skills, the upgrade without
-  its two totals)
+                           value, text, u32 cooldown, u16 3 emblems (u32
+                           id, name, u32 picture, u8 state, u32 unlock,
+                           description, u8 level, u8 highest, u32 value,
+                           u32 seconds); the record of 7101 names the
+                           emblem in use (or none)
 """
 
 import world_base
@@ -379,9 +373,6 @@ EMBLEM_COOLDOWN = 65
 EMBLEM_CAPTION = "Emblem power"
 # The skill's emblem power before any upgrade, and what each upgrade adds.
 EMBLEM_VALUE, EMBLEM_VALUE_STEP = 40, 4
-EMBLEM_TIP = ("Roar of the Pack", 7, "Every emblem fitted adds to the roar's reach.")
-UPGRADED = (12, "Wing", 3, 1, 0, "Moves faster still.", 2, 5, 95, 2400)
-UPGRADE_TOTALS = (3, 7200)
 
 
 def _skills(state):
@@ -410,17 +401,32 @@ def avatar_tree(skills=None):
     return body + [{"u16": AVATAR_TIERS[0]}, {"u16": AVATAR_TIERS[1]}]
 
 
-def avatar_record(skill, level=None, levels=None):
+# The emblem in use as the sample has it at first: (name, level).
+FITTED = ("Fang", 2)
+# The skill detail's emblem picture (the large one of the detail window).
+DETAIL_EMBLEM_PICTURE = 1
+
+
+def avatar_emblem_names():
+    """{skill: (name, icon)} of the emblem screen's tabs."""
+    return {sid: (AVATAR_SKILLS[sid][3], AVATAR_SKILLS[sid][4]) for sid, _p in AVATAR_TABS}
+
+
+def avatar_record(skill, level=None, levels=None, fitted=FITTED):
     """A skill's full record (at the sample's level unless given); 7101
-    carries its emblem set; at its highest it names no next level. Its
+    carries its emblem section with the emblem in use (`fitted`: name and
+    level, None when none is); at its highest it names no next level. Its
     prerequisite is the learn rule's: that skill learned (level 1), with the
     level it has (`levels`, the session's, else the sample's)."""
     _r, _c, sid, name, icon, sample_level, top, avail, _m, before, levelled = AVATAR_SKILLS[skill]
     level = sample_level if level is None else level
     before_name = AVATAR_SKILLS[before][3] if before else ""
     before_level = (levels or {}).get(before, AVATAR_SKILLS[before][5]) if before else 0
-    emblem = ([{"u8": 1}, {"str": "Emblem"}, {"u8": 1}, {"u8": 1}, {"u32": 1}, {"str": "Fang"}, {"u8": 2}]
-              if skill == 7101 else [{"u8": 0}])
+    emblem = [{"u8": 0}]
+    if skill == AVATAR_TABS[0][0]:
+        emblem = [{"u8": 1}, {"str": "Emblem"}, {"u8": 1}]
+        emblem += ([{"u8": 1}, {"u32": DETAIL_EMBLEM_PICTURE}, {"str": fitted[0]}, {"u8": fitted[1]}]
+                   if fitted else [{"u8": 0}])
     next_level = [] if level >= top else ["Next level: 150% of attack"]
     return ([{"str": name}, {"str": AVATAR_ABOUT}, {"str": before_name}, {"u8": min(before_level, 255)},
              {"u8": PREREQUISITE_LEVEL if before else 0},
@@ -468,37 +474,6 @@ def emblem_data(tabs, current, name, icon, emblems=EMBLEMS, value=EMBLEM_VALUE, 
     return body
 
 
-def emblem_answers(kind, tabs, names):
-    """The data for the asked tab's skill, else (0 or another id) the
-    first tab's."""
-    asked = [sid.to_bytes(4, "little").hex() for sid, _p in tabs]
-    out = [success(kind, emblem_data(tabs, sid, *names[sid]), if_body=h) for (sid, _p), h in zip(tabs, asked)]
-    first = tabs[0][0]
-    out.append(success(kind, emblem_data(tabs, first, *names[first]), unless_body=asked))
-    return out
-
-
-def normal_emblems():
-    """The normal skills' emblems (0x3321), for world_skills."""
-    return emblem_answers("0x3321", NORMAL_TABS, NORMAL_NAMES)
-
-
-def emblem_actions(query, avatar):
-    """The emblem screen's answers after its query (0x3320 or 0x7420): the
-    tip, equip, remove (emblem 12 taken off), upgrade and finish; the
-    avatar's upgrade adds its two totals."""
-    upgraded = emblem_fields(UPGRADED) + [{"u32": EMBLEM_COOLDOWN}, {"u32": 0}, {"u8": 44},
-                                          {"str": "Roar grows with every emblem."}]
-    if avatar:
-        upgraded += [{"u32": UPGRADE_TOTALS[0]}, {"u32": UPGRADE_TOTALS[1]}]
-    request = int(query, 16)
-
-    def kind(n, body=()):
-        return {"0x%04x" % (request + n): [success("0x%04x" % (request + n + 1), list(body))]}
-    return {**kind(2, [{"str": EMBLEM_TIP[0]}, {"u8": EMBLEM_TIP[1]}, {"str": EMBLEM_TIP[2]}]),
-            **kind(4, [{"u32": 11}, {"u32": 12}]), **kind(6, [{"u32": 12}]), **kind(8, upgraded), **kind(10)}
-
-
 def skill_op(state, what, request, reply_type, skill=None):
     """"tree": the list; "record": one skill's (the action's); "learn",
     "upgrade" and "forget": the skill learned, a level up or the skill
@@ -513,7 +488,10 @@ def skill_op(state, what, request, reply_type, skill=None):
         elif skill not in AVATAR_SKILLS:
             body = None
         elif what == "record":
-            body = avatar_record(skill, skills["levels"][skill], skills["levels"])
+            import world_skills
+            row = world_skills.avatar_emblem_in_use(state, skill)
+            fitted = (row[1], row[world_skills.E_LEVEL]) if row is not None else None
+            body = avatar_record(skill, skills["levels"][skill], skills["levels"], fitted)
         else:
             why = (change_skill(skills, skill, +1, learn=True) if what == "learn" else
                    change_skill(skills, skill, +1) if what == "upgrade" else
@@ -553,7 +531,7 @@ def change_skill(skills, skill, by, learn=False):
 
 
 def avatar_skill_replies():
-    names = {sid: (AVATAR_SKILLS[sid][3], AVATAR_SKILLS[sid][4]) for sid, _p in AVATAR_TABS}
+    import world_skills
 
     def op(what, reply, **extra):
         return dict({"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply}, **extra)
@@ -566,8 +544,7 @@ def avatar_skill_replies():
         "0x7404": [op("forget", "0x7405")],
         "0x740e": [success("0x740f", [], RESET_REFUSED)],
         "0x7412": shortcut_answers(),
-        "0x7420": emblem_answers("0x7421", AVATAR_TABS, names),
-        **emblem_actions("0x7420", True),
+        **world_skills.avatar_emblem_replies(),
     }
 
 

@@ -274,17 +274,18 @@ CHALLENGE_VALUE = 7
 SETTING_REFUSED_ID = 2
 SETTING_REFUSED = "Bandit Fort has no challenge settings."
 NORMAL_GOALS = [(5, "Clear the dungeon", 1, GOAL_REWARDS[:2])]
-CHALLENGE_GOALS = [(1, "Clear it within five minutes", 1, GOAL_REWARDS[:3]),
-                   (2, "Take no hit from the boss", 0, GOAL_REWARDS[1:3]),
-                   (3, "Defeat every boss", 0, GOAL_REWARDS[:4]),
-                   (4, "Clear it alone", 0, GOAL_REWARDS[:1])]
 SETTING_NAME = "Frost Hollow"
 # title, text, rewards, the share (of the account's) that pays them
 SHARES = [("Share with a friend", "Both of you get a gift", GOAL_REWARDS[:2], 1),
           ("Share three times", "A bigger gift", GOAL_REWARDS[2:5], 3)]
-GOALS = [("Swift run", "Clear it in five minutes", 1, (5, 5, 1, 1), GOAL_REWARDS[:2]),
+GOALS = [("Swift run", "Clear it in five minutes", 1, (5, 5, 1, 1), GOAL_REWARDS[:3]),
          ("Untouched", "Take no hit from the boss", 0, (0, 1, 0, 3), GOAL_REWARDS),
          ("Boss hunter", "Defeat all three bosses", 0, (1, 3, 0, 0), GOAL_REWARDS[3:4])]
+# The settings' challenge goals are the goals the run then lists (the same
+# text, state and rewards; pictures 1 to 3), and a fourth the settings leave
+# out, as they show three.
+CHALLENGE_GOALS = ([(n, text, reached, rewards) for n, (_name, text, reached, _numbers, rewards)
+                    in enumerate(GOALS, 1)] + [(4, "Clear it alone", 0, GOAL_REWARDS[:1])])
 
 
 def dungeon(d):

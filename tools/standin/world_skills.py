@@ -60,6 +60,11 @@ world_script).
                             refused, nothing taken, for a locked emblem,
                             one at its highest level or short of the gold
   0x332a finish          -> 0x332b: the cooldown ended
+  0x7420 to 0x742a       the same for the avatar's emblem screen (its
+                            tabs Roar and Claw, Claw's Wing not learned at
+                            first, a cooldown of its own); its upgrade's
+                            answer adds u32 the levels the skill's emblems
+                            hold and u32 the seconds they last together
 """
 
 import math
@@ -198,7 +203,7 @@ def run(state, action, request, reply_type):
         raise ValueError("the skills have no operation %r" % what)
     body = request[12:] if request is not None else b""
     if what in EMBLEM_OPS:
-        emblem_op(state, what, body, reply_type)
+        emblem_op(state, what, body, reply_type, bool(action.get("avatar")))
         return
     if what in SLOT_CHANGES:
         _keep_slot(state, body, what)
@@ -241,18 +246,34 @@ SLOT_CLEARED, SLOT_CLEAR_REPLY = 0x3401, 0x340d
 SLOT_CHANGES = ("slot", "avatar slot", "item slot", "slot cleared", "slot moved")
 
 
-def _emblems(state):
-    """The normal skills' emblems as the session has them: each tab's rows
-    (world_avatar.EMBLEMS' fields, as lists), its emblem power, and the one
-    upgrade cooldown, kept as the world time it ends (_world_time), so that
-    it runs out while the screen is closed and across logins; the caller
-    holds the lock."""
+def _screen(avatar):
+    """(its tabs, {skill: (name, icon)}, the session's key) of the normal
+    skills' emblem screen or the avatar's."""
+    if avatar:
+        return world_avatar.AVATAR_TABS, world_avatar.avatar_emblem_names(), "avatar emblems"
+    return world_avatar.NORMAL_TABS, world_avatar.NORMAL_NAMES, "emblems"
+
+
+def _emblems(state, avatar=False):
+    """The normal skills' (or the avatar's) emblems as the session has them:
+    each tab's rows (world_avatar.EMBLEMS' fields, as lists), its emblem
+    power, and the screen's one upgrade cooldown, kept as the world time it
+    ends (_world_time), so that it runs out while the screen is closed and
+    across logins; the caller holds the lock."""
+    tabs, _names, key = _screen(avatar)
     data = state.modules.setdefault(MODULE, {})
-    return data.setdefault("emblems", {
-        "rows": {sid: sample_rows(sid) for sid, _p in world_avatar.NORMAL_TABS},
-        "value": {sid: world_avatar.EMBLEM_VALUE for sid, _p in world_avatar.NORMAL_TABS},
+    return data.setdefault(key, {
+        "rows": {sid: sample_rows(sid) for sid, _p in tabs},
+        "value": {sid: world_avatar.EMBLEM_VALUE for sid, _p in tabs},
         "cooldown_ends": _world_time(state) + world_avatar.EMBLEM_COOLDOWN,
     })
+
+
+def avatar_emblem_in_use(state, skill):
+    """The row of the avatar skill's emblem in use, or None (none in use, or
+    a skill without emblems); the caller holds the lock."""
+    rows = _emblems(state, avatar=True)["rows"].get(skill, [])
+    return next((r for r in rows if r[E_STATE] == 2), None)
 
 
 def _world_time(state):
@@ -268,9 +289,10 @@ def _cooldown_left(state, emblems):
 
 # The fields of an emblem row (world_avatar.EMBLEMS).
 E_ID, E_STATE, E_LEVEL, E_TOP, E_VALUE, E_SECONDS = 0, 3, 6, 7, 8, 9
-# Spark's Wing is not learned at first, so that LEARN has an emblem to
-# learn: unlocked, at level 0, a level's value and time below its level 1.
-UNLEARNED = (201, 12)
+# Spark's Wing and Claw's (the avatar's) are not learned at first, so that
+# LEARN has an emblem to learn: unlocked, at level 0, a level's value and
+# time below its level 1.
+UNLEARNED = ((201, 12), (7102, 12))
 LEVEL_VALUE, LEVEL_SECONDS = 15, 600
 
 
@@ -279,7 +301,7 @@ def sample_rows(skill):
     avatar's, world_avatar.EMBLEMS, but for the one not learned)."""
     rows = [list(e) for e in world_avatar.EMBLEMS]
     for row in rows:
-        if (skill, row[E_ID]) == UNLEARNED:
+        if (skill, row[E_ID]) in UNLEARNED:
             row[E_LEVEL], row[E_VALUE], row[E_SECONDS] = 0, row[E_VALUE] - LEVEL_VALUE, row[E_SECONDS] - LEVEL_SECONDS
     return rows
 
@@ -289,7 +311,7 @@ def emblem_price(row):
     return EMBLEM_GOLD * (row[E_LEVEL] + 1)
 
 
-def _emblem_change(state, emblems, what, skill, row):
+def _emblem_change(state, emblems, what, skill, row, avatar=False):
     """The change `what` asks of the emblem row of the skill: (why, body);
     the caller holds the lock."""
     rows = emblems["rows"][skill]
@@ -321,24 +343,28 @@ def _emblem_change(state, emblems, what, skill, row):
     row[E_SECONDS] += LEVEL_SECONDS
     emblems["value"][skill] += world_avatar.EMBLEM_VALUE_STEP
     emblems["cooldown_ends"] = _world_time(state) + world_avatar.EMBLEM_COOLDOWN
-    name = world_avatar.NORMAL_NAMES[skill][0]
-    return None, (world_avatar.emblem_fields(row) + [{"u32": _cooldown_left(state, emblems)}, {"u32": 0},
-                                                     {"u8": emblems["value"][skill] & 0xFF},
-                                                     {"str": name + " grows with every emblem."}])
+    name = _screen(avatar)[1][skill][0]
+    body = (world_avatar.emblem_fields(row) + [{"u32": _cooldown_left(state, emblems)}, {"u32": 0},
+                                               {"u8": emblems["value"][skill] & 0xFF},
+                                               {"str": name + " grows with every emblem."}])
+    if avatar:
+        learned = [r for r in rows if r[E_LEVEL] > 0]
+        body += [{"u32": sum(r[E_LEVEL] for r in learned)}, {"u32": sum(r[E_SECONDS] for r in learned)}]
+    return None, body
 
 
-def emblem_op(state, what, body, reply_type):
+def emblem_op(state, what, body, reply_type, avatar=False):
     """The emblem screen's requests (the module docstring's 0x3320 to
-    0x332a) on the session's emblems."""
+    0x332a, or with `avatar` 0x7420 to 0x742a) on the session's emblems."""
     skill = int.from_bytes(body[:4], "little") if len(body) >= 4 else 0
     emblem = int.from_bytes(body[4:8], "little") if len(body) >= 8 else None
-    names = world_avatar.NORMAL_NAMES
+    tabs, names, _key = _screen(avatar)
     why, answer, price = None, [], None
     with state.lock:
-        emblems = _emblems(state)
+        emblems = _emblems(state, avatar)
         if what == "emblems":
-            shown = skill if skill in names else world_avatar.NORMAL_TABS[0][0]
-            answer = world_avatar.emblem_data(world_avatar.NORMAL_TABS, shown, *names[shown],
+            shown = skill if skill in names else tabs[0][0]
+            answer = world_avatar.emblem_data(tabs, shown, *names[shown],
                                               emblems=[tuple(r) for r in emblems["rows"][shown]],
                                               value=emblems["value"][shown], cooldown=_cooldown_left(state, emblems))
         elif what == "emblem finish":
@@ -355,7 +381,7 @@ def emblem_op(state, what, body, reply_type):
                 why = EMBLEM_UNKNOWN
             else:
                 before = row[E_LEVEL]
-                why, answer = _emblem_change(state, emblems, what, skill, row)
+                why, answer = _emblem_change(state, emblems, what, skill, row, avatar)
                 if what == "emblem upgrade" and why is None:
                     price = EMBLEM_GOLD * (before + 1)
     if why is not None:
@@ -521,6 +547,13 @@ def skill_replies():
         "0x3320": [op("emblems", "0x3321")],
         **{"0x%04x" % (0x3322 + 2 * i): [op(what, "0x%04x" % (0x3323 + 2 * i))] for i, what in enumerate(EMBLEM_OPS[1:])},
     }
+
+
+def avatar_emblem_replies():
+    """The avatar's emblem screen (0x7420 to 0x742a) on its own emblems."""
+    return {"0x%04x" % (0x7420 + 2 * i): [{"do": "world", "op": "module", "module": MODULE, "what": what,
+                                          "reply": "0x%04x" % (0x7421 + 2 * i), "avatar": True}]
+            for i, what in enumerate(EMBLEM_OPS)}
 
 
 def merge(into):
