@@ -635,6 +635,7 @@ struct Summary {
 // What one login showed of its account as it left it.
 struct AsLeft {
     std::string account;
+    std::string who;  // the account and its role's place in the selection
     std::string roleName;
     int level = 0;
     int gold = 0, diamonds = 0;
@@ -2154,6 +2155,8 @@ protected:
     bool switches = false, drops = false;
     // Each account as its last login left it.
     std::map<std::string, AsLeft> leftBy;
+    // The same by role (AsLeft::who): the goods are each role's own.
+    std::map<std::string, AsLeft> goodsLeftBy;
     // The first login's account as it arrived: every account of the sample
     // world starts alike, so an account met for the first time arrives so.
     std::optional<AsLeft> firstArrival;
@@ -2178,6 +2181,7 @@ protected:
     AsLeft asNow() {
         AsLeft a;
         a.account = kAccounts[account].name;
+        a.who = heroWho();
         a.roleName = world()->getUser()->getName();
         a.level = world()->getUser()->getLevel();
         a.gold = quorvel::g_userData->getGold();
@@ -2279,6 +2283,14 @@ protected:
             const std::string whose = now.account + (metBefore ? " (as it left: " : " (as every account arrives: ");
             if (now.legion != was.legion) leftover(whose + "legion \"" + was.legion + "\") is in \"" + now.legion + "\"");
             if (now.vip != was.vip) leftover(whose + "VIP " + std::to_string(was.vip) + ") has VIP " + std::to_string(now.vip));
+        }
+        // Each role has a wallet and a bag of its own: a role is compared with
+        // what it left, an account's first with every account's first arrival.
+        goodsLeftBy[before.who] = before;
+        const auto own = goodsLeftBy.find(now.who);
+        if (own != goodsLeftBy.end() || (!metBefore && startsAlike)) {
+            const AsLeft& was = own != goodsLeftBy.end() ? own->second : *firstArrival;
+            const std::string whose = now.who + (own != goodsLeftBy.end() ? " (as it left: " : " (as every account arrives: ");
             if (now.diamonds != was.diamonds) {
                 leftover(whose + std::to_string(was.diamonds) + " diamonds) has " + std::to_string(now.diamonds));
             }

@@ -226,7 +226,13 @@ def _string(text):
 # goods, cards, counts, friends, partner and the modules' data. The clocks,
 # the events and the timed offers are the login's own.
 LASTING = ("roles", "wallet", "bag", "bag_cells", "store_cells", "fashion", "fashion_cells", "pets", "counters", "friends",
-           "team", "modules", "partner", "next_number")
+           "team", "modules", "partner", "next_number", "role_own", "own_role")
+# What each role of an account has of its own: the wallet, the two bags and
+# what is worn (a piece moves between the bag and the worn list) and the
+# skills' emblems. The session holds the entered role's; the others wait in
+# role_own until their role enters again.
+ROLE_OWN = ("wallet", "bag", "bag_cells", "fashion", "fashion_cells")
+ROLE_OWN_MODULES = (("world_items", ("worn", "worn_start")), ("world_skills", ("emblems",)))
 # The marks of what the arrival gives once a login (world.py's
 # once_per_login, the arrival's pay): a login again brings them again. What
 # it puts in the bags is marked once an account ("account's ...").
@@ -265,6 +271,12 @@ class WorldState:
         # fields and seeds), which only that module reads and changes.
         self.modules = s.get("modules", {})
         self.given = set(s.get("given", []))
+        # What a role starts with of its own: the sample's goods.
+        self.own_start = copy.deepcopy({name: getattr(self, name) for name in ROLE_OWN})
+        # The role whose own the session holds (None until a role enters:
+        # the first to enter keeps the sample's), and the others' own.
+        self.own_role = None
+        self.role_own = {}
         self.added = []
         self.next_number = int(s.get("first_number", 0x600))
         # The server's time of day at the session's start, in minutes.
@@ -633,6 +645,7 @@ class WorldState:
             with self.lock:
                 if role in self.roles:
                     self.role = role
+                    self._hold_own(role)
         if msg_type == CREATE_ROLE:
             self.make_role(frame)
         # What a player sends while busy in a window; the link's heartbeat
@@ -675,6 +688,36 @@ class WorldState:
         (world_together.py's register) is what they left."""
         import world_together
         world_together.register(self)
+
+    def _take_own(self):
+        """The entered role's own, taken out of the session (the caller
+        holds the lock)."""
+        own = {name: getattr(self, name) for name in ROLE_OWN}
+        for module, keys in ROLE_OWN_MODULES:
+            data = self.modules.get(module, {})
+            own[module] = {key: data.pop(key) for key in keys if key in data}
+        return own
+
+    def _give_own(self, own):
+        """A role's own into the session; a module's part it lacks is made
+        afresh by its module when first asked."""
+        for name in ROLE_OWN:
+            setattr(self, name, own[name])
+        for module, _keys in ROLE_OWN_MODULES:
+            if own.get(module):
+                self.modules.setdefault(module, {}).update(own[module])
+
+    def _hold_own(self, role):
+        """The session holds the role's own from its entry on; the role
+        left keeps its own for its next entry (the caller holds the lock)."""
+        if self.own_role is None:
+            self.own_role = role
+        if role == self.own_role:
+            return
+        self.role_own[self.own_role] = self._take_own()
+        own = self.role_own.pop(role, None)
+        self._give_own(own if own is not None else copy.deepcopy(self.own_start))
+        self.own_role = role
 
     def make_role(self, frame):
         """The made role (the script answers it with NEW_ROLE_ID) is what

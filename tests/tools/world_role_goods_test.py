@@ -1,0 +1,193 @@
+"""The roles of one account each have goods of their own in the sample
+world, played over a loopback connection as the client plays it: a blade
+bought by Aster is neither in Lark's bag nor paid from Lark's gold, the
+dagger Aster put on is not worn by Lark, and an emblem Aster raised is at
+its first level for Lark, whether Lark enters on
+the same link (back to the role list) or at a login of his own; a login
+back to Aster finds the blade, the gold and the emblem as Aster left them.
+Lark and a role made beside them start with the sample's goods (the
+account's arrival pay is the first role's, paid once an account), not
+with the bag and the gold of the role they came after. Another account
+keeps its own apart."""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_base  # noqa: E402
+import world_inventory  # noqa: E402
+import world_map  # noqa: E402
+import world_skills  # noqa: E402
+import world_details_test as wd  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+
+ASTER, LARK = 1001, 1002
+FLAGS = ("inventory", "bag", "npc_shop", "item_services")
+LOGIN, ENTER, BACK_TO_ROLES, CREATE = 0x200E, 0x2006, 0x200C, 0x2000
+BUY, BOUGHT, MONEY = 0x2602, 0x2603, 0x350C
+EMBLEMS, EMBLEM_UP, EMBLEM_UPPED = 0x3320, 0x3328, 0x3329
+SLASH, FANG = 101, 11
+BLADE, BLADE_PRICE, TRADER = 1201, 480, 3
+PUT_ON = 0x2802
+DAGGER = world_inventory.item_id(62)["hex"]
+# The sample's gold, and the first role's with the account's arrival pay.
+SAMPLE_GOLD = world_map.WALLET["gold"]
+FIRST_GOLD = SAMPLE_GOLD + world_inventory.ARRIVAL_PAY
+
+
+def enter(client, role):
+    """The role entered on the link and its arrival."""
+    client.role = role
+    client.ask(ENTER)
+    client.ask(wh.MAP_READY)
+
+
+def login(w, account, role):
+    client, _arrival = w.login(account)
+    enter(client, role)
+    return client
+
+
+def buy_blade(client):
+    """The gold the blade's purchase left (the wallet's push), or None."""
+    frames = client.ask(BUY, struct.pack("<IIII", TRADER, 0, BLADE, 0) + b"\x01\x00")
+    if [flag for flag, _b in wh.of(frames, BOUGHT)] != [0]:
+        return None
+    (_flag, push), = wh.of(frames, MONEY)
+    return struct.unpack_from("<BiI", push)[2]
+
+
+def blades(client):
+    return sum(count for _cell, name, count, _r in wh.listed(client, wh.BAG, 4).values() if name == "Ember Blade")
+
+
+def wears_dagger(client):
+    return DAGGER in wh.listed(client, wh.WORN, 0)
+
+
+def fang_level(client):
+    """Fang's level on Slash's emblem page."""
+    (_flag, body), = wh.of(client.ask(EMBLEMS, struct.pack("<I", SLASH)), EMBLEMS + 1)
+    r = wd.Reader(body)
+    for _ in range(r.take("H")):
+        r.take("I"), r.take("H")
+    r.take("I"), r.text(), r.take("H"), r.text(), r.take("H"), r.text(), r.take("I")
+    for _ in range(r.take("H")):
+        emblem = r.take("I")
+        r.text(), r.take("I"), r.take("B"), r.take("I"), r.text()
+        level = r.take("B")
+        r.take("B"), r.take("I"), r.take("I")
+        if emblem == FANG:
+            return level
+    return None
+
+
+def faults_of(w, to_lark, to_aster):
+    """Aster buys a blade and raises Fang; Lark, reached by `to_lark`, has
+    neither; Aster, reached again by `to_aster`, has both."""
+    out = []
+    aster = login(w, "sample1", ASTER)
+    first_blades, first_fang = blades(aster), fang_level(aster)
+    if buy_blade(aster) != FIRST_GOLD - BLADE_PRICE:
+        return ["Aster's blade was not sold for %d of his %d gold" % (BLADE_PRICE, FIRST_GOLD)]
+    upped = wh.of(aster.ask(EMBLEM_UP, struct.pack("<II", SLASH, FANG)), EMBLEM_UPPED)
+    if [flag for flag, _b in upped] != [0]:
+        return ["Aster's Fang was not raised"]
+    cell = wh.listed(aster, wh.BAG, 4)[DAGGER][0]
+    aster.ask(PUT_ON, struct.pack("<H", cell) + bytes.fromhex(DAGGER))
+    if not wears_dagger(aster):
+        return ["Aster did not put the dagger on"]
+    lark = to_lark(aster)
+    if blades(lark) != first_blades:
+        out.append("Lark's bag holds %d Ember Blades, Aster's bought one too" % blades(lark))
+    if fang_level(lark) != first_fang:
+        out.append("Lark's Fang is at level %s, raised with Aster's" % fang_level(lark))
+    if wears_dagger(lark) or DAGGER in wh.listed(lark, wh.BAG, 4):
+        out.append("Lark holds the dagger Aster put on")
+    paid = buy_blade(lark)
+    if paid != SAMPLE_GOLD - BLADE_PRICE:
+        out.append("Lark's blade left him %s gold, not %d of the sample's %d" % (paid, SAMPLE_GOLD - BLADE_PRICE, SAMPLE_GOLD))
+    aster = to_aster(lark)
+    if blades(aster) != first_blades + 1:
+        out.append("back as Aster the bag holds %d Ember Blades, not the %d he left" % (blades(aster), first_blades + 1))
+    if fang_level(aster) != first_fang + 1:
+        out.append("back as Aster Fang is at level %s, not the %d he left" % (fang_level(aster), first_fang + 1))
+    if not wears_dagger(aster):
+        out.append("back as Aster the dagger he put on is not worn")
+    # Aster's gold less his two blades and Fang's level.
+    left = FIRST_GOLD - 2 * BLADE_PRICE - world_skills.EMBLEM_GOLD * (first_fang + 1)
+    paid = buy_blade(aster)
+    if paid != left:
+        out.append("back as Aster a second blade left him %s gold, not the %d he left less its price" % (paid, left))
+    aster.close()
+    return out
+
+
+def on_the_link(role):
+    def switch(client):
+        client.ask(BACK_TO_ROLES)
+        enter(client, role)
+        return client
+    return switch
+
+
+def at_a_login(w, role):
+    def switch(client):
+        client.close()
+        return login(w, "sample1", role)
+    return switch
+
+
+def switch_faults():
+    out = []
+    for how, make in (("on one link", lambda w: (on_the_link(LARK), on_the_link(ASTER))),
+                      ("at logins", lambda w: (at_a_login(w, LARK), at_a_login(w, ASTER)))):
+        w = wh.World(FLAGS)
+        try:
+            out += ["%s: %s" % (how, fault) for fault in faults_of(w, *make(w))]
+        finally:
+            w.stop()
+    return out
+
+
+def made_role_faults():
+    """A role made by sample1 after Aster bought a blade starts with the
+    sample's bag; sample2's Aster has his own too."""
+    w = wh.World(FLAGS)
+    try:
+        aster = login(w, "sample1", ASTER)
+        sample_blades = blades(aster)
+        buy_blade(aster)
+        aster.ask(BACK_TO_ROLES)
+        aster.role = 0
+        name = b"Rowan"
+        aster.ask(CREATE, struct.pack("<I", 1) + struct.pack("<H", 0) + b"\x45" + struct.pack("<H", len(name)) + name
+                  + b"\x45" + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00")
+        enter(aster, world_base.NEW_ROLE_ID)
+        out = []
+        if blades(aster) != sample_blades:
+            out.append("the made role's bag holds %d Ember Blades, Aster's" % blades(aster))
+        paid = buy_blade(aster)
+        if paid != SAMPLE_GOLD - BLADE_PRICE:
+            out.append("the made role's blade left it %s gold, not %d of the sample's" % (paid, SAMPLE_GOLD - BLADE_PRICE))
+        aster.close()
+        other = login(w, "sample2", ASTER)
+        if blades(other) != sample_blades:
+            out.append("sample2's Aster holds %d Ember Blades, sample1's" % blades(other))
+        other.close()
+        return out
+    finally:
+        w.stop()
+
+
+def main():
+    return wd.printed(["FAULT: " + fault for fault in switch_faults() + made_role_faults()],
+                      "each role of an account keeps its own bag, wallet and emblems")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
