@@ -33,6 +33,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcMenuUI.h"
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "game/features/settings/CSystem.h"
 #include "game/features/social/MailListUI.h"
@@ -849,6 +850,39 @@ TEST(WorldSizesRunTest, TheSacrificeQuizsQuestionKeepsOffItsBoxsEdge) {
         ASSERT_GE(firstInk, 0) << "the question shows its text";
         EXPECT_GE(firstInk - left, 8) << "the question hugs its box's left edge";
     }
+}
+
+// A dialog of talk only (Old Tamsin's) at the smallest window: its X stands
+// clear of the speech box and a tap on the X's middle closes the dialog.
+TEST(WorldSizesRunTest, ATalkOnlyDialogsCloseLiesClearOfItsSpeech) {
+    constexpr int w = 800, h = 600;
+    constexpr int kTamsin = 5002;
+    auto play = enterSampleWorldAt(w, h, "--inventory --chat-dialogs --npc-shop");
+    ASSERT_NE(play, nullptr);
+    quorvel::Unit* tamsin = runtest::world()->findNearestByTemplate(kTamsin);
+    ASSERT_NE(tamsin, nullptr) << "Old Tamsin";
+    play->tapAt(runtest::figurePoint(tamsin, 0.5f));
+    play->frames(2);
+    play->tapAt(runtest::figurePoint(tamsin, 0.5f));
+    const auto dialog = [] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        quorvel::NpcMenuUI* window = menu != nullptr && menu->isWindowBuilt() ? menu->getWindow() : nullptr;
+        return window != nullptr ? window->getSurface() : nullptr;
+    };
+    ASSERT_TRUE(answeredWithin(*play, [&dialog] { return dialog() != nullptr; }, 900)) << "Tamsin's dialog";
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("sizes-talk-dialog-" + sizeName(w, h) + ".png"));
+    ASSERT_EQ(dialog()->findComponent("gongneng"), nullptr) << "a dialog of talk only";
+    sg2d::SGNode* close = PlaySession::widget("close", dialog());
+    sg2d::SGNode* speech = dialog()->findComponent("neirong");
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(speech, nullptr);
+    const ViewBox x = viewBoxOf(close), t = viewBoxOf(speech);
+    EXPECT_TRUE(x.left >= t.right || x.bottom <= t.top || x.top >= t.bottom) << "the X lies under the speech box";
+    play->tapAt(PlaySession::viewPointOf(close));
+    EXPECT_TRUE(answeredWithin(*play, [] { return quorvel::NpcMenu::getInstance() == nullptr ||
+                                                  !quorvel::NpcMenu::getInstance()->isWindowBuilt(); }, 120))
+        << "a tap on the X's middle closes the dialog";
 }
 
 }  // namespace
