@@ -23,6 +23,8 @@
 #include "game/features/dungeons/ChallengeShow.h"
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/features/dungeons/UnderCityStarUI.h"
+#include "game/features/dungeons/UnderCitySacrificeUI.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UIBaseList.h"
 #include "game/features/dungeons/UndercityItem.h"
 #include "game/features/dungeons/EndlessTrialInfoUI.h"
@@ -31,6 +33,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcMenuUI.h"
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "game/features/settings/CSystem.h"
 #include "game/features/social/MailListUI.h"
@@ -802,6 +805,84 @@ TEST(WorldSizesRunTest, TheMailsQuestionAfterTakeKeepsOffItsPanelsEdges) {
     ASSERT_GE(firstInk, 0) << "the question shows its text";
     EXPECT_GE(firstInk - int(p.left), 10) << "the text hugs the panel's left edge";
     EXPECT_GE(int(p.right) - 1 - lastInk, 10) << "the text hugs the panel's right edge";
+}
+
+// The under-city altar's quiz at the smallest window and the widest: the
+// question's letters keep clear of its drawn box's left edge
+// (build/tests/run-screens/sizes-sacrifice-quiz-<size>.png).
+TEST(WorldSizesRunTest, TheSacrificeQuizsQuestionKeepsOffItsBoxsEdge) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud --dungeons");
+        ASSERT_NE(play, nullptr);
+        const auto quiz = [] { return quorvel::UnderCitySacrificeUI::getInstance(); };
+        ASSERT_TRUE(runtest::push(*play, "world_dungeons.py", "offer"));
+        ASSERT_TRUE(answeredWithin(*play, [] { return runtest::settledPopUp() != nullptr; }, 600)) << "the altar's offer";
+        play->tapAt(PlaySession::viewPointOf(runtest::settledPopUp()->getOkButton()));
+        ASSERT_TRUE(answeredWithin(*play, [&quiz] { return quiz() != nullptr && quiz()->getQuestion() != nullptr; }, 600))
+            << "the first question";
+        play->frames(20);
+        ASSERT_TRUE(play->screenshot("sizes-sacrifice-quiz-" + sizeName(w, h) + ".png"));
+        ui::UEPCanvas* text = quiz()->getSurface()->findCanvas("timu");
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->getLeftLabel(), nullptr);
+        // The box, found by its colour along a row inside its top (the text
+        // stands in its middle), and the question's light letters on it.
+        const ViewBox t = viewBoxOf(text);
+        const Picture frame = play->readFrame();
+        const auto boxAt = [&frame](int x, int y) {
+            const uint8_t* px = &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+            return std::abs(px[0] - 0x14) <= 4 && std::abs(px[1] - 0x1c) <= 4 && std::abs(px[2] - 0x28) <= 4;
+        };
+        const int row = int(t.top) + 3, middle = int((t.left + t.right) / 2);
+        ASSERT_TRUE(boxAt(middle, row)) << "the box lies behind the question";
+        int left = middle;
+        while (left > 0 && boxAt(left - 1, row)) --left;
+        int firstInk = -1;
+        for (int x = left; x < middle && firstInk < 0; ++x) {
+            for (int y = int(t.top); y < int(t.bottom); ++y) {
+                if (lumaAt(frame, x, y) > 150) {
+                    firstInk = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(firstInk, 0) << "the question shows its text";
+        EXPECT_GE(firstInk - left, 8) << "the question hugs its box's left edge";
+    }
+}
+
+// A dialog of talk only (Old Tamsin's) at the smallest window: its X stands
+// clear of the speech box and a tap on the X's middle closes the dialog.
+TEST(WorldSizesRunTest, ATalkOnlyDialogsCloseLiesClearOfItsSpeech) {
+    constexpr int w = 800, h = 600;
+    constexpr int kTamsin = 5002;
+    auto play = enterSampleWorldAt(w, h, "--inventory --chat-dialogs --npc-shop");
+    ASSERT_NE(play, nullptr);
+    quorvel::Unit* tamsin = runtest::world()->findNearestByTemplate(kTamsin);
+    ASSERT_NE(tamsin, nullptr) << "Old Tamsin";
+    play->tapAt(runtest::figurePoint(tamsin, 0.5f));
+    play->frames(2);
+    play->tapAt(runtest::figurePoint(tamsin, 0.5f));
+    const auto dialog = [] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        quorvel::NpcMenuUI* window = menu != nullptr && menu->isWindowBuilt() ? menu->getWindow() : nullptr;
+        return window != nullptr ? window->getSurface() : nullptr;
+    };
+    ASSERT_TRUE(answeredWithin(*play, [&dialog] { return dialog() != nullptr; }, 900)) << "Tamsin's dialog";
+    play->frames(20);
+    ASSERT_TRUE(play->screenshot("sizes-talk-dialog-" + sizeName(w, h) + ".png"));
+    ASSERT_EQ(dialog()->findComponent("gongneng"), nullptr) << "a dialog of talk only";
+    sg2d::SGNode* close = PlaySession::widget("close", dialog());
+    sg2d::SGNode* speech = dialog()->findComponent("neirong");
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(speech, nullptr);
+    const ViewBox x = viewBoxOf(close), t = viewBoxOf(speech);
+    EXPECT_TRUE(x.left >= t.right || x.bottom <= t.top || x.top >= t.bottom) << "the X lies under the speech box";
+    play->tapAt(PlaySession::viewPointOf(close));
+    EXPECT_TRUE(answeredWithin(*play, [] { return quorvel::NpcMenu::getInstance() == nullptr ||
+                                                  !quorvel::NpcMenu::getInstance()->isWindowBuilt(); }, 120))
+        << "a tap on the X's middle closes the dialog";
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ gold its arrival gives, a floor's detail (0x4333) lists the items and
 counts its clearing puts in the bag (each opening its own goods detail)
 and the kills and gold its sheet then shows, a turned card of the player's (0x430c)
 is the item and count the bag gets with it, another player's card gives the
-player nothing, every card a dungeon run turns up is on the drop list
+player nothing, the card offer (0x430a) lasts as long as the clock its
+window counts down, every card a dungeon run turns up is on the drop list
 (0x4322) its entry window shows, and a picture painted with a dungeon's name
 shows that dungeon only. Played over one link, each run's end is its own
 entry's: a Moss Cave run after a tower floor ends with its sheet and stars,
@@ -189,6 +190,27 @@ def card_faults(where, replies, drops):
     return faults, turned
 
 
+# The cards' window counts its clock down from 60 whatever the offer says
+# and closes when the offer's two phases are over.
+CARD_CLOCK_SECONDS = 60
+
+
+def offer_faults(where, replies):
+    """Every run's card offer (0x430a: u32 first phase, u32 second phase, ...)
+    lasts as long as the clock the player reads."""
+    faults, offers = set(), 0
+    for entry in (DUNGEON_ENTRY, FLOOR_ENTRY):
+        for body, flag in outcome(replies.get(ARRIVAL, []), {entry})["answers"].get("0x430a", []):
+            offers += 1
+            first, second = numbers(body)[:2]
+            if flag == 0 and first + second != CARD_CLOCK_SECONDS:
+                faults.add("%s: after %s the cards close after %d s while their clock reads %d"
+                           % (where, entry, first + second, CARD_CLOCK_SECONDS - first - second))
+    if offers < 2:
+        faults.add("%s: only %d card offers found: the reader lost them" % (where, offers))
+    return faults
+
+
 def link_faults():
     """One link's entries, each followed by its arrival: a floor, Moss Cave,
     a floor again, then home."""
@@ -312,6 +334,7 @@ def main():
                 drops |= drop_list(action["body"])
         faults |= run_faults(where, replies, DUNGEON_ENTRY, collections.Counter())
         faults |= goal_faults(where, replies)
+        faults |= offer_faults(where, replies)
         found, floors = floor_faults(where, replies)
         faults |= found
         found, turned = card_faults(where, replies, drops)

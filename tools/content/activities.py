@@ -93,7 +93,10 @@ def quiz(mc):
         mc.button("close", 740, 8, 44, 32, "X", mc.BUTTON_ALT),
         mc.canvas("zhuangtai", 340, 40, 120, 90, None, focus=False),
         mc.canvas("tihao", 30, 140, 50, 40, "ff3c5078", focus=False),
-        mc.canvas("timu", 90, 140, 620, 80, DARK, focus=False),
+        # The question's box: the game writes the text 3 from its canvas's
+        # left edge, so the canvas stands inset in the box to give it room.
+        mc.image("timubg", 90, 140, 620, 80, DARK, focus=False),
+        mc.canvas("timu", 102, 140, 596, 80, None, focus=False),
         mc.canvas("daojishi", 720, 140, 50, 40, "ff784040", focus=False),
         mc.canvas("dakuang", 0, 224, W, 132, None, blocks),
         caption(30, 40, "EXPERIENCE"), value("bentijingyan", 150, 40),

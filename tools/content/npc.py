@@ -45,7 +45,9 @@ TALK_ONLY = "shangdian/ui_npc1.gui.xml"
 DARK = "ff16202e"
 ROW = "ff2a3a52"
 W, H = 620, 300
-TALK_W = 430
+# The talk-only dialog's speech box ends short of the X (W - 48), which it
+# would otherwise cover and take the X's taps.
+TALK_W = 400
 
 # The map icons the entries name, by icon number: (colour, mark).
 MAP_ICONS = {20: (200, 70, 60), 21: (150, 110, 60), 23: (90, 90, 200), 24: (210, 170, 50),

@@ -58,9 +58,10 @@ Written from the wire layouts of the dungeon messages:
                                floor was entered since: the last entry's
                                end comes, on the same link too),
                                and, 6.5 s later (the sheet shown), 0x430a the
-                               card-flip offer: u32 20 s first phase, u32
-                               20 s free phase, u32 10 s more to leave, u8 4
-                               slots (u8 kind, u32 cost: free, gold 100,
+                               card-flip offer: u32 30 s first phase, u32
+                               30 s free phase (together the 60 s the
+                               cards' clock counts), u32 10 s more to
+                               leave, u8 4 slots (u8 kind, u32 cost: free, gold 100,
                                diamonds 20, gold 300), u8 0 (no flip limit)
   0x430b flip, u8 card      -> first the flip's price taken by its slot
                                (world_card_flip.py; refused short of it),
@@ -235,7 +236,7 @@ NO_SUCH_FLOOR = "That floor does not exist."
 SCORE = (1840, 36, 5, 3, (15, 10, 5, 20, 8, 0, 12, 6), 5400, 320)
 TOWER_SCORE = (960, 12, 4, 4, (10, 5, 0, 10, 0, 5, 5), 2600, 150)
 # Seconds of the two phases and to leave; the price slots (kind, cost).
-REWARD = (20, 20, 10, [(0, 0), (1, 100), (2, 20), (1, 300)], 0)
+REWARD = (30, 30, 10, [(0, 0), (1, 100), (2, 20), (1, 300)], 0)
 REWARD_AFTER_MS = 6500
 OTHER_ROLE = 2077
 # card -> caption, quality, icon, count, item name
