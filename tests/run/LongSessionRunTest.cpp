@@ -64,6 +64,7 @@
 // docs/play-through.md gives the 30-minute command, headless and in a window.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24670,3 +24671,65 @@ TEST_F(LongSessionRunTest, ItsWindowSizeIsTheClientsAndItsTapsReachTheirControls
 }
 
 }  // namespace
+
+// The resident KiB by what it maps (the heap, anonymous memory, each
+// library), the largest first: which of them a step of the resident
+// memory is.
+static std::string residentByMapping() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, long> kib;
+    std::string line, name;
+    while (std::getline(smaps, line)) {
+        std::istringstream in(line);
+        std::string first;
+        in >> first;
+        if (first == "Rss:") {
+            long k = 0;
+            in >> k;
+            kib[name.empty() ? "(anonymous)" : name.substr(name.rfind('/') + 1)] += k;
+        } else if (first.find('-') != std::string::npos && first.back() != ':') {
+            std::string perms, offset, dev, inode;
+            in >> perms >> offset >> dev >> inode;
+            std::getline(in >> std::ws, name);
+        }
+    }
+    // The allocator's own account: what is handed out, and what it keeps
+    // free for the next allocations without giving it back.
+    const struct mallinfo2 heap = mallinfo2();
+    std::string out = "allocated " + std::to_string(heap.uordblks / 1024) + ", kept free " + std::to_string(heap.fordblks / 1024) + ";";
+    std::vector<std::pair<long, std::string>> order;
+    for (const auto& [n, k] : kib) order.emplace_back(-k, n);
+    std::sort(order.begin(), order.end());
+    for (size_t i = 0; i < order.size() && i < 4; ++i) out += " " + order[i].second + " " + std::to_string(-order[i].first);
+    return out;
+}
+
+// The hall of heroes' fight, played three times in one login (the day's
+// challenges): what a fight leaves is left by the first, none of the
+// client's registries holds more after every fight, and the resident memory
+// after each is printed (the allocator keeps what it was given, so it is
+// read, not judged).
+TEST_F(LongSessionRunTest, TheHallsFightPlayedAgainKeepsNoMoreThanItsFirstTime) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    if (quorvel::g_userData->getTeam() != nullptr) playTheTeam();
+    paidFlipChance = 0;
+    constexpr int fights = 3;
+    std::vector<Counts> after;
+    std::string resident = std::to_string(residentKiB()) + " before (" + residentByMapping() + "),";
+    for (int fight = 1; fight <= fights; ++fight) {
+        const int before = sum.kinds["hall: challenged"];
+        arenaPlayTheChallenge();
+        ASSERT_EQ(sum.kinds["hall: challenged"], before + 1) << "fight " << fight << ": " << m_stoppedAt;
+        closeAll();
+        run(4 * 60);
+        after.push_back(countNow(worldRegistries()));
+        resident += " " + std::to_string(residentKiB()) + " (" + residentByMapping() + ")";
+    }
+    std::printf("the hall's fight %d times: resident KiB %s\n", fights, resident.c_str());
+    for (size_t r : grownEveryTime(after)) ADD_FAILURE() << worldRegistries()[r].name << " after each fight:" << countsOf(after, r);
+    EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
+    endThePlays();
+}
