@@ -24704,11 +24704,13 @@ static std::string residentByMapping() {
     return out;
 }
 
-// The hall of heroes' fight, played three times in one login (the day's
-// challenges): what a fight leaves is left by the first, none of the
-// client's registries holds more after every fight, and the resident memory
-// after each is printed (the allocator keeps what it was given, so it is
-// read, not judged).
+// The hall of heroes' fight, played six times in one login (before each
+// after the first the world gives the challenge back and sets the points
+// to what the first left, so the ranking stays as the sample's is made):
+// what a fight leaves is left by the first, none of the client's
+// registries holds more after every fight from the second on, and the
+// resident memory after each is printed (the allocator keeps what it was
+// given, so it is read, not judged).
 TEST_F(LongSessionRunTest, TheHallsFightPlayedAgainKeepsNoMoreThanItsFirstTime) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -24716,20 +24718,32 @@ TEST_F(LongSessionRunTest, TheHallsFightPlayedAgainKeepsNoMoreThanItsFirstTime) 
     settleDown();
     if (quorvel::g_userData->getTeam() != nullptr) playTheTeam();
     paidFlipChance = 0;
-    constexpr int fights = 3;
+    constexpr int fights = 6;
+    std::string firstLeft;
     std::vector<Counts> after;
     std::string resident = std::to_string(residentKiB()) + " before (" + residentByMapping() + "),";
     for (int fight = 1; fight <= fights; ++fight) {
+        const std::string name = kAccounts[account].name;
+        if (fight > 1) {
+            ASSERT_EQ(arenaHallLeft.count(name), 1u) << "the hall as fight " << fight - 1 << " left it";
+            const int back = std::stoi(firstLeft) - std::stoi(arenaHallLeft[name].defencePoints);
+            ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "count", "counts": {"hall_challenges": 1, "hall_points": )" +
+                                                std::to_string(back) + "}}"));
+            arenaHallLeft.erase(name);
+            run(20);
+        }
         const int before = sum.kinds["hall: challenged"];
         arenaPlayTheChallenge();
         ASSERT_EQ(sum.kinds["hall: challenged"], before + 1) << "fight " << fight << ": " << m_stoppedAt;
+        if (fight == 1) firstLeft = arenaHallLeft[name].defencePoints;
         closeAll();
         run(4 * 60);
         after.push_back(countNow(worldRegistries()));
         resident += " " + std::to_string(residentKiB()) + " (" + residentByMapping() + ")";
     }
     std::printf("the hall's fight %d times: resident KiB %s\n", fights, resident.c_str());
-    for (size_t r : grownEveryTime(after)) ADD_FAILURE() << worldRegistries()[r].name << " after each fight:" << countsOf(after, r);
+    const std::vector<Counts> fromSecond(after.begin() + 1, after.end());
+    for (size_t r : grownEveryTime(fromSecond)) ADD_FAILURE() << worldRegistries()[r].name << " after each fight:" << countsOf(after, r);
     EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
     endThePlays();
 }
