@@ -19503,6 +19503,7 @@ protected:
 
     // A pet card from the hub, then the same card from the item picker's
     // pet page put into a line, said; the link's detail against the hub's.
+    bool petLinkLastRow = false;  // the page's last row, not one by chance
     void chat2PlayThePetLink() {
         lastAction = "the chat's pet link";
         closeAll();
@@ -19547,9 +19548,18 @@ protected:
             contradiction("the chat's pet page lists " + std::to_string(listed.size()) + " cards, the hub " + std::to_string(inHub.size()));
         }
         if (icons.empty()) return stoppedAt("the chat's pet link: no card shown");
-        const auto& chosen = icons[size_t(pick(int(icons.size())))];
+        const auto& chosen = icons[petLinkLastRow ? icons.size() - 1 : size_t(pick(int(icons.size())))];
         sg2d::SGNode* const icon = chosen.first;
         const uint64_t id = chosen.second;
+        // A row below the list's view is clipped and takes no tap: a player
+        // scrolls to it first.
+        for (sg2d::SGNode* n = icon; n != nullptr; n = n->getParent()) {
+            if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
+                view->scrollToNode(icon, 2);
+                break;
+            }
+        }
+        run(10);
         const quorvel::PetCardInfo* hubs = nullptr;
         for (const auto& c : held) hubs = c.cardId == id ? &c : hubs;
         if (hubs == nullptr) return;
@@ -24744,6 +24754,23 @@ TEST_F(LongSessionRunTest, TheHallsFightPlayedAgainKeepsNoMoreThanItsFirstTime) 
     std::printf("the hall's fight %d times: resident KiB %s\n", fights, resident.c_str());
     const std::vector<Counts> fromSecond(after.begin() + 1, after.end());
     for (size_t r : grownEveryTime(fromSecond)) ADD_FAILURE() << worldRegistries()[r].name << " after each fight:" << countsOf(after, r);
+    EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
+    endThePlays();
+}
+
+// The chat's pet link of the picker's last card, whose row lies below the
+// list's view where seven cards are held (sample2): the row is scrolled to
+// before its tap, as a player scrolls, and the card is linked.
+TEST_F(LongSessionRunTest, TheChatsPetLinkOfARowBelowThePickersViewIsScrolledToAndLinked) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    startAccount = 1;  // sample2
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    petLinkLastRow = true;
+    chat2PlayThePetLink();
+    EXPECT_EQ(sum.kinds["chat: a pet card linked"], 1) << (sum.stopped.empty() ? std::string("no stop") : sum.stopped.begin()->first);
+    EXPECT_TRUE(sum.stopped.empty());
     EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
     endThePlays();
 }
