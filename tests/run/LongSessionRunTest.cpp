@@ -64,6 +64,7 @@
 // docs/play-through.md gives the 30-minute command, headless and in a window.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19514,6 +19515,7 @@ protected:
 
     // A pet card from the hub, then the same card from the item picker's
     // pet page put into a line, said; the link's detail against the hub's.
+    bool petLinkLastRow = false;  // the page's last row, not one by chance
     void chat2PlayThePetLink() {
         lastAction = "the chat's pet link";
         closeAll();
@@ -19558,9 +19560,18 @@ protected:
             contradiction("the chat's pet page lists " + std::to_string(listed.size()) + " cards, the hub " + std::to_string(inHub.size()));
         }
         if (icons.empty()) return stoppedAt("the chat's pet link: no card shown");
-        const auto& chosen = icons[size_t(pick(int(icons.size())))];
+        const auto& chosen = icons[petLinkLastRow ? icons.size() - 1 : size_t(pick(int(icons.size())))];
         sg2d::SGNode* const icon = chosen.first;
         const uint64_t id = chosen.second;
+        // A row below the list's view is clipped and takes no tap: a player
+        // scrolls to it first.
+        for (sg2d::SGNode* n = icon; n != nullptr; n = n->getParent()) {
+            if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
+                view->scrollToNode(icon, 2);
+                break;
+            }
+        }
+        run(10);
         const quorvel::PetCardInfo* hubs = nullptr;
         for (const auto& c : held) hubs = c.cardId == id ? &c : hubs;
         if (hubs == nullptr) return;
@@ -24682,3 +24693,96 @@ TEST_F(LongSessionRunTest, ItsWindowSizeIsTheClientsAndItsTapsReachTheirControls
 }
 
 }  // namespace
+
+// The resident KiB by what it maps (the heap, anonymous memory, each
+// library), the largest first: which of them a step of the resident
+// memory is.
+static std::string residentByMapping() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, long> kib;
+    std::string line, name;
+    while (std::getline(smaps, line)) {
+        std::istringstream in(line);
+        std::string first;
+        in >> first;
+        if (first == "Rss:") {
+            long k = 0;
+            in >> k;
+            kib[name.empty() ? "(anonymous)" : name.substr(name.rfind('/') + 1)] += k;
+        } else if (first.find('-') != std::string::npos && first.back() != ':') {
+            std::string perms, offset, dev, inode;
+            in >> perms >> offset >> dev >> inode;
+            std::getline(in >> std::ws, name);
+        }
+    }
+    // The allocator's own account: what is handed out, and what it keeps
+    // free for the next allocations without giving it back.
+    const struct mallinfo2 heap = mallinfo2();
+    std::string out = "allocated " + std::to_string(heap.uordblks / 1024) + ", kept free " + std::to_string(heap.fordblks / 1024) + ";";
+    std::vector<std::pair<long, std::string>> order;
+    for (const auto& [n, k] : kib) order.emplace_back(-k, n);
+    std::sort(order.begin(), order.end());
+    for (size_t i = 0; i < order.size() && i < 4; ++i) out += " " + order[i].second + " " + std::to_string(-order[i].first);
+    return out;
+}
+
+// The hall of heroes' fight, played six times in one login (before each
+// after the first the world gives the challenge back and sets the points
+// to what the first left, so the ranking stays as the sample's is made):
+// what a fight leaves is left by the first, none of the client's
+// registries holds more after every fight from the second on, and the
+// resident memory after each is printed (the allocator keeps what it was
+// given, so it is read, not judged).
+TEST_F(LongSessionRunTest, TheHallsFightPlayedAgainKeepsNoMoreThanItsFirstTime) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    if (quorvel::g_userData->getTeam() != nullptr) playTheTeam();
+    paidFlipChance = 0;
+    constexpr int fights = 6;
+    std::string firstLeft;
+    std::vector<Counts> after;
+    std::string resident = std::to_string(residentKiB()) + " before (" + residentByMapping() + "),";
+    for (int fight = 1; fight <= fights; ++fight) {
+        const std::string name = kAccounts[account].name;
+        if (fight > 1) {
+            ASSERT_EQ(arenaHallLeft.count(name), 1u) << "the hall as fight " << fight - 1 << " left it";
+            const int back = std::stoi(firstLeft) - std::stoi(arenaHallLeft[name].defencePoints);
+            ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "count", "counts": {"hall_challenges": 1, "hall_points": )" +
+                                                std::to_string(back) + "}}"));
+            arenaHallLeft.erase(name);
+            run(20);
+        }
+        const int before = sum.kinds["hall: challenged"];
+        arenaPlayTheChallenge();
+        ASSERT_EQ(sum.kinds["hall: challenged"], before + 1) << "fight " << fight << ": " << m_stoppedAt;
+        if (fight == 1) firstLeft = arenaHallLeft[name].defencePoints;
+        closeAll();
+        run(4 * 60);
+        after.push_back(countNow(worldRegistries()));
+        resident += " " + std::to_string(residentKiB()) + " (" + residentByMapping() + ")";
+    }
+    std::printf("the hall's fight %d times: resident KiB %s\n", fights, resident.c_str());
+    const std::vector<Counts> fromSecond(after.begin() + 1, after.end());
+    for (size_t r : grownEveryTime(fromSecond)) ADD_FAILURE() << worldRegistries()[r].name << " after each fight:" << countsOf(after, r);
+    EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
+    endThePlays();
+}
+
+// The chat's pet link of the picker's last card, whose row lies below the
+// list's view where seven cards are held (sample2): the row is scrolled to
+// before its tap, as a player scrolls, and the card is linked.
+TEST_F(LongSessionRunTest, TheChatsPetLinkOfARowBelowThePickersViewIsScrolledToAndLinked) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    startAccount = 1;  // sample2
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    petLinkLastRow = true;
+    chat2PlayThePetLink();
+    EXPECT_EQ(sum.kinds["chat: a pet card linked"], 1) << (sum.stopped.empty() ? std::string("no stop") : sum.stopped.begin()->first);
+    EXPECT_TRUE(sum.stopped.empty());
+    EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
+    endThePlays();
+}
