@@ -652,7 +652,7 @@ def figures(frames):
         elif kind == UNIT and body[7] == 3:
             x, y = struct.unpack_from("<HH", body, 8)
             role = struct.unpack_from("<I", body, 13)[0]
-            shown[role] = (names.get(role), body[:8], x, y)
+            shown[role] = (names.get(role), body[:8], x, y, struct.unpack_from("<IIII", body, 20))
     return shown, [body[:8] for kind, _flag, body in frames if kind == GONE]
 
 
@@ -677,8 +677,10 @@ def map_player_faults(w):
     lark = arrive(w, "sample2", LARK)
     shown, _gone = figures(lark.arrival)
     seen, _gone = figures(aster.marked())
-    if ([(r, v[0], v[2:]) for r, v in shown.items()] != [(ASTER, "Aster", aster.entered_at)]
-            or [(r, v[0], v[2:]) for r, v in seen.items()] != [(LARK, "Lark", lark.entered_at)]):
+    # Each as his own HUD has him: his hit points and mana of a new login.
+    life = (world_base.PLAYER_HP, world_base.PLAYER_MAX_HP, world_base.PLAYER_MP, world_base.PLAYER_MAX_MP)
+    if ([(r, v[0], v[2:]) for r, v in shown.items()] != [(ASTER, "Aster", aster.entered_at + (life,))]
+            or [(r, v[0], v[2:]) for r, v in seen.items()] != [(LARK, "Lark", lark.entered_at + (life,))]):
         faults.append("arriving together, Lark was shown %s and Aster %s" % (shown, seen))
         return faults
     lark_unit = seen[LARK][1]

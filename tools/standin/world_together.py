@@ -27,8 +27,8 @@ in the order they happened.
       -> he gets each other link's player there (0x900e his role record:
          u32 role, name, u8 nation, u8 profession, u8 gender, u8 0, u8 0,
          ""; 0x9006 his unit: unit id of type 3, u16 x, u16 y in pixels,
-         u8 facing, u32 role, u8 level, u16 0, u32 hp, u32 most, u32 100,
-         u32 100, u16 0, u8 1, u16 1000, u8 0) where he last stood, and
+         u8 facing, u32 role, u8 level, u16 0, u32 hp, u32 most, u32 mana,
+         u32 most, u16 0, u8 1, u16 1000, u8 0) where he last stood, and
          they get his at his entry's cell; one of each role on a map, by
          who came first, and never one of the viewer's own role
   a movement report (0x9100) of the map he stands on
@@ -411,11 +411,13 @@ def _shown(server):
 
 
 def _entry(e):
-    """0x9006's body of a link's player where he last stood, standing."""
+    """0x9006's body of a link's player where he last stood, standing, his
+    hit points and mana as his own HUD has them."""
+    import world_base
     x, y, facing = e["at"]
     level, hp, most = e["figures"]
     return (e["unit"] + struct.pack("<HHBIBHIIIIHBHB", x & 0xFFFF, y & 0xFFFF, facing & 0xFF, e["role"], level, 0,
-                                    hp, most, 100, 100, 0, 1, 1000, 0))
+                                    hp, most, world_base.PLAYER_MP, world_base.PLAYER_MAX_MP, 0, 1, 1000, 0))
 
 
 def _moved(state, frame):
