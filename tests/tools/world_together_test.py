@@ -484,13 +484,13 @@ def view_of(body):
         role = struct.unpack_from("<I", body)[0]
         name, at = wd_string(body, 4)
         gender, profession, nation = body[at:at + 3]
-        power, _spare, _horse, worn = struct.unpack_from("<IIIH", body, at + 3)
-        level, achievements, hidden = struct.unpack_from("<HIB", body, at + 17)
+        power, _spare, _horse = struct.unpack_from("<III", body, at + 3)
+        level, achievements, hidden = struct.unpack_from("<HIB", body, len(body) - 7)
     except (struct.error, ValueError, UnicodeDecodeError):
         return None
-    if worn != 0 or at + 24 != len(body):
-        return None
-    return role, name, gender, profession, nation, power, level, achievements, hidden
+    # What he wears: u16 n and the pieces, each its position and record.
+    worn = body[at + 15:len(body) - 7]
+    return role, name, gender, profession, nation, power, level, achievements, hidden, worn
 
 
 def other_player_faults(w):
@@ -515,14 +515,29 @@ def other_player_faults(w):
         got = line_bytes(aster.marked(), words)
         if got != (state.value("nation"), 0):
             faults.append("Lark's %s line reached Aster with nation and server bytes %s" % (how, got))
-    (flag, body), = of(lark.ask(POWER), POWER + 1)
-    bag_power = struct.unpack_from("<I", body)[0]
-    viewed = of(aster.ask(VIEW, u32(LARK)), VIEW + 1)
-    want = (LARK, "Lark", state.value("gender"), state.value("profession"), state.value("nation"), bag_power,
-            state.value("level"), state.value("achievement"), 0)
-    if [(f, view_of(b)) for f, b in viewed] != [(0, want)]:
-        faults.append("Aster's look at Lark was answered %s, he plays %s" % (
-            [(f, view_of(b) or b) for f, b in viewed], want))
+    # His view wears what his own worn list shows, before and after he
+    # took a piece off.
+    for took_off in (False, True):
+        (_flag, worn), = of(lark.ask(WORN_LIST), WORN_LIST + 1)
+        # A tap on a piece in his view: its detail as his own, once he
+        # took it off refused.
+        piece = worn[2:4] + worn[8:16]
+        own = of(lark.ask(WORN_DETAIL, piece), WORN_DETAIL + 1)
+        if took_off:
+            lark.ask(TAKE_OFF, piece)
+            (_flag, worn), = of(lark.ask(WORN_LIST), WORN_LIST + 1)
+        told = of(aster.ask(PIECE, u32(LARK) + piece[2:] + bytes(6)), PIECE + 1)
+        if [f for f, _b in told] != [1 if took_off else 0] or (not took_off and told != own):
+            faults.append("Aster's look at Lark's worn piece%s was answered %s, his own %s" % (
+                " (taken off)" if took_off else "", told, own))
+        (flag, body), = of(lark.ask(POWER), POWER + 1)
+        bag_power = struct.unpack_from("<I", body)[0]
+        viewed = of(aster.ask(VIEW, u32(LARK)), VIEW + 1)
+        want = (LARK, "Lark", state.value("gender"), state.value("profession"), state.value("nation"), bag_power,
+                state.value("level"), state.value("achievement"), 0, worn)
+        if [(f, view_of(b)) for f, b in viewed] != [(0, want)] or struct.unpack_from("<H", worn)[0] != 2 - took_off:
+            faults.append("Aster's look at Lark%s was answered %s, he plays %s" % (
+                " (a piece taken off)" if took_off else "", [(f, view_of(b) or b) for f, b in viewed], want))
     told = of(aster.ask(VIEW_LINE, u32(LARK)), VIEW_LINE + 1)
     if [(f, wd_string(b, 0)[0]) for f, b in told] != [(0, "Meadow traveller")]:
         faults.append("the view's line of Lark was answered %s" % told)
@@ -625,6 +640,7 @@ def world_mail_faults(w):
 
 
 RECORD, UNIT, GONE, MOVED, REPORT, MAP_ENTRY = 0x900E, 0x9006, 0x9007, 0x9111, 0x9100, 0x9001
+WORN_LIST, TAKE_OFF, WORN_DETAIL, PIECE = 0x2800, 0x2804, 0x2808, 0x220E
 STEP, STOP = 1, 0
 
 

@@ -87,10 +87,14 @@ in the order they happened.
   every team's list a player of a team of links gets
       -> then each other mate's hit points, as his own HUD has them (0xd02e:
          u32 role, i8 2, u8 1 u32 hp, u8 2 u32 most)
+  a worn piece of his asked from the view (0x220e, u32 role id, the
+  8-byte item id, u32, u16)
+      -> 0x220f: its detail as his worn list has it; one he no longer
+         wears: flag 1, "That item is no longer there."
   a look at the role another session plays (0x2206, u32 role id)
       -> 0x2207: his id, name, gender, class, nation, power (as his bag
-         weighs it), nothing worn, his level and achievements, the actions
-         shown; its line (0xd066) 0xd067 "<his map> traveller"
+         weighs it), the pieces he wears (as his own worn list 0x2801 has
+         them), his level and achievements, the actions shown; its line (0xd066) 0xd067 "<his map> traveller"
   a line on the Team channel (0x10000000)
       -> the team's other mates in the world who hear it; none outside a
          team of links
@@ -145,6 +149,9 @@ STEP, STOP, STOP_FACING = 1, 0, 2
 SERVER_NAME, HOME_MAP = "Sample server", "Meadow"
 # A player's view (0x2206 -> 0x2207) and its line (0xd066 -> 0xd067).
 VIEW, VIEWED, VIEW_LINE, VIEW_LINE_TOLD = 0x2206, 0x2207, 0xD066, 0xD067
+# A worn piece's detail asked from the view (u32 role, 8-byte item id, u32,
+# u16) and its answer.
+PIECE, PIECE_TOLD = 0x220E, 0x220F
 # The team's state of a mate (0xd02e): his hit points now and most.
 MATE_STATE, HP_KIND, MAX_HP_KIND = 0xD02E, 1, 2
 INVITED = "Your team invitation was sent to %s."
@@ -464,13 +471,38 @@ def answered(state, msg_type, frame):
         return _leave(state)
     if msg_type in (VIEW, VIEW_LINE) and _u32(body) is not None:
         return _viewed(state, msg_type, _u32(body))
+    if msg_type == PIECE and len(body) >= 12:
+        return _piece(state, _u32(body), body[4:12].hex())
     return False
+
+
+def _piece(state, role, wanted):
+    """A worn piece of the role another link plays, asked from his view:
+    its detail as his own worn list has it (his refining, his sockets);
+    one he no longer wears refused. False for any other role (the
+    script's players)."""
+    peer = next((o for o in others(state) if player(o)[0] == role), None)
+    if peer is None:
+        return False
+    import game_server
+    import world_items
+    records = _worn_records(peer)
+    with peer.lock:
+        record = world_items.record_of(records, wanted)
+        body = (game_server.encode_body(world_items.record_detail(record, peer), None, peer)
+                if record is not None else None)
+    if body is None:
+        import world_mail
+        state.refuse(PIECE_TOLD, world_mail.GONE)
+    else:
+        state.send(PIECE_TOLD, body)
+    return True
 
 
 def _viewed(state, msg_type, role):
     """A look at the role another link plays (his view, or its line of
     text), answered as he plays now: his name, gender, class, nation,
-    power, level and achievements, nothing worn, the actions shown. False
+    power, the pieces he wears, level and achievements, the actions shown. False
     for any other role (the script's players)."""
     peer = next((o for o in others(state) if player(o)[0] == role), None)
     if peer is None:
@@ -483,15 +515,37 @@ def _viewed(state, msg_type, role):
     import world_base
     import world_inventory
     role, name, nation, profession, level = player(peer)
+    worn = _worn(peer)
     with peer.lock:
         gender = peer.roles.get(role, {}).get("gender", 0)
     # His power as his own bag weighs it.
     power = _figure(peer, world_base.power_item(world_inventory.POWER)["state"])
     achievements = _figure(peer, "achievement")
     body = (struct.pack("<I", role) + _string(name) + bytes([gender & 0xFF, profession & 0xFF, nation & 0xFF])
-            + struct.pack("<IIIHHIB", power, 0, 0, 0, level & 0xFFFF, achievements, 0))
+            + struct.pack("<III", power, 0, 0) + worn + struct.pack("<HIB", level & 0xFFFF, achievements, 0))
     state.send(VIEWED, body)
     return True
+
+
+def _worn(peer):
+    """u16 n and the pieces the session's player wears (each its position
+    and its record), as his own worn list (0x2801) shows them: what he put
+    on and took off since, the world's served list before he asked."""
+    import game_server
+    records = _worn_records(peer)
+    with peer.lock:
+        return game_server.encode_body([{"u16": len(records)}] + [f for r in records for f in r], None, peer)
+
+
+def _worn_records(peer):
+    """The records of the pieces the session's player wears, by position
+    (a copy: his own session changes its list)."""
+    import world_items
+    server = _server(peer)
+    served = world_items.served_worn(server.script.get("replies", {})) if server is not None else None
+    with peer.lock:
+        data = peer.modules.get(world_items.MODULE, {})
+        return sorted(list(data["worn"] if "worn" in data else served or []), key=lambda r: r[0]["u16"])
 
 
 def _figure(session, name):
