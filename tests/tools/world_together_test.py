@@ -15,7 +15,11 @@ counts with him; a mail to a player of the world takes its attachments
 and gold as one to the other's role does, one to a name no player bears
 is refused. Each sees the other as a player of this server: his name's
 actions whole, his view as he plays, the mate's hit points after the
-team's list; a line said back to its sender carries his own nation."""
+team's list; a line said back to its sender carries his own nation.
+His view wears what his own worn list holds, each piece's detail his own.
+On one map each sees the other's figure, its moves as his client reports
+them, and loses it once he goes to another map, the roles or the login or
+his link goes; two links playing one role are not shown each other."""
 
 import os
 import struct
