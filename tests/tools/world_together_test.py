@@ -15,7 +15,11 @@ counts with him; a mail to a player of the world takes its attachments
 and gold as one to the other's role does, one to a name no player bears
 is refused. Each sees the other as a player of this server: his name's
 actions whole, his view as he plays, the mate's hit points after the
-team's list; a line said back to its sender carries his own nation."""
+team's list; a line said back to its sender carries his own nation.
+His view wears what his own worn list holds, each piece's detail his own.
+On one map each sees the other's figure, its moves as his client reports
+them, and loses it once he goes to another map, the roles or the login or
+his link goes; two links playing one role are not shown each other."""
 
 import os
 import struct
@@ -484,13 +488,13 @@ def view_of(body):
         role = struct.unpack_from("<I", body)[0]
         name, at = wd_string(body, 4)
         gender, profession, nation = body[at:at + 3]
-        power, _spare, _horse, worn = struct.unpack_from("<IIIH", body, at + 3)
-        level, achievements, hidden = struct.unpack_from("<HIB", body, at + 17)
+        power, _spare, _horse = struct.unpack_from("<III", body, at + 3)
+        level, achievements, hidden = struct.unpack_from("<HIB", body, len(body) - 7)
     except (struct.error, ValueError, UnicodeDecodeError):
         return None
-    if worn != 0 or at + 24 != len(body):
-        return None
-    return role, name, gender, profession, nation, power, level, achievements, hidden
+    # What he wears: u16 n and the pieces, each its position and record.
+    worn = body[at + 15:len(body) - 7]
+    return role, name, gender, profession, nation, power, level, achievements, hidden, worn
 
 
 def other_player_faults(w):
@@ -515,14 +519,29 @@ def other_player_faults(w):
         got = line_bytes(aster.marked(), words)
         if got != (state.value("nation"), 0):
             faults.append("Lark's %s line reached Aster with nation and server bytes %s" % (how, got))
-    (flag, body), = of(lark.ask(POWER), POWER + 1)
-    bag_power = struct.unpack_from("<I", body)[0]
-    viewed = of(aster.ask(VIEW, u32(LARK)), VIEW + 1)
-    want = (LARK, "Lark", state.value("gender"), state.value("profession"), state.value("nation"), bag_power,
-            state.value("level"), state.value("achievement"), 0)
-    if [(f, view_of(b)) for f, b in viewed] != [(0, want)]:
-        faults.append("Aster's look at Lark was answered %s, he plays %s" % (
-            [(f, view_of(b) or b) for f, b in viewed], want))
+    # His view wears what his own worn list shows, before and after he
+    # took a piece off.
+    for took_off in (False, True):
+        (_flag, worn), = of(lark.ask(WORN_LIST), WORN_LIST + 1)
+        # A tap on a piece in his view: its detail as his own, once he
+        # took it off refused.
+        piece = worn[2:4] + worn[8:16]
+        own = of(lark.ask(WORN_DETAIL, piece), WORN_DETAIL + 1)
+        if took_off:
+            lark.ask(TAKE_OFF, piece)
+            (_flag, worn), = of(lark.ask(WORN_LIST), WORN_LIST + 1)
+        told = of(aster.ask(PIECE, u32(LARK) + piece[2:] + bytes(6)), PIECE + 1)
+        if [f for f, _b in told] != [1 if took_off else 0] or (not took_off and told != own):
+            faults.append("Aster's look at Lark's worn piece%s was answered %s, his own %s" % (
+                " (taken off)" if took_off else "", told, own))
+        (flag, body), = of(lark.ask(POWER), POWER + 1)
+        bag_power = struct.unpack_from("<I", body)[0]
+        viewed = of(aster.ask(VIEW, u32(LARK)), VIEW + 1)
+        want = (LARK, "Lark", state.value("gender"), state.value("profession"), state.value("nation"), bag_power,
+                state.value("level"), state.value("achievement"), 0, worn)
+        if [(f, view_of(b)) for f, b in viewed] != [(0, want)] or struct.unpack_from("<H", worn)[0] != 2 - took_off:
+            faults.append("Aster's look at Lark%s was answered %s, he plays %s" % (
+                " (a piece taken off)" if took_off else "", [(f, view_of(b) or b) for f, b in viewed], want))
     told = of(aster.ask(VIEW_LINE, u32(LARK)), VIEW_LINE + 1)
     if [(f, wd_string(b, 0)[0]) for f, b in told] != [(0, "Meadow traveller")]:
         faults.append("the view's line of Lark was answered %s" % told)
@@ -624,8 +643,122 @@ def world_mail_faults(w):
     return faults
 
 
+RECORD, UNIT, GONE, MOVED, REPORT, MAP_ENTRY = 0x900E, 0x9006, 0x9007, 0x9111, 0x9100, 0x9001
+WORN_LIST, TAKE_OFF, WORN_DETAIL, PIECE = 0x2800, 0x2804, 0x2808, 0x220E
+STEP, STOP = 1, 0
+
+
+def arrive(w, account, role):
+    """enter(), keeping the map id of the entry the login's role was sent."""
+    client = wh.Client(w.port)
+    client.role = role
+    client.ask(wh.LOGIN, text(account))
+    client.link = w.server.connections[-1]
+    (_flag, entry), = of(client.ask(ENTER), MAP_ENTRY)[-1:]
+    client.map_id = struct.unpack_from("<H", entry, 16)[0]
+    client.entered_at = tuple(c * 32 + 16 for c in struct.unpack_from("<HH", entry, 8))
+    client.arrival = client.ask(MAP_READY)
+    return client
+
+
+def figures(frames):
+    """{role: (name, unit id, x, y)} of the players the frames put on the
+    map (each role's record before its unit's entry), and the unit ids
+    they took off it."""
+    names, shown = {}, {}
+    for kind, _flag, body in frames:
+        if kind == RECORD:
+            names[struct.unpack_from("<I", body)[0]] = wd_string(body, 4)[0]
+        elif kind == UNIT and body[7] == 3:
+            x, y = struct.unpack_from("<HH", body, 8)
+            role = struct.unpack_from("<I", body, 13)[0]
+            shown[role] = (names.get(role), body[:8], x, y, struct.unpack_from("<IIII", body, 20))
+    return shown, [body[:8] for kind, _flag, body in frames if kind == GONE]
+
+
+def moves(frames):
+    """(kind, x, y, role, heading) of each move of a player by role id."""
+    return [(flag,) + struct.unpack_from("<HH", body) + struct.unpack_from("<IH", body, 7)
+            for kind, flag, body in frames if kind == MOVED]
+
+
+def report(client, mode, x, y, heading=0, map_id=None):
+    body = struct.pack("<HHHBhH", client.map_id if map_id is None else map_id, x, y, 1, heading, 100)
+    return client.ask(REPORT, body, mode)
+
+
+def map_player_faults(w):
+    """Each player of a link on the map sees the others there: their
+    figures at once when he or they arrive, their moves as their clients
+    report them, none once they went to another map, the roles or the
+    login, or their link went; nobody playing his own role."""
+    faults = []
+    aster = arrive(w, "sample1", ASTER)
+    lark = arrive(w, "sample2", LARK)
+    shown, _gone = figures(lark.arrival)
+    seen, _gone = figures(aster.marked())
+    # Each as his own HUD has him: his hit points and mana of a new login.
+    life = (world_base.PLAYER_HP, world_base.PLAYER_MAX_HP, world_base.PLAYER_MP, world_base.PLAYER_MAX_MP)
+    if ([(r, v[0], v[2:]) for r, v in shown.items()] != [(ASTER, "Aster", aster.entered_at + (life,))]
+            or [(r, v[0], v[2:]) for r, v in seen.items()] != [(LARK, "Lark", lark.entered_at + (life,))]):
+        faults.append("arriving together, Lark was shown %s and Aster %s" % (shown, seen))
+        return faults
+    lark_unit = seen[LARK][1]
+    cases = [  # Aster's report (mode, x, y, heading, another map's id), the move Lark sees of it
+        ((1, 400, 300, 90, False), [(STEP, 400, 300, ASTER, 90)]),
+        ((0, 410, 300, 0, False), [(STEP, 410, 300, ASTER, 0)]),
+        ((2, 420, 300, -90, False), [(STOP, 420, 300, ASTER, 270)]),
+        ((0, 420, 300, 180, False), [(2, 420, 300, ASTER, 180)]),
+        ((1, 500, 300, 0, True), []),
+    ]
+    for (mode, x, y, heading, away), want in cases:
+        own = report(aster, mode, x, y, heading, aster.map_id + 1 if away else None)
+        got = moves(lark.marked())
+        if got != want or moves(own):
+            faults.append("Aster's report %s reached Lark as %s (himself %s)" % ((mode, x, y, heading, away), got,
+                                                                                 moves(own)))
+    # Lark, arriving again, finds Aster where he last stood.
+    at = (420, 300)
+    for step in ("the boss's map", "back", "logged out", "in again", "link gone", "Aster twice"):
+        if step == "the boss's map":
+            lark.ask(BOSS)
+            lark.ask(MAP_READY)
+        elif step == "back":
+            lark.ask(LEAVE_BOSS)
+            lark.arrival = lark.ask(MAP_READY)
+        elif step == "logged out":
+            log_out(lark)
+        elif step == "in again":
+            lark = arrive(w, "sample2", LARK)
+        elif step == "link gone":
+            drop(lark)
+        else:
+            lark = arrive(w, "sample2", ASTER)
+        seen, gone = figures(aster.marked())
+        there = step in ("back", "in again")
+        if there:
+            shown, _left = figures(lark.arrival)
+            if list(seen) != [LARK] or [(r, v[0], v[2], v[3]) for r, v in shown.items()] != [(ASTER, "Aster") + at]:
+                faults.append("%s: Aster was shown %s, Lark %s" % (step, seen, shown))
+            lark_unit = seen.get(LARK, (None, lark_unit))[1]
+        elif step == "Aster twice":
+            if seen or figures(lark.arrival)[0]:
+                faults.append("two links playing Aster were shown each other: %s, %s" % (seen, figures(lark.arrival)[0]))
+        elif seen or gone != [lark_unit]:
+            faults.append("%s: Aster was shown %s and told %s gone, Lark's unit %s" % (step, seen, gone, lark_unit))
+        if step in ("the boss's map", "logged out", "link gone"):
+            at = (300 + len(step), 200)
+            report(aster, 1, *at)
+        if step == "the boss's map" and moves(lark.marked()):
+            faults.append("Aster's moves reached Lark on the boss's map")
+    lark.close()
+    aster.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults, black_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults, black_faults,
+                            map_player_faults), lambda: wh.World(FLAGS))
     faults += wd.each_world((team_faults, legion_faults, world_mail_faults, other_player_faults),
                             lambda: wh.World(TOGETHER_FLAGS))
     faults += wd.each_world((roster_faults,), lambda: wh.World(ROSTER_FLAGS))

@@ -519,6 +519,9 @@ class Connection:
     def close(self):
         if self.state is not None:
             self.state.stop()
+            # A lost link takes its player off the others' maps.
+            import world_together
+            world_together.place(self.state)
         with self.lock:
             if self.closed:
                 return
@@ -835,6 +838,12 @@ class Server:
         # session may read it under its own lock.
         self.players = {}
         self.players_lock = threading.Lock()
+        # Where each link's player stands for the others on his map, and
+        # what each was shown (world_together.py's places): account ->
+        # entry. Under its lock only links' sending is done.
+        self.places = {}
+        self.places_lock = threading.Lock()
+        self.places_seq = 0
         self.frames = []
         self.bytes_handled = 0
         self.bytes_out = 0

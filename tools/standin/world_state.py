@@ -322,6 +322,12 @@ class WorldState:
         self.in_world = False
         self.played_at = self.played_role = None
         self.map_at = None
+        # How many map entries went out, where the last put the player (in
+        # pixels, facing), and the map and entry the client said ready: the
+        # player stands there for the others on it (world_together.py).
+        self.map_entries = 0
+        self.map_point = None
+        self.ready_at = None
         if carried is not None:
             self._carry(carried)
         if clock_of is not None and self.live:
@@ -688,6 +694,7 @@ class WorldState:
         (world_together.py's register) is what they left."""
         import world_together
         world_together.register(self)
+        world_together.place(self)
 
     def _take_own(self):
         """The entered role's own, taken out of the session (the caller

@@ -16,7 +16,29 @@ after each request a session writes its player there as he is (role,
 name, profession, level, legion, his place and figures in it), and an
 answer made under another session's lock reads it (Dawnwatch's roster);
 no lock is ever taken while the register's is held, so that cannot wait
-on anything either.
+on anything either. The places (Server.places, under their own lock) hold
+where each link's player stands for the others and what each was shown;
+under their lock only links' sending is done (a link's send takes no other
+lock), so one player's arrival, moves and leaving reach every other link
+in the order they happened.
+
+  the map ready (0x3417) on a plain map (a dungeon's, an event's or a
+  fight's map is each session's own)
+      -> he gets each other link's player there (0x900e his role record:
+         u32 role, name, u8 nation, u8 profession, u8 gender, u8 0, u8 0,
+         ""; 0x9006 his unit: unit id of type 3, u16 x, u16 y in pixels,
+         u8 facing, u32 role, u8 level, u16 0, u32 hp, u32 most, u32 mana,
+         u32 most, u16 0, u8 1, u16 1000, u8 0) where he last stood, and
+         they get his at his entry's cell; one of each role on a map, by
+         who came first, and never one of the viewer's own role
+  a movement report (0x9100) of the map he stands on
+      -> 0x9111 to each player shown him: u16 x, u16 y, u8 facing, u16
+         speed, u32 his role, u16 heading (0 to 359), the flag 1 a step
+         (moving, or turning while walking), 0 a stop, 2 a stop facing
+         the way turned to
+  another map's entry, the roles, the login, a new login or his link's end
+      -> 0x9007 (his unit id, u16 0, u16 0, u8 0) to each player he was
+         shown
 
   a private line to the role another session plays
       -> that connection: 0x8004 on the private channel word under the
@@ -65,10 +87,14 @@ on anything either.
   every team's list a player of a team of links gets
       -> then each other mate's hit points, as his own HUD has them (0xd02e:
          u32 role, i8 2, u8 1 u32 hp, u8 2 u32 most)
+  a worn piece of his asked from the view (0x220e, u32 role id, the
+  8-byte item id, u32, u16)
+      -> 0x220f: its detail as his worn list has it; one he no longer
+         wears: flag 1, "That item is no longer there."
   a look at the role another session plays (0x2206, u32 role id)
       -> 0x2207: his id, name, gender, class, nation, power (as his bag
-         weighs it), nothing worn, his level and achievements, the actions
-         shown; its line (0xd066) 0xd067 "<his map> traveller"
+         weighs it), the pieces he wears (as his own worn list 0x2801 has
+         them), his level and achievements, the actions shown; its line (0xd066) 0xd067 "<his map> traveller"
   a line on the Team channel (0x10000000)
       -> the team's other mates in the world who hear it; none outside a
          team of links
@@ -106,9 +132,26 @@ TEAM_LINE, LEGION_LINE = 0x10000000, 0x20000000
 INVITE, INVITE_SENT, REFUSE, REFUSED, ACCEPT, ACCEPTED = 0xD014, 0xD015, 0xD018, 0xD019, 0xD01A, 0xD01B
 LEAVE, LEFT, INVITATION, TEAM_LIST, DISBANDED = 0xD020, 0xD021, 0xD026, 0xD028, 0xD02B
 INVITE_SECONDS = 15
+# Another link's player on the map: his role record (0x900e) and unit entry
+# (0x9006, a point in pixels), his moves (0x9111, by role id, as his client
+# reports them in 0x9100: u16 map, u16 x, u16 y, u8 facing, u16 heading,
+# u16 speed, the header's flag its mode) and his leaving (0x9007).
+ROLE_RECORD, UNIT_ENTRY, UNIT_GONE, UNIT_MOVE, MOVE_REPORT = 0x900E, 0x9006, 0x9007, 0x9111, 0x9100
+PLAYER_UNIT, LINK_UNIT_BASE = 3, 0x700000
+# The map entry's cell (u16 x, u16 y, then the facing byte) and a cell's
+# pixels; a plain map's scene kind (a dungeon's, an event's or a fight's
+# map is each session's own).
+ENTRY_CELL_AT, CELL, PLAIN = 8, 32, 0
+# A report's modes (turn, moving, standing) and the moves they become:
+# a step, a stop where he stands, a stop facing its way.
+TURNED, MOVING, STANDING = 0, 1, 2
+STEP, STOP, STOP_FACING = 1, 0, 2
 SERVER_NAME, HOME_MAP = "Sample server", "Meadow"
 # A player's view (0x2206 -> 0x2207) and its line (0xd066 -> 0xd067).
 VIEW, VIEWED, VIEW_LINE, VIEW_LINE_TOLD = 0x2206, 0x2207, 0xD066, 0xD067
+# A worn piece's detail asked from the view (u32 role, 8-byte item id, u32,
+# u16) and its answer.
+PIECE, PIECE_TOLD = 0x220E, 0x220F
 # The team's state of a mate (0xd02e): his hit points now and most.
 MATE_STATE, HP_KIND, MAX_HP_KIND = 0xD02E, 1, 2
 INVITED = "Your team invitation was sent to %s."
@@ -130,7 +173,13 @@ def heard(state, msg_type, frame):
     elif msg_type in (LOG_OUT, BACK_TO_ROLES):
         with state.lock:
             state.in_world = False
-    elif msg_type == MAP_READY_TYPE:
+    elif msg_type == MOVE_REPORT:
+        _moved(state, frame)
+    if msg_type == MAP_READY_TYPE:
+        # The client stands on the last map sent: the others there see him
+        # once this request was answered (place).
+        with state.lock:
+            state.ready_at = (state.map_at, state.map_entries)
         # A player of a team of links arrives (a login again, another map):
         # the team's list to him and his mates, and the world's own team
         # (Bryn's) not his.
@@ -144,11 +193,14 @@ def heard(state, msg_type, frame):
 def entered_map(state, body):
     """A map entry went out to the session (the caller holds its lock): its
     map is the entry's ids, kind and name (a road's destination is the
-    meadow's scene under another name)."""
+    meadow's scene under another name), the player at its cell."""
     if len(body) >= MAP_NAME_AT + 2:
         n = struct.unpack_from("<H", body, MAP_NAME_AT)[0]
         state.map_at = (bytes(body[MAP_ID_AT:MAP_ID_AT + 4]), body[MAP_KIND_AT],
                         bytes(body[MAP_NAME_AT + 2:MAP_NAME_AT + 2 + n]))
+        x, y = struct.unpack_from("<HH", body, ENTRY_CELL_AT)
+        state.map_point = (x * CELL + CELL // 2, y * CELL + CELL // 2, body[ENTRY_CELL_AT + 4] & 3)
+        state.map_entries += 1
 
 
 def _server(state):
@@ -298,6 +350,109 @@ def legion_players(state, legion):
     return sorted((e for e in there if e["role"] != state.role), key=lambda e: e["role"])
 
 
+# ---- each link's player on the others' maps
+
+def place(state):
+    """The session's player on his map as the others there see him (after
+    each request and when his link ends): he stands on the plain map his
+    client said ready until another entry, the roles, the login or the
+    link's end takes him off it. What he and each other player there were
+    shown is brought up to date (_shown)."""
+    server = _server(state)
+    if server is None or not hasattr(server, "places"):
+        return
+    import world_base
+    role, name, nation, profession, level = player(state)
+    with state.lock:
+        account, there = state.account, state.in_world and not state.stopped.is_set()
+        ready, entries, point = state.ready_at, state.map_entries, state.map_point
+        gender = state.roles.get(role, {}).get("gender", 0)
+    fight = getattr(state.conn, "combat", None)
+    hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
+    standing = (there and ready is not None and ready[1] == entries and ready[0] is not None
+                and ready[0][1] == PLAIN and point is not None and account is not None)
+    with server.places_lock:
+        have = server.places.get(account)
+        if not standing:
+            if have is not None and have["session"] is state:
+                del server.places[account]
+        elif have is None or have["session"] is not state or have["arrival"] != ready:
+            server.places_seq += 1
+            server.places[account] = {
+                "session": state, "arrival": ready, "map": ready[0], "seq": server.places_seq, "role": role,
+                "unit": (LINK_UNIT_BASE + server.places_seq).to_bytes(7, "little") + bytes([PLAYER_UNIT]),
+                "record": (struct.pack("<I", role) + _string(name) + bytes([nation & 0xFF, profession & 0xFF,
+                                                                               gender & 0xFF, 0, 0]) + _string("")),
+                "figures": (level & 0xFF, hp & 0xFFFFFFFF, world_base.PLAYER_MAX_HP),
+                "at": point, "moving": False, "shown": {}}
+        _shown(server)
+
+
+def _gone(entry):
+    session = entry["session"]
+    return session.stopped.is_set() or getattr(session.conn, "closed", True)
+
+
+def _shown(server):
+    """Under the places' lock: each player there is shown the others on his
+    map, by when they arrived, one of each role and none of his own (the
+    client knows a player by his role), and no more those who left. Leaves
+    go before arrivals, so a second look of a player replaces the first."""
+    for account in [a for a, e in server.places.items() if _gone(e)]:
+        del server.places[account]
+    entries = sorted(server.places.values(), key=lambda e: e["seq"])
+    for viewer in entries:
+        want, roles = {}, {viewer["role"]}
+        for other in entries:
+            if other is not viewer and other["map"] == viewer["map"] and other["role"] not in roles:
+                roles.add(other["role"])
+                want[other["seq"]] = other
+        for seq in [q for q in viewer["shown"] if q not in want]:
+            deliver(viewer["session"], viewer["session"], UNIT_GONE,
+                    viewer["shown"].pop(seq) + struct.pack("<HHB", 0, 0, 0))
+        for seq, other in want.items():
+            if seq not in viewer["shown"]:
+                viewer["shown"][seq] = other["unit"]
+                deliver(other["session"], viewer["session"], ROLE_RECORD, other["record"])
+                deliver(other["session"], viewer["session"], UNIT_ENTRY, _entry(other))
+
+
+def _entry(e):
+    """0x9006's body of a link's player where he last stood, standing, his
+    hit points and mana as his own HUD has them."""
+    import world_base
+    x, y, facing = e["at"]
+    level, hp, most = e["figures"]
+    return (e["unit"] + struct.pack("<HHBIBHIIIIHBHB", x & 0xFFFF, y & 0xFFFF, facing & 0xFF, e["role"], level, 0,
+                                    hp, most, world_base.PLAYER_MP, world_base.PLAYER_MAX_MP, 0, 1, 1000, 0))
+
+
+def _moved(state, frame):
+    """A movement report of the session's own link: where he stands now,
+    and his step to every player shown him, as his client reports it (a
+    turn while walking a step the new way, a turn standing a stop facing
+    it). A report of another map than the one he stands on is dropped."""
+    server = _server(state)
+    if server is None or not hasattr(server, "places") or len(frame) < 12 + 11:
+        return
+    map_id, x, y, facing, heading, speed = struct.unpack_from("<HHHBhH", frame, 12)
+    mode = frame[11]
+    with state.lock:
+        account = state.account
+    with server.places_lock:
+        e = server.places.get(account)
+        if e is None or e["session"] is not state or struct.unpack_from("<H", e["map"][0])[0] != map_id:
+            return
+        kind = STEP if mode == MOVING or (mode == TURNED and e["moving"]) else (
+            STOP_FACING if mode == TURNED else STOP)
+        e["moving"] = kind == STEP
+        e["at"] = (x, y, facing & 3)
+        body = struct.pack("<HHBHIH", x, y, facing & 3, speed, e["role"], heading % 360)
+        for viewer in server.places.values():
+            if e["seq"] in viewer["shown"] and not _gone(viewer):
+                deliver(state, viewer["session"], UNIT_MOVE, body, kind)
+
+
 # ---- a team of two links' players
 
 def _u32(body):
@@ -316,13 +471,38 @@ def answered(state, msg_type, frame):
         return _leave(state)
     if msg_type in (VIEW, VIEW_LINE) and _u32(body) is not None:
         return _viewed(state, msg_type, _u32(body))
+    if msg_type == PIECE and len(body) >= 12:
+        return _piece(state, _u32(body), body[4:12].hex())
     return False
+
+
+def _piece(state, role, wanted):
+    """A worn piece of the role another link plays, asked from his view:
+    its detail as his own worn list has it (his refining, his sockets);
+    one he no longer wears refused. False for any other role (the
+    script's players)."""
+    peer = next((o for o in others(state) if player(o)[0] == role), None)
+    if peer is None:
+        return False
+    import game_server
+    import world_items
+    records = _worn_records(peer)
+    with peer.lock:
+        record = world_items.record_of(records, wanted)
+        body = (game_server.encode_body(world_items.record_detail(record, peer), None, peer)
+                if record is not None else None)
+    if body is None:
+        import world_mail
+        state.refuse(PIECE_TOLD, world_mail.GONE)
+    else:
+        state.send(PIECE_TOLD, body)
+    return True
 
 
 def _viewed(state, msg_type, role):
     """A look at the role another link plays (his view, or its line of
     text), answered as he plays now: his name, gender, class, nation,
-    power, level and achievements, nothing worn, the actions shown. False
+    power, the pieces he wears, level and achievements, the actions shown. False
     for any other role (the script's players)."""
     peer = next((o for o in others(state) if player(o)[0] == role), None)
     if peer is None:
@@ -335,15 +515,37 @@ def _viewed(state, msg_type, role):
     import world_base
     import world_inventory
     role, name, nation, profession, level = player(peer)
+    worn = _worn(peer)
     with peer.lock:
         gender = peer.roles.get(role, {}).get("gender", 0)
     # His power as his own bag weighs it.
     power = _figure(peer, world_base.power_item(world_inventory.POWER)["state"])
     achievements = _figure(peer, "achievement")
     body = (struct.pack("<I", role) + _string(name) + bytes([gender & 0xFF, profession & 0xFF, nation & 0xFF])
-            + struct.pack("<IIIHHIB", power, 0, 0, 0, level & 0xFFFF, achievements, 0))
+            + struct.pack("<III", power, 0, 0) + worn + struct.pack("<HIB", level & 0xFFFF, achievements, 0))
     state.send(VIEWED, body)
     return True
+
+
+def _worn(peer):
+    """u16 n and the pieces the session's player wears (each its position
+    and its record), as his own worn list (0x2801) shows them: what he put
+    on and took off since, the world's served list before he asked."""
+    import game_server
+    records = _worn_records(peer)
+    with peer.lock:
+        return game_server.encode_body([{"u16": len(records)}] + [f for r in records for f in r], None, peer)
+
+
+def _worn_records(peer):
+    """The records of the pieces the session's player wears, by position
+    (a copy: his own session changes its list)."""
+    import world_items
+    server = _server(peer)
+    served = world_items.served_worn(server.script.get("replies", {})) if server is not None else None
+    with peer.lock:
+        data = peer.modules.get(world_items.MODULE, {})
+        return sorted(list(data["worn"] if "worn" in data else served or []), key=lambda r: r[0]["u16"])
 
 
 def _figure(session, name):
