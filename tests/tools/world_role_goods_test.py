@@ -8,7 +8,11 @@ back to Aster finds the blade, the gold and the emblem as Aster left them.
 Lark and a role made beside them start with the sample's goods (the
 account's arrival pay is the first role's, paid once an account), not
 with the bag and the gold of the role they came after. Another account
-keeps its own apart."""
+keeps its own apart. What the crafting pages, the skill windows and the
+auction keep are each role's too: Aster's refine, the topaz he set, Slash
+raised onto his bar and the blade he listed are not Lark's, whose copy of
+the sword, with the same id, refines on its own, whose blade's detail,
+sale and listing find it, and whose reset clears no slot of Aster's bar."""
 
 import os
 import struct
@@ -18,6 +22,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import world_auction  # noqa: E402
 import world_base  # noqa: E402
 import world_inventory  # noqa: E402
 import world_map  # noqa: E402
@@ -184,9 +189,132 @@ def made_role_faults():
         w.stop()
 
 
+# What the crafting pages and the skill windows keep, played in a world
+# with those pages.
+CRAFT_FLAGS = FLAGS + ("enhance", "gems", "auction")
+PUBLISH, WITHDRAW = 0x4000, 0x4002
+GEM_PAGE, SELL, BAG_DETAIL = 0x580A, 0x2604, 0x2509
+SKILL_DETAIL, UPGRADE, PUT_ON_SLOT, RESET, SLOT_CLEARED = 0x3310, 0x3306, 0x3312, 0x330E, 0x3401
+BAR_SLOT = 2
+HALE = world_base.NPCS[0][0]
+
+
+def sword_gems(client):
+    """How many gems the worn sword's inlay page shows set."""
+    (_flag, body), = wh.of(client.ask(GEM_PAGE, bytes([wh.WORN_AT]) + bytes.fromhex(wh.SWORD)), GEM_PAGE + 1)
+    r = wd.Reader(body)
+    r.take("H"), r.text(), r.take("H"), r.take("B")
+    return r.take("B")
+
+
+def refine_sword(client):
+    body = bytes([wh.WORN_AT, 1]) + struct.pack("<H", 1) + bytes.fromhex(wh.SWORD)
+    return [flag for flag, _b in wh.of(client.ask(wh.REFINE, body), wh.REFINE + 1)]
+
+
+def slash(client):
+    (_flag, body), = wh.of(client.ask(SKILL_DETAIL, struct.pack("<I", SLASH)), SKILL_DETAIL + 1)
+    return body
+
+
+def bag_id(client, name):
+    return next(uid for uid, (_cell, held, _n, _r) in wh.listed(client, wh.BAG, 4).items() if held == name)
+
+
+def listing(n):
+    return bytes.fromhex(world_auction._id(900 + n, 0x40)["hex"])
+
+
+def publish(client, piece):
+    frames = client.ask(PUBLISH, bytes(8) + bytes.fromhex(piece) + struct.pack("<HIB", 1, 900, 0))
+    return [f for f, _b in wh.of(frames, PUBLISH + 1)]
+
+
+def withdraw(client, n):
+    return [f for f, _b in wh.of(client.ask(WITHDRAW, bytes(8) + listing(n)), WITHDRAW + 1)]
+
+
+def crafted_faults(w, to_lark, to_aster):
+    """Aster refines his sword, sets the topaz in it and raises Slash onto
+    the bar; Lark's copy of the sword and his Slash are the sample's, his
+    own sword refines, his blade's detail and sale find it, and his reset
+    clears no slot of Aster's bar; Aster finds his as he left them."""
+    out = []
+    aster = login(w, "sample1", ASTER)
+    level, gems, sample_slash = wh.page_level(aster, wh.SWORD, 1), sword_gems(aster), slash(aster)
+    inlay = bytes([wh.WORN_AT]) + bytes.fromhex(wh.SWORD) + bytes.fromhex(wh.TOPAZ)
+    steps = [("the refine", refine_sword(aster)),
+             ("the inlay", [f for f, _b in wh.of(aster.ask(wh.INLAY, inlay), wh.INLAY + 1)]),
+             ("Slash's upgrade", [f for f, _b in wh.of(aster.ask(UPGRADE, struct.pack("<I", SLASH)), UPGRADE + 1)]),
+             ("Slash onto the bar", [f for f, _b in wh.of(aster.ask(PUT_ON_SLOT, struct.pack("<IB", SLASH, BAR_SLOT)),
+                                                          PUT_ON_SLOT + 1)]),
+             ("blade's listing", publish(aster, bag_id(aster, "Ember Blade")))]
+    out += ["Aster's %s answered %s" % (what, flags) for what, flags in steps if flags != [0]]
+    if out:
+        return out
+    raised, aster_blades = slash(aster), blades(aster)
+    lark = to_lark(aster)
+    if wh.page_level(lark, wh.SWORD, 1) != level:
+        out.append("Lark's sword is +%d, refined with Aster's from +%d" % (wh.page_level(lark, wh.SWORD, 1), level))
+    if sword_gems(lark) != gems:
+        out.append("Lark's sword shows %d gems set, Aster's topaz too" % sword_gems(lark))
+    if slash(lark) != sample_slash:
+        out.append("Lark's Slash is at the level Aster raised it to")
+    if refine_sword(lark) != [0] or wh.page_level(lark, wh.SWORD, 1) != level + 1:
+        out.append("Lark's own sword did not refine to +%d" % (level + 1))
+    blade = bag_id(lark, "Ember Blade")
+    (flag, detail), = wh.of(lark.ask(BAG_DETAIL, struct.pack("<H", 0) + bytes.fromhex(blade)), BAG_DETAIL + 1)
+    if flag != 0 or b"Ember Blade" not in detail:
+        out.append("Lark's blade's detail was not found")
+    # The sample's pieces are not for the trader: Lark sells one he buys.
+    held = set(wh.listed(lark, wh.BAG, 4))
+    buy_blade(lark)
+    bought = sorted(set(wh.listed(lark, wh.BAG, 4)) - held)
+    sold = wh.of(lark.ask(SELL, bytes.fromhex(world_base.npc_hex(HALE)) + bytes.fromhex(bought[0]) + b"\0\0"),
+                 SELL + 1) if len(bought) == 1 else []
+    if [f for f, _b in sold] != [0] or set(wh.listed(lark, wh.BAG, 4)) != held:
+        out.append("Lark's bought blade was not sold back: %s" % [f for f, _b in sold])
+    # Aster's listing (the market's first of its own) is not Lark's; Lark
+    # lists his copy of the blade, which has the same id.
+    if withdraw(lark, world_auction.FIRST_OWN) == [0]:
+        out.append("Lark withdrew the blade Aster listed")
+    if publish(lark, bag_id(lark, "Ember Blade")) != [0]:
+        out.append("Lark's blade could not be listed")
+    cleared = wh.of(lark.ask(RESET), SLOT_CLEARED)
+    if cleared:
+        out.append("Lark's reset cleared the slots %s of Aster's bar" % [b[0] for _f, b in cleared])
+    aster = to_aster(lark)
+    if wh.page_level(aster, wh.SWORD, 1) != level + 1 or sword_gems(aster) != gems + 1:
+        out.append("back as Aster the sword is +%d with %d gems, not the +%d with %d he left" % (
+            wh.page_level(aster, wh.SWORD, 1), sword_gems(aster), level + 1, gems + 1))
+    if slash(aster) != raised:
+        out.append("back as Aster Slash is not at the level he raised it to")
+    if blades(aster) != aster_blades:
+        out.append("back as Aster he holds %d Ember Blades, not his %d" % (blades(aster), aster_blades))
+    if withdraw(aster, world_auction.FIRST_OWN) != [0] or blades(aster) != aster_blades + 1:
+        out.append("back as Aster his listed blade did not come back to his bag")
+    cleared = [b[0] for _f, b in wh.of(aster.ask(RESET), SLOT_CLEARED)]
+    if cleared != [BAR_SLOT]:
+        out.append("back as Aster his reset cleared the slots %s, not his Slash's %d" % (cleared, BAR_SLOT))
+    aster.close()
+    return out
+
+
+def crafting_switch_faults():
+    out = []
+    for how, make in (("on one link", lambda w: (on_the_link(LARK), on_the_link(ASTER))),
+                      ("at logins", lambda w: (at_a_login(w, LARK), at_a_login(w, ASTER)))):
+        w = wh.World(CRAFT_FLAGS)
+        try:
+            out += ["%s: %s" % (how, fault) for fault in crafted_faults(w, *make(w))]
+        finally:
+            w.stop()
+    return out
+
+
 def main():
-    return wd.printed(["FAULT: " + fault for fault in switch_faults() + made_role_faults()],
-                      "each role of an account keeps its own bag, wallet and emblems")
+    return wd.printed(["FAULT: " + fault for fault in switch_faults() + made_role_faults() + crafting_switch_faults()],
+                      "each role of an account keeps its own bag, wallet, emblems, skills and crafted pieces")
 
 
 if __name__ == "__main__":
