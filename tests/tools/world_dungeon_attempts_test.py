@@ -4,8 +4,9 @@ takes its diamonds once and the energy it names stays (on the energy answer
 and the list, after a map change and a login again), refused with why when
 the energy is full or the diamonds short (nothing taken); a run takes one of
 the dungeon's entries (the list counts it), and with none left the entry is
-refused with why and brings no map, no goals and no run's end; a run after a
-tower floor on the same link ends as any other. The world
+refused with why and brings no map, no goals and no run's end; a run entered
+by the trials' settings in the challenge mode takes one of that dungeon's
+own entries; a run after a tower floor on the same link ends as any other. The world
 boss's map entered again starts from the ranking the account saw last."""
 
 import os
@@ -120,6 +121,29 @@ def entry_faults(w):
     return faults
 
 
+def challenge_faults(w):
+    """Frost Hollow entered as its settings start the challenge mode (the
+    challenge value for the dungeon id): each run is one of Frost Hollow's
+    entries on the trials' list, and with none left it is refused."""
+    faults = []
+    client, _arrival = w.login("veteran")
+    hollow = world_dungeons.THIRD[0]
+    used, total = hollow[7], hollow[8]
+    entry = struct.pack("<IIB", world_dungeons.CHALLENGE_VALUE, 1, 0)
+    for run in range(total - used):
+        frames = client.ask(ENTER, entry)
+        client.ask(MAP_READY)
+        if not of(frames, MAP) or listed(client, 1)[1].get(hollow[0]) != used + run + 1:
+            faults.append("challenge run %d of Frost Hollow brought %d maps; the trials' list counts %s of %d" % (
+                run + 1, len(of(frames, MAP)), listed(client, 1)[1].get(hollow[0]), total))
+    frames = client.ask(ENTER, entry)
+    if said(frames, REFUSED) != [(1, world_dungeons.NO_ATTEMPTS)] or of(frames, MAP):
+        faults.append("with no entry of Frost Hollow left its challenge mode answered %s and %d maps" % (
+            said(frames, REFUSED), len(of(frames, MAP))))
+    client.close()
+    return faults
+
+
 def floor_first_faults(w):
     """A tower floor earlier on the link: a dungeon run after it (Old Crypt,
     whose entries the other plays leave) still ends in its score sheet and
@@ -166,7 +190,7 @@ def boss_faults(w):
 
 
 def main():
-    faults = world_details_test.one_world((energy_faults, entry_faults, floor_first_faults, boss_faults), lambda: wh.World(FLAGS))
+    faults = world_details_test.one_world((energy_faults, entry_faults, challenge_faults, floor_first_faults, boss_faults), lambda: wh.World(FLAGS))
     return world_details_test.printed(faults, "the dungeons' energy, entries and the boss's ranking move what they say once")
 
 

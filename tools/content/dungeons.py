@@ -25,6 +25,9 @@ MARK = "ff40c060"
 STAR = "ffffd040"
 DARK = "ff141c28"
 BAR = "ff3cb4e6"
+# A chosen dungeon row: dark enough that every colour a row's name takes
+# (white, the trials' orange, the heroes' amber, the locked red) reads on it.
+CHOSEN_ROW = "ff0a3218"
 # The pictures of tools/standin/world_dungeons.py's dungeons and skills (the
 # skills' icon numbers are clear of the role's own, which the HUD shows).
 PICTURES = {1: ("MOSS CAVE", (70, 120, 70)), 2: ("FORT", (140, 100, 60)), 3: ("CRYPT", (90, 90, 130)),
@@ -75,7 +78,7 @@ def value(mc, name, x, y, w=150):
 def row(mc):
     marks = [mc.image(str(61 + i), 20 * i, 0, 16, 16, GOLD, focus=False) for i in range(3)]
     return mc.el("UEFileNode", "1", 0, 0, ROW_W, ROW_H, None, [
-        mc.toggle("1", 0, 0, ROW_W, ROW_H - 4, "", "ff24324a"),
+        mc.toggle("1", 0, 0, ROW_W, ROW_H - 4, "", "ff24324a", down=CHOSEN_ROW),
         value(mc, "3", 12, 6, 200),
         mc.label("4", 12, 28, 150, 18, "", textFontSize=12, focus=False),
         mc.image("5", 236, 6, 14, 14, MARK, visible=False, focus=False),

@@ -45,7 +45,9 @@ Written from the wire layouts of the dungeon messages:
                                units (world_events.home)
   0xd030 enter, u32 id, u32 mode, u8 0 -> one of the dungeon's entries
                                taken (the list's used count is the
-                               account's); with none left (used reaching
+                               account's; the settings' challenge value 7
+                               enters Frost Hollow's challenge mode and
+                               takes one of Frost Hollow's); with none left (used reaching
                                total + extra, total not 0) 0x430e flag 1 and
                                why, and nothing below; else 0x9001: the sample map again as a
                                dungeon (scene kind 1), then its units; the
@@ -272,6 +274,9 @@ FLOOR_REFUSED = "Floor 4 is sealed until the next season."
 GOAL_REWARDS = [(1001, 1001, 2, 1), (5001, 3, 3, 2), (1101, 1101, 1, 1), (5002, 5002, 4, 5), (1201, 1, 5, 1),
                 (1001, 1001, 2, 3)]
 CHALLENGE_VALUE = 7
+# The settings' challenge value is the entry of Frost Hollow's challenge
+# mode: its run takes one of Frost Hollow's own entries.
+CHALLENGE_OF = {CHALLENGE_VALUE: 21}
 SETTING_REFUSED_ID = 2
 SETTING_REFUSED = "Bandit Fort has no challenge settings."
 NORMAL_GOALS = [(5, "Clear the dungeon", 1, GOAL_REWARDS[:2])]
@@ -762,6 +767,7 @@ def enter(state, request, reply_type):
     import struct
     body = request[12:] if request is not None else b""
     dungeon_id = struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else 0
+    dungeon_id = CHALLENGE_OF.get(dungeon_id, dungeon_id)
     row = _dungeon_row(dungeon_id)
     total = row[8] + row[9] if row is not None else 0
     used = used_now(state, dungeon_id)

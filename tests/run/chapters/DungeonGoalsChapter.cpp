@@ -11,13 +11,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 
+#include "engine/platform/native_font/SGLabelNativeFont.h"
 #include "game/core/UserData.h"
 #include "game/features/dungeons/ChallengeGoalofUI.h"
 #include "game/features/dungeons/ChallengeMissionNode.h"
 #include "game/features/dungeons/ChallengeShow.h"
 #include "game/features/dungeons/ShareRewardofUI.h"
+#include "game/features/dungeons/DungeonRules.h"
+#include "game/features/dungeons/DungeonsSupport.h"
 #include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/dungeons/UCInviteMainUI.h"
@@ -93,6 +97,53 @@ void expectTheGiftBagDrawn(PlaySession& play) {
     EXPECT_LT(tile, w * h / 20) << "a bare tile where the gift belongs";
 }
 
+double luminance(int r, int g, int b) {
+    auto lin = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+// The chosen row's name reads on its row as drawn: between the row's face
+// (the commonest colour in the name's box) and the name's pixel nearest the
+// colour it is drawn in, a contrast of at least 4.5 to 1; the face is the
+// chosen one, not an unchosen row's.
+void expectTheChosenRowReads(PlaySession& play, uint32_t ink) {
+    UndercityUI* w = dungeonWindow();
+    ASSERT_TRUE(w != nullptr && w->getList() != nullptr);
+    auto* chosen = dynamic_cast<quorvel::UndercityItem*>(w->getList()->getItemAt(w->getList()->getSelectedIndex()));
+    ASSERT_TRUE(chosen != nullptr && chosen->getRowNode() != nullptr);
+    auto* name = quorvel::dungeons::inRow<ui::UEPLabel>(chosen->getRowNode(), "3");
+    ASSERT_TRUE(name != nullptr && name->getLabel() != nullptr);
+    const sg2d::sgColor3B& c = name->getLabel()->getColor();
+    ASSERT_EQ(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b), ink);
+    const sg2d::SGPoint a = PlaySession::viewPointOf(name, 0, 0), b = PlaySession::viewPointOf(name, 1, 1);
+    const int x0 = int(std::min(a.x, b.x)), y0 = int(std::max(a.y, b.y));
+    const int bw = int(std::fabs(b.x - a.x)), bh = int(std::fabs(b.y - a.y));
+    ASSERT_GT(bw, 20);
+    play.bindFrame();
+    std::map<uint32_t, int> counts;
+    sg2dtest::RGBA nearest{};
+    int best = 1 << 30;
+    for (const sg2dtest::RGBA& p : sg2dtest::readPixels(x0, play.height() - y0, bw, bh)) {
+        ++counts[uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b];
+        const int d = std::abs(p.r - int(ink >> 16)) + std::abs(p.g - int(ink >> 8 & 0xFF)) + std::abs(p.b - int(ink & 0xFF));
+        if (d < best) {
+            best = d;
+            nearest = p;
+        }
+    }
+    EXPECT_LT(best, 60) << "the name drawn in its colour";
+    const uint32_t face =
+        std::max_element(counts.begin(), counts.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
+    EXPECT_NE(face, 0x24324Au) << "the chosen row drawn as an unchosen one";
+    const double inkLight = luminance(nearest.r, nearest.g, nearest.b);
+    const double faceLight = luminance(int(face >> 16), int(face >> 8 & 0xFF), int(face & 0xFF));
+    EXPECT_GE((std::max(inkLight, faceLight) + 0.05) / (std::min(inkLight, faceLight) + 0.05), 4.5)
+        << std::hex << ink << " on " << face;
+}
+
 TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons --friends " + std::string(kRoadWorldFlags)));
     quorvel::UserDataSeed::role(quorvel::g_userData).level = kHeroLevel;
@@ -156,6 +207,7 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     // Tab 1 and its confirming start.
     ASSERT_TRUE(play->tap("yfb", dungeonWindow()));
     ASSERT_TRUE(answered([] { return listOn(1); }, 120)) << "tab 1";
+    EXPECT_NO_FATAL_FAILURE(expectTheChosenRowReads(*play, quorvel::dungeons::kModeTwoColour));
     ASSERT_TRUE(play->tap("button2", dungeonWindow()));
     ASSERT_TRUE(answered([] {
         UnderCitySetting* s = top<UnderCitySetting>();
@@ -173,6 +225,7 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     // The hero tab's gift: the share rewards.
     ASSERT_TRUE(play->tap("hfb", dungeonWindow()));
     ASSERT_TRUE(answered([] { return listOn(2); }, 120)) << "the hero tab";
+    EXPECT_NO_FATAL_FAILURE(expectTheChosenRowReads(*play, quorvel::dungeons::kModeOneColour));
     EXPECT_NO_FATAL_FAILURE(expectTheGiftBagDrawn(*play));
     ASSERT_TRUE(play->tap("libaodonghua", dungeonWindow()));
     ASSERT_TRUE(answered([] {
