@@ -64,10 +64,12 @@
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/PlayPrologue.h"
 #include "tests/run/WindowsByName.h"
 #include "tests/run/WorldRunSupport.h"
 
@@ -593,6 +595,17 @@ TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
                 }
             }
             EXPECT_GE(shown, 12) << "the strip's first row, every icon the map lets it show, the tab and the pieces below";
+            // Merchant Hale offers the way off the event's map: his figure
+            // stays in sight and under the player's finger.
+            quorvel::Npc* hale = runtest::merchantHale();
+            ASSERT_NE(hale, nullptr) << "Merchant Hale on the event's map";
+            const sg2d::SGRect fig = runtest::viewBoxOf(hale);
+            ASSERT_GT(fig.size.width * fig.size.height, 0) << "Hale's figure drawn";
+            const ViewBox figure{fig.origin.x, fig.origin.y, fig.origin.x + fig.size.width, fig.origin.y + fig.size.height};
+            for (qv_uiedit::UEComponent* c : parts) {
+                EXPECT_FALSE(overlap(viewBoxOf(c), figure)) << c->getName() << " lies over Merchant Hale at " << figure.left << ","
+                                                            << figure.top << "-" << figure.right << "," << figure.bottom;
+            }
             ASSERT_TRUE(runtest::push(*play, "world_events.py", "home"));
             ASSERT_TRUE(play->runUntil([] { return runtest::onMap(0) && MailRepair::getInstance() != nullptr; }, 1200)) << "home";
             play->settle();
