@@ -63,6 +63,7 @@
 #include "game/ui/hud/SoulButton.h"
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -367,6 +368,13 @@ TEST(WorldSizesRunTest, TheTargetFrameLeavesTheTopButtonsClear) {
         ASSERT_TRUE(play->runUntil([hud, wolf] { return hud->getTargetPanel() != nullptr && hud->getTargetPanel()->getUnit() == wolf; }, 120));
         play->frames(10);
         ASSERT_TRUE(play->screenshot("sizes-target-monster-" + sizeName(w, h) + ".png"));
+        auto* monsterFrame = dynamic_cast<quorvel::MonsterTargetUI*>(hud->getTargetPanel());
+        ASSERT_NE(monsterFrame, nullptr);
+        ASSERT_NE(monsterFrame->getHealthBar(), nullptr);
+        const ViewBox frameBox = viewBoxOf(monsterFrame->find("tm1"));
+        const ViewBox barBox = viewBoxOf(monsterFrame->getHealthBar());
+        EXPECT_TRUE(barBox.left >= frameBox.left && barBox.right <= frameBox.right)
+            << "the health bar (" << barBox.left << "-" << barBox.right << ") runs out of its frame";
         world()->getUser()->clearTarget();
         play->frames(2);
     }

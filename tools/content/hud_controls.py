@@ -139,8 +139,9 @@ def pictures(m, src):
     # The hero and target panels: the experience gauge, the bars and the
     # portraits of monsters, NPCs and objects.
     put("zjm47", bar(8, 56, (220, 200, 60)))
-    put("zjm39", bar(200, 12, (200, 40, 40)))
-    put("zjm40", bar(200, 10, (50, 100, 220)))
+    # The target frame's bars, as wide as their boxes there.
+    put("zjm39", bar(86, 12, (200, 40, 40)))
+    put("zjm40", bar(86, 10, (50, 100, 220)))
     put("zjm62", ink(m, disc(44, (160, 40, 40), (60, 10, 10)), "B", (255, 255, 255), 3))
     put("zjm63", ink(m, disc(44, (150, 100, 60), (60, 40, 20)), "M", (255, 255, 255), 3))
     put("zjm64", ink(m, disc(44, (200, 170, 80), (90, 70, 20)), "N", (255, 255, 255), 3))
