@@ -200,6 +200,7 @@ bool GameWorld::onInventoryMessage(NetPackage* packet) {
 }
 
 void GameWorld::onItemObtained(NetPackage* packet) {
+    if (worldmessages::cardWindowOpen()) return;
     if (g_userData != nullptr && g_userData->scene().sceneKind == kCardFlipMapKind) return;
     uint8_t uid[8] = {};
     packet->readUnitIdBytes(uid);

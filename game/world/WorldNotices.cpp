@@ -37,6 +37,11 @@ bool& itemNoticesEnabled() {
     return on;
 }
 
+bool& cardWindowOpen() {
+    static bool open = false;
+    return open;
+}
+
 namespace {
 ChatLineSink s_chatLineSink = nullptr;
 SystemMessageSink s_systemSink = nullptr;

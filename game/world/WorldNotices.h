@@ -40,6 +40,9 @@ std::deque<ItemNotice>& itemNotices();
 std::deque<uint32_t>& missionPopUps();
 // The item-obtained switch (on unless the player turned the notices off).
 bool& itemNoticesEnabled();
+// Set while the dungeon's card window is open: its cards show what the
+// player gains, so an item-obtained message then writes nothing.
+bool& cardWindowOpen();
 
 // Also handed to the chat line sink when one is set (the HUD chat strip).
 void addChatLine(const std::string& markup);

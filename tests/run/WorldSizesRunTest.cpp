@@ -25,6 +25,7 @@
 #include "game/features/dungeons/UnderCityStarUI.h"
 #include "game/features/dungeons/UnderCitySacrificeUI.h"
 #include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UIBaseList.h"
 #include "game/features/dungeons/UndercityItem.h"
 #include "game/features/dungeons/EndlessTrialInfoUI.h"
@@ -53,6 +54,7 @@
 #include "game/ui/hud/AchievementTip.h"
 #include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/TargetUI.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/Post.h"
@@ -61,13 +63,16 @@
 #include "game/ui/hud/SoulButton.h"
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
+#include "tests/run/PlayPrologue.h"
 #include "tests/run/WindowsByName.h"
 #include "tests/run/WorldRunSupport.h"
 
@@ -310,6 +315,68 @@ TEST(WorldSizesRunTest, TheAchievementBannerLeavesTheHudsButtonsClear) {
             EXPECT_GT(checked, 5) << "the HUD's top pieces";
             play->frames(int(quorvel::AchievementTip::kShowSeconds * 60) + 10);
         }
+    }
+}
+
+// A target's frame stands right of the hero panel, clear of the top row's
+// buttons (GIFT, EVENT...) and of the hero panel at every size, the frame
+// of either kind (a player's, any other unit's), inside the window.
+TEST(WorldSizesRunTest, TheTargetFrameLeavesTheTopButtonsClear) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+        SCOPED_TRACE(sizeName(w, h));
+        auto play = enterSampleWorldAt(w, h, "--inventory --hud");
+        ASSERT_NE(play, nullptr);
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        ASSERT_NE(hud, nullptr);
+        quorvel::Npc* hale = runtest::merchantHale();
+        ASSERT_NE(hale, nullptr) << "Merchant Hale";
+        world()->getUser()->setTarget(hale);
+        ASSERT_TRUE(play->runUntil([hud] { return hud->getTargetPanel() != nullptr; }, 120)) << "the target frame";
+        play->frames(10);
+        ASSERT_TRUE(play->screenshot("sizes-target-" + sizeName(w, h) + ".png"));
+        quorvel::TargetUI* panel = hud->getTargetPanel();
+        std::vector<std::pair<std::string, sg2d::SGNode*>> pieces = {
+            {"the hero panel", hud->getHeroIcon()->find("totalcontainers")}};
+        for (int i = 0; i < quorvel::MainUI::kButtonCount; ++i) {
+            pieces.emplace_back("top button " + std::to_string(i), hud->getFunctionButton(i));
+        }
+        // The arrival's announcement runs beneath the top row.
+        quorvel::Post* bar = quorvel::Post::peekInstance();
+        if (bar != nullptr && bar->isVisible()) pieces.emplace_back("the announcement bar", bar);
+        int checked = 0;
+        for (const char* frameName : {"tm", "tm1"}) {
+            SCOPED_TRACE(frameName);
+            sg2d::SGNode* frame = panel->find(frameName);
+            ASSERT_NE(frame, nullptr);
+            const ViewBox box = viewBoxOf(frame);
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= w && box.bottom <= h) << "the frame leaves the window";
+            for (const auto& [name, node] : pieces) {
+                if (node == nullptr || !node->isVisible()) continue;
+                ++checked;
+                EXPECT_FALSE(overlap(box, viewBoxOf(node))) << "the frame at (" << box.left << "," << box.top << ")-("
+                                                            << box.right << "," << box.bottom << ") lies over " << name;
+            }
+        }
+        EXPECT_GT(checked, 8) << "the hero panel and the top row";
+        // The frame names its unit.
+        ASSERT_NE(panel->getNameLabel(), nullptr);
+        EXPECT_EQ(panel->getNameLabel()->getText(), "Merchant Hale");
+        // A monster's frame shows its level on the portrait's foot.
+        quorvel::Unit* wolf = world()->findNearestByTemplate(6001);
+        ASSERT_NE(wolf, nullptr) << "the wolf";
+        world()->getUser()->setTarget(wolf);
+        ASSERT_TRUE(play->runUntil([hud, wolf] { return hud->getTargetPanel() != nullptr && hud->getTargetPanel()->getUnit() == wolf; }, 120));
+        play->frames(10);
+        ASSERT_TRUE(play->screenshot("sizes-target-monster-" + sizeName(w, h) + ".png"));
+        auto* monsterFrame = dynamic_cast<quorvel::MonsterTargetUI*>(hud->getTargetPanel());
+        ASSERT_NE(monsterFrame, nullptr);
+        ASSERT_NE(monsterFrame->getHealthBar(), nullptr);
+        const ViewBox frameBox = viewBoxOf(monsterFrame->find("tm1"));
+        const ViewBox barBox = viewBoxOf(monsterFrame->getHealthBar());
+        EXPECT_TRUE(barBox.left >= frameBox.left && barBox.right <= frameBox.right)
+            << "the health bar (" << barBox.left << "-" << barBox.right << ") runs out of its frame";
+        world()->getUser()->clearTarget();
+        play->frames(2);
     }
 }
 
@@ -593,6 +660,17 @@ TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
                 }
             }
             EXPECT_GE(shown, 12) << "the strip's first row, every icon the map lets it show, the tab and the pieces below";
+            // Merchant Hale offers the way off the event's map: his figure
+            // stays in sight and under the player's finger.
+            quorvel::Npc* hale = runtest::merchantHale();
+            ASSERT_NE(hale, nullptr) << "Merchant Hale on the event's map";
+            const sg2d::SGRect fig = runtest::viewBoxOf(hale);
+            ASSERT_GT(fig.size.width * fig.size.height, 0) << "Hale's figure drawn";
+            const ViewBox figure{fig.origin.x, fig.origin.y, fig.origin.x + fig.size.width, fig.origin.y + fig.size.height};
+            for (qv_uiedit::UEComponent* c : parts) {
+                EXPECT_FALSE(overlap(viewBoxOf(c), figure)) << c->getName() << " lies over Merchant Hale at " << figure.left << ","
+                                                            << figure.top << "-" << figure.right << "," << figure.bottom;
+            }
             ASSERT_TRUE(runtest::push(*play, "world_events.py", "home"));
             ASSERT_TRUE(play->runUntil([] { return runtest::onMap(0) && MailRepair::getInstance() != nullptr; }, 1200)) << "home";
             play->settle();

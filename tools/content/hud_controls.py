@@ -139,8 +139,9 @@ def pictures(m, src):
     # The hero and target panels: the experience gauge, the bars and the
     # portraits of monsters, NPCs and objects.
     put("zjm47", bar(8, 56, (220, 200, 60)))
-    put("zjm39", bar(200, 12, (200, 40, 40)))
-    put("zjm40", bar(200, 10, (50, 100, 220)))
+    # The target frame's bars, as wide as their boxes there.
+    put("zjm39", bar(86, 12, (200, 40, 40)))
+    put("zjm40", bar(86, 10, (50, 100, 220)))
     put("zjm62", ink(m, disc(44, (160, 40, 40), (60, 10, 10)), "B", (255, 255, 255), 3))
     put("zjm63", ink(m, disc(44, (150, 100, 60), (60, 40, 20)), "M", (255, 255, 255), 3))
     put("zjm64", ink(m, disc(44, (200, 170, 80), (90, 70, 20)), "N", (255, 255, 255), 3))
@@ -201,23 +202,26 @@ def hero_layout(m):
 
 def target_layout(m):
     """The target panels right of the hero panel: "tm" a player's frame (it
-    takes the touch), "tm1" every other kind's."""
+    takes the touch), "tm1" every other kind's. In an 800-wide window the
+    top row's first button (GIFT) starts at 448, so the frame ends short of
+    it, and above the announcement bar (from y 58): the name and the bars
+    beside the portrait, the level on the portrait's foot."""
     def small(name, x, y, w, h, text=""):
         return m.label(name, x, y, w, h, text, textFontSize=12, focus=False)
     player = [
         m.image("touxiang1", 6, 6, 44, 44, "ff2c3c50", focus=False),
-        small("mingzi", 56, 4, 140, 16), small("dengji", 200, 4, 40, 16),
-        m.image("xue", 56, 22, 200, 12, "ff501414", focus=False), small("xue1", 56, 21, 200, 14),
-        m.image("lan", 56, 38, 200, 10, "ff141e50", focus=False), small("lan1", 56, 36, 200, 14),
+        small("mingzi", 54, 4, 86, 16), small("dengji", 6, 36, 44, 14),
+        m.image("xue", 54, 22, 86, 12, "ff501414", focus=False), small("xue1", 54, 21, 86, 14),
+        m.image("lan", 54, 38, 86, 10, "ff141e50", focus=False), small("lan1", 54, 36, 86, 14),
     ]
     other = [
         m.image("touxiang", 6, 6, 44, 44, "ff2c3c50", focus=False),
-        small("mingzi1", 56, 4, 140, 16), small("dengji1", 200, 4, 40, 16),
-        m.image("xue2", 56, 22, 200, 12, "ff501414", focus=False), small("xue3", 56, 21, 200, 14),
+        small("mingzi1", 54, 4, 86, 16), small("dengji1", 6, 36, 44, 14),
+        m.image("xue2", 54, 22, 86, 12, "ff501414", focus=False), small("xue3", 54, 21, 86, 14),
     ]
-    frames = [m.canvas("tm", 0, 0, 264, 80, "c0283c28", player), m.canvas("tm1", 0, 0, 264, 80, "c03c2828", other,
+    frames = [m.canvas("tm", 0, 0, 144, 52, "c0283c28", player), m.canvas("tm1", 0, 0, 144, 52, "c03c2828", other,
                                                                             focus=False)]
-    return m.hud_root("ui_zhujiemian1", [m.canvas("totalcontainers", 310, 6, 264, 80, None, frames, focus=False)],
+    return m.hud_root("ui_zhujiemian1", [m.canvas("totalcontainers", 302, 6, 144, 52, None, frames, focus=False)],
                       "TOP_LEFT")
 
 

@@ -23,6 +23,13 @@ BOARD = "c8101828"
 # more icons lit.
 TOP = "TOP_HCENTER"
 BOARD_Y = 140
+# The boards of the maps Merchant Hale leads off stand right of him instead:
+# he waits at cell (14, 5), x 434 to 494 in the window once the view rests
+# on the map's top-left corner, so a board in the middle hid him (or, in a
+# wider window, its SHOP took the tap meant for him); left of him Rowan
+# stands. In an 800-wide window they end short of the clock (x 725).
+LEFT = "TOP_LEFT"
+BOARD_X = 500
 GREY = "ffa8b4c8"
 GOLD = "ffe0c040"
 RESULT_PICTURES = os.path.join("ui_edit", "res", "big_picture", "xueqiu")
@@ -86,15 +93,14 @@ def snow_result(mc):
 
 
 def trial_panel(mc):
-    # SHOP stands left of the board, right of the task panel's tabs (they
-    # end at 218).
+    # SHOP stands left of the board, right of Merchant Hale.
     return mc.hud_root("ui_shilian3", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
-        mc.canvas("board", 294, BOARD_Y, 200, 52, BOARD, [
-            caption(mc, "1", 12, 4, 90, "TRIAL"),
-            mc.label("2", 12, 24, 90, 22, "", focus=False),
-            caption(mc, "3", 110, 4, 80, "STRENGTH"),
-            mc.label("4", 110, 24, 80, 22, "", textColor=GOLD, focus=False)], focus=False),
-        mc.button("slsd", 224, BOARD_Y, 64, 52, "SHOP", mc.ACCENT)], focus=False)], anchor=TOP)
+        mc.canvas("board", BOARD_X + 66, BOARD_Y, 140, 52, BOARD, [
+            caption(mc, "1", 8, 4, 56, "TRIAL"),
+            mc.label("2", 8, 24, 56, 22, "", focus=False),
+            caption(mc, "3", 66, 4, 70, "STRENGTH"),
+            mc.label("4", 66, 24, 70, 22, "", textColor=GOLD, focus=False)], focus=False),
+        mc.button("slsd", BOARD_X, BOARD_Y, 60, 52, "SHOP", mc.ACCENT)], focus=False)], anchor=LEFT)
 
 
 def trial_result(mc):
@@ -119,11 +125,11 @@ def trial_shop(mc):
 
 def seal_panel(mc):
     return mc.hud_root("ui_fengyin_xinxi", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
-        mc.canvas("board", 300, BOARD_Y, 200, 76, BOARD, [
+        mc.canvas("board", BOARD_X, BOARD_Y, 200, 76, BOARD, [
             caption(mc, "t1", 12, 4, 80, "SEALS"),
             mc.label("text1", 100, 4, 90, 22, "", focus=False),
             mc.label("text2", 12, 27, 180, 22, "", focus=False),
-            mc.label("text4", 12, 50, 180, 22, "", focus=False)], focus=False)], focus=False)], anchor=TOP)
+            mc.label("text4", 12, 50, 180, 22, "", focus=False)], focus=False)], focus=False)], anchor=LEFT)
 
 
 def snowball(size, radius):

@@ -29,6 +29,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
+#include "game/world/WorldNotices.h"
 #include "game/world/GameWorld.h"
 
 namespace quorvel {
@@ -76,12 +77,14 @@ bool UnderCityReward::build(UnderCityRewardResponse* given) {
     scheduleUpdate();
     SendHandler::addListener(kCardReply, this);
     if (g_userData != nullptr) g_userData->addUserUpdateListener(this);
+    worldmessages::cardWindowOpen() = true;
     return true;
 }
 
 UnderCityReward::~UnderCityReward() {
     // A window that never opened (no layout) leaves nothing behind.
     if (surface != nullptr) {
+        worldmessages::cardWindowOpen() = false;
         const uint8_t kept = GameSetData::getInstance()->getCardFlipOption();
         const uint8_t now = checkboxChecked() ? 1 : 0;
         if ((kept != 0) != (now != 0)) {

@@ -107,6 +107,7 @@ protected:
     }
     void TearDown() override {
         wm::itemNoticesEnabled() = true;
+        wm::cardWindowOpen() = false;
         quorvel::PublicConst::getInstance()->setChannelId(savedChannel);
         quorvel::UITextLookup::set(&widgettest::fixedText);
         WorldUnitsTest::TearDown();
@@ -227,6 +228,21 @@ TEST_F(WorldInventoryMessagesTest, ObtainedItemsWriteChatLinesAndNotices) {
     dispatch(0x250f, obtained("Ore", 1, 1));
     EXPECT_EQ(lastChat(), "<f color=\"FFFFFFFF\">Ore</f><f>got</f>");
     EXPECT_EQ(wm::itemNotices().size(), notices);
+}
+
+// While the dungeon's card window is open the cards show the gains: an
+// item obtained then writes neither its chat line nor its notice.
+TEST_F(WorldInventoryMessagesTest, ObtainedItemsWriteNothingWhileTheCardWindowIsOpen) {
+    wm::cardWindowOpen() = true;
+    for (const uint16_t type : {uint16_t(0x250f), uint16_t(0x6809)}) {
+        const size_t lines = wm::chatLines().size(), notices = wm::itemNotices().size();
+        dispatch(type, obtained("Ruby", 3, 2));
+        EXPECT_EQ(wm::chatLines().size(), lines) << std::hex << type;
+        EXPECT_EQ(wm::itemNotices().size(), notices) << std::hex << type;
+    }
+    wm::cardWindowOpen() = false;
+    dispatch(0x250f, obtained("Ruby", 3, 2));
+    EXPECT_EQ(lastChat(), "got<f color=\"FFFF00FF\">Ruby*2</f>") << "the window shut, the line again";
 }
 
 TEST_F(WorldInventoryMessagesTest, TheNoticeKindsAndTheTitleWhateverTheSwitch) {

@@ -22,6 +22,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/world/User.h"
+#include "game/world/WorldNotices.h"
 #include "tests/support/base/TestFiles.h"
 #include "tests/support/game/UserDataSeed.h"
 
@@ -251,6 +252,17 @@ TEST_F(UnderCityRewardTest, WithEveryPriceUsedATapSendsNothingAndCloseClosesAtOn
     EXPECT_EQ(noticeText(), "none left");
     w->close();
     EXPECT_TRUE(w->isClosing()) << "no question";
+}
+
+// The world writes no item-obtained line while the cards are open: the
+// window tells it so for as long as it lives.
+TEST_F(UnderCityRewardTest, TheOpenWindowHoldsBackTheWorldsObtainedLines) {
+    EXPECT_FALSE(quorvel::worldmessages::cardWindowOpen());
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(quorvel::worldmessages::cardWindowOpen());
+    hudStack()->closeMenu();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_FALSE(quorvel::worldmessages::cardWindowOpen()) << "the window gone";
 }
 
 TEST_F(UnderCityRewardTest, ClosingWithAFreeFlipLeftAsksAndAPaidNextFlipClosesAtOnce) {
