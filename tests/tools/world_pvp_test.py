@@ -6,7 +6,8 @@ by a login again; leaving out of a queue is refused; a won fight's points
 are pushed as the balance the shops and the character window show. The
 hall of heroes takes a challenge's fee once and counts the challenge once,
 its pages' own points the result's; with no challenge left or short of the
-fee it refuses, taking nothing."""
+fee it refuses, taking nothing. The challenge page's ladder bar gains what
+a won fight's points gain, and nothing from a refused challenge."""
 
 import os
 import struct
@@ -114,6 +115,15 @@ def hall_points(client):
     return points, left, own_tail(defence), own_tail(ranking)
 
 
+def ladder_bar(client):
+    """(experience, experience max) of the challenge page (u32 points, own
+    title, ladder title, u16, u16)."""
+    (_f, body), = of(client.ask(HALL_LIST), HALL_LIST + 1)
+    at = 4 + 2 + struct.unpack_from("<H", body, 4)[0] + 1
+    at += 2 + struct.unpack_from("<H", body, at)[0] + 1
+    return struct.unpack_from("<HH", body, at)
+
+
 def own_tail(body):
     """The own standing's points at a list's end (u32 points, title, i32, u32)."""
     for at in range(len(body) - 4 - 3 - 8, 0, -1):
@@ -161,11 +171,17 @@ def opponent_faults(client, session):
 def hall_faults(client, session):
     faults = []
     points, left, defence, ranking = hall_points(client)
+    bar = ladder_bar(client)
     frames, took = challenge(client)
     want = (points + world_heroes.RESULT[2], left - 1)
     now = hall_points(client)
     if took != world_heroes.FEE or not of(frames, 0x4348) or now != want + (want[0], want[0]):
         faults.append("a challenge took %d gold, the hall shows %s (wanted %s)" % (took, now, want + (want[0], want[0])))
+    # The bar stayed 50/200 after a won fight while the points moved.
+    won_bar = (bar[0] + world_heroes.RESULT[2], bar[1])
+    if bar != world_heroes.EXPERIENCE or ladder_bar(client) != won_bar:
+        faults.append("the ladder bar read %s, then %s after a won fight (wanted %s, then %s)" % (
+            bar, ladder_bar(client), world_heroes.EXPERIENCE, won_bar))
     with session.lock:
         session.counters["hall_challenges"] = 0
     frames, took = challenge(client)
@@ -177,6 +193,8 @@ def hall_faults(client, session):
     frames, took = challenge(client)
     if took or not of(frames, 0xD034) or hall_points(client)[:2] != (want[0], 1):
         faults.append("a challenge short of the fee took %d gold, answered %s" % (took, [hex(k) for k, _f, _b in frames]))
+    if ladder_bar(client) != won_bar:
+        faults.append("refused challenges moved the ladder bar to %s (wanted %s)" % (ladder_bar(client), won_bar))
     return faults
 
 

@@ -9,7 +9,8 @@ points moved and u32 minutes ago. The own standing is u32 points, title,
 i32 rank, u32 "sl".
 
   0x4340 challenge list -> 0x4341: own points and title, the ladder title,
-                           u16 experience 50 of 200, the rank, u8 3
+                           u16 ladder experience of 200 (50 at first,
+                           moving with the own points), the rank, u8 3
                            challenges, i32 countdown 3725, chest states
                            (1 claimable, 0, 2 claimed) and icons, own "sl",
                            the twelve ROBOTS (five, five, two), the ladder
@@ -34,7 +35,7 @@ i32 rank, u32 "sl".
                            (of the challenge page, its second set, the
                            ranking or the defence page) with its points
                            12 less, the change 12, the new title. The session's points,
-                           title and challenges left move with it.
+                           ladder experience, title and challenges left move with it.
          no challenge left, or short of the fee
                         -> 0xd034: why
   0x434d leave the fight-> the sample map as the player left it
@@ -137,9 +138,10 @@ HALL_LEVEL = 32
 
 
 # The session's standing (world_state.py's counts, state_settings): the
-# points and the challenges left move with each won fight; the title is the
-# result's from the first win on.
+# points, the ladder experience and the challenges left move with each won
+# fight; the title is the result's from the first win on.
 POINTS = {"state": "hall_points", "as": "u32"}
+LADDER_EXPERIENCE = {"state": "hall_experience", "as": "u16"}
 WON = "given:hall won"
 NEW_ROBOTS = "hall new robots"
 FEE = 20
@@ -153,7 +155,7 @@ CHEST_CLAIMED = "This chest is claimed already."
 
 def counters():
     """The hall's counts a session starts with."""
-    return {"hall_points": SELF[0], "hall_challenges": CHALLENGES}
+    return {"hall_points": SELF[0], "hall_experience": EXPERIENCE[0], "hall_challenges": CHALLENGES}
 
 
 def _s(text):
@@ -209,7 +211,7 @@ def challenge_list(robots=None):
     """The challenge page as the session stands: its points, title,
     challenges left, chests, and the set of robots it was last dealt."""
     _points, _title, rank, sl = SELF
-    body = [POINTS, own_title(), _s(LADDER_TITLE), {"u16": EXPERIENCE[0]}, {"u16": EXPERIENCE[1]},
+    body = [POINTS, own_title(), _s(LADDER_TITLE), LADDER_EXPERIENCE, {"u16": EXPERIENCE[1]},
             {"u32": rank}, {"state": "hall_challenges", "as": "u8"}, {"u32": COUNTDOWN}]
     body += [chest_state(g) for g in range(len(CHESTS))] + [{"u16": icon} for _state, icon in CHESTS]
     body.append({"u32": sl})
@@ -283,7 +285,9 @@ def fight():
     afford = "at_least:gold:%d" % FEE
     won = [success("0x4344", [{"u8": COUNTDOWN_SECONDS}])] + world_events.map_entry(FIGHT_KIND) + [
         {"do": "world", "op": "give", "key": WON[len("given:"):]},
-        {"do": "world", "op": "count", "counts": {"hall_points": RESULT[2], "hall_challenges": -1}},
+        # The ladder's bar gains what the points gain.
+        {"do": "world", "op": "count", "counts": {"hall_points": RESULT[2], "hall_experience": RESULT[2],
+                                                  "hall_challenges": -1}},
         {"do": "world", "op": "module", "module": "world_heroes", "reply": "0x4348"}]
     return [refused(NO_CHALLENGE, unless_state="hall_challenges"),
             success("0xd035", [_s(FEE_QUESTION)], if_body_end="00", if_state="hall_challenges"),
