@@ -147,13 +147,15 @@ def at_a_login(w, role):
     return switch
 
 
-def switch_faults():
+def switching_faults(flags, faults):
+    """The faults of a play (faults(world, to_lark, to_aster)), played once
+    switching roles on one link and once at new logins."""
     out = []
     for how, make in (("on one link", lambda w: (on_the_link(LARK), on_the_link(ASTER))),
                       ("at logins", lambda w: (at_a_login(w, LARK), at_a_login(w, ASTER)))):
-        w = wh.World(FLAGS)
+        w = wh.World(flags)
         try:
-            out += ["%s: %s" % (how, fault) for fault in faults_of(w, *make(w))]
+            out += ["%s: %s" % (how, fault) for fault in faults(w, *make(w))]
         finally:
             w.stop()
     return out
@@ -300,20 +302,9 @@ def crafted_faults(w, to_lark, to_aster):
     return out
 
 
-def crafting_switch_faults():
-    out = []
-    for how, make in (("on one link", lambda w: (on_the_link(LARK), on_the_link(ASTER))),
-                      ("at logins", lambda w: (at_a_login(w, LARK), at_a_login(w, ASTER)))):
-        w = wh.World(CRAFT_FLAGS)
-        try:
-            out += ["%s: %s" % (how, fault) for fault in crafted_faults(w, *make(w))]
-        finally:
-            w.stop()
-    return out
-
-
 def main():
-    return wd.printed(["FAULT: " + fault for fault in switch_faults() + made_role_faults() + crafting_switch_faults()],
+    return wd.printed(["FAULT: " + fault for fault in switching_faults(FLAGS, faults_of) + made_role_faults()
+                      + switching_faults(CRAFT_FLAGS, crafted_faults)],
                       "each role of an account keeps its own bag, wallet, emblems, skills and crafted pieces")
 
 
