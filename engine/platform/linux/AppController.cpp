@@ -161,9 +161,10 @@ void AppController::windowFocusChanged(bool gained) {
         if (!m_active) {
             applicationDidBecomeActive();
         }
-    } else if (m_active) {
-        applicationWillResignActive();
     }
+    // A window behind another stays in the foreground: the world goes on
+    // (its link's heartbeat, a second client beside it); only minimising
+    // leaves the foreground.
 }
 
 void AppController::windowMinimisedChanged(bool minimised) {

@@ -3,8 +3,9 @@
 // application object's run) and turns the window's life into the
 // application's lifecycle:
 //
-//   focus lost           -> applicationWillResignActive   (director paused)
-//   focus gained         -> applicationDidBecomeActive    (director resumed)
+//   focus lost           -> nothing: a window behind another still plays
+//   focus gained         -> applicationDidBecomeActive    (director resumed,
+//                           where a minimise paused it)
 //   minimised            -> resign active, then applicationDidEnterBackground
 //                           (the game's background handler, drawing stopped)
 //   restored             -> applicationWillEnterForeground (the game's
