@@ -124,9 +124,9 @@ public:
     void getViewSize(int* width, int* height) const override { m_window->getViewSize(width, height); }
     float getContentScale() const override { return m_window->getContentScale(); }
     // The window's own events stay out of the session: the chapters' windows
-    // come and go side by side on one display, so the focus (whose loss
-    // pauses the director) and the pointer move between them whenever the
-    // X server says, not when the script does. Taps and text come through
+    // come and go side by side on one display, so the focus and the pointer
+    // move between them whenever the X server says, not when the script
+    // does. Taps and text come through
     // the director's touch and text paths.
     bool pumpEvents(sg2d::SGHostEventHandler* handler) override {
         if (handler == nullptr) return m_window->pumpEvents(nullptr);

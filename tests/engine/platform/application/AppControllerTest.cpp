@@ -90,11 +90,14 @@ TEST_F(AppControllerTest, LaunchMakesTheViewAndRunsTheApplication) {
     EXPECT_EQ(app.launches, 1);
 }
 
-TEST_F(AppControllerTest, FocusPausesAndResumesTheDirector) {
+// A window behind another is still in the foreground: its world goes on
+// (the link's heartbeat, a second client beside it), drawn at full rate.
+TEST_F(AppControllerTest, AWindowWithoutTheFocusKeepsPlaying) {
+    const double interval = director()->getAnimationInterval();
     send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    EXPECT_TRUE(director()->isPaused());
-    EXPECT_FALSE(director()->isInvalid());  // still drawing, slowly
-    EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 0.25);
+    EXPECT_FALSE(director()->isPaused());
+    EXPECT_FALSE(director()->isInvalid());
+    EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), interval);
     send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_FALSE(director()->isPaused());
     EXPECT_EQ(app.log, "");
@@ -125,8 +128,9 @@ TEST_P(AppControllerSequenceTest, MapsWindowEventsOntoTheLifecycle) {
 INSTANTIATE_TEST_SUITE_P(
     Sequences, AppControllerSequenceTest,
     ::testing::Values(
-        // Minimise with focus: resign, then background; restore, then focus.
-        std::vector<LifeStep>{{SDL_WINDOWEVENT_FOCUS_LOST, "", true, true},
+        // The focus lost first, then minimised: resign and background at the
+        // minimise; restore, then focus.
+        std::vector<LifeStep>{{SDL_WINDOWEVENT_FOCUS_LOST, "", false, true},
                               {SDL_WINDOWEVENT_MINIMIZED, "bg ", true, false},
                               {SDL_WINDOWEVENT_RESTORED, "bg fg ", true, true},
                               {SDL_WINDOWEVENT_FOCUS_GAINED, "bg fg ", false, true}},
@@ -136,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {SDL_WINDOWEVENT_FOCUS_GAINED, "bg fg ", false, true},
                               {SDL_WINDOWEVENT_RESTORED, "bg fg ", false, true}},
         // Repeated focus events and a restore of a window never minimised.
-        std::vector<LifeStep>{{SDL_WINDOWEVENT_FOCUS_LOST, "", true, true},
-                              {SDL_WINDOWEVENT_FOCUS_LOST, "", true, true},
-                              {SDL_WINDOWEVENT_RESTORED, "", true, true},
+        std::vector<LifeStep>{{SDL_WINDOWEVENT_FOCUS_LOST, "", false, true},
+                              {SDL_WINDOWEVENT_FOCUS_LOST, "", false, true},
+                              {SDL_WINDOWEVENT_RESTORED, "", false, true},
                               {SDL_WINDOWEVENT_FOCUS_GAINED, "", false, true},
                               {SDL_WINDOWEVENT_FOCUS_GAINED, "", false, true}}));
 

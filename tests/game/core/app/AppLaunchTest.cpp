@@ -184,25 +184,6 @@ TEST_F(AppLifecycleTest, BackgroundPausesAndForegroundResumesDirectorAndSound) {
     EXPECT_FALSE(director()->isPaused());
 }
 
-// Another window taking the focus leaves the game in the foreground: its
-// scheduler (the link's heartbeat, the world's pushes) and its sound go on.
-TEST_F(AppLifecycleTest, AWindowBehindAnotherKeepsPlaying) {
-    shell->controller()->windowFocusChanged(false);
-    EXPECT_FALSE(director()->isPaused());
-    EXPECT_FALSE(director()->isInvalid());
-    EXPECT_FALSE(app.isPurgePending());
-    shell->controller()->windowFocusChanged(true);
-    EXPECT_FALSE(director()->isPaused());
-    // Minimised without the focus first, then given the focus back before
-    // the restore: paused until the focus comes back, running after it.
-    shell->controller()->windowFocusChanged(false);
-    shell->controller()->windowMinimisedChanged(true);
-    EXPECT_TRUE(director()->isPaused());
-    shell->controller()->windowFocusChanged(true);
-    EXPECT_FALSE(director()->isPaused());
-    EXPECT_FALSE(director()->isInvalid());
-}
-
 TEST_F(AppLifecycleTest, WithTheMusicSwitchOffOnlyTheEffectsResume) {
     sgaudio::SoundEngine* sound = sgaudio::SoundEngine::sharedEngine();
     if (!audio()->hasOutputDevice()) GTEST_SKIP() << "no OpenAL output, not even the null one";
