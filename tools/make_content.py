@@ -1420,23 +1420,34 @@ GLYPH_CELL = (16, 19)
 NUMBER_INKS = {1: (255, 70, 60), 2: (90, 230, 110), 3: (120, 190, 255), 4: (255, 236, 120)}
 
 
-def digits_png(ink, cell=GLYPH_CELL):
-    """Digits drawn twice the font's size with a dark outline, so they read
-    on grass and on any figure; each in a cell of `cell` pixels."""
+# The countdown ring's digits (fonts/cdnum.png): the ring steps them a whole
+# cell apart, so each glyph spans its cell to stand beside the next as a
+# number's digits do, not as two lone figures.
+COUNTDOWN_CELL = (22, 28)
+COUNTDOWN_SCALE = 3.6
+
+
+def digits_png(ink, cell=GLYPH_CELL, scale=2):
+    """Digits drawn `scale` times the font's size with a dark outline, so
+    they read on grass and on any figure; each in a cell of `cell` pixels."""
     cw, ch = cell
     width = cw * 10
     pixels = [[(0, 0, 0, 0)] * width for _ in range(ch)]
     outline = (30, 20, 10, 255)
+
+    def span(i):
+        return range(int(round(i * scale)), int(round((i + 1) * scale)))
+
     for d in range(10):
         glyph = GLYPHS[str(d)]
-        left, top = d * cw + (cw - 10) // 2, (ch - 14) // 2
+        left, top = d * cw + (cw - int(round(5 * scale))) // 2, (ch - int(round(7 * scale))) // 2
         ink_at = set()
         for row in range(7):
             for col in range(5):
                 if glyph[row * 5 + col] == "#":
-                    for dy in range(2):
-                        for dx in range(2):
-                            ink_at.add((left + col * 2 + dx, top + row * 2 + dy))
+                    for dy in span(row):
+                        for dx in span(col):
+                            ink_at.add((left + dx, top + dy))
         for x, y in ink_at:
             for ox in (-1, 0, 1):
                 for oy in (-1, 0, 1):
@@ -1444,7 +1455,7 @@ def digits_png(ink, cell=GLYPH_CELL):
                         pixels[y + oy][x + ox] = outline
         for x, y in ink_at:
             # Lighter at the top of each digit, as lit from above.
-            f = 1.15 if y < top + 5 else (0.85 if y > top + 9 else 1.0)
+            f = 1.15 if y < top + 2.5 * scale else (0.85 if y > top + 4.5 * scale else 1.0)
             pixels[y][x] = tuple(min(255, int(c * f)) for c in ink) + (255,)
     return rgba_png(width, ch, pixels)
 

@@ -203,7 +203,7 @@ def ring_rows(size):
 def clock(mc, pack_source):
     fonts = os.path.join(pack_source, "fonts")
     mc.write(os.path.join(fonts, "countdown.png"), mc.rgba_png(56, 56, ring_rows(56)))
-    mc.write(os.path.join(fonts, "cdnum.png"), mc.digits_png((255, 230, 120), cell=(22, 28)))
+    mc.write(os.path.join(fonts, "cdnum.png"), mc.digits_png((255, 230, 120), mc.COUNTDOWN_CELL, mc.COUNTDOWN_SCALE))
 
 
 def build(mc, pack_source):

@@ -177,7 +177,7 @@ def build(mc, pack_source):
     fonts = os.path.join(pack_source, "fonts")
     mc.write(os.path.join(fonts, "countdown.png"),
              hud_controls.png(mc, hud_controls.disc(60, (30, 60, 110), (150, 210, 255), 220, 6)))
-    mc.write(os.path.join(fonts, "cdnum.png"), mc.digits_png((255, 240, 150), (22, 28)))
+    mc.write(os.path.join(fonts, "cdnum.png"), mc.digits_png((255, 240, 150), mc.COUNTDOWN_CELL, mc.COUNTDOWN_SCALE))
     mc.effect(os.path.join(pack_source, "uieffect", "mvp", "output"), "mvp.xml", "mvp", "Effects/Stars", 1)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

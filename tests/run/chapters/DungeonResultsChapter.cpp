@@ -8,8 +8,13 @@
 // the floor's map leaves the question to leave it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/labels/SGLabelAtlas.h"
 #include "game/core/UserData.h"
 #include "game/features/dungeons/DungeonsSupport.h"
 #include "game/features/dungeons/TOFFBDetail.h"
@@ -33,6 +38,40 @@ using quorvel::TOFFBDetail;
 using quorvel::TOFMainGui;
 using quorvel::UnderCityResult;
 using quorvel::UnderCityReward;
+
+// The runs of columns inside a view box that hold `ink`, left to right,
+// and the rows the ink spans.
+struct InkColumns {
+    std::vector<std::pair<int, int>> runs;  // first and last column of each
+    int height = 0;
+    // The widest blank between two neighbouring runs, as a share of the
+    // ink's height: how far apart the glyphs stand for their size.
+    float widestGap() const {
+        int widest = 0;
+        for (size_t i = 1; i < runs.size(); ++i) widest = std::max(widest, runs[i].first - runs[i - 1].second - 1);
+        return height > 0 ? float(widest) / float(height) : 0.0f;
+    }
+};
+
+InkColumns inkColumns(const Picture& frame, const PlaySession::ViewBox& box,
+                      const std::function<bool(const uint8_t*)>& ink) {
+    InkColumns out;
+    const InkBox span = inkIn(frame, int(box.left), int(box.top), int(box.right), int(box.bottom), ink);
+    if (!span.found) return out;
+    out.height = span.bottom - span.top + 1;
+    for (int x = span.left; x <= span.right; ++x) {
+        if (!inkIn(frame, x, span.top, x + 1, span.bottom + 1, ink).found) continue;
+        if (!out.runs.empty() && out.runs.back().second == x - 1) {
+            out.runs.back().second = x;
+        } else {
+            out.runs.push_back({x, x});
+        }
+    }
+    return out;
+}
+
+// The clock's gold digits (not their dark outline nor the ring's blue).
+bool clockDigitInk(const uint8_t* c) { return c[0] > 200 && c[1] > 180 && c[2] < 200; }
 
 TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons " + std::string(kRoadWorldFlags)));
@@ -100,6 +139,21 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     clock->setVisible(false);
     shot("tower-cards");
     clock->setVisible(true);
+    {
+        play->frames(2);
+        // Its two digits read as one number: for their size they stand at
+        // most twice as far apart as the window's own digits in the gold
+        // label (drawn a lone figure each, they stood four times as far).
+        ASSERT_EQ(clock->getDigits().size(), 2u) << clock->getDigits();
+        const Picture frame = play->readFrame();
+        const InkColumns digits = inkColumns(frame, PlaySession::viewBoxOf(clock->getDigitsLabel()), clockDigitInk);
+        ui::UEPLabel* goldLabel = reward->getSurface()->findLabel("goldshowed");
+        ASSERT_NE(goldLabel, nullptr);
+        const InkColumns text = inkColumns(frame, PlaySession::viewBoxOf(goldLabel), whiteInk);
+        ASSERT_EQ(digits.runs.size(), 2u) << "the clock's " << clock->getDigits();
+        ASSERT_GE(text.runs.size(), 3u) << "the gold's " << goldLabel->getText();
+        EXPECT_LE(digits.widestGap(), 2.0f * text.widestGap()) << "the clock's " << clock->getDigits();
+    }
 
     // The second card costs the next slot's 100 gold: the world takes it
     // and the reward's gold shows what is left.
