@@ -513,6 +513,7 @@
 #include "game/ui/MenuOpenerNames.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NewestLiving.h"
+#include "game/ui/NodeBox.h"
 #include "game/ui/NodeShown.h"
 #include "game/ui/Notices.h"
 #include "game/ui/NpcServicePanels.h"

@@ -1,9 +1,6 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/SetUpMaker.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/base/SGDirector.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/layers_scenes/SGScene.h"
@@ -20,6 +17,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/NodeBox.h"
 #include "game/ui/ResultWindowProbe.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
@@ -149,11 +147,7 @@ std::vector<sg2d::SGRect> GameMenu::topPieces() {
     std::vector<sg2d::SGRect> boxes;
     // A node's box in this layer's space (y down, as the HUD draws).
     auto add = [this, &boxes](sg2d::SGNode* node) {
-        if (node == nullptr || !node->isVisible()) return;
-        const sg2d::SGSize s = node->getContentSize();
-        const sg2d::SGPoint a = convertToNodeSpace(node->convertToWorldSpace(sg2d::SGPoint(0, 0)));
-        const sg2d::SGPoint b = convertToNodeSpace(node->convertToWorldSpace(sg2d::SGPoint(s.width, s.height)));
-        boxes.emplace_back(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        if (node != nullptr && node->isVisible()) boxes.push_back(ui::boxIn(this, node));
     };
     if (mainUI == nullptr) return boxes;
     if (TouchHeroIcon* hero = mainUI->getHeroIcon()) add(hero->find("totalcontainers"));

@@ -3,14 +3,13 @@
 // 13) and the detail logic's accept and finish results.
 #include "game/features/missions/MissionsGuide.h"
 
-#include <algorithm>
-
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/MissionDetail.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TouchTaskTeam.h"
 #include "game/net/TaskListNotifyMission.h"
+#include "game/ui/NodeBox.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -58,10 +57,8 @@ bool rowInView(sg2d::SGNode* row) {
     TaskListDispatcher* tracker = TaskListDispatcher::getInstance();
     ui::UIScrollViewExt* list = tracker != nullptr ? tracker->getList() : nullptr;
     if (list == nullptr || row == nullptr) return false;
-    const sg2d::SGSize size = row->getContentSize();
-    const sg2d::SGPoint a = list->convertToNodeSpace(row->convertToWorldSpace(sg2d::SGPoint(0, 0)));
-    const sg2d::SGPoint b = list->convertToNodeSpace(row->convertToWorldSpace(sg2d::SGPoint(size.width, size.height)));
-    const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const sg2d::SGRect box = ui::boxIn(list, row);
+    const float top = box.getMinY(), bottom = box.getMaxY();
     // Half a unit of slack for the rounding of the row heights.
     return top >= -0.5f && bottom <= list->getContentSize().height + 0.5f;
 }
