@@ -1427,6 +1427,17 @@ COUNTDOWN_CELL = (22, 28)
 COUNTDOWN_SCALE = 3.6
 
 
+def countdown_pictures(pack_source):
+    """The countdown ring and its digits (fonts/countdown.png, fonts/cdnum.png):
+    one pair for every clock that draws them (the dungeon reward's, the map
+    events' start and skill choice)."""
+    m = sys.modules[__name__]
+    fonts = os.path.join(pack_source, "fonts")
+    write(os.path.join(fonts, "countdown.png"),
+          hud_controls.png(m, hud_controls.disc(60, (30, 60, 110), (150, 210, 255), 220, 6)))
+    write(os.path.join(fonts, "cdnum.png"), digits_png((255, 240, 150), COUNTDOWN_CELL, COUNTDOWN_SCALE))
+
+
 def digits_png(ink, cell=GLYPH_CELL, scale=2):
     """Digits drawn `scale` times the font's size with a dark outline, so
     they read on grass and on any figure; each in a cell of `cell` pixels."""
@@ -1708,6 +1719,7 @@ def build(res, pack_source):
     avatar.build(mc, pack_source)
     mounts.build(mc, pack_source)
     map_events.build(mc, pack_source)
+    countdown_pictures(pack_source)
     caravan.build(mc, pack_source)
     team.build(mc, pack_source)
     mail.build(mc, pack_source)

@@ -5,9 +5,8 @@ with its card back and faces (big_picture/fb1-3.png), the grade letters
 (big_picture/fbs..fbe.png) and the flip effect (uieffect/fanpai), the
 tower's page view with two pages of four floors (mingyunzhita/ui_mtzt,
 pages "1" and "2"), the floor detail (mingyunzhita/ui_mtzt1), the floors'
-pictures (dungeon/mingyunta/{N}.png), the countdown ring and digits the
-reward's clock draws (fonts/countdown.png, fonts/cdnum.png) and the texts
-the windows name.
+pictures (dungeon/mingyunta/{N}.png) and the texts the windows name (the
+reward's clock draws make_content's countdown ring and digits).
 Built by make_content.py, which hands over its own helpers (`mc`).
 
   dungeon_results.build(mc, pack_source)
@@ -188,24 +187,6 @@ def pictures(mc, pack_source):
     mc.effect(os.path.join(pack_source, "uieffect", "fanpai"), "fanpai.xml", "texiao", "Effects/Stars")
 
 
-def ring_rows(size):
-    """A gold ring on a clear ground, for the radial countdown."""
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            d = ((x + 0.5 - size / 2) ** 2 + (y + 0.5 - size / 2) ** 2) ** 0.5
-            row.append((230, 180, 60, 255) if size / 2 - 6 <= d <= size / 2 - 1 else (0, 0, 0, 0))
-        rows.append(row)
-    return rows
-
-
-def clock(mc, pack_source):
-    fonts = os.path.join(pack_source, "fonts")
-    mc.write(os.path.join(fonts, "countdown.png"), mc.rgba_png(56, 56, ring_rows(56)))
-    mc.write(os.path.join(fonts, "cdnum.png"), mc.digits_png((255, 230, 120), mc.COUNTDOWN_CELL, mc.COUNTDOWN_SCALE))
-
-
 def build(mc, pack_source):
     ui = os.path.join(pack_source, "ui_edit")
     layouts = {
@@ -218,6 +199,5 @@ def build(mc, pack_source):
     for name, text in layouts.items():
         mc.write(os.path.join(ui, name), text.encode("utf-8"))
     pictures(mc, pack_source)
-    clock(mc, pack_source)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

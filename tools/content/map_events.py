@@ -172,12 +172,6 @@ def build(mc, pack_source):
                             ("draw", "DRAW", (110, 110, 130))):
         mc.write(os.path.join(pack_source, RESULT_PICTURES, name + ".png"), mc.text_png(200, 50, word, rgb))
     snowball_pictures(mc, pack_source)
-    # The countdown rings of the start and the skill choice: a ring and its
-    # 22 x 28 digits.
-    fonts = os.path.join(pack_source, "fonts")
-    mc.write(os.path.join(fonts, "countdown.png"),
-             hud_controls.png(mc, hud_controls.disc(60, (30, 60, 110), (150, 210, 255), 220, 6)))
-    mc.write(os.path.join(fonts, "cdnum.png"), mc.digits_png((255, 240, 150), mc.COUNTDOWN_CELL, mc.COUNTDOWN_SCALE))
     mc.effect(os.path.join(pack_source, "uieffect", "mvp", "output"), "mvp.xml", "mvp", "Effects/Stars", 1)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)
