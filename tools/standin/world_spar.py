@@ -9,7 +9,8 @@ answered only when it belongs to two links' players.
          the challenger 0x5c33 SENT; refused to the challenger instead
          (0x5c31, flag 1, its text his red notice): NOBODY when no other
          link plays that role (or it is his own), BUSY_YOU / BUSY when he
-         or the other stands on a dungeon's, an event's or a fight's map,
+         or the other stands on a dungeon's, an event's or a fight's map
+         (any but a plain map and the duel ground, SPARRING_KINDS),
          AWAY when the other is on another map, WAITING when a challenge
          waits for the other already (a link's or Rowan's), STILL_WAITING
          when his own waits unanswered
@@ -58,6 +59,9 @@ REFUSED = "%s declines your challenge."
 LAPSED = "%s did not answer your challenge."
 GONE = "That player is no longer in the world."
 TOO_LATE = "That challenge has lapsed."
+# The scene kinds two may spar on: a plain map, and the duel ground (kind
+# 3), the one whose action list offers the challenge.
+SPARRING_KINDS = (0, 3)
 MODULE = "world_spar"
 # The key of the session's own module data: a sparring result went out
 # and its leave is still to come.
@@ -116,9 +120,9 @@ def _why_not(state, peer, name):
     stand, else None."""
     here, kind = _where(state)
     there, other_kind = _where(peer)
-    if kind != 0:
+    if kind not in SPARRING_KINDS:
         return BUSY_YOU
-    if other_kind != 0:
+    if other_kind not in SPARRING_KINDS:
         return BUSY % name
     if here is None or there != here:
         return AWAY % name
