@@ -7,7 +7,7 @@ his refusal or the time running out tells the challenger and nothing else;
 a late accept is told it lapsed. A challenge to a role nobody plays, to
 one's own, to a player on another map or on a fight's, or to one a
 challenge waits for already is refused with why; Rowan's bout stays the
-script's."""
+script's. An account logged in twice is challenged at its newest login."""
 
 import os
 import struct
@@ -219,8 +219,21 @@ def waiting_faults(w):
     return faults
 
 
+def newest_faults(w):
+    """An account logged in twice: the challenge reaches its newest login."""
+    aster, first = pair(w)
+    second = wt.enter(w, "sample2", LARK)
+    challenge(aster, LARK)
+    if sparring(first.marked()) or [f[0] for f in sparring(second.marked())] != [QUESTION]:
+        return ["with two logins of Lark's account the challenge did not reach the newest"]
+    for client in (aster, first, second):
+        client.close()
+    return []
+
+
 def main():
-    faults = wd.each_world((accept_faults, refuse_faults, refused_faults, waiting_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((accept_faults, refuse_faults, refused_faults, waiting_faults, newest_faults),
+                           lambda: wh.World(FLAGS))
     return wd.printed(faults, "two players spar: the challenge reaches the other, both results agree")
 
 

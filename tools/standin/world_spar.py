@@ -137,7 +137,10 @@ def _challenge(state, role):
     import world_together
     server = world_together._server(state)
     me = world_together.player(state)
-    peer = next((o for o in world_together.others(state) if world_together.player(o)[0] == role), None)
+    # A role two links play (an account logged in twice) is the newest
+    # login's, the one the map shows.
+    peers = [o for o in world_together.others(state) if world_together.player(o)[0] == role]
+    peer = peers[-1] if peers else None
     if server is None or peer is None or role == me[0]:
         state.send(QUESTION, _string(NOBODY), 1)
         return True
