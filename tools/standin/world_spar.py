@@ -104,9 +104,11 @@ def value(state, name):
     if server is None:
         return 0
     me = world_together.key(state)
-    with server.cond:
-        waiting = server.spars.get(me)
-        return 1 if waiting is not None and not waiting.get("lapsed") else 0
+    # Asked under the session's own lock (the offers' loop), so the
+    # server's lock is not taken: others take a session's lock under it.
+    # One look-up of the table reads a whole entry.
+    waiting = server.spars.get(me)
+    return 1 if waiting is not None and not waiting.get("lapsed") else 0
 
 
 def _where(session):
