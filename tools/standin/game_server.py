@@ -832,6 +832,9 @@ class Server:
         # -> inviter (world_together.py); under cond as the worlds.
         self.teams = []
         self.invites = {}
+        # The sparring challenges between them (world_spar.py); under cond.
+        self.spars = {}
+        self.spars_seq = 0
         # Each link's player in the world as his own session last told it
         # (world_together.py's register): account -> entry. Its lock is the
         # innermost one: nothing else is taken while it is held, so a

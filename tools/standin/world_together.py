@@ -111,6 +111,9 @@ A team of links lasts on the server (Server.teams) through its players'
 logins until they leave it; an invitation waits (Server.invites) until
 it is answered or another comes.
 
+A sparring challenge (0x5c30) to the role another link plays, its answer
+(0x5c32) and the result window's leave (0x5c2b) are world_spar.py's.
+
 deliver() is the one place a session sends to another connection: a chat
 line does not reach an account that has its sender on its black list
 (world_chat_black.py).
@@ -463,6 +466,9 @@ def answered(state, msg_type, frame):
     """A team request between the players of two links, answered here
     (True); False leaves it to the script (Bryn's team)."""
     body = frame[12:]
+    import world_spar
+    if msg_type in world_spar.TYPES and world_spar.answered(state, msg_type, frame):
+        return True
     if msg_type == INVITE and _u32(body) is not None:
         return _invite(state, _u32(body))
     if msg_type in (ACCEPT, REFUSE) and _u32(body) is not None:
@@ -512,14 +518,11 @@ def _viewed(state, msg_type, role):
             place = peer.map_at[2].decode("utf-8", "replace") if peer.map_at is not None else HOME_MAP
         state.send(VIEW_LINE_TOLD, _string("%s traveller" % place))
         return True
-    import world_base
-    import world_inventory
     role, name, nation, profession, level = player(peer)
     worn = _worn(peer)
     with peer.lock:
         gender = peer.roles.get(role, {}).get("gender", 0)
-    # His power as his own bag weighs it.
-    power = _figure(peer, world_base.power_item(world_inventory.POWER)["state"])
+    power = power_of(peer)
     achievements = _figure(peer, "achievement")
     body = (struct.pack("<I", role) + _string(name) + bytes([gender & 0xFF, profession & 0xFF, nation & 0xFF])
             + struct.pack("<III", power, 0, 0) + worn + struct.pack("<HIB", level & 0xFFFF, achievements, 0))
@@ -546,6 +549,14 @@ def _worn_records(peer):
     with peer.lock:
         data = peer.modules.get(world_items.MODULE, {})
         return sorted(list(data["worn"] if "worn" in data else served or []), key=lambda r: r[0]["u16"])
+
+
+def power_of(session):
+    """The session's power as its own bag weighs it (his view's, the
+    sparring's)."""
+    import world_base
+    import world_inventory
+    return _figure(session, world_base.power_item(world_inventory.POWER)["state"])
 
 
 def _figure(session, name):
