@@ -91,6 +91,8 @@ MARRIED_ALREADY = "You are married already."
 NO_PROPOSAL = "Propose to a friend before you apply."
 NO_SUCH_FRIEND = "Only a friend can be proposed to."
 NO_SUCH_WEDDING = "There is no such wedding."
+# The divorce's question names the partner the role has now.
+DIVORCE_QUESTION = "Part ways with %s? The rings are lost."
 # The intimacy with the friend proposed to that a wedding needs (Rowan's
 # is 300 at first: four roses bring it there).
 MARRY_INTIMACY = 320
@@ -209,9 +211,11 @@ def intimacy(entry):
 
 def value(state, name):
     """"couple": the own wedding's second text, the entered role and its
-    partner."""
+    partner; "divorce_question": the divorce's question naming him."""
     if name == "couple":
         return "%s & %s" % (state.value("name"), state.partner)
+    if name == "divorce_question":
+        return DIVORCE_QUESTION % state.partner
     raise ValueError("the marriage holds no value %r" % name)
 
 

@@ -114,6 +114,9 @@ it is answered or another comes.
 deliver() is the one place a session sends to another connection: a chat
 line does not reach an account that has its sender on its black list
 (world_chat_black.py).
+
+A marriage proposal, its answer and the application of two links' players
+are world_marriage_together.py's (asked first in answered()).
 """
 
 import struct
@@ -463,6 +466,9 @@ def answered(state, msg_type, frame):
     """A team request between the players of two links, answered here
     (True); False leaves it to the script (Bryn's team)."""
     body = frame[12:]
+    import world_marriage_together
+    if world_marriage_together.answered(state, msg_type, frame):
+        return True
     if msg_type == INVITE and _u32(body) is not None:
         return _invite(state, _u32(body))
     if msg_type in (ACCEPT, REFUSE) and _u32(body) is not None:
