@@ -59,7 +59,7 @@ PROPOSAL_KIND = 3
 # as Rowan's needs four roses more than he starts with.
 LINK_INTIMACY = 4 * world_marriage.ROSE_INTIMACY
 PARTNER_MARRIED = "%s is married already."
-ACCEPTED = "%s accepted your proposal. Apply for a wedding at Matron Ysolde's."
+ACCEPTED = "%s accepted your proposal."
 REFUSED = "%s turned down your proposal."
 LAPSED = "%s did not answer your proposal."
 PROPOSER_GONE = "%s is no longer in the world."
