@@ -1,7 +1,8 @@
 """Two accounts' players marry in one sample world: a proposal to the role
 the other link plays reaches him as a question under the proposer's name,
 his accept engages them and the application weds them (its fee paid by
-the one who applies, four roses' intimacy first), after which both
+the one who applies, four roses' intimacy first, which both lists
+show), after which both
 accounts' partners name the other: their halls' "<a> & <b>", their
 divorce questions and the friend lists' proposal gone. His refusal, his
 question's lapse and one never answered each tell the proposer; a late
@@ -87,8 +88,9 @@ def forced_name(client):
     return string(body, 5)[0] if flag == 0 else None
 
 
-def offers(client):
-    """{name: marriage-invitation flag} of the friend list."""
+def rows(client):
+    """{name: (intimacy flag, intimacy value, marriage-invitation flag)} of
+    the friend list."""
     (_flag, body), = of(client.ask(wt.FRIENDS, bytes([0, 1])), wt.FRIENDS + 1)
     out, at = {}, 3
     for _ in range(struct.unpack_from("<H", body, 1)[0]):
@@ -96,10 +98,17 @@ def offers(client):
         at += 1 + 1 + 2
         _second, at = string(body, at)
         _fourth, at = string(body, at + 1)
-        at += 4 + 1 + 2 + 4 + 4
-        out[name] = body[at]
+        at += 4
+        flag, _level, value = struct.unpack_from("<BHI", body, at)
+        at += 1 + 2 + 4 + 4
+        out[name] = (flag, value, body[at])
         at += 1
     return out
+
+
+def offers(client):
+    """{name: marriage-invitation flag} of the friend list."""
+    return {name: row[2] for name, row in rows(client).items()}
 
 
 def gold(client):
@@ -158,6 +167,10 @@ def wedding_faults(w):
         faults.append("an application without intimacy answered %d %r" % (flag, why))
     if give_roses(aster, LARK) != 0:
         faults.append("Aster's roses to Lark were refused")
+    # One bond: both lists show what the gift brought.
+    bond = (1, wmt.LINK_INTIMACY)
+    if rows(aster)["Lark"][:2] != bond or rows(lark)["Aster"][:2] != bond:
+        faults.append("after the roses, the lists show %s and %s" % (rows(aster)["Lark"], rows(lark)["Aster"]))
     fee = world_marriage.WEDDING_FEES[1]
     flag, why = reply(aster.ask(APPLY, bytes([1])), APPLIED)
     told = notices(lark.marked())

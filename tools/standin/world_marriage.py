@@ -279,6 +279,9 @@ def _give(state, body, reply_type):
             friend[8] = [flag, level, points + gain, next_value, marriage]
     if why is not None:
         return state.refuse(reply_type, why)
+    # A friend another account plays shares the bond.
+    import world_marriage_together
+    world_marriage_together.gave(state, role, gain)
     # Accepted without a text of its own: the window's effect says it.
     state.send_body(reply_type, [{"str": ""}])
     if changed:

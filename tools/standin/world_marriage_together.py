@@ -33,6 +33,9 @@ is his own link's:
       -> the other's partner gone too, in his account's world whether he
          plays or not; while he plays, 0x7208 PARTED
 
+A gift of roses to the role another account played raises his entry for
+the giver as much as the giver's for him.
+
 The friend list offers the proposal (its marriage-invitation flag) for a
 role another link plays while neither of the two is married.
 
@@ -40,6 +43,7 @@ role another link plays while neither of the two is married.
   world_marriage_together.answered(state, msg_type, frame)   from world_together
   world_marriage_together.unwed(state), offered(entries, unwed)   the list's flag
   world_marriage_together.parted(state)                        after a divorce
+  world_marriage_together.gave(state, role, gain)              after a gift
 """
 
 import struct
@@ -268,6 +272,27 @@ def parted(state):
             _own(world).pop("partner_link", None)
     if ours and _playing(state, link) is world:
         world_together.deliver(state, world, NOTICE, world_together._string(PARTED % me_name))
+
+
+def gave(state, role, gain):
+    """A gift to the role another account played: his entry for the giver
+    rises as much (one bond, as both lists show it), in his account's world
+    whether he plays or not."""
+    me = world_together.player(state)[0]
+    played = [(p[0], w) for _a, w in world_together._worlds(state)
+              for p in [world_together._played(w)] if p is not None and p[1] == role]
+    if not played or me == role:
+        return
+    world = max(played, key=lambda p: p[0])[1]
+    with world.lock:
+        entry = next((e for e in world.friends if e[0] == me), None)
+        if entry is None:
+            return
+        flag, level, points, next_value, marriage = world_marriage.intimacy(entry)
+        if flag != 1:
+            flag, level, points, next_value = (1, world_marriage.FIRST_INTIMACY_LEVEL, 0,
+                                               world_marriage.FIRST_INTIMACY_NEXT)
+        entry[8] = [flag, level, points + gain, next_value, marriage]
 
 
 def unwed(state):
