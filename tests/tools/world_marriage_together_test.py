@@ -7,7 +7,8 @@ accounts' partners name the other: their halls' "<a> & <b>", their
 divorce questions and the friend lists' proposal gone. His refusal, his
 question's lapse and one never answered each tell the proposer; a late
 accept weds nobody. A divorce by either parts both, told while the other
-plays and found at his next login when not. A married player neither
+plays and found at his next login when not; the other on another map
+is asked as on the same one. A married player neither
 proposes nor is proposed to; Rowan's scripted proposal stays as it was."""
 
 import os
@@ -303,6 +304,28 @@ def divorce_faults(w):
     return faults
 
 
+def elsewhere_faults(w):
+    """The other on another map (the boss's) is asked and answers as on
+    the same one; back on the meadow, the wedding names both."""
+    faults = []
+    aster, lark = pair(w)
+    lark.ask(wt.BOSS)
+    propose(aster, LARK)
+    question = asked(lark.marked())
+    answer(lark, True)
+    told = notices(aster.marked())
+    if question != [(wmt.ASK_SECONDS, "Aster", wmt.PROPOSAL_KIND)] or told != [wmt.ACCEPTED % "Lark"]:
+        faults.append("on the boss's map, Lark was asked %s and Aster told %s" % (question, told))
+    lark.ask(wt.LEAVE_BOSS)
+    give_roses(aster, LARK)
+    applied = reply(aster.ask(APPLY, bytes([0])), APPLIED)
+    if applied != (0, None) or own_hall(lark)[0] != "Lark & Aster":
+        faults.append("after the map change, the application answered %s, Lark's hall %s" % (applied, own_hall(lark)))
+    aster.close()
+    lark.close()
+    return faults
+
+
 def scripted_faults(w):
     """Rowan's proposal and wedding are as before the links could marry."""
     faults = []
@@ -320,7 +343,7 @@ def scripted_faults(w):
 
 
 def main():
-    checks = [wedding_faults, answer_faults, married_faults, divorce_faults, scripted_faults]
+    checks = [wedding_faults, answer_faults, married_faults, divorce_faults, elsewhere_faults, scripted_faults]
     faults = wd.each_world(checks + [bryn_faults(case) for case in BRYN_CASES], lambda: wh.World(FLAGS))
     return wd.printed(faults, "two accounts' players propose, wed and part as one couple")
 

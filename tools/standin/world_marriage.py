@@ -31,11 +31,13 @@ layouts of the messages:
                              starts at level 1); refused with why, nothing
                              moved: no friend of that id, a count of 0, more
                              than the bag holds
-  0x7210 propose (u32)    -> 0x7211: accepted (empty body; the friend is
-                             asked with 0x7206 on his own link), the friend
+  0x7210 propose (u32)    -> 0x7211: accepted (empty body; the answer
+                             stands for the scripted friend's), the friend
                              the one an application marries; a role with a
                              partner is refused, MARRIED_ALREADY; one who is
-                             no friend, NO_SUCH_FRIEND
+                             no friend, NO_SUCH_FRIEND. A friend another
+                             link plays is asked on his own link
+                             (world_marriage_together.py)
   0x7221 forced divorce   -> 0x7222: u8 1, u32 FORCED_FEE, str the
                              partner (world_state's); without a partner
                              flag 1, NOT_MARRIED
