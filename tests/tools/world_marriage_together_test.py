@@ -207,7 +207,7 @@ def answer_faults(w):
             aster, lark = pair(w)
             propose(aster, LARK)
             if after is None:
-                time.sleep(seconds + grace + 0.5)
+                time.sleep(seconds + grace + 1.5)
                 late = answer(lark, True)
                 if notices(late) != [wmt.NOT_OPEN]:
                     faults.append("a late accept told Lark %s" % notices(late))
