@@ -29,7 +29,9 @@ TEXTS = {
         125: "That item is still cooling down.",
         205: "On the way into the dungeon...",
         321: "The snow battle begins. Will you join it?",
-        332: "{0%s} asks for your hand: {1%s}. Accept?",
+        # A proposal of the sample world names no wedding (its kind text
+        # empty); a named one follows the question.
+        332: "{0%s} asks for your hand. Accept? {1%s}",
         349: "The wedding begins in {0%s}.",
     },
 }

@@ -719,7 +719,7 @@ def refuse_unlisted(replies):
 # divorce parts.
 PARTNER = "Bryn"
 NOT_MARRIED = world_marriage.NOT_MARRIED
-DIVORCE_QUESTION = "Part ways with %s? The rings are lost."
+DIVORCE_QUESTION = world_marriage.DIVORCE_QUESTION
 # The clocks of a world the tests run live: the timed offers a second apart,
 # each running out after two seconds unanswered, a snow battle of four seconds, an opponent found and a quiz played in
 # under a second, a trade run of a second.
@@ -734,7 +734,8 @@ def marriage_replies():
     without a partner is refused."""
     return {
         "0x7217": [success("0x7218", [{"str": NOT_MARRIED}], 1, unless_state="married"),
-                   success("0x7218", [{"str": DIVORCE_QUESTION % PARTNER}], if_state="married")],
+                   success("0x7218", [{"state": "module:world_marriage:divorce_question", "as": "str"}],
+                           if_state="married")],
         "0x7219": [success("0x7220", [{"str": NOT_MARRIED}], 1, unless_state="married"),
                    success("0x7220", [], if_state="married"),
                    {"do": "world", "op": "divorce"}],

@@ -31,11 +31,13 @@ layouts of the messages:
                              starts at level 1); refused with why, nothing
                              moved: no friend of that id, a count of 0, more
                              than the bag holds
-  0x7210 propose (u32)    -> 0x7211: accepted (empty body; the friend is
-                             asked with 0x7206 on his own link), the friend
+  0x7210 propose (u32)    -> 0x7211: accepted (empty body; the answer
+                             stands for the scripted friend's), the friend
                              the one an application marries; a role with a
                              partner is refused, MARRIED_ALREADY; one who is
-                             no friend, NO_SUCH_FRIEND
+                             no friend, NO_SUCH_FRIEND. A friend another
+                             link plays is asked on his own link
+                             (world_marriage_together.py)
   0x7221 forced divorce   -> 0x7222: u8 1, u32 FORCED_FEE, str the
                              partner (world_state's); without a partner
                              flag 1, NOT_MARRIED
@@ -91,6 +93,8 @@ MARRIED_ALREADY = "You are married already."
 NO_PROPOSAL = "Propose to a friend before you apply."
 NO_SUCH_FRIEND = "Only a friend can be proposed to."
 NO_SUCH_WEDDING = "There is no such wedding."
+# The divorce's question names the partner the role has now.
+DIVORCE_QUESTION = "Part ways with %s? The rings are lost."
 # The intimacy with the friend proposed to that a wedding needs (Rowan's
 # is 300 at first: four roses bring it there).
 MARRY_INTIMACY = 320
@@ -209,9 +213,11 @@ def intimacy(entry):
 
 def value(state, name):
     """"couple": the own wedding's second text, the entered role and its
-    partner."""
+    partner; "divorce_question": the divorce's question naming him."""
     if name == "couple":
         return "%s & %s" % (state.value("name"), state.partner)
+    if name == "divorce_question":
+        return DIVORCE_QUESTION % state.partner
     raise ValueError("the marriage holds no value %r" % name)
 
 
@@ -275,6 +281,9 @@ def _give(state, body, reply_type):
             friend[8] = [flag, level, points + gain, next_value, marriage]
     if why is not None:
         return state.refuse(reply_type, why)
+    # A friend another account plays shares the bond.
+    import world_marriage_together
+    world_marriage_together.gave(state, role, gain)
     # Accepted without a text of its own: the window's effect says it.
     state.send_body(reply_type, [{"str": ""}])
     if changed:

@@ -552,7 +552,9 @@ class WorldState:
         if name == "friends":
             # Who else is in the world, read before this session's lock.
             import world_together
+            import world_marriage_together
             online = world_together.presence(self)
+            unwed = world_marriage_together.unwed(self)
         with self.lock:
             if name in ("bag", "fashion", "added"):
                 entries = {"bag": self.bag, "fashion": self.fashion, "added": self.added}[name]
@@ -580,7 +582,8 @@ class WorldState:
             if name == "friends":
                 import world_friends
                 import world_together
-                return world_friends.friends_body(world_together.with_presence(self, self.friends, online),
+                present = world_together.with_presence(self, self.friends, online)
+                return world_friends.friends_body(world_marriage_together.offered(present, unwed),
                                                   married=bool(self.partner))
             if name == "pets":
                 import world_pets
@@ -937,6 +940,9 @@ class WorldState:
         elif op == "divorce":
             with self.lock:
                 self.partner = ""
+            # A partner another account plays is parted too.
+            import world_marriage_together
+            world_marriage_together.parted(self)
         elif op == "team_join":
             with self.lock:
                 self.team += [m for m in action.get("members", []) if m not in self.team]

@@ -117,6 +117,9 @@ A sparring challenge (0x5c30) to the role another link plays, its answer
 deliver() is the one place a session sends to another connection: a chat
 line does not reach an account that has its sender on its black list
 (world_chat_black.py).
+
+A marriage proposal, its answer and the application of two links' players
+are world_marriage_together.py's (asked first in answered()).
 """
 
 import struct
@@ -468,6 +471,9 @@ def answered(state, msg_type, frame):
     body = frame[12:]
     import world_spar
     if msg_type in world_spar.TYPES and world_spar.answered(state, msg_type, frame):
+        return True
+    import world_marriage_together
+    if world_marriage_together.answered(state, msg_type, frame):
         return True
     if msg_type == INVITE and _u32(body) is not None:
         return _invite(state, _u32(body))
