@@ -362,15 +362,18 @@ def place(state):
     if server is None or not hasattr(server, "places"):
         return
     import world_base
+    import world_team_dungeon
     role, name, nation, profession, level = player(state)
     with state.lock:
         account, there = state.account, state.in_world and not state.stopped.is_set()
         ready, entries, point = state.ready_at, state.map_entries, state.map_point
         gender = state.roles.get(role, {}).get("gender", 0)
+        run = world_team_dungeon.run_of(state)
     fight = getattr(state.conn, "combat", None)
     hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
     standing = (there and ready is not None and ready[1] == entries and ready[0] is not None
-                and ready[0][1] == PLAIN and point is not None and account is not None)
+                and (ready[0][1] == PLAIN or world_team_dungeon.shared(run, ready)) and point is not None
+                and account is not None)
     with server.places_lock:
         have = server.places.get(account)
         if not standing:
@@ -379,7 +382,8 @@ def place(state):
         elif have is None or have["session"] is not state or have["arrival"] != ready:
             server.places_seq += 1
             server.places[account] = {
-                "session": state, "arrival": ready, "map": ready[0], "seq": server.places_seq, "role": role,
+                "session": state, "arrival": ready, "map": world_team_dungeon.map_key(run, ready),
+                "seq": server.places_seq, "role": role,
                 "unit": (LINK_UNIT_BASE + server.places_seq).to_bytes(7, "little") + bytes([PLAYER_UNIT]),
                 "record": (struct.pack("<I", role) + _string(name) + bytes([nation & 0xFF, profession & 0xFF,
                                                                                gender & 0xFF, 0, 0]) + _string("")),
@@ -473,7 +477,8 @@ def answered(state, msg_type, frame):
         return _viewed(state, msg_type, _u32(body))
     if msg_type == PIECE and len(body) >= 12:
         return _piece(state, _u32(body), body[4:12].hex())
-    return False
+    import world_team_dungeon
+    return world_team_dungeon.answered(state, msg_type, frame)
 
 
 def _piece(state, role, wanted):

@@ -1,0 +1,172 @@
+"""A team of two links goes into one dungeon: the leader's entry asks the
+mate in the world (his own entry asks nobody); the mate's yes takes him
+into the same dungeon as his own entry, where each sees the other's figure
+and each gets his own run's end; a no, or a yes once the leader left the
+dungeon, takes him nowhere. A player in a dungeon calls another link's
+player in: the call reaches him, his yes joins the run, a second call is
+refused; outside a dungeon the call is refused as before. Two players
+each in a dungeon of his own are not shown each other."""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_details_test as wd  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+import world_together_test as wt  # noqa: E402
+import world_friends  # noqa: E402
+from game_server import MAP_KIND_AT  # noqa: E402
+
+ENTRY, ASK, ASK_ANSWER, ASK_CLOSED, SCORE, LEAVE_DUNGEON = 0xD030, 0x4303, 0x4304, 0x4305, 0x4317, 0x4308
+CALL, CALLED, CALL_ASK, CALL_ANSWER, GOALS = 0x4312, 0x4313, 0x4314, 0x4315, 0x4377
+ASTER, LARK, MOSS_CAVE, BANDIT_FORT = wt.ASTER, wt.LARK, 1, 2
+of, text, u32 = wh.of, wh.text, wt.u32
+
+
+def entry_body(dungeon=MOSS_CAVE):
+    return struct.pack("<IIB", dungeon, 0, 0)
+
+
+def kind_of(frames):
+    """The scene kind of the last map entry among the frames, or None."""
+    entries = of(frames, wt.MAP_ENTRY)
+    return entries[-1][1][MAP_KIND_AT] if entries else None
+
+
+def teamed(w):
+    aster, lark = wt.enter(w, "sample1", ASTER), wt.enter(w, "sample2", LARK)
+    aster.ask(wt.INVITE, u32(LARK))
+    lark.ask(wt.ACCEPT, u32(ASTER))
+    aster.marked()
+    return aster, lark
+
+
+def shown(frames):
+    return sorted(wt.figures(frames)[0])
+
+
+def entry_faults(w):
+    """The leader's entry, the mate's answers (yes, no, late), the figures
+    and each one's own run's end."""
+    faults = []
+    aster, lark = teamed(w)
+    cases = [  # the dungeon (its entries are the account's), Lark's answer, Aster left it first, Lark in it
+        (MOSS_CAVE, "Moss Cave", 1, False, True),
+        (BANDIT_FORT, "Bandit Fort", 0, False, False),
+        (BANDIT_FORT, "Bandit Fort", 1, True, False),
+    ]
+    for n, (dungeon, name, accept, left, joined) in enumerate(cases):
+        asked_text = text("Aster leads the team into %s. Enter with him?" % name)
+        entered = aster.ask(ENTRY, entry_body(dungeon))
+        asked = of(lark.marked(), ASK)
+        if kind_of(entered) != 1 or asked != [(0, u32(ASTER) + u32(30) + asked_text)]:
+            faults.append("case %d: Aster's entry gave him the map kind %s, Lark the question %s"
+                          % (n, kind_of(entered), asked))
+            continue
+        ends = [of(aster.ask(wt.MAP_READY), SCORE)]
+        if left:
+            aster.ask(LEAVE_DUNGEON)
+            aster.ask(wt.MAP_READY)
+        answer = lark.ask(ASK_ANSWER, u32(ASTER) + u32(accept))
+        arrival = lark.ask(wt.MAP_READY) if joined else []
+        if joined:
+            ends.append(of(arrival, SCORE))
+        in_dungeon = kind_of(answer) == 1 and of(answer, GOALS) != []
+        closed = [wd_text(b) for _f, b in of(answer, ASK_CLOSED)]
+        want_closed = ["Aster is no longer in that dungeon."] if left else []
+        if in_dungeon != joined or closed != want_closed:
+            faults.append("case %d: Lark's answer %d took him in %s, closed the question %s"
+                          % (n, accept, in_dungeon, closed))
+        # Each his own run's end, once.
+        if [len(e) for e in ends] != [1] * len(ends):
+            faults.append("case %d: the runs' ends came %s times" % (n, [len(e) for e in ends]))
+        saw = (shown(arrival), shown(aster.marked()))
+        if saw != (([ASTER], [LARK]) if joined else ([], [])):
+            faults.append("case %d: in the dungeon Lark was shown %s, Aster %s" % ((n,) + saw))
+        # Both back on the meadow before the next case.
+        for c in (aster, lark):
+            c.ask(LEAVE_DUNGEON)
+            c.ask(wt.MAP_READY)
+        aster.marked()
+        lark.marked()
+    # The mate's own entry asks nobody.
+    lark.ask(ENTRY, entry_body())
+    if of(aster.marked(), ASK):
+        faults.append("the mate's own entry asked the leader in")
+    aster.close()
+    lark.close()
+    return faults
+
+
+def wd_text(body):
+    return wt.wd_string(body, 0)[0]
+
+
+def own_dungeons_faults(w):
+    """Lark, no more in a team with Aster, enters alone: in dungeons of
+    their own neither is shown the other."""
+    faults = []
+    aster, lark = teamed(w)
+    aster.ask(wt.LEAVE)
+    lark.marked()
+    aster.ask(ENTRY, entry_body())
+    aster.ask(wt.MAP_READY)
+    if of(lark.marked(), ASK):
+        faults.append("Aster's entry after the team ended asked Lark in")
+    lark.ask(ENTRY, entry_body())
+    lark_saw = shown(lark.ask(wt.MAP_READY))
+    aster_saw = shown(aster.marked())
+    if lark_saw or aster_saw:
+        faults.append("each in a dungeon of his own, Lark was shown %s, Aster %s" % (lark_saw, aster_saw))
+    aster.close()
+    lark.close()
+    return faults
+
+
+def call_faults(w):
+    """The call into the instance, outside and inside a dungeon, its yes
+    and a second call."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", ASTER), wt.enter(w, "sample2", LARK)
+    call = u32(LARK) + text("Lark")
+    outside = of(aster.ask(CALL, call), CALLED)
+    if [(f, wd_text(b)) for f, b in outside] != [(1, world_friends.NOT_IN_INSTANCE)] or of(lark.marked(), CALL_ASK):
+        faults.append("a call from the meadow was answered %s" % outside)
+    aster.ask(ENTRY, entry_body())
+    aster.ask(wt.MAP_READY)
+    cases = [  # the call's answer (flag, text), Lark asked, his yes takes him in
+        ((0, ""), True),
+        ((1, "Lark is in this dungeon already."), False),
+    ]
+    for n, (want, asked) in enumerate(cases):
+        got = [(f, wd_text(b)) for f, b in of(aster.ask(CALL, call), CALLED)]
+        question = of(lark.marked(), CALL_ASK)
+        want_question = [(0, u32(ASTER) + u32(30) + text("Aster calls you into Moss Cave."))] if asked else []
+        if got != [want] or question != want_question:
+            faults.append("call %d: answered %s, Lark asked %s" % (n, got, question))
+        if asked:
+            answer = lark.ask(CALL_ANSWER, u32(ASTER) + u32(1))
+            saw = shown(lark.ask(wt.MAP_READY))
+            if kind_of(answer) != 1 or saw != [ASTER] or LARK not in shown(aster.marked()):
+                faults.append("Lark's yes to the call took him to the map kind %s, showing %s"
+                              % (kind_of(answer), saw))
+    # A call naming no link's player.
+    got = [(f, wd_text(b)) for f, b in of(aster.ask(CALL, u32(wt.BRYN) + text("Bryn")), CALLED)]
+    if got != [(1, "Only a player in the world can be called in.")]:
+        faults.append("a call to Bryn was answered %s" % got)
+    aster.close()
+    lark.close()
+    return faults
+
+
+def main():
+    faults = wd.each_world((entry_faults, own_dungeons_faults, call_faults), lambda: wh.World(wt.TOGETHER_FLAGS))
+    return wd.printed(faults, "a team of two links goes into one dungeon, and a player inside calls another in")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
