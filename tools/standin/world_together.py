@@ -114,6 +114,10 @@ it is answered or another comes.
 deliver() is the one place a session sends to another connection: a chat
 line does not reach an account that has its sender on its black list
 (world_chat_black.py).
+
+A team of links' dungeon run (world_team_dungeon.py) is a place too: the
+players of one run are shown each other on its dungeon as on a plain map;
+its questions and its call in are answered there.
 """
 
 import struct
