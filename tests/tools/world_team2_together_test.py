@@ -5,7 +5,10 @@ and each gets his own run's end; a no, or a yes once the leader left the
 dungeon, takes him nowhere. A player in a dungeon calls another link's
 player in: the call reaches him, his yes joins the run, a second call is
 refused; outside a dungeon the call is refused as before. Two players
-each in a dungeon of his own are not shown each other."""
+each in a dungeon of his own are not shown each other. Dawnwatch's
+invitation by name reaches the role another link plays at once, his
+refusal and his accept are told to the inviter, the accept makes him a
+member on both sides' member lists, and one in a legion is not invited."""
 
 import os
 import struct
@@ -18,7 +21,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world_details_test as wd  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_together_test as wt  # noqa: E402
+import world_base  # noqa: E402
 import world_friends  # noqa: E402
+import world_legion  # noqa: E402
+import world_legion_manage  # noqa: E402
 from game_server import MAP_KIND_AT  # noqa: E402
 
 ENTRY, ASK, ASK_ANSWER, ASK_CLOSED, SCORE, LEAVE_DUNGEON = 0xD030, 0x4303, 0x4304, 0x4305, 0x4317, 0x4308
@@ -163,9 +169,53 @@ def call_faults(w):
     return faults
 
 
+INVITE, INVITE_ANSWERED, INVITATION, LEGION_ANSWER, NOTICE, ANSWERED = 0x381D, 0x381E, 0x38F7, 0x384C, 0x4408, 0x384D
+WREN = world_base.NEW_ROLE_ID
+
+
+def legion_faults(w):
+    """Aster of Dawnwatch invites the newcomer's Wren by name: a refusal,
+    an accept, an invitation once he is a member, a name no link plays."""
+    faults = []
+    aster = wt.enter(w, "sample1", ASTER)
+    wt.join(aster)
+    aster.marked()
+    wren = wt.enter(w, "newcomer", WREN)
+    invitation = (struct.pack("<QI", world_legion.LEGION_ID, ASTER)
+                  + text("Aster invites you to join Dawnwatch. Will you join?") + u32(30))
+    cases = [  # the name, Aster's answer (flag, text), Wren invited, his answer, Aster told (kind, text)
+        ("Wren", (0, b""), True, 1, (1, "Wren refused the invitation to Dawnwatch.")),
+        ("Wren", (0, b""), True, 0, (0, "Wren joined Dawnwatch.")),
+        ("Wren", (1, text("Wren is in a legion already.")), False, None, None),
+        ("Nobody", (1, text(world_legion_manage.NO_PLAYER)), False, None, None),
+    ]
+    for n, (name, want, invited, answer, told) in enumerate(cases):
+        got = of(aster.ask(INVITE, text(name)), INVITE_ANSWERED)
+        came = of(wren.marked(), INVITATION)
+        if got != [want] or came != ([(0, invitation)] if invited else []):
+            faults.append("case %d: the invitation of %s answered %s, Wren got %s" % (n, name, got, came))
+            continue
+        if answer is None:
+            continue
+        answered = of(wren.ask(LEGION_ANSWER, struct.pack("<QII", world_legion.LEGION_ID, ASTER, answer)), ANSWERED)
+        notices = [(b[0], wt.wd_string(b, 3)[0]) for _f, b in of(aster.marked(), NOTICE)]
+        if len(answered) != 1 or notices != [told]:
+            faults.append("case %d: Wren's answer %d was answered %s, Aster told %s" % (n, answer, answered, notices))
+    # Both member lists have the other once Wren joined.
+    _total, aster_rows, _listed, _count = wt.roster(aster)
+    _total, wren_rows, _listed, count = wt.roster(wren)
+    if WREN not in aster_rows or ASTER not in wren_rows or count is None:
+        faults.append("after the accept Aster's member list had Wren %s, Wren's Aster %s (members %s)"
+                      % (WREN in aster_rows, ASTER in wren_rows, count))
+    aster.close()
+    wren.close()
+    return faults
+
+
 def main():
     faults = wd.each_world((entry_faults, own_dungeons_faults, call_faults), lambda: wh.World(wt.TOGETHER_FLAGS))
-    return wd.printed(faults, "a team of two links goes into one dungeon, and a player inside calls another in")
+    faults += wd.each_world((legion_faults,), lambda: wh.World(wt.ROSTER_FLAGS))
+    return wd.printed(faults, "a team of two links goes into one dungeon, a player inside calls another in, Dawnwatch invites him by name")
 
 
 if __name__ == "__main__":

@@ -117,7 +117,8 @@ line does not reach an account that has its sender on its black list
 
 A team of links' dungeon run (world_team_dungeon.py) is a place too: the
 players of one run are shown each other on its dungeon as on a plain map;
-its questions and its call in are answered there.
+its questions and its call in are answered there. Dawnwatch's invitation
+by name to another link's player is relayed by world_legion_invite.py.
 """
 
 import struct
@@ -481,8 +482,10 @@ def answered(state, msg_type, frame):
         return _viewed(state, msg_type, _u32(body))
     if msg_type == PIECE and len(body) >= 12:
         return _piece(state, _u32(body), body[4:12].hex())
+    import world_legion_invite
     import world_team_dungeon
-    return world_team_dungeon.answered(state, msg_type, frame)
+    return (world_team_dungeon.answered(state, msg_type, frame)
+            or world_legion_invite.answered(state, msg_type, frame))
 
 
 def _piece(state, role, wanted):
