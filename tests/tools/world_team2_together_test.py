@@ -8,7 +8,9 @@ refused; outside a dungeon the call is refused as before. Two players
 each in a dungeon of his own are not shown each other. Dawnwatch's
 invitation by name reaches the role another link plays at once, his
 refusal and his accept are told to the inviter, the accept makes him a
-member on both sides' member lists, and one in a legion is not invited."""
+member on both sides' member lists, and one in a legion is not invited.
+The role another link plays joins the foe list by id or name, his row
+online while he plays and offline once he left, and leaves it again."""
 
 import os
 import struct
@@ -25,6 +27,7 @@ import world_base  # noqa: E402
 import world_friends  # noqa: E402
 import world_legion  # noqa: E402
 import world_legion_manage  # noqa: E402
+import world_together  # noqa: E402
 from game_server import MAP_KIND_AT  # noqa: E402
 
 ENTRY, ASK, ASK_ANSWER, ASK_CLOSED, SCORE, LEAVE_DUNGEON = 0xD030, 0x4303, 0x4304, 0x4305, 0x4317, 0x4308
@@ -212,9 +215,57 @@ def legion_faults(w):
     return faults
 
 
+FOE_ADD, FOE_ADDED, FOE_DELETE, FOE_DELETED, FOE_LIST = 0x2210, 0x2211, 0x2212, 0x2213, 0xD061
+
+
+def foe_rows(client):
+    """{role: (name, level, online)} of the foe list."""
+    (_f, body), = of(client.ask(FOE_LIST), FOE_LIST + 1)
+    r, rows = wd.Reader(body), {}
+    for _ in range(r.take("I")):
+        role, _profession, level, online, name = r.take("I"), r.take("B"), r.take("H"), r.take("B"), r.text()
+        r.text(), r.take("i")
+        rows[role] = (name, level, online)
+    return rows
+
+
+def foe_faults(w):
+    """Aster marks Lark (by id) and Wren (by name) as foes: their rows
+    online while they play, offline once they left; then he forgets them."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", ASTER), wt.enter(w, "sample2", LARK)
+    wren = wt.enter(w, "newcomer", WREN)
+    for role, asked in ((LARK, b"\x00" + u32(LARK)), (WREN, b"\x01" + text("Wren"))):
+        got = [(f, wt.wd_string(b, 0)[0]) for f, b in of(aster.ask(FOE_ADD, asked), FOE_ADDED)]
+        if got != [(0, world_friends.FOE_ADDED)]:
+            faults.append("marking %d a foe was answered %s" % (role, got))
+    # Each at the level he plays at, as his own world has it.
+    lark_level, wren_level = (world_together.player(c.link.state)[4] for c in (lark, wren))
+    steps = [  # what happens first, Lark's and Wren's rows (level, online) after it
+        (None, (lark_level, 1), (wren_level, 1)),
+        ("Lark logs out", (lark_level, 0), (wren_level, 1)),
+        ("Wren's link goes", (lark_level, 0), (wren_level, 0)),
+    ]
+    for step, want_lark, want_wren in steps:
+        if step == "Lark logs out":
+            wt.log_out(lark)
+        elif step == "Wren's link goes":
+            wt.drop(wren)
+        rows = foe_rows(aster)
+        got = tuple(rows.get(r, (None, None, None))[1:] for r in (LARK, WREN))
+        if got != (want_lark, want_wren) or rows.get(LARK, ("",))[0] != "Lark":
+            faults.append("%s: the foe rows of Lark and Wren were %s" % (step or "at first", got))
+    for role in (LARK, WREN):
+        got = [(f, wt.wd_string(b, 0)[0]) for f, b in of(aster.ask(FOE_DELETE, u32(role)), FOE_DELETED)]
+        if got != [(0, world_friends.FOE_REMOVED)] or role in foe_rows(aster):
+            faults.append("forgetting foe %d was answered %s" % (role, got))
+    aster.close()
+    return faults
+
+
 def main():
     faults = wd.each_world((entry_faults, own_dungeons_faults, call_faults), lambda: wh.World(wt.TOGETHER_FLAGS))
-    faults += wd.each_world((legion_faults,), lambda: wh.World(wt.ROSTER_FLAGS))
+    faults += wd.each_world((legion_faults, foe_faults), lambda: wh.World(wt.ROSTER_FLAGS))
     return wd.printed(faults, "a team of two links goes into one dungeon, a player inside calls another in, Dawnwatch invites him by name")
 
 

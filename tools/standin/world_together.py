@@ -355,6 +355,19 @@ def legion_players(state, legion):
     return sorted((e for e in there if e["role"] != state.role), key=lambda e: e["role"])
 
 
+def playing(state):
+    """{role id: level} of the roles the other accounts' links play now,
+    from the register (its lock the innermost: this may be read under the
+    session's own lock)."""
+    server = _server(state)
+    if server is None or not hasattr(server, "players"):
+        return {}
+    with server.players_lock:
+        entries = [e for account, e in server.players.items() if account != state.account]
+    return {e["role"]: e["level"] for e in entries
+            if not getattr(e["session"].conn, "closed", True) and not e["session"].stopped.is_set()}
+
+
 # ---- each link's player on the others' maps
 
 def place(state):
