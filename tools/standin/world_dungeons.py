@@ -557,7 +557,9 @@ def merge(into, own_legion=True, mail=False):
     let_in = {"if_state": ENTERED}
     into.setdefault("0xd030", []).extend(
         [{"do": "world", "op": "module", "module": MODULE, "what": "enter", "reply": ENTRY_REFUSED}] +
-        [dict(a, **let_in) for a in dungeon_map + units + [success("0x4377", challenge_goals())]])
+        [dict(a, **let_in) for a in dungeon_map + units + [success("0x4377", challenge_goals())]] +
+        # The run is his, a team's leader's shared with the mates who follow.
+        [dict({"do": "world", "op": "module", "module": "world_team_dungeon", "what": "run"}, **let_in)])
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
     # A floor entered after a dungeon is the last entry: the dungeon's end
     # is not its end. A refused entry leads nowhere.

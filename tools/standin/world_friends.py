@@ -167,7 +167,13 @@ def items(state, what):
     """"foes": the foe list's body, the foes the player added after the
     sample's; "black": the black list's, in the order the players joined."""
     if what == "foes":
-        return foe_list(foes(state))
+        import world_together
+        # A role of the accounts is online while another link plays it, at
+        # the level it plays at (the register may be read under this lock).
+        playing = world_together.playing(state)
+        return foe_list([f if f[0] not in playing_roles(playing) else
+                         (f[0], f[1], playing.get(f[0], f[2]), 1 if f[0] in playing else 0) + tuple(f[4:])
+                         for f in foes(state)])
     if what == "black":
         return player_list(BLACK_KIND, blacked(state))
     raise ValueError("the friends hold no list %r" % what)
@@ -217,6 +223,10 @@ def run(state, action, request, reply_type):
         raise ValueError("the friends have no operation %r" % what)
     role, name = _foe_asked(body)
     e = find(role, name)
+    if e is None:
+        # A role another link plays, or another account played.
+        import world_together
+        e = world_together.account_role(state, role, name)
     if e is None:
         why = "No player is called %s." % name if name else "No such player."
         state.refuse(reply_type, why)
@@ -276,6 +286,13 @@ def _unblack(state, role, reply_type):
         state.refuse(reply_type, NOT_BLACKED)
         return
     state.send_body(reply_type, [{"u8": 0}])
+
+
+def playing_roles(playing):
+    """The roles of the accounts (any link may play them), with those
+    played now."""
+    import world_base
+    return {r[0] for r in world_base.played_roles()} | set(playing)
 
 
 def foe_list(entries=FOES):

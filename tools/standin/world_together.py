@@ -120,6 +120,11 @@ line does not reach an account that has its sender on its black list
 
 A marriage proposal, its answer and the application of two links' players
 are world_marriage_together.py's (asked first in answered()).
+
+A team of links' dungeon run (world_team_dungeon.py) is a place too: the
+players of one run are shown each other on its dungeon as on a plain map;
+its questions and its call in are answered there. Dawnwatch's invitation
+by name to another link's player is relayed by world_legion_invite.py.
 """
 
 import struct
@@ -356,6 +361,19 @@ def legion_players(state, legion):
     return sorted((e for e in there if e["role"] != state.role), key=lambda e: e["role"])
 
 
+def playing(state):
+    """{role id: level} of the roles the other accounts' links play now,
+    from the register (its lock the innermost: this may be read under the
+    session's own lock)."""
+    server = _server(state)
+    if server is None or not hasattr(server, "players"):
+        return {}
+    with server.players_lock:
+        entries = [e for account, e in server.players.items() if account != state.account]
+    return {e["role"]: e["level"] for e in entries
+            if not getattr(e["session"].conn, "closed", True) and not e["session"].stopped.is_set()}
+
+
 # ---- each link's player on the others' maps
 
 def place(state):
@@ -368,15 +386,18 @@ def place(state):
     if server is None or not hasattr(server, "places"):
         return
     import world_base
+    import world_team_dungeon
     role, name, nation, profession, level = player(state)
     with state.lock:
         account, there = state.account, state.in_world and not state.stopped.is_set()
         ready, entries, point = state.ready_at, state.map_entries, state.map_point
         gender = state.roles.get(role, {}).get("gender", 0)
+        run = world_team_dungeon.run_of(state)
     fight = getattr(state.conn, "combat", None)
     hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
     standing = (there and ready is not None and ready[1] == entries and ready[0] is not None
-                and ready[0][1] == PLAIN and point is not None and account is not None)
+                and (ready[0][1] == PLAIN or world_team_dungeon.shared(run, ready)) and point is not None
+                and account is not None)
     with server.places_lock:
         have = server.places.get(account)
         if not standing:
@@ -385,7 +406,8 @@ def place(state):
         elif have is None or have["session"] is not state or have["arrival"] != ready:
             server.places_seq += 1
             server.places[account] = {
-                "session": state, "arrival": ready, "map": ready[0], "seq": server.places_seq, "role": role,
+                "session": state, "arrival": ready, "map": world_team_dungeon.map_key(run, ready),
+                "seq": server.places_seq, "role": role,
                 "unit": (LINK_UNIT_BASE + server.places_seq).to_bytes(7, "little") + bytes([PLAYER_UNIT]),
                 "record": (struct.pack("<I", role) + _string(name) + bytes([nation & 0xFF, profession & 0xFF,
                                                                                gender & 0xFF, 0, 0]) + _string("")),
@@ -485,7 +507,10 @@ def answered(state, msg_type, frame):
         return _viewed(state, msg_type, _u32(body))
     if msg_type == PIECE and len(body) >= 12:
         return _piece(state, _u32(body), body[4:12].hex())
-    return False
+    import world_legion_invite
+    import world_team_dungeon
+    return (world_team_dungeon.answered(state, msg_type, frame)
+            or world_legion_invite.answered(state, msg_type, frame))
 
 
 def _piece(state, role, wanted):
