@@ -4979,8 +4979,8 @@ protected:
         }
         if (marketRowOpened) marketRowOpened();
         run(60);
-        // The world's profession offer closes every window meanwhile, the
-        // pop-up with them: a play it cut short stops here, not on its tap.
+        // A window that shuts the others (the world's profession offer) may
+        // take the pop-up meanwhile: the play stops here, not on its tap.
         quorvel::ItemDetail* p = tradePopup();
         if (p == nullptr || p->getItem() == nullptr || !p->getItem()->unitId || p->getItem()->unitId->toU64() != piece) {
             m_stoppedAt = std::string(what) + ", gone before it was read";
@@ -22102,8 +22102,8 @@ TEST_F(LongSessionRunTest, AnArenaPurchaseIntoAFullBagIsReadAsItsRefusal) {
     endThePlays();
 }
 
-// A listing's pop-up that goes before it is read (the world's profession
-// offer closing every window at that moment, seed 5176) ends the purchase
+// A listing's pop-up that goes before it is read (closed within the
+// driver's wait, as seed 5176 met) ends the purchase
 // as a stop of its own: no tap on a button that is gone, no reading of it.
 TEST_F(LongSessionRunTest, AMarketListingsPopUpGoneBeforeItIsReadStopsThePurchase) {
     ASSERT_TRUE(guardAgainstAQuit());
