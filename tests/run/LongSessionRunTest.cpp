@@ -4977,9 +4977,21 @@ protected:
             }, 300)) {
             return false;
         }
+        if (marketRowOpened) marketRowOpened();
         run(60);
+        // A window that shuts the others (the world's profession offer) may
+        // take the pop-up meanwhile: the play stops here, not on its tap.
+        quorvel::ItemDetail* p = tradePopup();
+        if (p == nullptr || p->getItem() == nullptr || !p->getItem()->unitId || p->getItem()->unitId->toU64() != piece) {
+            m_stoppedAt = std::string(what) + ", gone before it was read";
+            stoppedAt("the market");
+            return false;
+        }
         return true;
     }
+    // Run once a listing's pop-up showed, before it is read (a test's own
+    // window closing it there).
+    std::function<void()> marketRowOpened;
     // The market's bag page from the own tab.
     quorvel::Packsack* marketBagPage() {
         quorvel::NpcMarket* m = marketTab(true);
@@ -22087,6 +22099,29 @@ TEST_F(LongSessionRunTest, AnArenaPurchaseIntoAFullBagIsReadAsItsRefusal) {
     ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
     arenaPlayTheShop();
     EXPECT_EQ(sum.kinds["arena shop: bought"], 1) << "once there is room";
+    endThePlays();
+}
+
+// A listing's pop-up that goes before it is read (closed within the
+// driver's wait, as seed 5176 met) ends the purchase
+// as a stop of its own: no tap on a button that is gone, no reading of it.
+TEST_F(LongSessionRunTest, AMarketListingsPopUpGoneBeforeItIsReadStopsThePurchase) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    marketRowOpened = [] {
+        if (quorvel::ItemDetail* p = tradePopup()) p->close();
+    };
+    playTheMarketBuy();
+    marketRowOpened = nullptr;
+    EXPECT_GE(sum.stopped["the market at the listing's pop-up, gone before it was read"], 1);
+    EXPECT_EQ(sum.kinds["market: bought"], 0);
+    EXPECT_EQ(sum.kinds["market: a purchase refused"], 0);
+    // That stop, and none other (no tap's answer waited for in vain).
+    sum.stopped.erase("the market at the listing's pop-up, gone before it was read");
+    closeAll();
+    settleDown();
     endThePlays();
 }
 
