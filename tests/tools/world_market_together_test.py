@@ -1,0 +1,175 @@
+"""Players of several links meet on one auction market: a piece Aster lists
+is in every player's search while it stands (once in his own), in his own
+listings and no one else's; Lark buys it once, paying its price, and holds
+it; the listing is gone from every search and from Aster's own; Aster is
+told of a mail of Broker Ivo at once, and its gold (the price less the
+market's tax) comes into his wallet once when he takes it. A second buyer
+is refused with why and keeps his gold, the seller buying his own listing
+too, and Aster's withdrawal after the sale is refused as one; two buyers
+at once: one has it. A listing withdrawn before any sale leaves every
+search and comes back to its seller's bag."""
+
+import os
+import struct
+import sys
+import threading
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_together_test as wt  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+import world_details_test as wd  # noqa: E402
+import world_auction  # noqa: E402
+import world_base  # noqa: E402
+import world_mail  # noqa: E402
+
+FLAGS = ("inventory", "bag", "mail", "auction")
+LIST, OWN, BUY, PUBLISH, WITHDRAW, DETAIL = 0x4004, 0x4008, 0x4006, 0x4000, 0x4002, 0x4010
+THORNE = world_base.VETERAN_ROLE[0]
+NPC = bytes(8)
+of, text = wh.of, wh.text
+PRICE = 700
+
+
+def listing_id(n):
+    return bytes.fromhex(world_auction._id(900 + n, 0x40)["hex"])
+
+
+def search(client, words=""):
+    """The search's first page (u32 pages, u32 page, u8 n, the listings)."""
+    body = NPC + struct.pack("<IBBBBBBBB", 0, 50, 0, 0, 0, 0, 0, 0, 0) + text(words)
+    (flag, reply), = of(client.ask(LIST, body), LIST + 1)
+    return reply if flag == 0 else b""
+
+
+def own(client):
+    (_flag, reply), = of(client.ask(OWN, NPC + struct.pack("<BI", 50, 0)), OWN + 1)
+    return reply
+
+
+def shows(body, n):
+    """How many rows of these listings name listing n."""
+    return body.count(listing_id(n))
+
+
+def answer(client, kind, body):
+    """(flag, the refusal's text or None) of a request's own reply."""
+    (flag, reply), = of(client.ask(kind, body), kind + 1)
+    return flag, (wt.wd_string(reply, 0)[0] if flag else None)
+
+
+def held(client, name):
+    return sum(n for _c, held_name, n, _r in wh.listed(client, wh.BAG, 4).values() if held_name == name)
+
+
+def piece(client):
+    """(id hex, name) of a single piece of the bag the market takes."""
+    return next((uid, name) for uid, (_c, name, n, _r) in wh.listed(client, wh.BAG, 4).items()
+                if n == 1 and name == "Ember Blade")
+
+
+def publish(client, uid):
+    return answer(client, PUBLISH, NPC + bytes.fromhex(uid) + struct.pack("<HIB", 1, PRICE, 0))
+
+
+def sale_faults(w):
+    faults = []
+    aster, lark = wt.enter(w, "sample1", wt.ASTER), wt.enter(w, "sample2", wt.LARK)
+    thorne = wt.enter(w, "veteran", THORNE)
+    uid, name = piece(aster)
+    n = world_auction.FIRST_OWN
+    if publish(aster, uid) != (0, None):
+        return ["Aster's listing of his %s was refused" % name]
+    # Standing: in every search once, in the seller's own listings only.
+    seen = {who: shows(search(c, name), n) for who, c in (("Aster", aster), ("Lark", lark), ("Thorne", thorne))}
+    if seen != {"Aster": 1, "Lark": 1, "Thorne": 1}:
+        faults.append("the standing listing's rows in each search: %s" % seen)
+    if b"Aster" not in search(lark, name):
+        faults.append("Lark's search does not name Aster as the seller")
+    if (shows(own(aster), n), shows(own(lark), n)) != (1, 0):
+        faults.append("the own listings show it %d times for Aster, %d for Lark" % (shows(own(aster), n),
+                                                                                    shows(own(lark), n)))
+    (flag, detail), = of(lark.ask(DETAIL, NPC + listing_id(n)), DETAIL + 1)
+    if flag or name.encode() not in detail:
+        faults.append("Lark's look at the listing answered flag %d" % flag)
+    if answer(aster, BUY, NPC + listing_id(n)) != (1, world_auction.OWN_LISTING):
+        faults.append("Aster bought his own listing")
+    # The sale: the buyer pays once and holds it; the seller hears of it.
+    gold, blades, seller_gold = wt.gold(lark), held(lark, name), wt.gold(aster)
+    if answer(lark, BUY, NPC + listing_id(n)) != (0, None):
+        faults.append("Lark's purchase was refused")
+    if (gold - wt.gold(lark), held(lark, name) - blades) != (PRICE, 1):
+        faults.append("Lark paid %d and holds %d more" % (gold - wt.gold(lark), held(lark, name) - blades))
+    told = [struct.unpack("<H", b)[0] for _f, b in of(aster.marked(), wt.UNREAD)]
+    if len(told) != 1:
+        faults.append("Aster was told of the sale's mail %d times" % len(told))
+    left = {who: shows(search(c, name), n) + shows(own(c), n) for who, c in (("Aster", aster), ("Lark", lark))}
+    if left != {"Aster": 0, "Lark": 0}:
+        faults.append("the sold listing still shows: %s" % left)
+    # The second buyer and the seller's late withdrawal: refused, nothing moves.
+    had = wt.gold(thorne)
+    if answer(thorne, BUY, NPC + listing_id(n)) != (1, world_auction.NO_LISTING) or wt.gold(thorne) != had:
+        faults.append("the second buyer was not refused whole")
+    stays = held(aster, name)
+    if answer(aster, WITHDRAW, NPC + listing_id(n)) != (1, world_auction.SOLD) or held(aster, name) != stays:
+        faults.append("Aster's withdrawal after the sale was not refused as one")
+    # The proceeds: a mail of Broker Ivo whose gold comes in once.
+    mails = [r for r in wt.inbox(aster) if r[1] == world_auction.SALE_FROM]
+    if [c for _u, _s, c in mails] != [world_auction.SALE_TITLE % name] or told != [world_mail.unread_after(
+            aster.link.state)]:
+        faults.append("Aster's inbox after the sale: %s (told %s)" % (mails, told))
+    took = [answer(aster, wt.TAKE, bytes.fromhex(u))[0] for u, _s, _c in mails[:1] * 2]
+    if took != [0, 1] or wt.gold(aster) - seller_gold != world_auction.proceeds(PRICE):
+        faults.append("the sale's mail gave %d gold (%s), not %d" % (wt.gold(aster) - seller_gold, took,
+                                                                      world_auction.proceeds(PRICE)))
+    for c in (aster, lark, thorne):
+        c.close()
+    return faults
+
+
+def race_faults(w):
+    """Two buyers at once: one has the listing, the other is refused and
+    keeps his gold; a withdrawal before any sale takes it off every search."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", wt.ASTER), wt.enter(w, "sample2", wt.LARK)
+    thorne = wt.enter(w, "veteran", THORNE)
+    uid, name = piece(aster)
+    first, second = world_auction.FIRST_OWN, world_auction.FIRST_OWN + 1
+    if publish(aster, uid) != (0, None):
+        return ["Aster's listing was refused"]
+    golds = (wt.gold(lark), wt.gold(thorne))
+    answers = {}
+
+    def buy(who, client):
+        client.send(BUY, NPC + listing_id(first))
+        answers[who] = [f for f, _b in of(client.marked(), BUY + 1)]
+    buyers = [threading.Thread(target=buy, args=(who, c)) for who, c in (("Lark", lark), ("Thorne", thorne))]
+    for t in buyers:
+        t.start()
+    for t in buyers:
+        t.join(20)
+    paid = (golds[0] - wt.gold(lark), golds[1] - wt.gold(thorne))
+    if sorted(answers.values()) != [[0], [1]] or sorted(paid) != [0, PRICE]:
+        faults.append("two buyers at once answered %s and paid %s" % (answers, paid))
+    # Bought back by whoever had it, listed again, then withdrawn unsold.
+    buyer = lark if answers.get("Lark") == [0] else thorne
+    uid = next(u for u, (_c, held_name, _n, _r) in wh.listed(buyer, wh.BAG, 4).items() if held_name == name)
+    if publish(buyer, uid) != (0, None) or shows(search(aster, name), second) != 1:
+        faults.append("the bought piece, listed again, is not in Aster's search")
+    had = held(buyer, name)
+    if answer(buyer, WITHDRAW, NPC + listing_id(second)) != (0, None) or held(buyer, name) != had + 1:
+        faults.append("the withdrawal before any sale did not bring the piece back")
+    if shows(search(aster, name), second) or shows(own(buyer), second):
+        faults.append("the withdrawn listing still shows")
+    for c in (aster, lark, thorne):
+        c.close()
+    return faults
+
+
+def main():
+    faults = wd.each_world((sale_faults, race_faults), lambda: wh.World(FLAGS))
+    return wd.printed(faults, "one auction market for every player: a listing stands, sells once and pays its seller")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
