@@ -110,6 +110,8 @@ def sale_faults(w):
     had = wt.gold(thorne)
     if answer(thorne, BUY, NPC + listing_id(n)) != (1, world_auction.NO_LISTING) or wt.gold(thorne) != had:
         faults.append("the second buyer was not refused whole")
+    if answer(aster, DETAIL, NPC + listing_id(n)) != (1, world_auction.SOLD):
+        faults.append("Aster's look at his sold listing is not told it was sold")
     stays = held(aster, name)
     if answer(aster, WITHDRAW, NPC + listing_id(n)) != (1, world_auction.SOLD) or held(aster, name) != stays:
         faults.append("Aster's withdrawal after the sale was not refused as one")
@@ -118,6 +120,10 @@ def sale_faults(w):
     if [c for _u, _s, c in mails] != [world_auction.SALE_TITLE % name] or told != [world_mail.unread_after(
             aster.link.state)]:
         faults.append("Aster's inbox after the sale: %s (told %s)" % (mails, told))
+    (_flag, content), = of(aster.ask(wt.CONTENT, bytes.fromhex(mails[0][0]) if mails else bytes(8)), wt.CONTENT + 1)
+    # Its tail: u32 gold, u32, u8 reply allowed, u8 taken, u32.
+    if struct.unpack_from("<IIBB", content, len(content) - 14) != (world_auction.proceeds(PRICE), 0, 0, 0):
+        faults.append("the sale's mail does not carry its gold, unanswerable")
     took = [answer(aster, wt.TAKE, bytes.fromhex(u))[0] for u, _s, _c in mails[:1] * 2]
     if took != [0, 1] or wt.gold(aster) - seller_gold != world_auction.proceeds(PRICE):
         faults.append("the sale's mail gave %d gold (%s), not %d" % (wt.gold(aster) - seller_gold, took,

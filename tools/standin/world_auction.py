@@ -505,7 +505,7 @@ def _buy_posted(state, wanted, reply_type):
     paid, name = row[7], row[2]
     tax = paid - proceeds(paid)
     world_together.post(state, posted["seller"][0], {
-        "from": SALE_FROM, "title": SALE_TITLE % name, "items": [], "money": proceeds(paid),
+        "from": SALE_FROM, "title": SALE_TITLE % name, "items": [], "money": proceeds(paid), "reply": 0,
         "text": SALE_TEXT % (world_together.player(state)[1], name, paid, TAX_PERCENT, tax)})
 
 
@@ -575,7 +575,8 @@ def run(state, action, request, reply_type):
             fields = (None if entry is None else listing_detail(entry[:12]) if piece is None
                       else world_items.record_detail(piece, state))
         if fields is None:
-            state.refuse(reply_type, NO_LISTING)
+            # His own listing sold meanwhile (his tab shows it till it is asked again).
+            state.refuse(reply_type, SOLD if _was_sold(state, wanted) else NO_LISTING)
         else:
             state.send_body(reply_type, fields, request=request)
         return
