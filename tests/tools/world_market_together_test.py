@@ -6,7 +6,8 @@ told of a mail of Broker Ivo at once, and its gold (the price less the
 market's tax) comes into his wallet once when he takes it. A second buyer
 is refused with why and keeps his gold, the seller buying his own listing
 too, and Aster's withdrawal after the sale is refused as one; two buyers
-at once: one has it. A listing withdrawn before any sale leaves every
+at once: one has it. The bought piece's chat link, tapped by another
+player, shows the holder's piece. A listing withdrawn before any sale leaves every
 search and comes back to its seller's bag."""
 
 import os
@@ -21,10 +22,11 @@ import world_handovers_test as wh  # noqa: E402
 import world_details_test as wd  # noqa: E402
 import world_auction  # noqa: E402
 import world_base  # noqa: E402
+import world_items  # noqa: E402
 import world_mail  # noqa: E402
 
 FLAGS = ("inventory", "bag", "mail", "auction")
-LIST, OWN, BUY, PUBLISH, WITHDRAW, DETAIL = 0x4004, 0x4008, 0x4006, 0x4000, 0x4002, 0x4010
+LIST, OWN, BUY, PUBLISH, WITHDRAW, DETAIL, LINKED = 0x4004, 0x4008, 0x4006, 0x4000, 0x4002, 0x4010, 0x4409
 THORNE = world_base.VETERAN_ROLE[0]
 NPC = bytes(8)
 of, text = wh.of, wh.text
@@ -96,6 +98,7 @@ def sale_faults(w):
         faults.append("Aster bought his own listing")
     # The sale: the buyer pays once and holds it; the seller hears of it.
     gold, blades, seller_gold = wt.gold(lark), held(lark, name), wt.gold(aster)
+    before = set(wh.listed(lark, wh.BAG, 4))
     if answer(lark, BUY, NPC + listing_id(n)) != (0, None):
         faults.append("Lark's purchase was refused")
     if (gold - wt.gold(lark), held(lark, name) - blades) != (PRICE, 1):
@@ -128,6 +131,14 @@ def sale_faults(w):
     if took != [0, 1] or wt.gold(aster) - seller_gold != world_auction.proceeds(PRICE):
         faults.append("the sale's mail gave %d gold (%s), not %d" % (wt.gold(aster) - seller_gold, took,
                                                                       world_auction.proceeds(PRICE)))
+    # The bought blade's link in a line of Lark's, tapped by Aster: Lark's piece.
+    bought = sorted(set(wh.listed(lark, wh.BAG, 4)) - before)
+    for uid, want in [(u, (0, name.encode())) for u in bought] + [("ff" * 8, (1, world_items.GONE_TEXT.encode()))]:
+        (flag, detail), = of(aster.ask(LINKED, struct.pack("<I", wt.LARK) + bytes.fromhex(uid)), LINKED + 1)
+        if flag != want[0] or want[1] not in detail:
+            faults.append("Aster's tap on Lark's link of %s answered flag %d" % (uid, flag))
+    if len(bought) != 1:
+        faults.append("Lark's bag gained %d pieces" % len(bought))
     for c in (aster, lark, thorne):
         c.close()
     return faults
