@@ -6,7 +6,8 @@ told of a mail of Broker Ivo at once, and its gold (the price less the
 market's tax) comes into his wallet once when he takes it. A second buyer
 is refused with why and keeps his gold, the seller buying his own listing
 too, and Aster's withdrawal after the sale is refused as one; two buyers
-at once: one has it. The bought piece's chat link, tapped by another
+at once: one has it; a sale while the seller is away waits in his
+mailbox for his next login. The bought piece's chat link, tapped by another
 player, shows the holder's piece. A listing withdrawn before any sale leaves every
 search and comes back to its seller's bag."""
 
@@ -183,8 +184,33 @@ def race_faults(w):
     return faults
 
 
+def away_faults(w):
+    """A listing stands while its seller is away; sold then, its mail waits
+    for his next login, once, and his listings there lack it."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", wt.ASTER), wt.enter(w, "sample2", wt.LARK)
+    uid, name = piece(aster)
+    n = world_auction.FIRST_OWN
+    if publish(aster, uid) != (0, None):
+        return ["Aster's listing was refused"]
+    wt.log_out(aster)
+    if shows(search(lark, name), n) != 1 or answer(lark, BUY, NPC + listing_id(n)) != (0, None):
+        faults.append("the listing of Aster, away, was not bought")
+    aster = wt.enter(w, "sample1", wt.ASTER)
+    had = wt.gold(aster)
+    mails = [r for r in wt.inbox(aster) if r[1] == world_auction.SALE_FROM]
+    if len(mails) != 1 or len([r for r in wt.inbox(aster) if r[1] == world_auction.SALE_FROM]) != 1:
+        faults.append("back in the world Aster's inbox holds %d sale mails" % len(mails))
+    took = [answer(aster, wt.TAKE, bytes.fromhex(u))[0] for u, _s, _c in mails[:1]]
+    if took != [0] or wt.gold(aster) - had != world_auction.proceeds(PRICE) or shows(own(aster), n):
+        faults.append("back in the world the sale gave Aster %d gold (%s)" % (wt.gold(aster) - had, took))
+    aster.close()
+    lark.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((sale_faults, race_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((sale_faults, race_faults, away_faults), lambda: wh.World(FLAGS))
     return wd.printed(faults, "one auction market for every player: a listing stands, sells once and pays its seller")
 
 
