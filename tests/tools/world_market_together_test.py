@@ -7,7 +7,9 @@ market's tax) comes into his wallet once when he takes it. A second buyer
 is refused with why and keeps his gold, the seller buying his own listing
 too, and Aster's withdrawal after the sale is refused as one; two buyers
 at once: one has it; a sale while the seller is away waits in his
-mailbox for his next login. The bought piece's chat link, tapped by another
+mailbox for his next login. A purchase order of one player is filled by
+another's supply, its items mailed to its publisher, once. The bought
+piece's chat link, tapped by another
 player, shows the holder's piece. A listing withdrawn before any sale leaves every
 search and comes back to its seller's bag."""
 
@@ -25,8 +27,9 @@ import world_auction  # noqa: E402
 import world_base  # noqa: E402
 import world_items  # noqa: E402
 import world_mail  # noqa: E402
+import world_supply  # noqa: E402
 
-FLAGS = ("inventory", "bag", "mail", "auction")
+FLAGS = ("inventory", "bag", "mail", "auction", "supply")
 LIST, OWN, BUY, PUBLISH, WITHDRAW, DETAIL, LINKED = 0x4004, 0x4008, 0x4006, 0x4000, 0x4002, 0x4010, 0x4409
 THORNE = world_base.VETERAN_ROLE[0]
 NPC = bytes(8)
@@ -209,8 +212,64 @@ def away_faults(w):
     return faults
 
 
+ORDER, ORDERS, OWN_ORDERS, SUPPLY, CANCEL = 0x4012, 0x4016, 0x4014, 0x401C, 0x401A
+BLADE, COAT = 1201, 1301
+
+
+def order_id(n):
+    return bytes.fromhex(world_supply._id(700 + n, 0x41)["hex"])
+
+
+def orders(client, kind):
+    (_flag, reply), = of(client.ask(kind, NPC + struct.pack("<I", 0)), {ORDERS: 0xD041, OWN_ORDERS: 0xD040}[kind])
+    return reply
+
+
+def order_faults(w):
+    """A purchase order of one player stands in every order list, is filled
+    by another's supply (his items out, its price in), its items mailed to
+    its publisher; a filled one refuses a second supply and its cancel, and
+    a cancel of one part filled gives back what it still wanted."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", wt.ASTER), wt.enter(w, "sample2", wt.LARK)
+    first, second = world_supply.FIRST_OWN, world_supply.FIRST_OWN + 1
+    gold = wt.gold(aster)
+    if answer(aster, ORDER, NPC + struct.pack("<IIIB", BLADE, 1, 500, 0)) != (0, None) or gold - wt.gold(aster) != 525:
+        return ["Aster's order of a blade was refused or cost %d" % (gold - wt.gold(aster))]
+    seen = (orders(lark, ORDERS).count(order_id(first)), orders(aster, ORDERS).count(order_id(first)),
+            orders(aster, OWN_ORDERS).count(order_id(first)), orders(lark, OWN_ORDERS).count(order_id(first)))
+    if seen != (1, 1, 1, 0) or b"Aster" not in orders(lark, ORDERS):
+        faults.append("the standing order in Lark's, Aster's list, Aster's and Lark's own: %s" % (seen,))
+    supply = NPC + bytes([1]) + order_id(first) + struct.pack("<II", 0, 1)
+    if answer(aster, SUPPLY, supply) != (1, world_supply.OWN_ORDER):
+        faults.append("Aster supplied his own order")
+    had, blades, aster_blades = wt.gold(lark), held(lark, "Ember Blade"), held(aster, "Ember Blade")
+    if answer(lark, SUPPLY, supply) != (0, None) or (wt.gold(lark) - had, blades - held(lark, "Ember Blade")) != (500, 1):
+        faults.append("Lark's supply was refused or moved %d gold" % (wt.gold(lark) - had))
+    told = of(aster.marked(), wt.UNREAD)
+    if answer(lark, SUPPLY, supply) != (1, world_supply.GONE) or orders(lark, ORDERS).count(order_id(first)):
+        faults.append("the filled order took a second supply or still shows")
+    if answer(aster, CANCEL, NPC + order_id(first)) != (1, world_supply.GONE) or wt.gold(aster) != gold - 525:
+        faults.append("the filled order's cancel was not refused")
+    mails = [r for r in wt.inbox(aster) if r[2] == world_supply.SUPPLY_TITLE % "Ember Blade"]
+    took = [answer(aster, wt.TAKE, bytes.fromhex(u))[0] for u, _s, _c in mails[:1]]
+    if len(told) != 1 or took != [0] or held(aster, "Ember Blade") != aster_blades + 1:
+        faults.append("the supplied blade's mail: told %d, taken %s, Aster holds %d blades" % (
+            len(told), took, held(aster, "Ember Blade")))
+    # Two coats wanted at 100, one supplied, the order cancelled: 100 back.
+    answer(aster, ORDER, NPC + struct.pack("<IIIB", COAT, 2, 100, 0))
+    if answer(lark, SUPPLY, NPC + bytes([1]) + order_id(second) + struct.pack("<II", 0, 1)) != (0, None):
+        faults.append("Lark's coat was not supplied")
+    gold = wt.gold(aster)
+    if answer(aster, CANCEL, NPC + order_id(second)) != (0, None) or wt.gold(aster) - gold != 100:
+        faults.append("the part-filled order's cancel gave back %d gold, not 100" % (wt.gold(aster) - gold))
+    aster.close()
+    lark.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((sale_faults, race_faults, away_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((sale_faults, race_faults, away_faults, order_faults), lambda: wh.World(FLAGS))
     return wd.printed(faults, "one auction market for every player: a listing stands, sells once and pays its seller")
 
 
