@@ -226,10 +226,11 @@ def orders(client, kind):
 
 
 def order_faults(w):
-    """A purchase order of one player stands in every order list, is filled
-    by another's supply (his items out, its price in), its items mailed to
-    its publisher; a filled one refuses a second supply and its cancel, and
-    a cancel of one part filled gives back what it still wanted."""
+    """A purchase order of one player stands in every other's order list
+    and his own orders, is filled by another's supply (his items out, its
+    price in), its items mailed to its publisher; a filled one refuses a
+    second supply and its cancel, and a cancel of one part filled gives
+    back what it still wanted."""
     faults = []
     aster, lark = wt.enter(w, "sample1", wt.ASTER), wt.enter(w, "sample2", wt.LARK)
     first, second = world_supply.FIRST_OWN, world_supply.FIRST_OWN + 1
@@ -238,7 +239,7 @@ def order_faults(w):
         return ["Aster's order of a blade was refused or cost %d" % (gold - wt.gold(aster))]
     seen = (orders(lark, ORDERS).count(order_id(first)), orders(aster, ORDERS).count(order_id(first)),
             orders(aster, OWN_ORDERS).count(order_id(first)), orders(lark, OWN_ORDERS).count(order_id(first)))
-    if seen != (1, 1, 1, 0) or b"Aster" not in orders(lark, ORDERS):
+    if seen != (1, 0, 1, 0) or b"Aster" not in orders(lark, ORDERS):
         faults.append("the standing order in Lark's, Aster's list, Aster's and Lark's own: %s" % (seen,))
     supply = NPC + bytes([1]) + order_id(first) + struct.pack("<II", 0, 1)
     if answer(aster, SUPPLY, supply) != (1, world_supply.OWN_ORDER):

@@ -43,8 +43,9 @@ alone. The answers, written from the wire layouts of the messages:
                          -> 0xd043: u32 the bag's count of it, u32 the most
                             an order may want
   an order a player publishes stands on the market's board (world_auction's,
-  the server's) for every player while it wants more: in every order list
-  (its publisher's name on it) and its publisher's own; a supply by another
+  the server's) for every player while it wants more: in every other
+  player's order list (its publisher's name on it) and its publisher's own
+  orders; a supply by another
   player claims its count off the order (a second supplier of more than it
   still wants refused, one of a filled order GONE), pays him from what the
   order holds and mails the items to the publisher's account (Broker
@@ -423,8 +424,8 @@ def run(state, action, request, reply_type):
     with state.lock:
         data = _kept(state)
         market, own = [tuple(o) for o in data["market"]], [tuple(o) for o in data["own"]]
-    # The board's orders: in every player's list, the publisher's own too.
-    market += [tuple(r) for r in _rows(posted)]
+    # The board's orders: in every other player's list, in the publisher's own.
+    market += [tuple(r) for r in _rows([o for o in posted if o["buyer"] != me])]
     own += [tuple(o["row"]) for o in posted if o["buyer"] == me]
     if what == "market":
         fields = [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _orders(searched_orders(market, body))
