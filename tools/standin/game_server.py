@@ -847,6 +847,10 @@ class Server:
         self.places = {}
         self.places_lock = threading.Lock()
         self.places_seq = 0
+        # The auction listings players publish, one market for every link
+        # (world_auction.py's board); nothing else is locked under its lock.
+        self.market = {}
+        self.market_lock = threading.Lock()
         self.frames = []
         self.bytes_handled = 0
         self.bytes_out = 0

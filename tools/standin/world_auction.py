@@ -21,6 +21,16 @@ messages:
                             of the asked template
   0x4008 own listings    -> 0x4009: one page of two listings
   (every listing names its seller: Rowan, or the role that listed it)
+  a listing a player publishes stands on the market's board (the
+  server's, under its own lock, never held with another): it is in every
+  player's search and price check while it stands, once, and in its
+  seller's own listings (his account's role that listed it); a purchase
+  takes it off the board for everyone, and its seller's account gets the
+  price less the tax (5 %) by a mail of Broker Ivo (world_together.post:
+  his unread count at once while he is in the world), taken as any
+  mail's gold. Its second buyer is refused (NO_LISTING), its seller's
+  withdrawal after the sale too (SOLD), and a seller buying his own
+  listing (OWN_LISTING)
   0x4010 listing detail  -> 0x4011: the detail of the listing the request
                             names (its name, refining, level, count), as
                             its row shows it; an own listing of a bag
@@ -64,6 +74,7 @@ from world_base import success
 import world_inventory
 import world_items
 import world_state
+import world_together
 
 # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
 BROKER = (world_base.npc_number("Broker Ivo"), 5003, 303, "Broker Ivo", "Auction", 58, 42, 2)
@@ -114,7 +125,8 @@ def _listings(entries, state=None, seller=SELLER):
     for e in entries:
         piece = _piece(e)
         if piece is None:
-            out += _listing(e, seller=seller)
+            # A board listing names its own seller.
+            out += _listing(e, seller=e[PIECE_AT + 1] if len(e) > PIECE_AT + 1 else seller)
             continue
         # A listed piece's row carries its own id and its refining as it stands.
         refine = world_items.record_number(piece, world_items.AT_REFINE, "u16", state)
@@ -188,8 +200,9 @@ def _market(state):
     return state.modules.setdefault("world_auction", {})
 
 
-def _own(state):
-    """The player's own listings, the sample's at first (less any bought)."""
+def _sample_own(state):
+    """The sample's own listings the role still has (less any bought; the
+    caller holds the lock)."""
     data = _market(state)
     if "own" not in data:
         data["own"] = [list(e) for e in OWN_LISTINGS]
@@ -197,24 +210,106 @@ def _own(state):
     return [e for e in data["own"] if e[0] not in bought]
 
 
+# ---- the board: the listings players publish, one market for every link
+
+# The sales kept to tell a seller's late withdrawal why (the newest).
+SOLD_KEPT = 64
+SOLD = "That listing was sold."
+OWN_LISTING = "That listing is yours: withdraw it instead."
+SALE_FROM = BROKER[3]
+SALE_TITLE = "Sold: %s"
+SALE_TEXT = "%s bought your %s for %d gold. The market's tax of %d%% is %d gold; the rest is attached."
+
+
+def _board(state):
+    """(lock, board) of the listings players published: the server's, one
+    for every link, under its own lock (no other lock is taken while it
+    is held, nor is it taken under another); a session without a server
+    keeps its own."""
+    server = getattr(getattr(state, "conn", None), "server", None)
+    if server is not None and hasattr(server, "market_lock"):
+        return server.market_lock, server.market
+    return state.lock, _market(state).setdefault("board", {})
+
+
+def _seller(state):
+    """The player a session is to the board: (account, role)."""
+    with state.lock:
+        return state.account, state.role
+
+
+def _posted(state, mine):
+    """The board's listings (copies): the session's role's own (mine) or
+    every one."""
+    lock, board = _board(state)
+    me = _seller(state)
+    with lock:
+        return [dict(e) for e in board.get("listings", []) if not mine or e["seller"] == me]
+
+
+def _rows(posted, me):
+    """Board listings as the market's entries: the row's twelve fields,
+    the piece (for its own seller only: the refining his session keeps),
+    the seller's name."""
+    return [list(e["row"]) + [e["piece"] if e["seller"] == me else None, e["name"]] for e in posted]
+
+
+def _claim(state, number):
+    """The board's listing of that number taken off it, None when it is
+    gone (bought or withdrawn meanwhile)."""
+    lock, board = _board(state)
+    with lock:
+        listings = board.get("listings", [])
+        entry = next((e for e in listings if e["row"][0] == number), None)
+        if entry is not None:
+            listings.remove(entry)
+        return entry
+
+
+def _sold(state, entry):
+    lock, board = _board(state)
+    with lock:
+        board["sold"] = (board.get("sold", []) + [(entry["row"][0], entry["seller"])])[-SOLD_KEPT:]
+
+
+def _was_sold(state, wanted):
+    """Whether a listing of the session's role of that id was sold."""
+    lock, board = _board(state)
+    me = _seller(state)
+    with lock:
+        return any(seller == me and _id(900 + n, 0x40)["hex"] == wanted for n, seller in board.get("sold", []))
+
+
+def _own(state, posted=None):
+    """The role's own listings: the sample's it still has, then those it
+    published (`posted`, read from the board before the session's lock)."""
+    if posted is None:
+        posted = _posted(state, True)
+    me = _seller(state)
+    with state.lock:
+        return _sample_own(state) + _rows(posted, me)
+
+
 def _publish(state, body, reply_type):
+    """A bag item listed on the board: the fee paid and the piece out of
+    the bag under the session's lock, then the listing onto the board
+    under the board's."""
     wanted = body[8:16].hex()
     count = int.from_bytes(body[16:18], "little") if len(body) >= 18 else 0
     price = _u32(body, 18)
     fee = 0
+    posted = _posted(state, True)
+    name = world_together.player(state)[1]
     with state.lock:
         record = next((r for r in state.bag if r[world_items.AT_ID].get("hex") == wanted), None)
         held = record[world_items.AT_COUNT]["u16"] if record is not None else 0
         if record is not None:
             fee = listing_fee(world_items.record_number(record, world_items.AT_PRICE, "u32", state), count)
         why = (NOT_HELD if record is None else NO_PRICE if count == 0 or count > held or price == 0
-               else TOO_MANY if len(_own(state)) >= MOST_OWN
+               else TOO_MANY if len(_sample_own(state)) + len(posted) >= MOST_OWN
                else NO_FEE if state.wallet.get("gold", 0) < fee else None)
         if why is None:
             state.pay("gold", fee)
-            data = _market(state)
-            n = data.get("next", FIRST_OWN)
-            data["next"] = n + 1
             # The refining as the session has it (a refined piece's record reads it).
             field = lambda at, kind: world_items.record_number(record, at, kind, state)
             if count == held:
@@ -227,13 +322,19 @@ def _publish(state, body, reply_type):
                 piece[world_items.AT_ID] = world_inventory.item_id(state.next_number)
                 state.next_number += 1
                 record[world_items.AT_COUNT] = {"u16": held - count}
-            data["own"] = _own(state) + [[n, field(world_items.AT_TEMPLATE, "u32"), record[world_items.AT_NAME]["str"],
-                                          field(world_items.AT_KIND, "u8"), field(world_items.AT_QUALITY, "u8"),
-                                          field(world_items.AT_ICON, "u16"), count, price,
-                                          field(world_items.AT_REFINE, "u16"), 0, OWN_MINUTES, 1, piece]]
+            row = [field(world_items.AT_TEMPLATE, "u32"), record[world_items.AT_NAME]["str"],
+                   field(world_items.AT_KIND, "u8"), field(world_items.AT_QUALITY, "u8"),
+                   field(world_items.AT_ICON, "u16"), count, price, field(world_items.AT_REFINE, "u16"), 0,
+                   OWN_MINUTES, 1]
+            seller = (state.account, state.role)
     if why is not None:
         state.refuse(reply_type, why)
         return
+    lock, board = _board(state)
+    with lock:
+        n = board.get("next", FIRST_OWN)
+        board["next"] = n + 1
+        board.setdefault("listings", []).append({"row": [n] + row, "piece": piece, "seller": seller, "name": name})
     state.send(reply_type, b"")
     state.money_push("gold", -fee)
     state.bag_push(1, world_state.BAG_REMOVED if count == held else world_state.BAG_CHANGED, [record])
@@ -241,36 +342,53 @@ def _publish(state, body, reply_type):
 
 def _withdraw(state, body, reply_type):
     wanted = body[8:16].hex()
+    posted = next((e for e in _posted(state, True) if _id(900 + e["row"][0], 0x40)["hex"] == wanted), None)
+    if posted is not None:
+        _withdraw_posted(state, posted, reply_type)
+        return
     back = None
     with state.lock:
-        entry = next((e for e in _own(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
-        piece = _piece(entry) if entry is not None else None
-        if piece is not None:
-            back = _back_in_bag(state, piece)
-        elif entry is not None:
+        entry = next((e for e in _sample_own(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+        if entry is not None:
             # A sample listing's goods, as new records (all or none); it
             # leaves the market's pages too, or it could be bought again.
             n, template, name, kind, quality, icon, count = entry[:7]
             back = state.place([(template, count, name, kind, quality, icon, TRADABLE)])
             if back is not None:
                 _market(state).setdefault("withdrawn", []).append(n)
-        if back is not None:
-            _market(state)["own"] = [e for e in _own(state) if e is not entry]
+                _market(state)["own"] = [e for e in _sample_own(state) if e is not entry]
     if entry is None:
-        state.refuse(reply_type, NOT_YOURS)
+        state.refuse(reply_type, SOLD if _was_sold(state, wanted) else NOT_YOURS)
         return
     if back is None:
         state.refuse(reply_type, BAG_FULL)
         return
     state.send(reply_type, b"")
-    if piece is not None:
-        # Onto a stack the bag holds now, that stack's count changed.
-        if back is piece:
-            state.bag_push(1, world_state.BAG_ADDED, [back], 1)
-        else:
-            state.bag_push(1, world_state.BAG_CHANGED, [back])
+    state.push_placed(*back)
+
+
+def _withdraw_posted(state, posted, reply_type):
+    """The role's listing off the board and its piece back in the bag: the
+    room looked at first (only this link changes its bag), then the claim,
+    so a sale meanwhile is refused as one and nothing moves."""
+    piece = posted["piece"]
+    with state.lock:
+        stack, cell = state.room(state.bag, 1, piece[world_items.AT_TEMPLATE].get("u32"),
+                                 piece[world_items.AT_KIND].get("u8") != 1)
+    if stack is None and cell is None:
+        state.refuse(reply_type, BAG_FULL)
+        return
+    if _claim(state, posted["row"][0]) is None:
+        state.refuse(reply_type, SOLD)
+        return
+    with state.lock:
+        back = _back_in_bag(state, piece)
+    state.send(reply_type, b"")
+    # Onto a stack the bag holds now, that stack's count changed.
+    if back is piece:
+        state.bag_push(1, world_state.BAG_ADDED, [back], 1)
     else:
-        state.push_placed(*back)
+        state.bag_push(1, world_state.BAG_CHANGED, [back])
 
 
 def _back_in_bag(state, piece):
@@ -290,10 +408,32 @@ def _back_in_bag(state, piece):
 
 
 def _on_sale(state):
-    """The listings no one has bought or withdrawn this session."""
+    """The sample's listings no one has bought or withdrawn this session."""
     data = state.modules.get("world_auction", {})
     gone = set(data.get("bought", [])) | set(data.get("withdrawn", []))
     return [e for e in LISTINGS if e[0] not in gone]
+
+
+def _standing(state):
+    """Every listing on the market for the session: the sample's on sale,
+    then the board's, each once (its seller's too, as any row)."""
+    posted = _posted(state, False)
+    with state.lock:
+        return _on_sale(state) + _rows(posted, None)
+
+
+def _goods(entry):
+    n, template, name, kind, quality, icon, count = entry[:7]
+    # Bought on the market, it may go on the market again.
+    return [(template, count, name, kind, quality, icon, TRADABLE)]
+
+
+def _bought(state, entry, moved):
+    """The buyer's records of a listing: at its refining (the caller holds
+    the lock)."""
+    for record in moved[0]:
+        if entry[3] == 1:
+            record[world_items.AT_REFINE] = {"u16": entry[8]}
 
 
 def _buy(state, body, reply_type):
@@ -303,25 +443,70 @@ def _buy(state, body, reply_type):
     wanted = body[8:16].hex()
     with state.lock:
         entry = next((e for e in _on_sale(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
-        why = NO_LISTING if entry is None else NO_GOLD if state.wallet.get("gold", 0) < entry[7] else None
+    if entry is None:
+        _buy_posted(state, wanted, reply_type)
+        return
+    with state.lock:
+        why = NO_GOLD if state.wallet.get("gold", 0) < entry[7] else None
         moved = None
         if why is None:
-            n, template, name, kind, quality, icon, count, price, refine = entry[:9]
-            # Bought on the market, it may go on the market again.
-            moved = state.place([(template, count, name, kind, quality, icon, TRADABLE)])
+            moved = state.place(_goods(entry))
             why = BAG_FULL if moved is None else None
         if why is None:
-            state.pay("gold", price)
-            _market(state).setdefault("bought", []).append(n)
-            for record in moved[0]:
-                if kind == 1:
-                    record[world_items.AT_REFINE] = {"u16": refine}
+            state.pay("gold", entry[7])
+            _market(state).setdefault("bought", []).append(entry[0])
+            _bought(state, entry, moved)
     if why is not None:
         state.refuse(reply_type, why)
         return
     state.send(reply_type, b"")
-    state.money_push("gold", -price)
+    state.money_push("gold", -entry[7])
     state.push_placed(*moved)
+
+
+def proceeds(price):
+    """What a sale of that price gives its seller: the price less the tax."""
+    return price - price * TAX_PERCENT // 100
+
+
+def _buy_posted(state, wanted, reply_type):
+    """A board listing bought: the buyer's gold and room looked at (only
+    his link changes them), the listing claimed off the board (a second
+    buyer finds it gone), then paid and placed; the seller's account gets
+    the proceeds by mail."""
+    me = _seller(state)
+    posted = next((e for e in _posted(state, False) if _id(900 + e["row"][0], 0x40)["hex"] == wanted), None)
+    row = posted["row"] if posted is not None else None
+    with state.lock:
+        why = (NO_LISTING if posted is None else OWN_LISTING if posted["seller"] == me
+               else NO_GOLD if state.wallet.get("gold", 0) < row[7]
+               else BAG_FULL if not state.has_room(state.bag, 1, _goods(row)) else None)
+    if why is None and _claim(state, row[0]) is None:
+        why = NO_LISTING
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    with state.lock:
+        moved = state.place(_goods(row))
+        if moved is not None:
+            state.pay("gold", row[7])
+            _bought(state, row, moved)
+    if moved is None:
+        # Not reached while only this link fills its bag; the listing stands.
+        lock, board = _board(state)
+        with lock:
+            board.setdefault("listings", []).append(posted)
+        state.refuse(reply_type, BAG_FULL)
+        return
+    _sold(state, posted)
+    state.send(reply_type, b"")
+    state.money_push("gold", -row[7])
+    state.push_placed(*moved)
+    paid, name = row[7], row[2]
+    tax = paid - proceeds(paid)
+    world_together.post(state, posted["seller"][0], {
+        "from": SALE_FROM, "title": SALE_TITLE % name, "items": [], "money": proceeds(paid), "reply": 0,
+        "text": SALE_TEXT % (world_together.player(state)[1], name, paid, TAX_PERCENT, tax)})
 
 
 def _level_band(low, main):
@@ -366,28 +551,32 @@ def run(state, action, request, reply_type):
     template's listings (u32 template, u32 page), "detail" the listing of
     the 8-byte id, "buy" that listing bought, "own" the player's listings,
     "publish" a bag item listed, "withdraw" an own listing taken back; the
-    listings are those still on sale this session."""
+    listings are the sample's still on sale this session and the board's."""
     body = request[12:] if request is not None else b""
     what = action.get("market")
     if what in ("buy", "publish", "withdraw"):
         {"buy": _buy, "publish": _publish, "withdraw": _withdraw}[what](state, body, reply_type)
         return
     if what == "own":
+        own = _own(state)
         with state.lock:
-            rows = _listings(_own(state), state, state.value("name"))
+            rows = _listings(own, state, state.value("name"))
         head = [{"u8": 0}, {"u32": 1}, {"u32": 0}]
         state.send_body(reply_type, head + rows, request=request)
         return
-    listings = _on_sale(state)
+    listings = _standing(state)
     if what == "detail":
         wanted = body[8:16].hex()
+        own = _own(state)
         with state.lock:
-            entry = next((e for e in listings + _own(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+            # His own first: a listed piece's detail is his session's.
+            entry = next((e for e in own + listings if _id(900 + e[0], 0x40)["hex"] == wanted), None)
             piece = _piece(entry) if entry is not None else None
-            fields = (None if entry is None else listing_detail(entry) if piece is None
+            fields = (None if entry is None else listing_detail(entry[:12]) if piece is None
                       else world_items.record_detail(piece, state))
         if fields is None:
-            state.refuse(reply_type, NO_LISTING)
+            # His own listing sold meanwhile (his tab shows it till it is asked again).
+            state.refuse(reply_type, SOLD if _was_sold(state, wanted) else NO_LISTING)
         else:
             state.send_body(reply_type, fields, request=request)
         return

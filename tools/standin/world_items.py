@@ -19,7 +19,9 @@ Written from the wire layouts of the item messages:
     the list does not hold is refused;
   * a chat link's item (0x4409: u32 its owner, the 8-byte id) is the detail
     of the item of that id the session's bag holds, else of the worn piece
-    of that id (a worn item's link), or refused;
+    of that id (a worn item's link), or refused; one whose owner another
+    link's player is (world_together.py), of his item as his bag, else his
+    worn list, holds it;
   * a bag cell's detail (0x2509; 0x6807 the fashion bag's: u16 slot, the
     item's 8-byte id) is the
     detail of the item the session's bag holds under that id, as the bag
@@ -550,6 +552,31 @@ def use_up(state, wanted, bag=1):
     state.bag_push(bag, USED_ONE if left > 0 else USED_LAST, [record])
 
 
+def _linked_of_another(state, body, wanted, reply_type):
+    """A chat link (u32 its owner's role, the id) of an item the player of
+    another link holds: its detail as his bag, else his worn list, has it
+    (his refining, his sockets), one he no longer holds refused; False when
+    no other link plays that role (the session's own link, or the script's
+    players)."""
+    import game_server
+    import world_together
+    role = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    if role is None or role == world_together.player(state)[0]:
+        return False
+    peer = next((o for o in world_together.others(state) if world_together.player(o)[0] == role), None)
+    if peer is None:
+        return False
+    worn = world_together._worn_records(peer)
+    with peer.lock:
+        record = record_of(peer.bag, wanted) or record_of(worn, wanted)
+        answer = game_server.encode_body(record_detail(record, peer), None, peer) if record is not None else None
+    if answer is None:
+        state.refuse(reply_type, GONE_TEXT)
+    else:
+        state.send(reply_type, answer)
+    return True
+
+
 def run(state, action, request, reply_type):
     """"wear": the worn list ("list"), a put-on ("on") or a take-off
     ("off"). "detail": the detail of the bag item the request names by its id
@@ -568,6 +595,8 @@ def run(state, action, request, reply_type):
     at = 0 if "use" in action else int(action.get("at", DETAIL_ID_AT))
     wanted = body[at:at + 8].hex() if len(body) >= at + 8 else None
     worn = action.get("detail") == "worn"
+    if action.get("detail") == "linked" and _linked_of_another(state, body, wanted, reply_type):
+        return
     fields = _worn(state, action.get("worn", []), wanted) if worn else _held(state, wanted, int(action.get("bag", 1)))
     if fields is None and action.get("detail") == "linked":
         fields = _worn(state, action.get("worn", []), wanted)

@@ -219,7 +219,9 @@ def _collect(state):
         return
     with state.lock:
         for letter in arrived:
-            _file(state, letter["from"], letter["title"], letter["text"], letter["items"], letter["money"], 1)
+            # A player's letter may be answered; the market's notice of a sale not.
+            _file(state, letter["from"], letter["title"], letter["text"], letter["items"], letter["money"],
+                  letter.get("reply", 1))
 
 
 def _file(state, sender, title, text, items, money, reply):

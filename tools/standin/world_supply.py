@@ -42,6 +42,15 @@ alone. The answers, written from the wire layouts of the messages:
   0x401f chosen item (u32 template, the publishing form's)
                          -> 0xd043: u32 the bag's count of it, u32 the most
                             an order may want
+  an order a player publishes stands on the market's board (world_auction's,
+  the server's) for every player while it wants more: in every other
+  player's order list (its publisher's name on it) and its publisher's own
+  orders; a supply by another
+  player claims its count off the order (a second supplier of more than it
+  still wants refused, one of a filled order GONE), pays him from what the
+  order holds and mails the items to the publisher's account (Broker
+  Ivo's, not to be answered; his unread count at once); its publisher's
+  cancel gives back what it still wants times its price, once
   0x4039 exchange limits -> 0x403a: at most 3 own offers
   0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), the
                             offers no one bought or withdrew this account,
@@ -75,6 +84,7 @@ from world_base import sell_price, success
 import world_auction
 import world_items
 import world_state
+import world_together
 
 FUNCTION_BITS = (1 << 8) | (1 << 6)
 PAGES = 2
@@ -144,10 +154,13 @@ def _item(template, name, quality, icon, count=1):
 
 def _orders(entries, by=ROWAN):
     out = [{"u8": len(entries)}]
-    for n, template, name, quality, icon, wanted, price, minutes in entries:
+    for entry in entries:
+        n, template, name, quality, icon, wanted, price, minutes = entry[:8]
+        # A board order names its own publisher.
+        who = entry[8] if len(entry) > 8 else by
         out += [_id(700 + n, 0x41)] + _item(template, name, quality, icon)
-        out += [{"u32": minutes * 60 + 30}, {"str": by} if isinstance(by, str) else by, {"u32": 0}, {"u32": wanted},
-                {"u32": price}, {"u8": 0}, {"u8": 1}]
+        out += [{"u32": minutes * 60 + 30}, {"str": who} if isinstance(who, str) else who, {"u32": 0},
+                {"u32": wanted}, {"u32": price}, {"u8": 0}, {"u8": 1}]
     return out
 
 
@@ -198,25 +211,43 @@ def _publish(state, body, reply_type):
         return state.refuse(reply_type, DAMAGED)
     catalogue = {o[1]: o for o in ORDERS}
     cost = count * price + count * price * FEE_PERCENT // 100
+    posted = _posted(state, True)
+    buyer, name_of = world_auction._seller(state), world_together.player(state)[1]
     with state.lock:
         own = _kept(state)["own"]
         why = (NOT_ORDERABLE if template not in catalogue else NO_COUNT if count == 0 or price == 0
-               else TOO_MANY_WANTED if count > MOST_COUNT else TOO_MANY_OWN if len(own) >= MOST_OWN
+               else TOO_MANY_WANTED if count > MOST_COUNT else TOO_MANY_OWN if len(own) + len(posted) >= MOST_OWN
                else None if state.pay("gold", cost) else SHORT_OF_GOLD % cost)
-        if why is None:
-            data = _kept(state)
-            number = data.get("next", FIRST_OWN)
-            data["next"] = number + 1
-            _n, _t, name, quality, icon = catalogue[template][:5]
-            own.append([number, template, name, quality, icon, count, price, OWN_MINUTES])
     if why is not None:
         return state.refuse(reply_type, why)
+    # The order stands on the market's board for every player, its
+    # prepayment held there until supplied or cancelled.
+    _n, _t, name, quality, icon = catalogue[template][:5]
+    lock, board = world_auction._board(state)
+    with lock:
+        number = board.get("orders_next", FIRST_OWN)
+        board["orders_next"] = number + 1
+        board.setdefault("orders", []).append({"row": [number, template, name, quality, icon, count, price,
+                                                       OWN_MINUTES], "buyer": buyer, "name": name_of})
     state.send_body(reply_type, [{"str": PUBLISHED}])
     state.money_push("gold", -cost)
 
 
 def _cancel(state, body, reply_type):
     wanted = body[8:16].hex()
+    posted = next((o for o in _posted(state, True) if _order_id(o["row"]) == wanted), None)
+    if posted is not None:
+        # What it still wants comes back once: a supply meanwhile lowered it.
+        left = _claim(state, posted["row"][0], None)
+        if left is None:
+            return state.refuse(reply_type, GONE)
+        refund = left["row"][5] * left["row"][6]
+        with state.lock:
+            state.wallet["gold"] = state.wallet.get("gold", 0) + refund
+        state.send_body(reply_type, [{"str": CANCELLED}])
+        if refund:
+            state.money_push("gold", refund)
+        return None
     with state.lock:
         own = _kept(state)["own"]
         order = next((o for o in own if _order_id(o) == wanted), None)
@@ -225,7 +256,9 @@ def _cancel(state, body, reply_type):
             refund = order[5] * order[6]
             state.wallet["gold"] = state.wallet.get("gold", 0) + refund
     if order is None:
-        return state.refuse(reply_type, NOT_YOURS)
+        # A board order of his filled or cancelled meanwhile is no longer open.
+        number = int.from_bytes(bytes.fromhex(wanted)[:7], "little") - 700 if len(wanted) == 16 else 0
+        return state.refuse(reply_type, GONE if number >= FIRST_OWN else NOT_YOURS)
     state.send_body(reply_type, [{"str": CANCELLED}])
     if refund:
         state.money_push("gold", refund)
@@ -241,6 +274,9 @@ def _supply(state, body, reply_type):
         with state.lock:
             held = _held(state, _u32(body, 17))
         return state.send(COUNT_REPLY, struct.pack("<II", held, count))
+    posted = next((o for o in _posted(state, None) if _order_id(o["row"]) == asked), None) if mode != 3 else None
+    if posted is not None:
+        return _supply_posted(state, posted, count, reply_type)
     with state.lock:
         data = _kept(state)
         if mode == 3:
@@ -268,6 +304,79 @@ def _supply(state, body, reply_type):
     if changed:
         state.bag_push(1, world_state.BAG_CHANGED, changed)
     state.money_push("gold", paid)
+
+
+# ---- the orders players publish: on the market's board (world_auction's,
+# one lock for every link, never held with a session's)
+
+SUPPLY_FROM = world_auction.SALE_FROM
+SUPPLY_TITLE = "Supplied: %s"
+SUPPLY_TEXT = "%s supplied %d %s to your order at %d gold each, paid from what it holds."
+
+
+def _posted(state, mine):
+    """The board's orders (copies): the session's role's (mine True), the
+    others' (False) or every one (None)."""
+    lock, board = world_auction._board(state)
+    me = world_auction._seller(state)
+    with lock:
+        return [dict(o, row=list(o["row"])) for o in board.get("orders", [])
+                if mine is None or (o["buyer"] == me) == mine]
+
+
+def _rows(posted):
+    return [o["row"] + [o["name"]] for o in posted]
+
+
+def _claim(state, number, count):
+    """The board's order of that number lowered by count (None: taken off
+    whole): a copy of it as it was, None when it is gone or wants fewer."""
+    lock, board = world_auction._board(state)
+    with lock:
+        orders = board.get("orders", [])
+        order = next((o for o in orders if o["row"][0] == number), None)
+        if order is None or (count is not None and order["row"][5] < count):
+            return None
+        taken = dict(order, row=list(order["row"]))
+        if count is None or order["row"][5] == count:
+            orders.remove(order)
+        else:
+            order["row"][5] -= count
+        return taken
+
+
+def _supply_posted(state, posted, count, reply_type):
+    """Items supplied to another player's order: the bag's count looked at
+    (only this link changes it), the count claimed off the order, then the
+    items out of the bag and their price into the gold; the order's
+    publisher gets them by mail."""
+    row = posted["row"]
+    with state.lock:
+        held = _held(state, row[1])
+    why = (OWN_ORDER if posted["buyer"] == world_auction._seller(state) else NONE_TO_SUPPLY if count == 0
+           else WANTS_ONLY % row[5] if count > row[5] else HOLDS_ONLY % held if count > held else None)
+    if why is None and _claim(state, row[0], count) is None:
+        why = GONE
+    if why is not None:
+        return state.refuse(reply_type, why)
+    with state.lock:
+        changed, gone = _take(state, row[1], count)
+        paid = count * row[6]
+        state.wallet["gold"] = state.wallet.get("gold", 0) + paid
+        unit = state.next_number
+        state.next_number += 1
+    state.send_body(reply_type, [{"str": SUPPLIED}])
+    if gone:
+        state.bag_push(1, world_state.BAG_REMOVED, gone)
+    if changed:
+        state.bag_push(1, world_state.BAG_CHANGED, changed)
+    state.money_push("gold", paid)
+    _n, template, name, quality, icon = row[:5]
+    world_together.post(state, posted["buyer"][0], {
+        "from": SUPPLY_FROM, "title": SUPPLY_TITLE % name, "money": 0, "reply": 0,
+        "items": [(template, unit, count, name, KINDS.get(template, 3), quality, icon)],
+        "text": SUPPLY_TEXT % (world_together.player(state)[1], count, name, row[6])})
+    return None
 
 
 def _order_item(state, body, reply_type, request):
@@ -310,9 +419,14 @@ def run(state, action, request, reply_type):
             state, body, reply_type)
     if what == "order_item":
         return _order_item(state, body, reply_type, request)
+    posted = _posted(state, None)
+    me = world_auction._seller(state)
     with state.lock:
         data = _kept(state)
         market, own = [tuple(o) for o in data["market"]], [tuple(o) for o in data["own"]]
+    # The board's orders: in every other player's list, in the publisher's own.
+    market += [tuple(r) for r in _rows([o for o in posted if o["buyer"] != me])]
+    own += [tuple(o["row"]) for o in posted if o["buyer"] == me]
     if what == "market":
         fields = [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _orders(searched_orders(market, body))
     elif what == "own":

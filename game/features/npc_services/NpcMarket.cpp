@@ -61,12 +61,13 @@ void setCaption(ui::UEPToggleButton* button, const std::string& text) {
     if (button != nullptr) button->setText(text);
 }
 
-// The market opens from the NPC menu with the NPC's id; its bag pop-ups
-// open on the menu's own stack.
+// The market opens from the NPC menu with the NPC's id, its bag pop-ups on
+// the menu's own stack; opened without one (the VIP privileges), on the
+// HUD's, or a tapped bag cell would have nowhere to open its pop-up.
 MenuController* openFromNpcMenu(const MenuArgs& args) {
     const UnitId npc = unitIdOf(args.number(0));
     NpcMenu* menu = NpcMenu::getInstance();
-    return NpcMarket::create(&npc, menu != nullptr ? menu->getOwnStack() : nullptr);
+    return NpcMarket::create(&npc, menu != nullptr ? menu->getOwnStack() : items::hudStack());
 }
 
 }  // namespace

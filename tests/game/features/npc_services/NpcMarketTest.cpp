@@ -13,8 +13,10 @@
 #include "game/features/bag/BagController.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/npc_services/NpcMarketRules.h"
+#include "game/features/npc_services/NpcMenu.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
@@ -591,6 +593,30 @@ TEST_F(MarketTest, WithoutAnNpcEveryRequestCarriesEightZeroBytes) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[1].body, Body().id(0).hex());
     EXPECT_EQ(out[0].body.substr(0, 16), std::string(16, '0'));
+}
+
+// Opened by name with no NPC menu (the VIP privileges), a tapped bag cell
+// still opens its pop-up: on the HUD's stack.
+TEST_F(MarketTest, OpenedWithoutAnNpcMenuItsBagCellsOpenTheirPopUps) {
+    ASSERT_TRUE(enter());
+    nettest::PacketPtr p = nettest::reply(0x2501, markettest::bag({{3, 20, 1000}}));
+    auto* model = new quorvel::PacksackResponse();
+    ASSERT_TRUE(model->decodePack(p.get(), 1));
+    quorvel::g_userData->setPack1(model);
+    ASSERT_EQ(quorvel::NpcMenu::getInstance(), nullptr);
+    auto* m = dynamic_cast<NpcMarket*>(
+        quorvel::MenuOpeners::open(hudStack(), quorvel::NpcMenu::kMarket, quorvel::MenuArgs{{0}, {}}));
+    ASSERT_NE(m, nullptr);
+    deliver(0x400d, markettest::config());
+    tap(m, "title2");
+    deliver(0x4009, Body().u8(0).append(page(1, 0, {})));
+    tap(m, "bt4");
+    ASSERT_TRUE(m->getBagPage()->isVisible());
+    ui::Action action(quorvel::BagController::kOpenCommand);
+    action.setValue(3);
+    ui::ActionEvent event(nullptr, &action);
+    m->getBagPanel()->actionPerformed(nullptr, &event);
+    EXPECT_NE(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr) << "the item pop-up";
 }
 
 }  // namespace
