@@ -19,8 +19,8 @@ import world_together  # noqa: E402
 
 FLAGS = wt.FLAGS + ("pets",)
 ASTER, LARK, BRYN = wt.ASTER, wt.LARK, wt.BRYN
-LOOK, SHOWN, DETAIL, LOCK = 0x2214, 0x2215, 0x6602, 0x660E
-MOSS, GALE = world_pets.card_named("Moss")[0], world_pets.card_named("Gale")[0]
+LOOK, SHOWN, DETAIL, LOCK, CALL, SELL, HUB, HUB_LEFT = 0x2214, 0x2215, 0x6602, 0x660E, 0x6606, 0x6632, 0x6600, 0x662F
+MOSS, GALE, TIDE = (world_pets.card_named(n)[0] for n in ("Moss", "Gale", "Tide"))
 of, string = wt.of, wt.wd_string
 
 
@@ -47,6 +47,22 @@ def card_of(body):
     return card_id, name, level, body[at]
 
 
+def out_of(client):
+    """The names of the cards the player's hub lists as out."""
+    client.ask(HUB_LEFT)
+    (_flag, body), = of(client.ask(HUB), HUB + 1)
+    out, at = [], 4
+    for _ in range(struct.unpack_from("<H", body, 2)[0]):
+        name, at = string(body, at + 8)
+        _info, at = string(body, at + 2 + 3 + 8)
+        if body[at + 5]:
+            out.append(name)
+        at += 4 + 3 + 4 + 1 + 4
+        _tag, at = string(body, at)
+        at += 1 + 12 + 2
+    return out
+
+
 def seen(answer):
     """The card an answer shows, or its refusal's text."""
     flag, body = answer
@@ -64,23 +80,27 @@ def pet_faults(w):
             seen(shown), card_of(own_detail(lark, MOSS))))
     if card_of(own_detail(aster, MOSS))[3] != 0:
         faults.append("Lark's lock turned Aster's own Moss")
-    # A link of his to a card of his (by its id), one he does not hold.
-    state = lark.link.state
-    with state.lock:
-        held = [c for c in state.pets if c[0] != GALE]
-        gale = [c for c in state.pets if c[0] == GALE]
-    cases = [  # (what Lark holds, the id asked, the answer's flag, the card or the refusal)
-        (None, GALE, 0, card_of(own_detail(lark, GALE))),
-        (held, GALE, 1, wpt.CARD_GONE % "Lark"),
-        ([c[:10] + [0] + c[11:] for c in held + gale], 0, 1, wpt.NONE_OUT % "Lark"),
+    # What he does with his cards is what the look shows: his pet put in,
+    # another called out, a card of his chat link by its id, one he sold.
+    cases = [  # (Lark's request, the card id Aster asks for, the answer's flag, the card or the refusal)
+        ((CALL, struct.pack("<QB", MOSS, 0)), 0, 1, wpt.NONE_OUT % "Lark"),
+        ((CALL, struct.pack("<QB", GALE, 1)), 0, 0, GALE),
+        (None, TIDE, 0, TIDE),
+        ((SELL, struct.pack("<HQ", 1, TIDE)), TIDE, 1, wpt.CARD_GONE % "Lark"),
     ]
-    for pets, card_id, flag, want in cases:
-        if pets is not None:
-            with state.lock:
-                state.pets = [list(c) for c in pets]
+    for asked, card_id, flag, want in cases:
+        if asked is not None:
+            lark.ask(*asked)
+        if flag == 0:
+            want = card_of(own_detail(lark, want))
         got = seen(look(aster, LARK, card_id))
         if got != (flag, want):
-            faults.append("the look at Lark's card %x was answered %s, not %s" % (card_id, got, (flag, want)))
+            faults.append("after Lark's %s, the look at his card %x was answered %s, not %s" % (
+                asked and hex(asked[0]), card_id, got, (flag, want)))
+    # His own hub lists the one he called out as out, Aster's his own Moss.
+    outs = [out_of(c) for c in (lark, aster)]
+    if outs != [["Gale"], ["Moss"]]:
+        faults.append("the hubs list the pets out as %s" % outs)
     # Bryn's pet and Aster's own cards are the script's, as before.
     bryn = look(aster, BRYN)
     own = look(aster, ASTER, MOSS)

@@ -24,8 +24,6 @@ import world_together
 LOOK, SHOWN = 0x2214, 0x2215
 NONE_OUT = "%s has no pet out."
 CARD_GONE = "That card is no longer %s's."
-# A card's "called out" among its fields (world_pets.card_body's layout).
-OUT = 10
 
 
 def answered(state, msg_type, frame):
@@ -46,7 +44,7 @@ def answered(state, msg_type, frame):
     name = world_together.player(peer)[1]
     with peer.lock:
         held = [world_pets.as_card(c) for c in peer.pets]
-        card = next((c for c in held if (c[0] == card_id if card_id else c[OUT])), None)
+        card = next((c for c in held if (c[0] == card_id if card_id else c[world_pets.OUT])), None)
         # His card's detail as his own detail window has it (0x6602).
         shown = (game_server.encode_body(world_pets.detail_body(_sample(card), session=True), None, peer)
                  if card is not None else None)
