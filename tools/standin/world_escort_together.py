@@ -19,7 +19,7 @@ rules):
 import world_together
 
 INVITE, INVITED = 0xD085, 0xD086
-UNASKED = "%s must agree to escort you, and cannot be asked from here."
+UNASKED = "%s cannot be asked to escort your cart."
 
 
 def answered(state, msg_type, frame):
