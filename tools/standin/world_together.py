@@ -118,12 +118,12 @@ deliver() is the one place a session sends to another connection: a chat
 line does not reach an account that has its sender on its black list
 (world_chat_black.py).
 
-A marriage proposal, its answer and the application of two links' players
-are world_marriage_together.py's (asked first in answered()).
-
 A look at the pet of the role another link plays (0x2214) is
 world_pet_together.py's; the caravan's escort invitation (0xd085) naming
 one, world_escort_together.py's.
+
+A marriage proposal, its answer and the application of two links' players
+are world_marriage_together.py's (asked first in answered()).
 """
 
 import struct
