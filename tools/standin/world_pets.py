@@ -32,6 +32,7 @@ experience needed is what is still missing.
   0x2214 pet link      -> 0x2215: in the layout of 0x6603, the card the link
   (u32 role, u64 id)      names when it is one of the player's (as the
                           session has it, as 0x6602), else Bryn's card OTHER
+                          (a role another link plays: world_pet_together.py)
 
 Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x6612 upgrade sources -> 0x6613: u16 count, each card of UPGRADE_SOURCES
