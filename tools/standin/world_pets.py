@@ -17,8 +17,10 @@ experience needed is what is still missing.
   0x6602 card detail   -> 0x6603: u8 mode 0, the card, u8 option A, u8
                           option B, four skills (name, u16 level, u16 max,
                           text, u8 extra), u16 bonus, description
-  0x6606 call / dismiss -> 0x6607 (empty); calling out Nova is refused
-                          with REFUSED_CALL
+  0x6606 call / dismiss -> 0x6607 (empty): the held card's pet out (u8 1;
+                          the one out before goes in) or in (u8 0), which
+                          the next card list shows; calling out Nova is
+                          refused with REFUSED_CALL
   0x660e lock          -> 0x660f (empty), then 0x663e: the held card with
                           its lock turned (the session keeps it), and its
                           two note bytes; a card not held is refused
@@ -30,6 +32,7 @@ experience needed is what is still missing.
   0x2214 pet link      -> 0x2215: in the layout of 0x6603, the card the link
   (u32 role, u64 id)      names when it is one of the player's (as the
                           session has it, as 0x6602), else Bryn's card OTHER
+                          (a role another link plays: world_pet_together.py)
 
 Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x6612 upgrade sources -> 0x6613: u16 count, each card of UPGRADE_SOURCES
@@ -449,6 +452,8 @@ def run(state, action, request, reply_type):
         state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
         return
+    if what == "call":
+        return _called(state, request, reply_type)
     if what == "draw":
         return _draw_one(state, reply_type)
     if what == "draw_ten":
@@ -632,13 +637,15 @@ def hub_list():
 
 
 def replies():
+    # A call-out or a dismissal is the session's: its hub lists it, and a
+    # look at its player's pet from another link shows the card out.
     calls = []
     for card in CARDS:
-        calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "00"))
+        calls.append(_call(card, 0))
         if card[1] == "Nova":
             calls.append({"do": "failure", "type": "0x6607", "text": REFUSED_CALL, "if_body": id_hex(card[0]) + "01"})
         else:
-            calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "01"))
+            calls.append(_call(card, 1))
     # The session's card turns its lock (run above).
     locks = [{"do": "world", "op": "module", "module": "world_pets", "what": "lock", "reply": "0x660f"}]
     answers = {
@@ -668,6 +675,35 @@ def replies():
     }
     answers.update(card_pages())
     return answers
+
+
+def _call(card, out):
+    return {"do": "world", "op": "module", "module": "world_pets", "what": "call", "reply": "0x6607",
+            "if_body": id_hex(card[0]) + "%02x" % out}
+
+
+def _called(state, request, reply_type):
+    """u64 the card, u8 1 out or 0 in: the held card's pet called out (the
+    one out before it goes in: one pet is out at a time) or dismissed; a
+    card not held is refused."""
+    body = request[12:] if request is not None else b""
+    card_id = int.from_bytes(body[:8], "little") if len(body) >= 9 else None
+    out = body[8] if len(body) >= 9 else 0
+    with state.lock:
+        at = next((i for i, c in enumerate(state.pets) if c[0] == card_id), None)
+        if at is not None:
+            for i, c in enumerate(state.pets):
+                if i == at:
+                    c[OUT] = 1 if out else 0
+                elif out:
+                    c[OUT] = 0
+    if at is None:
+        return state.refuse(reply_type, CARD_GONE)
+    state.send(reply_type, b"")
+
+
+# A card's "called out" among its fields (card_body's layout).
+OUT = 10
 
 
 def merge(into):

@@ -118,6 +118,10 @@ deliver() is the one place a session sends to another connection: a chat
 line does not reach an account that has its sender on its black list
 (world_chat_black.py).
 
+A look at the pet of the role another link plays (0x2214) is
+world_pet_together.py's; the caravan's escort invitation (0xd085) naming
+one, world_escort_together.py's.
+
 A marriage proposal, its answer and the application of two links' players
 are world_marriage_together.py's (asked first in answered()).
 
@@ -496,6 +500,12 @@ def answered(state, msg_type, frame):
         return True
     import world_marriage_together
     if world_marriage_together.answered(state, msg_type, frame):
+        return True
+    import world_pet_together
+    if world_pet_together.answered(state, msg_type, frame):
+        return True
+    import world_escort_together
+    if world_escort_together.answered(state, msg_type, frame):
         return True
     if msg_type == INVITE and _u32(body) is not None:
         return _invite(state, _u32(body))
