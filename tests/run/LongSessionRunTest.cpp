@@ -18149,7 +18149,12 @@ protected:
     static constexpr int kRewards2Hale = 5001;
     static constexpr uint16_t kRewards2MapEntry = quorvel::msg::kMapInfo;
     // Where the sample world's roads lead: the destination's cell.
-    static constexpr std::pair<int, int> kRewards2Cells[] = {{8, 6}, {20, 12}};
+    static constexpr std::pair<int, int> kRewards2Cells[] = {{8, 6}, {20, 12}, {16, 10}};
+    // Hale's road to the duel ground (its scene kind the sparring's): the
+    // session's other plays want a plain map, so it goes home from there at
+    // once, and is taken only with the return trip's gold beside its cost.
+    static constexpr uint32_t kRewards2DuelGround = 3;
+    static constexpr uint8_t kRewards2DuelKind = 3;
     // The component of that name in a surface or under a row, or null.
     static qv_uiedit::UEComponent* rewards2Find(sg2d::SGNode* in, const char* name) {
         if (auto* surface = dynamic_cast<ui::UESurfaceNode*>(in)) return surface->findComponent(name);
@@ -18679,7 +18684,11 @@ protected:
         checkNumbers();
         if (rewards2Roads() == nullptr) return stoppedAt("the teleports");
         const std::vector<quorvel::TransferDestination> roads = rewards2Roads()->getList()->destinations;
-        const size_t i = dest >= 0 && size_t(dest) < roads.size() ? size_t(dest) : size_t(pick(int(roads.size())));
+        size_t i = dest >= 0 && size_t(dest) < roads.size() ? size_t(dest) : size_t(pick(int(roads.size())));
+        if (roads[i].destinationId == kRewards2DuelGround &&
+            quorvel::g_userData->getGold() < int(roads[i].firstNumber) + kMapsReturnTripCost) {
+            i = 0;
+        }
         const quorvel::TransferDestination road = roads[i];
         const int gold = quorvel::g_userData->getGold(), level = quorvel::items::playerLevel();
         const std::string mapWas = quorvel::g_userData->scene().mapName;
@@ -18709,8 +18718,9 @@ protected:
         }
         ++sum.compared["the map and the wallet after a road"];
         const std::string name = road.name;
-        const bool arrived = until([entries, name] {
-            return PlaySession::received(kRewards2MapEntry) > entries && onMap(0) && quorvel::g_userData->scene().mapName == name;
+        const uint8_t kind = road.destinationId == kRewards2DuelGround ? kRewards2DuelKind : 0;
+        const bool arrived = until([entries, name, kind] {
+            return PlaySession::received(kRewards2MapEntry) > entries && onMap(kind) && quorvel::g_userData->scene().mapName == name;
         }, 1800);
         run(60);
         if (!arrived) {
@@ -18739,6 +18749,7 @@ protected:
         ++sum.kinds["teleport: taken"];
         checkNumbers();
         closeAll();
+        if (kind == kRewards2DuelKind) mapsPlayTheReturnTrip();
     }
 
     // ---- Dungeons II: the world boss, the challenge goals, the star rating, the quiz, the attempts
@@ -21271,7 +21282,7 @@ protected:
     void mapsPlayTheReturnTrip() {
         lastAction = "the world map's return trip";
         closeAll();
-        if (!inWorld() || sceneKind() != 0) return;
+        if (!inWorld() || (sceneKind() != 0 && sceneKind() != kRewards2DuelKind)) return;
         quorvel::WorldMap* w = mapsOpenTheWorldMap();
         if (w == nullptr) return stoppedAt("the return trip's world map");
         sg2d::SGNode* button = PlaySession::widget("but9", w);
