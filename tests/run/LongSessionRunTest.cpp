@@ -18149,7 +18149,7 @@ protected:
     static constexpr int kRewards2Hale = 5001;
     static constexpr uint16_t kRewards2MapEntry = quorvel::msg::kMapInfo;
     // Where the sample world's roads lead: the destination's cell.
-    static constexpr std::pair<int, int> kRewards2Cells[] = {{8, 6}, {20, 12}, {16, 10}};
+    static constexpr std::pair<int, int> kRewards2Cells[] = {{8, 6}, {20, 12}, {28, 11}};
     // Hale's road to the duel ground (its scene kind the sparring's): the
     // session's other plays want a plain map, so it goes home from there at
     // once, and is taken only with the return trip's gold beside its cost.

@@ -242,7 +242,7 @@ def duel_ground_faults(w):
     ground still."""
     faults = []
     aster, lark = pair(w)
-    ground = world_maps.by_name("Duel ground")
+    ground = world_maps.by_name("Tiltyard")
     road = next(d[0] for d in world_npc.DESTINATIONS if d[1] == ground.name)
     for client in (aster, lark):
         with client.link.state.lock:

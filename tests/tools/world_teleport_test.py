@@ -83,9 +83,9 @@ def teleport_faults(w):
     # number, its entry of the duel ground's scene kind.
     frames = client.ask(MOVE, HALE + struct.pack("<I", duel))
     entries = [b for _f, b in of(frames, MAP_ENTRY)]
-    ground = world_maps.by_name("Duel ground")
+    ground = world_maps.by_name("Tiltyard")
     got = [(map_of(b), b[MAP_KIND_AT], struct.unpack_from("<H", b, 16)[0]) for b in entries]
-    want = [(("Duel ground",) + ground.arrival, world_maps.DUEL_KIND, ground.id)]
+    want = [(("Tiltyard",) + ground.arrival, world_maps.DUEL_KIND, ground.id)]
     if of(frames, MOVE + 1) != [(0, b"")] or got != want or state.wallet["gold"] != 0 or \
             state.scene != world_maps.DUEL_KIND:
         faults.append("the duel ground's road with 20 gold: answered %s, maps %s, gold %d, scene %d" % (

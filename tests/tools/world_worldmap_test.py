@@ -136,7 +136,7 @@ def return_trip_faults(w):
         ("from the Harbour", None, 500, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
         ("on the meadow again", None, 500, (0, world_worldmap.RETURN_TRIP), 0, None),
         ("from the Mountain pass", MOUNTAIN, 80, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
-        ("from the Duel ground", DUEL, 80, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
+        ("from the Tiltyard", DUEL, 80, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
     ]
     for what, from_road, gold, answer, taken, arrived in cases:
         if from_road is not None:
@@ -208,7 +208,7 @@ def numbering_faults(w):
     strong(w)
     ways = [("Harbour", (ROAD, HALE + struct.pack("<I", HARBOUR))),
             ("Mountain pass", (ROAD, HALE + struct.pack("<I", MOUNTAIN))),
-            ("Duel ground", (ROAD, HALE + struct.pack("<I", DUEL))),
+            ("Tiltyard", (ROAD, HALE + struct.pack("<I", DUEL))),
             ("Meadow", (RETURN_TRIP, b"")), ("Vaults", (0x7903, b""))]
     for name, request in ways:
         frames = travel(client, *request)
@@ -232,7 +232,7 @@ def way_out_faults(w):
     """A dungeon's, an event's or a fight's way out leads back to the plain
     map it was entered from, the duel ground as any other."""
     faults = []
-    for name, destination in (("Harbour", HARBOUR), ("Duel ground", DUEL)):
+    for name, destination in (("Harbour", HARBOUR), ("Tiltyard", DUEL)):
         faults += _ways_out(w, name, destination)
     return faults
 

@@ -7,7 +7,8 @@ client reports and travels by), in the world map's overview and contents
 A map on the sample pack's scene 1 is the meadow's ground under its own
 name and number (the scene holds a world for each of them); the Vaults are
 the legion's under-city, scene 2; the Forge is charted on the world map
-and nobody stands there. The duel ground is the meadow's ground too, but
+and nobody stands there. The duel ground, the Tiltyard (a short name, so
+that it fits the minimap's name plate), is the meadow's ground too, but
 its entry names the duel ground's scene kind (DUEL_KIND), where a player's
 action list offers the sparring challenge; it is a plain map in every
 other way (SHARED_KINDS): the players there see each other, and it is
@@ -40,7 +41,9 @@ MAPS = (
     Map(3, "Harbour", 1, (64, 48), (8, 6), 1, "102", "c2", True),
     Map(4, "Forge", None, (0, 0), None, 2, "103", "c3", False),
     Map(5, "Mountain pass", 1, (64, 48), (20, 12), 2, "104", "c4", True),
-    Map(6, "Duel ground", 1, (64, 48), (16, 10), 1, "105", "c5", True, DUEL_KIND),
+    # The duel ground's arrival lies on open grass, clear of the NPCs about
+    # the crossroads, so that the players who arrive there can be tapped.
+    Map(6, "Tiltyard", 1, (64, 48), (28, 11), 1, "105", "c5", True, DUEL_KIND),
 )
 # The world map's regions: (number, title picture, name, full-map marker
 # canvas, layout).

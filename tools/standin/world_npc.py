@@ -58,7 +58,7 @@ DESTINATIONS = [
     # (id, name, cost, required level)
     (1, "Harbour", 50, 10),
     (2, "Mountain pass", 200, 30),
-    (3, "Duel ground", 20, 1),
+    (3, "Tiltyard", 20, 1),
 ]
 # Where each destination puts the player: the map of the destination's
 # name (world_maps.py), on its arrival cell.
