@@ -143,8 +143,9 @@ INVITE_SECONDS = 15
 ROLE_RECORD, UNIT_ENTRY, UNIT_GONE, UNIT_MOVE, MOVE_REPORT = 0x900E, 0x9006, 0x9007, 0x9111, 0x9100
 PLAYER_UNIT, LINK_UNIT_BASE = 3, 0x700000
 # The map entry's cell (u16 x, u16 y, then the facing byte) and a cell's
-# pixels.
-ENTRY_CELL_AT, CELL = 8, 32
+# pixels; a plain map's scene kind (a dungeon's, an event's or a fight's
+# map is each session's own).
+ENTRY_CELL_AT, CELL, PLAIN = 8, 32, 0
 # A report's modes (turn, moving, standing) and the moves they become:
 # a step, a stop where he stands, a stop facing its way.
 TURNED, MOVING, STANDING = 0, 1, 2
