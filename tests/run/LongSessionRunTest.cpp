@@ -24797,3 +24797,22 @@ TEST_F(LongSessionRunTest, TheChatsPetLinkOfARowBelowThePickersViewIsScrolledToA
     EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
     endThePlays();
 }
+
+// Hale's road to the Tiltyard, the duel ground (scene kind 3), as the long
+// session takes it: its gold, the hero on its arrival cell and its name on
+// the minimap, then at once the world map's return trip home for its gold,
+// back on the Meadow, a plain map, where the session's other plays go on.
+TEST_F(LongSessionRunTest, TheRoadToTheTiltyardIsTakenAndLeftByTheReturnTrip) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kTiltyard = 2;  // the list's third road
+    rewards2PlayTheTeleport(kTiltyard);
+    EXPECT_EQ(sum.kinds["teleport: taken"], 1);
+    EXPECT_EQ(sum.kinds["maps: the return trip home"], 1);
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Meadow");
+    EXPECT_EQ(sceneKind(), 0);
+    endThePlays();
+}
