@@ -18161,7 +18161,12 @@ protected:
     static constexpr int kRewards2Hale = 5001;
     static constexpr uint16_t kRewards2MapEntry = quorvel::msg::kMapInfo;
     // Where the sample world's roads lead: the destination's cell.
-    static constexpr std::pair<int, int> kRewards2Cells[] = {{8, 6}, {20, 12}};
+    static constexpr std::pair<int, int> kRewards2Cells[] = {{8, 6}, {20, 12}, {28, 11}};
+    // Hale's road to the duel ground (its scene kind the sparring's): the
+    // session's other plays want a plain map, so it goes home from there at
+    // once, and is taken only with the return trip's gold beside its cost.
+    static constexpr uint32_t kRewards2DuelGround = 3;
+    static constexpr uint8_t kRewards2DuelKind = 3;
     // The component of that name in a surface or under a row, or null.
     static qv_uiedit::UEComponent* rewards2Find(sg2d::SGNode* in, const char* name) {
         if (auto* surface = dynamic_cast<ui::UESurfaceNode*>(in)) return surface->findComponent(name);
@@ -18691,7 +18696,11 @@ protected:
         checkNumbers();
         if (rewards2Roads() == nullptr) return stoppedAt("the teleports");
         const std::vector<quorvel::TransferDestination> roads = rewards2Roads()->getList()->destinations;
-        const size_t i = dest >= 0 && size_t(dest) < roads.size() ? size_t(dest) : size_t(pick(int(roads.size())));
+        size_t i = dest >= 0 && size_t(dest) < roads.size() ? size_t(dest) : size_t(pick(int(roads.size())));
+        if (roads[i].destinationId == kRewards2DuelGround &&
+            quorvel::g_userData->getGold() < int(roads[i].firstNumber) + kMapsReturnTripCost) {
+            i = 0;
+        }
         const quorvel::TransferDestination road = roads[i];
         const int gold = quorvel::g_userData->getGold(), level = quorvel::items::playerLevel();
         const std::string mapWas = quorvel::g_userData->scene().mapName;
@@ -18721,8 +18730,9 @@ protected:
         }
         ++sum.compared["the map and the wallet after a road"];
         const std::string name = road.name;
-        const bool arrived = until([entries, name] {
-            return PlaySession::received(kRewards2MapEntry) > entries && onMap(0) && quorvel::g_userData->scene().mapName == name;
+        const uint8_t kind = road.destinationId == kRewards2DuelGround ? kRewards2DuelKind : 0;
+        const bool arrived = until([entries, name, kind] {
+            return PlaySession::received(kRewards2MapEntry) > entries && onMap(kind) && quorvel::g_userData->scene().mapName == name;
         }, 1800);
         run(60);
         if (!arrived) {
@@ -18751,6 +18761,7 @@ protected:
         ++sum.kinds["teleport: taken"];
         checkNumbers();
         closeAll();
+        if (kind == kRewards2DuelKind) mapsPlayTheReturnTrip();
     }
 
     // ---- Dungeons II: the world boss, the challenge goals, the star rating, the quiz, the attempts
@@ -21283,7 +21294,7 @@ protected:
     void mapsPlayTheReturnTrip() {
         lastAction = "the world map's return trip";
         closeAll();
-        if (!inWorld() || sceneKind() != 0) return;
+        if (!inWorld() || (sceneKind() != 0 && sceneKind() != kRewards2DuelKind)) return;
         quorvel::WorldMap* w = mapsOpenTheWorldMap();
         if (w == nullptr) return stoppedAt("the return trip's world map");
         sg2d::SGNode* button = PlaySession::widget("but9", w);
@@ -24819,5 +24830,24 @@ TEST_F(LongSessionRunTest, TheChatsPetLinkOfARowBelowThePickersViewIsScrolledToA
     EXPECT_EQ(sum.kinds["chat: a pet card linked"], 1) << (sum.stopped.empty() ? std::string("no stop") : sum.stopped.begin()->first);
     EXPECT_TRUE(sum.stopped.empty());
     EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
+    endThePlays();
+}
+
+// Hale's road to the Tiltyard, the duel ground (scene kind 3), as the long
+// session takes it: its gold, the hero on its arrival cell and its name on
+// the minimap, then at once the world map's return trip home for its gold,
+// back on the Meadow, a plain map, where the session's other plays go on.
+TEST_F(LongSessionRunTest, TheRoadToTheTiltyardIsTakenAndLeftByTheReturnTrip) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kTiltyard = 2;  // the list's third road
+    rewards2PlayTheTeleport(kTiltyard);
+    EXPECT_EQ(sum.kinds["teleport: taken"], 1);
+    EXPECT_EQ(sum.kinds["maps: the return trip home"], 1);
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Meadow");
+    EXPECT_EQ(sceneKind(), 0);
     endThePlays();
 }

@@ -7,7 +7,10 @@ his refusal or the time running out tells the challenger and nothing else;
 a late accept is told it lapsed. A challenge to a role nobody plays, to
 one's own, to a player on another map or on a fight's, or to one a
 challenge waits for already is refused with why; Rowan's bout stays the
-script's. An account logged in twice is challenged at its newest login."""
+script's, and an answer to a link's challenge is not taken for his. An
+account logged in twice is challenged at its newest login. On the duel
+ground, reached by Hale's road, the two see each other and spar as on the
+meadow."""
 
 import os
 import struct
@@ -22,6 +25,7 @@ import world_details_test as wd  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_together_test as wt  # noqa: E402
 import world_base  # noqa: E402
+import world_maps  # noqa: E402
 import world_npc  # noqa: E402
 import world_pvp  # noqa: E402
 import world_spar  # noqa: E402
@@ -231,8 +235,73 @@ def newest_faults(w):
     return []
 
 
+def duel_ground_faults(w):
+    """Both take Hale's road to the duel ground: each is shown the other
+    there, a challenge there is sent and its accept gives both one result
+    that agrees; the leave is answered where they stand, on the duel
+    ground still."""
+    faults = []
+    aster, lark = pair(w)
+    ground = world_maps.by_name("Tiltyard")
+    road = next(d[0] for d in world_npc.DESTINATIONS if d[1] == ground.name)
+    for client in (aster, lark):
+        with client.link.state.lock:
+            client.link.state.wallet["gold"] = 500
+        client.ask(TELEPORT, HALE + struct.pack("<I", road))
+        client.arrival = client.ask(wt.MAP_READY)
+    shown, seen = wt.figures(lark.arrival)[0], wt.figures(aster.marked())[0]
+    if list(shown) != [ASTER] or list(seen) != [LARK]:
+        faults.append("on the duel ground Lark was shown %s, Aster %s" % (list(shown), list(seen)))
+    own, asked = sparring(challenge(aster, LARK)), sparring(lark.marked())
+    if own != [(SENT, 0, world_spar.SENT % "Lark")] or [a[0] for a in asked] != [QUESTION]:
+        faults.append("a challenge on the duel ground: Aster told %s, Lark asked %s" % (own, asked))
+    mine, theirs = sparring(lark.ask(ANSWER, b"\x00")), sparring(aster.marked())
+    agreeing = [([(RESULT, 0, a)], [(RESULT, 0, b)]) for a, b in outcome_pairs()]
+    if (mine, theirs) not in agreeing:
+        faults.append("the accept on the duel ground: Lark got %s, Aster %s" % (mine, theirs))
+    left = [(k, f) for k, f, _b in lark.ask(LEAVE) if k in (LEFT, MAP_ENTRY)]
+    import world_places
+    where = world_places.current(lark.link.state)[:2]
+    if left != [(LEFT, 0)] or where != (ground.id, world_maps.DUEL_KIND):
+        faults.append("the leave on the duel ground answered %s, Lark on %s" % (left, where))
+    aster.close()
+    lark.close()
+    return faults
+
+
+def outcome_pairs():
+    """The outcomes two players may get, the one's and the other's."""
+    return [(world_spar.WON, world_spar.LOST), (world_spar.LOST, world_spar.WON), (world_spar.DRAW, world_spar.DRAW)]
+
+
+def rowan_faults(w):
+    """An answer to a link's challenge leaves Rowan's timed one unanswered
+    for that login (it is still to be asked); an answer to Rowan's marks
+    it."""
+    faults = []
+    aster, lark = pair(w)
+    state = lark.link.state
+    with state.lock:
+        # Rowan's offer as a live world holds it, its loop not started.
+        state.offers, state.offering = world_pvp.offers(), True
+    for answer in (b"\x00", b"\x01"):
+        challenge(aster, LARK)
+        lark.marked()
+        lark.ask(ANSWER, answer)
+        aster.marked()
+        if state.offers_answered:
+            faults.append("an answer %r to Aster's challenge marked %s answered" % (answer, state.offers_answered))
+    lark.ask(ANSWER, b"\x01")
+    if state.offers_answered != {"spar"}:
+        faults.append("an answer with no link's challenge waiting marked %s" % state.offers_answered)
+    aster.close()
+    lark.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((accept_faults, refuse_faults, refused_faults, waiting_faults, newest_faults),
+    faults = wd.each_world((accept_faults, refuse_faults, refused_faults, waiting_faults, newest_faults,
+                            duel_ground_faults, rowan_faults),
                            lambda: wh.World(FLAGS))
     return wd.printed(faults, "two players spar: the challenge reaches the other, both results agree")
 

@@ -2,7 +2,8 @@
 level or short of its gold is refused with why and takes nothing; a paid
 road takes its cost once and puts the player on the destination's map (the
 sample ground under its name, every NPC of the map standing there) at its
-cell, again the next time it is taken.
+cell, again the next time it is taken; the duel ground's entry names its
+scene kind.
 """
 
 import os
@@ -15,7 +16,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_base  # noqa: E402
 import world_details_test  # noqa: E402
+import world_maps  # noqa: E402
 import world_npc  # noqa: E402
+from game_server import MAP_KIND_AT  # noqa: E402
 from world_handovers_test import World, of  # noqa: E402
 
 FLAGS = ("inventory", "bag")
@@ -47,7 +50,7 @@ def teleport_faults(w):
     (flag, body), = of(client.ask(LIST, HALE), LIST + 1)
     if flag != 0 or struct.unpack_from("<I", body)[0] != len(world_npc.DESTINATIONS):
         faults.append("the list answered flag %d" % flag)
-    harbour, mountain = (d[0] for d in world_npc.DESTINATIONS)
+    harbour, mountain, duel = (d[0] for d in world_npc.DESTINATIONS)
     cases = [
         # (destination, gold held, what it answers)
         (mountain, 500, world_npc.LEVEL_SHORT % (30, "Mountain pass")),
@@ -76,6 +79,17 @@ def teleport_faults(w):
                 kinds.index(MOVE + 1) > kinds.index(MAP_ENTRY) or npcs < len(world_base.NPCS):
             faults.append("the harbour's road, taken %d times: answered %s, gold %s, maps %s, %d NPCs" % (
                 n, of(frames, MOVE + 1), gold, maps, npcs))
+    # The duel ground's road: the meadow's ground under its own name and
+    # number, its entry of the duel ground's scene kind.
+    frames = client.ask(MOVE, HALE + struct.pack("<I", duel))
+    entries = [b for _f, b in of(frames, MAP_ENTRY)]
+    ground = world_maps.by_name("Tiltyard")
+    got = [(map_of(b), b[MAP_KIND_AT], struct.unpack_from("<H", b, 16)[0]) for b in entries]
+    want = [(("Tiltyard",) + ground.arrival, world_maps.DUEL_KIND, ground.id)]
+    if of(frames, MOVE + 1) != [(0, b"")] or got != want or state.wallet["gold"] != 0 or \
+            state.scene != world_maps.DUEL_KIND:
+        faults.append("the duel ground's road with 20 gold: answered %s, maps %s, gold %d, scene %d" % (
+            of(frames, MOVE + 1), got, state.wallet["gold"], state.scene))
     client.close()
     return faults
 

@@ -37,7 +37,7 @@ GO_TO, PATH, CONTENTS, RETURN_TRIP = 0x9300, 0x9301, 0x3B00, 0x5004
 NPC_RECORD, UNIT = 0x9002, 0x9006
 ASTER = 1001
 HALE = bytes.fromhex(world_base.npc_hex(world_base.NPCS[0][0]))
-HARBOUR, MOUNTAIN = (d[0] for d in world_npc.DESTINATIONS)
+HARBOUR, MOUNTAIN, DUEL = (d[0] for d in world_npc.DESTINATIONS)
 GOLD_KIND = 4
 
 
@@ -136,6 +136,7 @@ def return_trip_faults(w):
         ("from the Harbour", None, 500, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
         ("on the meadow again", None, 500, (0, world_worldmap.RETURN_TRIP), 0, None),
         ("from the Mountain pass", MOUNTAIN, 80, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
+        ("from the Tiltyard", DUEL, 80, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
     ]
     for what, from_road, gold, answer, taken, arrived in cases:
         if from_road is not None:
@@ -207,6 +208,7 @@ def numbering_faults(w):
     strong(w)
     ways = [("Harbour", (ROAD, HALE + struct.pack("<I", HARBOUR))),
             ("Mountain pass", (ROAD, HALE + struct.pack("<I", MOUNTAIN))),
+            ("Tiltyard", (ROAD, HALE + struct.pack("<I", DUEL))),
             ("Meadow", (RETURN_TRIP, b"")), ("Vaults", (0x7903, b""))]
     for name, request in ways:
         frames = travel(client, *request)
@@ -227,11 +229,20 @@ def numbering_faults(w):
 
 
 def way_out_faults(w):
+    """A dungeon's, an event's or a fight's way out leads back to the plain
+    map it was entered from, the duel ground as any other."""
+    faults = []
+    for name, destination in (("Harbour", HARBOUR), ("Tiltyard", DUEL)):
+        faults += _ways_out(w, name, destination)
+    return faults
+
+
+def _ways_out(w, name, destination):
     faults = []
     client, _at, _lines = enter(w, "sample1", ASTER)
     strong(w)
-    road(client, HARBOUR)
-    client.report(10, 7, world_maps.by_name("Harbour").id)
+    road(client, destination)
+    client.report(10, 7, world_maps.by_name(name).id)
     cases = [
         # (what, the way in, the way out)
         ("Moss Cave", (0xD030, struct.pack("<IIB", 1, 0, 0)), 0x4308),
@@ -243,8 +254,8 @@ def way_out_faults(w):
         client.report(5, 5, world_id(inside))
         frames = travel(client, way_out)
         got = (map_of(frames), world_id(frames)) if of(frames, MAP_ENTRY) else None
-        if got != (("Harbour", 10, 7), world_maps.by_name("Harbour").id):
-            faults.append("%s's way out leads to %r" % (what, got))
+        if got != ((name, 10, 7), world_maps.by_name(name).id):
+            faults.append("%s's way out from the %s leads to %r" % (what, name, got))
     client.close()
     return faults
 

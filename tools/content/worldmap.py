@@ -3,10 +3,10 @@ helpers it is handed as `kit`):
 
   worldmap.ini                       the charted maps of the sample world's
                                      table (tools/standin/world_maps.py) by
-                                     region: the meadowlands (the meadow and
-                                     the harbour) and the highlands (the
-                                     forge, without return trip, and the
-                                     mountain pass)
+                                     region: the meadowlands (the meadow, the
+                                     harbour and the duel ground) and the
+                                     highlands (the forge, without return
+                                     trip, and the mountain pass)
   ui_edit/map/ui_ditu2.gui.xml       the world map window
   ui_edit/map/ui_ditu1.gui.xml       the full map
   ui_edit/map/ui_ditu_quyu1.gui.xml, ui_ditu_quyu2.gui.xml   the regions
@@ -130,10 +130,15 @@ def region_layout(kit, name, maps):
               kit.button("but1", 0, 0, 1, 1, visible=False),
               kit.button("but", 20, 420, 120, 40, "Back", kit.BUTTON_ALT),
               kit.button("close", 710, 12, 70, 36, "Close", kit.BUTTON_ALT)]
+    # Two maps stand 300 apart from 120; more are drawn closer, so that the
+    # last one still ends inside the picture.
+    width, margin = 220, 40
+    step = min(300, (W - 2 * margin - width) // max(1, len(maps) - 1))
+    left = min(120, (W - (len(maps) - 1) * step - width) // 2)
     for k, (map_id, _picture, map_name, canvas) in enumerate(maps):
-        x = 120 + 300 * k
+        x = left + step * k
         childs.append(kit.canvas(canvas, x + 110, 150, 4, 4))
-        childs.append(kit.button("ditu_detail", x, 200, 220, 60, map_name.title(), MAP_BUTTON, userTag=map_id))
+        childs.append(kit.button("ditu_detail", x, 200, width, 60, map_name.title(), MAP_BUTTON, userTag=map_id))
     return kit.root(name, W, H, childs)
 
 

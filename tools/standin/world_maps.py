@@ -7,7 +7,12 @@ client reports and travels by), in the world map's overview and contents
 A map on the sample pack's scene 1 is the meadow's ground under its own
 name and number (the scene holds a world for each of them); the Vaults are
 the legion's under-city, scene 2; the Forge is charted on the world map
-and nobody stands there.
+and nobody stands there. The duel ground, the Tiltyard (a short name, so
+that it fits the minimap's name plate), is the meadow's ground too, but
+its entry names the duel ground's scene kind (DUEL_KIND), where a player's
+action list offers the sparring challenge; it is a plain map in every
+other way (SHARED_KINDS): the players there see each other, and it is
+kept as a role's place.
 
   import world_maps
   world_maps.by_name("Harbour").id        # 3
@@ -22,8 +27,13 @@ from collections import namedtuple
 # ground (None: no ground); cells: its width and height in cells; arrival:
 # the cell its entry puts the player on; region: the world map's region (0:
 # not charted); picture: the world map's title picture; canvas: the marker's
-# place in the region's layout; return_trip: whether the world map offers it.
-Map = namedtuple("Map", "id name scene cells arrival region picture canvas return_trip")
+# place in the region's layout; return_trip: whether the world map offers it;
+# kind: the scene kind its entry names.
+Map = namedtuple("Map", "id name scene cells arrival region picture canvas return_trip kind", defaults=(0,))
+# The scene kinds of a plain map and of the duel ground; every other kind is
+# a dungeon's, an event's or a fight's map, each session's own.
+PLAIN_KIND, DUEL_KIND = 0, 3
+SHARED_KINDS = (PLAIN_KIND, DUEL_KIND)
 
 MAPS = (
     Map(1, "Meadow", 1, (64, 48), (12, 9), 1, "101", "c1", True),
@@ -31,6 +41,9 @@ MAPS = (
     Map(3, "Harbour", 1, (64, 48), (8, 6), 1, "102", "c2", True),
     Map(4, "Forge", None, (0, 0), None, 2, "103", "c3", False),
     Map(5, "Mountain pass", 1, (64, 48), (20, 12), 2, "104", "c4", True),
+    # The duel ground's arrival lies on open grass, clear of the NPCs about
+    # the crossroads, so that the players who arrive there can be tapped.
+    Map(6, "Tiltyard", 1, (64, 48), (28, 11), 1, "105", "c5", True, DUEL_KIND),
 )
 # The world map's regions: (number, title picture, name, full-map marker
 # canvas, layout).
@@ -48,6 +61,11 @@ def by_id(map_id):
 
 def by_name(name):
     return next(m for m in MAPS if m.name == name)
+
+
+def shared(kind):
+    """Whether a map of that scene kind is one every player on it shares."""
+    return kind in SHARED_KINDS
 
 
 def grounds():

@@ -2,13 +2,14 @@
 topic and its two questions, and his teleport list (Python 3 standard
 library only).
 
-  0x5000 teleport list, unit id   -> 0x5001: u32 2 destinations (u32 id,
+  0x5000 teleport list, unit id   -> 0x5001: u32 3 destinations (u32 id,
                                      name, u32 cost in gold, u32 level)
   0x5002 unit id, u32 destination -> 0x5003: empty, the cost taken from
                                      the session's gold (0x350c), then the
                                      sample map's whole entry as the
-                                     destination's map (its number and name
-                                     in world_maps.py), the player on its
+                                     destination's map (its number, name
+                                     and scene kind in world_maps.py), the
+                                     player on its
                                      arrival cell; below its level, short of the
                                      gold or an unknown destination: flag 1
                                      and why, nothing taken
@@ -57,6 +58,7 @@ DESTINATIONS = [
     # (id, name, cost, required level)
     (1, "Harbour", 50, 10),
     (2, "Mountain pass", 200, 30),
+    (3, "Tiltyard", 20, 1),
 ]
 # Where each destination puts the player: the map of the destination's
 # name (world_maps.py), on its arrival cell.
@@ -67,9 +69,9 @@ GOLD_SHORT = "Not enough gold for the road: it costs %d."
 # The session's mark of a paid road (a refused payment takes it back), read
 # by the arrival that follows it and spent there.
 TRAVELLING = "teleport paid"
-# Where the map entry (0x9001) keeps its name, the player's cell and the
-# map's number (its world id).
-MAP_NAME_AT, CELL_AT, MAP_ID_AT = 10, 1, 7
+# Where the map entry (0x9001) keeps its name, the player's cell, the
+# scene kind and the map's number (its world id).
+MAP_NAME_AT, CELL_AT, KIND_AT, MAP_ID_AT = 10, 1, 6, 7
 
 
 def _question(q):
@@ -130,6 +132,7 @@ def teleport_arrivals(replies, home_types):
         for action in copy.deepcopy(home):
             if action.get("type") == "0x9001":
                 action["body"][MAP_NAME_AT] = {"str": name}
+                action["body"][KIND_AT] = {"u8": world_maps.by_name(name).kind}
                 action["body"][MAP_ID_AT] = {"u16": world_maps.by_name(name).id}
                 action["body"][CELL_AT] = {"u16": ARRIVAL_CELLS[dest_id][0]}
                 action["body"][CELL_AT + 1] = {"u16": ARRIVAL_CELLS[dest_id][1]}

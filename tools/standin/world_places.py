@@ -1,8 +1,9 @@
 """Where each role stands, kept from one login to the next (merged into
 world.py's script last, once every module has copied the meadow's entry).
 
-A role's place is the last plain map (scene kind 0) the world sent it to and
-the cell it last reported there. A dungeon's, an event's or a fight's map
+A role's place is the last plain map (scene kind 0, or the duel ground's:
+world_maps.SHARED_KINDS) the world sent it to and the cell it last reported
+there. A dungeon's, an event's or a fight's map
 ends with the session, so a role that leaves from one comes back on the map
 it entered it from, at the cell it left there.
 
@@ -73,7 +74,7 @@ def entered(state, body):
     with state.lock:
         places = _places(state)
         places["ready"] = False
-        places["plain"] = body[MAP_KIND_AT] == 0
+        places["plain"] = world_maps.shared(body[MAP_KIND_AT])
         places["current"] = {"map": struct.unpack_from("<H", body, MAP_ID_AT)[0], "kind": body[MAP_KIND_AT],
                              "cell": list(struct.unpack_from("<HH", body, CELL_AT))}
         if places["plain"]:

@@ -286,10 +286,10 @@ def live_queue():
 
 def offers():
     """Rowan's sparring challenge among the world's timed offers, not while
-    another player's challenge waits for the answer the two would share
-    (world_spar.py)."""
+    another player's challenge waits for the answer the two would share,
+    nor answered by an answer to such a challenge (world_spar.py)."""
     return [{"key": "spar", "actions": [spar()], "answers": ["0x5c32"], "seconds": SPAR_SECONDS,
-             "unless_state": "module:world_spar:invited"}]
+             "unless_state": "module:world_spar:invited", "answers_unless": "module:world_spar:answering"}]
 
 
 def replies():

@@ -21,6 +21,9 @@ answered only when it belongs to two links' players.
          the challenger gone meanwhile: 0x5c34 flag 1 GONE
   0x5c32 u8 1 (refuse)
       -> the challenger 0x5c35 REFUSED; nothing else
+  either answer to a link's challenge leaves Rowan's timed one unanswered
+  (still to be asked this login); an answer while Rowan's question is out
+  and a link's challenge has lapsed is Rowan's
   SECONDS unanswered
       -> the challenger 0x5c35 LAPSED; a late answer of the challenged
          (his box ran out while it travelled): an accept 0x5c34 flag 1
@@ -38,6 +41,8 @@ until its late answer or the next challenge.
 
 import struct
 import threading
+
+import world_maps
 
 CHALLENGE, QUESTION, ANSWER, SENT_NOTICE, RESULT, ANSWER_NOTICE = 0x5C30, 0x5C31, 0x5C32, 0x5C33, 0x5C34, 0x5C35
 LEAVE, LEFT = 0x5C2B, 0x5C2C
@@ -59,9 +64,9 @@ REFUSED = "%s declines your challenge."
 LAPSED = "%s did not answer your challenge."
 GONE = "That player is no longer in the world."
 TOO_LATE = "That challenge has lapsed."
-# The scene kinds two may spar on: a plain map, and the duel ground (kind
-# 3), the one whose action list offers the challenge.
-SPARRING_KINDS = (0, 3)
+# The scene kinds two may spar on: a plain map, and the duel ground, the
+# one whose action list offers the challenge.
+SPARRING_KINDS = world_maps.SHARED_KINDS
 MODULE = "world_spar"
 # The key of the session's own module data: a sparring result went out
 # and its leave is still to come.
@@ -96,19 +101,39 @@ def answered(state, msg_type, frame):
 
 def value(state, name):
     """"invited": a link's challenge waits for the session's player (Rowan's
-    timed challenge is not asked meanwhile)."""
-    if name != "invited":
+    timed challenge is not asked meanwhile); "answering": his answer now is
+    to a link's challenge (_link_answer), so it leaves Rowan's unanswered."""
+    if name not in ("invited", "answering"):
         raise ValueError("sparring holds no value %r" % name)
+    waiting = _waiting(state)
+    if name == "answering":
+        return 1 if _link_answer(state, waiting) else 0
+    return 1 if waiting is not None and not waiting.get("lapsed") else 0
+
+
+def _waiting(state):
+    """The link's challenge kept for the session's player, or None."""
     import world_together
     server = world_together._server(state)
     if server is None:
-        return 0
-    me = world_together.key(state)
+        return None
     # Asked under the session's own lock (the offers' loop), so the
     # server's lock is not taken: others take a session's lock under it.
     # One look-up of the table reads a whole entry.
-    waiting = server.spars.get(me)
-    return 1 if waiting is not None and not waiting.get("lapsed") else 0
+    return server.spars.get(world_together.key(state))
+
+
+def _rowan_asks(session):
+    with session.lock:
+        return session.pending_offer is not None and session.pending_offer.get("key") == "spar"
+
+
+def _link_answer(state, waiting):
+    """Whether an answer of the session's player is to that link's
+    challenge: one still waiting always (Rowan's is not asked meanwhile); a
+    lapsed one unless Rowan's question is out now, which the answer is
+    then taken for."""
+    return waiting is not None and (not waiting.get("lapsed") or not _rowan_asks(state))
 
 
 def _where(session):
@@ -128,9 +153,7 @@ def _why_not(state, peer, name):
         return BUSY % name
     if here is None or there != here:
         return AWAY % name
-    with peer.lock:
-        rowan = peer.pending_offer is not None and peer.pending_offer.get("key") == "spar"
-    if rowan:
+    if _rowan_asks(peer):
         return WAITING % name
     return None
 
@@ -194,7 +217,7 @@ def _answer(state, accept):
     me = world_together.key(state)
     with server.cond:
         waiting = server.spars.pop(me, None)
-    if waiting is None:
+    if not _link_answer(state, waiting):
         # Rowan's bout (the script's).
         return False
     if waiting.get("lapsed"):

@@ -78,7 +78,9 @@ Operations ({"do": "world", "op": ...}):
           items / value
 
 Timed offers ("offers" in the settings, a live world only): each {"key",
-"actions", "answers": [request types], "seconds", "once", "unless_state"},
+"actions", "answers": [request types], "seconds", "once", "unless_state",
+"answers_unless" (a condition under which those requests answer another
+question, not the offer)},
 offered one at a time as _offer_loop says; "offer_times" [first, gap,
 quiet] in seconds, "offer_seconds" (tests) the most any offer waits for its
 answer. An offer answered (either way, or joined from elsewhere) is not
@@ -95,6 +97,7 @@ import threading
 import time
 
 import world_levels
+import world_maps
 
 # The currency byte of the money push 0x350c, as the client reads it.
 CURRENCY_KIND = {"diamonds": 2, "gold": 4, "coupons": 5}
@@ -421,7 +424,7 @@ class WorldState:
                 return
             # Not while the player is busy: requests going out, or on an
             # event's, a dungeon's or a fight's map.
-            while time.monotonic() - self.last_request < quiet or self.scene != 0:
+            while time.monotonic() - self.last_request < quiet or not world_maps.shared(self.scene):
                 if self.stopped.wait(0.2):
                     return
             n = order.pop(0)
@@ -679,7 +682,10 @@ class WorldState:
         # Any answer counts, a late one too (the client kept the box until
         # the player was free) and a join from the event's own window.
         kind = "0x%04x" % msg_type
-        answered = [o.get("key") for o in self.offers if kind in o.get("answers", [])]
+        # Not an answer that belongs to another question of the same type
+        # (a link's sparring challenge).
+        answered = [o.get("key") for o in self.offers if kind in o.get("answers", [])
+                    and not ("answers_unless" in o and self._holds(o["answers_unless"]))]
         if answered:
             with self.lock:
                 self.offers_answered.update(answered)

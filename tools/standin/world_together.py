@@ -22,8 +22,8 @@ under their lock only links' sending is done (a link's send takes no other
 lock), so one player's arrival, moves and leaving reach every other link
 in the order they happened.
 
-  the map ready (0x3417) on a plain map (a dungeon's, an event's or a
-  fight's map is each session's own)
+  the map ready (0x3417) on a plain map or the duel ground (a dungeon's,
+  an event's or a fight's map is each session's own)
       -> he gets each other link's player there (0x900e his role record:
          u32 role, name, u8 nation, u8 profession, u8 gender, u8 0, u8 0,
          ""; 0x9006 his unit: unit id of type 3, u16 x, u16 y in pixels,
@@ -136,6 +136,7 @@ import time
 
 from game_server import MAP_KIND_AT
 from world_places import MAP_ID_AT, NAME_AT as MAP_NAME_AT
+import world_maps
 
 ENTER_GAME, LOG_OUT, BACK_TO_ROLES, MAP_ENTRY, MAP_READY_TYPE = 0x2006, 0x2008, 0x200C, 0x9001, 0x3417
 CHAT_LINE, UNREAD_MAILS = 0x8004, 0x4A04
@@ -400,8 +401,8 @@ def place(state):
     fight = getattr(state.conn, "combat", None)
     hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
     standing = (there and ready is not None and ready[1] == entries and ready[0] is not None
-                and (ready[0][1] == PLAIN or world_team_dungeon.shared(run, ready)) and point is not None
-                and account is not None)
+                and (world_maps.shared(ready[0][1]) or world_team_dungeon.shared(run, ready))
+                and point is not None and account is not None)
     with server.places_lock:
         have = server.places.get(account)
         if not standing:

@@ -153,8 +153,8 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     ASSERT_TRUE(play->tap("close", quorvel::NpcTradeUI::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcTradeUI::getInstance() == nullptr; }, 60)) << "the shop closed";
 
-    // Hale's teleports: the harbour and the mountain pass with their levels
-    // and costs; the mountain pass asked for below its level, the server
+    // Hale's teleports: the harbour, the mountain pass and the duel ground
+    // with their levels and costs; the mountain pass asked for below its level, the server
     // refuses the road, and the gold and the list stay as they were.
     stepName("10q1-npc-teleports");
     ASSERT_TRUE(play->runUntil(dialogShown, 60)) << "Hale's dialog again";
@@ -169,7 +169,7 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     ASSERT_NO_FATAL_FAILURE(tapEntry("Teleport"));
     ASSERT_TRUE(answered([] {
         auto* list = dialogChild<quorvel::NpcTransfer>();
-        return list != nullptr && list->getList() != nullptr && list->getList()->destinations.size() == 2 &&
+        return list != nullptr && list->getList() != nullptr && list->getList()->destinations.size() == 3 &&
                rowButton(list->getSurface(), 1) != nullptr;
     })) << "the teleport list";
     still(30);

@@ -43,7 +43,7 @@ TEST(NpcStandin, EveryAnswerDecodesToItsEnd) {
             case quorvel::NpcTransferListResponse::kTypeField: {
                 auto r = quorvel::decodeReply<quorvel::NpcTransferListResponse>(p, p->getType());
                 EXPECT_TRUE(r);
-                if (r) { EXPECT_EQ(r->destinations.size(), 2u); }
+                if (r) { EXPECT_EQ(r->destinations.size(), 3u); }  // the harbour, the mountain pass, the tiltyard
                 return true;
             }
             case quorvel::NpcTransferResponse::kTypeField: return true;  // a paid road: nothing read
