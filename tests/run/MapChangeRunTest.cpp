@@ -13,6 +13,8 @@
 #include <string>
 
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
@@ -22,6 +24,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/missions/TouchTaskTeam.h"
+#include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamShow.h"
@@ -212,6 +215,45 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
     EXPECT_EQ(quorvel::NpcMenu::getInstance(), nullptr);
     EXPECT_EQ(quorvel::RoleBag::getInstance(), nullptr);
     EXPECT_TRUE(play->screenshot("mapchange-worldmap.png"));
+}
+
+// The auction market, opened from anywhere, with a listing's pop-up over a map change: both go with
+// the old map, and the market opened again on the meadow is as new (its
+// first page, no row marked as tapped).
+TEST_F(MapChangeRunTest, TheMarketAndItsListingPopUpGoWithTheOldMap) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld(kRoadWorldFlags));
+    // Opened as the VIP privileges open it: from anywhere, on the HUD's stack.
+    auto openMarket = [this] {
+        ASSERT_NE(quorvel::MenuOpeners::open(hudStack(), quorvel::NpcMenu::kMarket, quorvel::MenuArgs({0})), nullptr);
+        ASSERT_TRUE(answered([] {
+            quorvel::NpcMarket* m = quorvel::NpcMarket::getOpen();
+            return m != nullptr && m->getListingCount() == 3;
+        })) << "the market's listings";
+    };
+    auto row = [](int i) {
+        quorvel::NpcMarket* m = quorvel::NpcMarket::getOpen();
+        return m != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(m->getListingScroll()->getContentByTag(i))
+                            : nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(openMarket());
+    ASSERT_NE(row(0), nullptr);
+    play->tapAt(PlaySession::viewPointOf(row(0)->findChildByName("wpwk", true)));
+    ASSERT_TRUE(answered([] { return itemPopup() != nullptr; })) << "the listing's pop-up";
+    ASSERT_TRUE(row(0)->findChildByName("b1", true)->isVisible()) << "the tapped row's mark";
+
+    ASSERT_NO_FATAL_FAILURE(changeMapTo("elsewhere", "Harbour", 8, 6));
+    expectNoWindows();
+    EXPECT_EQ(quorvel::NpcMarket::getOpen(), nullptr) << "the market";
+    EXPECT_EQ(itemPopup(), nullptr) << "the listing's pop-up";
+
+    ASSERT_NO_FATAL_FAILURE(changeMapTo("home", "Meadow", 12, 9));
+    ASSERT_NO_FATAL_FAILURE(openMarket());
+    EXPECT_EQ(quorvel::NpcMarket::getOpen()->getListingPageNo(), 0u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(row(i), nullptr);
+        EXPECT_FALSE(row(i)->findChildByName("b1", true)->isVisible()) << "row " << i << " marked";
+    }
+    EXPECT_EQ(itemPopup(), nullptr);
 }
 
 }  // namespace

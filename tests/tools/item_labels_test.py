@@ -5,7 +5,9 @@ word. A word meant for another action leaves a button that lies (the
 auction's sell read "Take back", the withdrawal of an own listing "Buy
 order", the price check "Details"). The dialog the name scroll opens is
 titled by whom it renames: the hero, whose name the sample world changes
-(it read "Rename the item")."""
+(it read "Rename the item"). The auction's bag page is the purchase
+orders' catalogue too (both windows load it), so its words speak of no
+selling there (it read "Choose an item to sell")."""
 
 import os
 import re
@@ -14,6 +16,7 @@ from xml.etree import ElementTree
 
 import sample_content
 import make_content  # noqa: E402  (on the path sample_content gives)
+import auction  # noqa: E402
 import item_services  # noqa: E402
 import items  # noqa: E402
 
@@ -67,8 +70,14 @@ def rename_faults():
     return [] if "hero" in title.lower() else ["the rename dialog is titled %r: the name scroll renames the hero" % title]
 
 
+def item_page_faults():
+    page = ElementTree.fromstring(auction.bag_page(make_content))
+    words = [node.get("text") for node in page.iter() if node.get("text")]
+    return ["the item page both markets share reads %r" % w for w in words if "sell" in w.lower()]
+
+
 def main():
-    return sample_content.report(faults() + rename_faults(), "item action words")
+    return sample_content.report(faults() + rename_faults() + item_page_faults(), "item action words")
 
 
 if __name__ == "__main__":

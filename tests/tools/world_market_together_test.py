@@ -11,7 +11,8 @@ mailbox for his next login. A purchase order of one player is filled by
 another's supply, its items mailed to its publisher, once. The bought
 piece's chat link, tapped by another
 player, shows the holder's piece. A listing withdrawn before any sale leaves every
-search and comes back to its seller's bag."""
+search and comes back to its seller's bag. A listed piece's level column
+and its look carry the piece's own level."""
 
 import os
 import struct
@@ -269,8 +270,38 @@ def order_faults(w):
     return faults
 
 
+def level_faults(w):
+    """The level column of a listed piece, in another's search, and the
+    required level of his look at it: the piece's own (0 none), whatever
+    level the sample world's pieces carry."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", wt.ASTER), wt.enter(w, "sample2", wt.LARK)
+    uid, name = piece(aster)
+    n = world_auction.FIRST_OWN
+    with aster.link.state.lock:
+        world_items.record_of(aster.link.state.bag, uid)[world_items.AT_LEVEL] = {"u8": 17}
+    if publish(aster, uid) != (0, None):
+        return ["Aster's listing was refused"]
+    # A row's tail: u32 minutes, the seller, u32 price, u8 level, u8, u8 refine, u8 suffix.
+    rows = search(lark, name)
+    at = rows.find(wh.text("Aster") + struct.pack("<I", PRICE))
+    shown = rows[at + len(wh.text("Aster")) + 4] if at >= 0 else None
+    if shown != 17:
+        faults.append("Lark's search shows the level %s for a piece of level 17" % shown)
+    (flag, detail), = of(lark.ask(DETAIL, NPC + listing_id(n)), DETAIL + 1)
+    # The detail: u32 template, u16 icon, the name, u16 count, i16 level.
+    after = wt.wd_string(detail, 6)[1] if not flag else 0
+    level = struct.unpack_from("<h", detail, after + 2)[0] if not flag else None
+    if level != 17:
+        faults.append("Lark's look at the listing asks level %s, not 17" % level)
+    aster.close()
+    lark.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((sale_faults, race_faults, away_faults, order_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((sale_faults, race_faults, away_faults, order_faults, level_faults),
+                           lambda: wh.World(FLAGS))
     return wd.printed(faults, "one auction market for every player: a listing stands, sells once and pays its seller")
 
 

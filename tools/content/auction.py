@@ -108,9 +108,11 @@ def bag_page(mc):
               EnableScrollV="false", ShowSlider="false", EnableElasticity="false")])
     dots = mc.canvas("nk1", 420 + page_w // 2 - 50, 342, 100, 16, None,
                      [mc.toggle("dot%d" % p, 25 * p + 4, 2, 16, 12, "") for p in range(pages)], focus=False)
+    # The purchase orders' catalogue is this same page, so its words fit
+    # both: an item to sell from the bag, an item to order.
     return mc.root("paimai3", W, H, [
-        mc.label("title", 20, 14, 500, 24, "Choose an item to sell", focus=False),
-        mc.label("hint", 420, 370, 340, 40, "Tap an item: sell it, or check its price.", textFontSize=12,
+        mc.label("title", 20, 14, 500, 24, "Choose an item", focus=False),
+        mc.label("hint", 420, 370, 340, 40, "Tap an item to see what you can do with it.", textFontSize=12,
                  focus=False),
         grid, dots, mc.button("close", 740, 8, 44, 32, "X", mc.BUTTON_ALT)])
 

@@ -310,7 +310,9 @@ def _publish(state, body, reply_type):
                else NO_FEE if state.wallet.get("gold", 0) < fee else None)
         if why is None:
             state.pay("gold", fee)
-            # The refining as the session has it (a refined piece's record reads it).
+            # The refining as the session has it (a refined piece's record
+            # reads it); the level column the piece's own level, as its detail
+            # shows it (0: none).
             field = lambda at, kind: world_items.record_number(record, at, kind, state)
             if count == held:
                 piece = record
@@ -325,7 +327,7 @@ def _publish(state, body, reply_type):
             row = [field(world_items.AT_TEMPLATE, "u32"), record[world_items.AT_NAME]["str"],
                    field(world_items.AT_KIND, "u8"), field(world_items.AT_QUALITY, "u8"),
                    field(world_items.AT_ICON, "u16"), count, price, field(world_items.AT_REFINE, "u16"), 0,
-                   OWN_MINUTES, 1]
+                   OWN_MINUTES, field(world_items.AT_LEVEL, "u8")]
             seller = (state.account, state.role)
     if why is not None:
         state.refuse(reply_type, why)

@@ -264,6 +264,17 @@ def _cancel(state, body, reply_type):
         state.money_push("gold", refund)
 
 
+def _supplied(state, reply_type, changed, gone, paid):
+    """A supply's answer, then what it moved: the bag's pieces out and the
+    gold in."""
+    state.send_body(reply_type, [{"str": SUPPLIED}])
+    if gone:
+        state.bag_push(1, world_state.BAG_REMOVED, gone)
+    if changed:
+        state.bag_push(1, world_state.BAG_CHANGED, changed)
+    state.money_push("gold", paid)
+
+
 def _supply(state, body, reply_type):
     if len(body) < 25:
         return state.refuse(reply_type, DAMAGED)
@@ -298,12 +309,7 @@ def _supply(state, body, reply_type):
             state.wallet["gold"] = state.wallet.get("gold", 0) + paid
     if why is not None:
         return state.refuse(reply_type, why)
-    state.send_body(reply_type, [{"str": SUPPLIED}])
-    if gone:
-        state.bag_push(1, world_state.BAG_REMOVED, gone)
-    if changed:
-        state.bag_push(1, world_state.BAG_CHANGED, changed)
-    state.money_push("gold", paid)
+    _supplied(state, reply_type, changed, gone, paid)
 
 
 # ---- the orders players publish: on the market's board (world_auction's,
@@ -365,12 +371,7 @@ def _supply_posted(state, posted, count, reply_type):
         state.wallet["gold"] = state.wallet.get("gold", 0) + paid
         unit = state.next_number
         state.next_number += 1
-    state.send_body(reply_type, [{"str": SUPPLIED}])
-    if gone:
-        state.bag_push(1, world_state.BAG_REMOVED, gone)
-    if changed:
-        state.bag_push(1, world_state.BAG_CHANGED, changed)
-    state.money_push("gold", paid)
+    _supplied(state, reply_type, changed, gone, paid)
     _n, template, name, quality, icon = row[:5]
     world_together.post(state, posted["buyer"][0], {
         "from": SUPPLY_FROM, "title": SUPPLY_TITLE % name, "money": 0, "reply": 0,

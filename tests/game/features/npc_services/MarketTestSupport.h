@@ -11,9 +11,12 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/UserData.h"
+#include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/net/PacksackResponse.h"
+#include "game/ui/Action.h"
+#include "game/ui/ActionEvent.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
@@ -208,6 +211,19 @@ protected:
         return m;
     }
     static std::string npcHex() { return Body().id(kNpc).hex(); }
+    // The market configured (limit 5, fee 5 %), its bag page reached over an
+    // empty own page, and the bag cell of that slot tapped.
+    void tapBagCell(quorvel::NpcMarket* m, int slot) {
+        deliver(0x400d, config());
+        tap(m, "title2");
+        deliver(0x4009, Body().u8(0).append(page(1, 0, {})));
+        tap(m, "bt4");
+        ASSERT_TRUE(m->getBagPage()->isVisible());
+        ui::Action action(quorvel::BagController::kOpenCommand);
+        action.setValue(slot);
+        ui::ActionEvent event(nullptr, &action);
+        m->getBagPanel()->actionPerformed(nullptr, &event);
+    }
     static void tap(quorvel::NpcMarket* m, const std::string& name, int tag = -1) {
         qv_uiedit::UEComponent* c = nullptr;
         for (ui::UESurfaceNode* s : {m->getFilterList(), m->getPublishForm(), m->getBagPage(), m->getOwnPage(),

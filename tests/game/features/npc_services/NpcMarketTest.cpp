@@ -478,16 +478,8 @@ TEST_F(MarketTest, TheBagPageOpensBelowTheListingLimit) {
 TEST_F(MarketTest, SellingAStackSetsQuantityPriceAndFeeAndPublishes) {
     NpcMarket* m = open();
     ASSERT_NE(m, nullptr);
-    deliver(0x400d, markettest::config());  // fee 5 %
-    tap(m, "title2");
-    deliver(0x4009, Body().u8(0).append(page(1, 0, {})));
-    tap(m, "bt4");
-    ASSERT_TRUE(m->getBagPage()->isVisible());
-    // The bag cell of slot 3 (a stack of 20 worth 1000 each) tapped.
-    ui::Action action(quorvel::BagController::kOpenCommand);
-    action.setValue(3);
-    ui::ActionEvent event(nullptr, &action);
-    m->getBagPanel()->actionPerformed(nullptr, &event);
+    // Slot 3: a stack of 20 worth 1000 each.
+    ASSERT_NO_FATAL_FAILURE(tapBagCell(m, 3));
     ASSERT_NE(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr) << "the item pop-up";
     m->onMarketItemAction(0);
     ASSERT_TRUE(m->getPublishForm()->isVisible());
@@ -607,15 +599,7 @@ TEST_F(MarketTest, OpenedWithoutAnNpcMenuItsBagCellsOpenTheirPopUps) {
     auto* m = dynamic_cast<NpcMarket*>(
         quorvel::MenuOpeners::open(hudStack(), quorvel::NpcMenu::kMarket, quorvel::MenuArgs{{0}, {}}));
     ASSERT_NE(m, nullptr);
-    deliver(0x400d, markettest::config());
-    tap(m, "title2");
-    deliver(0x4009, Body().u8(0).append(page(1, 0, {})));
-    tap(m, "bt4");
-    ASSERT_TRUE(m->getBagPage()->isVisible());
-    ui::Action action(quorvel::BagController::kOpenCommand);
-    action.setValue(3);
-    ui::ActionEvent event(nullptr, &action);
-    m->getBagPanel()->actionPerformed(nullptr, &event);
+    ASSERT_NO_FATAL_FAILURE(tapBagCell(m, 3));
     EXPECT_NE(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr) << "the item pop-up";
 }
 
