@@ -573,7 +573,8 @@ def server_list():
         button("gun", 350, 100, 110, 30, "Up", BUTTON_ALT),
         button("gun1", 350, 140, 110, 30, "Down", BUTTON_ALT),
         button("close", 440, 4, 36, 28, "X", BUTTON_ALT),
-        button("but1", 350, 280, 110, 32, "Enter", ACCENT),
+        # "but1" leaves the server (the login starts again), it enters none.
+        button("but1", 340, 280, 130, 32, "Leave server", BUTTON_ALT),
     ])
 
 
@@ -593,7 +594,7 @@ def area_server_list():
         button("button2", 180, 390, 120, 36, ""),
         label("shangcidengl", 310, 398, 260, 20, ""),
         button("close", 680, 4, 36, 28, "X", BUTTON_ALT),
-        button("but1", 590, 390, 120, 36, "Enter", ACCENT),
+        button("but1", 580, 390, 130, 36, "Leave server", BUTTON_ALT),
     ])
 
 
