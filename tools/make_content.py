@@ -573,7 +573,8 @@ def server_list():
         button("gun", 350, 100, 110, 30, "Up", BUTTON_ALT),
         button("gun1", 350, 140, 110, 30, "Down", BUTTON_ALT),
         button("close", 440, 4, 36, 28, "X", BUTTON_ALT),
-        button("but1", 350, 280, 110, 32, "Enter", ACCENT),
+        # "but1" leaves the server (the login starts again), it enters none.
+        button("but1", 340, 280, 130, 32, "Leave server", BUTTON_ALT),
     ])
 
 
@@ -593,7 +594,7 @@ def area_server_list():
         button("button2", 180, 390, 120, 36, ""),
         label("shangcidengl", 310, 398, 260, 20, ""),
         button("close", 680, 4, 36, 28, "X", BUTTON_ALT),
-        button("but1", 590, 390, 120, 36, "Enter", ACCENT),
+        button("but1", 580, 390, 130, 36, "Leave server", BUTTON_ALT),
     ])
 
 
@@ -670,39 +671,43 @@ def pictured(name, x, y, w, h, img, visible=True):
 
 
 def role_creation():
-    # The whole window: the carousel's eight slots lie 134 apart along
-    # "huadong" (the scene places them), the preview "jiaose" stands in the
-    # centre slot, the portrait sits where the scene moves it back to
-    # (0, 15); the name, the race and the buttons keep clear of the strip.
-    # The strip lies in a frame that clips it: the slot the scene keeps 56
-    # before the strip's start (the figure that slides in on a step) and
-    # the neighbours sliding past either end stay out of sight, also where
-    # the window is letterboxed. The frame starts where that slot's picture
-    # ends, so no sliver of it shows.
-    return root("ui_juesechuangjian", 1024, 580, [
-        image("beijing1", 0, 0, 1024, 580, "ff3c2c58"),
-        image("beijing2", 0, 0, 1024, 580, "ff2c583c"),
-        canvas("yuanhua", 0, 15, 220, 300),
-        canvas("huadongkuang", 16, 180, 992, 340, None, [scroll("huadong", -24, 0, 1040, 340, None, True)],
+    # The smallest design screen, 800 x 480: a window below 1024 x 768 shows
+    # no more than that, and a wider layout would be cut at both sides. The
+    # carousel's eight slots lie 134 apart along "huadong" (the scene places
+    # them), the preview "jiaose" stands in the centre slot, in the middle
+    # of the screen, its feet on the shadows' baseline; the portrait sits
+    # where the scene moves it back to (0, 15), above the strip's figures;
+    # the name, the race and the buttons keep clear of the figures. The
+    # strip lies in a frame that clips it: of the slots beside the four
+    # whole neighbours, the one the scene keeps 56 before the strip's start
+    # (the figure that slides in on a step) and the two that would reach
+    # past the screen's edges stay out of sight, also where the window is
+    # letterboxed. The frame runs between those two pictures, so no sliver
+    # of either shows. The strip is swiped, never scrolled: no slider.
+    return root("ui_juesechuangjian", 800, 480, [
+        image("beijing1", 0, 0, 800, 480, "ff3c2c58"),
+        image("beijing2", 0, 0, 800, 480, "ff2c583c"),
+        canvas("yuanhua", 0, 15, 160, 220),
+        canvas("huadongkuang", 38, 60, 724, 340, None, [scroll("huadong", -158, 0, 1040, 340, None, True, ShowSlider="false")],
                focus=False, clipbounds="true"),
-        canvas("framebody", 432, 262, 160, 260),
-        canvas("jiaose", 432, 262, 160, 260),
-        toggle("renzu", 392, 20, 110, 34, "Humans"),
-        toggle("mozu", 522, 20, 110, 34, "Demons"),
-        label("nicheng2", 520, 76, 70, 20, "Name"),
-        text_input("kuang", 600, 70, 190, 32),
-        canvas("canvas1", 796, 74, 24, 24),
-        button("suiji", 828, 70, 150, 32, "Random name", BUTTON_ALT),
-        text_input("nkk1", 600, 110, 190, 32),
-        pictured("mmhhgg1", 620, 114, 150, 24, "big_picture/code_hint.png"),
-        image("mjjjh", 796, 114, 24, 24),
-        text_box("text1", 600, 150, 378, 28),
-        button("button", 402, 528, 50, 40, "<", BUTTON_ALT),
-        button("button2", 572, 528, 50, 40, ">", BUTTON_ALT),
+        canvas("framebody", 320, 142, 160, 260),
+        canvas("jiaose", 320, 142, 160, 260),
+        toggle("renzu", 280, 12, 110, 34, "Humans"),
+        toggle("mozu", 410, 12, 110, 34, "Demons"),
+        label("nicheng2", 180, 62, 64, 20, "Name"),
+        text_input("kuang", 250, 56, 190, 32),
+        canvas("canvas1", 446, 60, 24, 24),
+        button("suiji", 478, 56, 150, 32, "Random name", BUTTON_ALT),
+        text_input("nkk1", 250, 96, 190, 32),
+        pictured("mmhhgg1", 270, 100, 150, 24, "big_picture/code_hint.png"),
+        image("mjjjh", 446, 100, 24, 24),
+        text_box("text1", 250, 134, 378, 28),
+        button("button", 290, 410, 50, 40, "<", BUTTON_ALT),
+        button("button2", 460, 410, 50, 40, ">", BUTTON_ALT),
         # The chosen class's name, between the arrows that change it.
-        label("zhiye", 456, 536, 112, 24, "", textAlign="CENTER", textFontSize=16, focus=False),
-        button("button1", 830, 522, 170, 48, "Create", ACCENT),
-        button("close", 978, 6, 38, 30, "X", BUTTON_ALT),
+        label("zhiye", 344, 418, 112, 24, "", textAlign="CENTER", textFontSize=16, focus=False),
+        button("button1", 612, 406, 170, 48, "Create", ACCENT),
+        button("close", 756, 6, 38, 30, "X", BUTTON_ALT),
     ])
 
 

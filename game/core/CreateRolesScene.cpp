@@ -447,7 +447,7 @@ void CreateRolesScene::moveCarousel(float dx) {
     }
     if (qv_uiedit::UEComponent* art = surface != nullptr ? surface->findComponent("yuanhua") : nullptr) {
         art->runAction(sg2d::SGSequence::create(
-            sg2d::SGMoveTo::create(0.2f, sg2d::SGPoint(-500, 15)),
+            sg2d::SGMoveTo::create(0.2f, portraitPlace(-500)),
             sg2d::SGCallFunc::create(this, callfunc_selector(CreateRolesScene::onPortraitAway)), nullptr));
     }
 }
@@ -461,10 +461,17 @@ void CreateRolesScene::onCarouselMoved() {
     }
 }
 
+// The portrait's places are the design screen's; a layout grown to a larger
+// screen moved its children by the design's corner, and the portrait with them.
+sg2d::SGPoint CreateRolesScene::portraitPlace(float x) const {
+    const sg2d::SGPoint origin = surface != nullptr ? surface->getDesignOrigin() : sg2d::SGPoint(0, 0);
+    return sg2d::SGPoint(origin.x + x, origin.y + 15);
+}
+
 void CreateRolesScene::onPortraitAway() {
     drawPortrait();
     if (qv_uiedit::UEComponent* art = surface != nullptr ? surface->findComponent("yuanhua") : nullptr) {
-        art->runAction(sg2d::SGMoveTo::create(0.2f, sg2d::SGPoint(0, 15)));
+        art->runAction(sg2d::SGMoveTo::create(0.2f, portraitPlace(0)));
     }
 }
 

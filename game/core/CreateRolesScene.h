@@ -96,6 +96,7 @@ private:
     void moveCarousel(float dx);
     void onCarouselMoved();
     void onPortraitAway();
+    sg2d::SGPoint portraitPlace(float x) const;
     void drawPortrait();
     void showPreview();
     void playNextEffect();

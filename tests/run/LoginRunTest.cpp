@@ -499,11 +499,11 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
     EXPECT_EQ(quorvel::g_loginInfo->roleId, 1101u) << "the new role's id entered";
 }
 
-// Where the window is wider than the design the role creation stands in
-// the middle, black around it; the carousel's figures stay inside its
-// panel: the one the scene keeps before the strip's start, and those
-// sliding past either edge while the carousel steps, draw nothing on the
-// black. The figures inside are all drawn.
+// Where the window is wider than the design the role creation's backdrop
+// fills the window and its controls stand in the middle; the carousel's
+// figures stay inside the strip's frame: the one the scene keeps before
+// the strip's start, and those sliding past either edge while the carousel
+// steps, draw nothing beside it. The figures inside are all drawn.
 class RoleCreationSizeRunTest : public LoginRunTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(RoleCreationSizeRunTest, TheCarouselsFiguresStayInsideThePanel) {
@@ -522,29 +522,39 @@ TEST_P(RoleCreationSizeRunTest, TheCarouselsFiguresStayInsideThePanel) {
     frames(10);
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     screenshot("role-creation-" + size + ".png");
-    qv_uiedit::UEComponent* panel = widget("ui_juesechuangjian");
-    qv_uiedit::UEComponent* strip = widget("huadong");
-    ASSERT_TRUE(panel != nullptr && strip != nullptr);
+    qv_uiedit::UEComponent* panel = widget("huadongkuang");
+    ASSERT_TRUE(panel != nullptr && creation->getCarousel() != nullptr);
     const sg2d::SGPoint p0 = viewPointOf(panel, 0, 0), p1 = viewPointOf(panel, 1, 1);
     const int left = int(std::floor(std::min(p0.x, p1.x))), right = int(std::ceil(std::max(p0.x, p1.x)));
-    ASSERT_GT(left, 20) << "the window letterboxes the design at " << size;
-    const sg2d::SGPoint s0 = viewPointOf(strip, 0, 0), s1 = viewPointOf(strip, 1, 1);
-    const int top = int(std::min(s0.y, s1.y)), bottom = int(std::max(s0.y, s1.y));
-    // Pixels lit beside the panel, over the carousel's rows.
+    ASSERT_GT(left, 20) << "the strip's frame stands inside the window at " << size;
+    // The carousel's rows: from the shadows' tops to their feet.
+    int top = 1 << 20, bottom = 0;
+    sg2d::SGArray* figures = creation->getCarousel()->getChildren();
+    ASSERT_NE(figures, nullptr);
+    for (unsigned i = 0; i < figures->count(); ++i) {
+        auto* shadow = static_cast<sg2d::SGNode*>(figures->objectAtIndex(i));
+        const sg2d::SGPoint a = runtest::PlaySession::viewPointOf(shadow, 0, 0);
+        const sg2d::SGPoint b = runtest::PlaySession::viewPointOf(shadow, 1, 1);
+        top = std::min(top, int(std::min(a.y, b.y)));
+        bottom = std::max(bottom, int(std::max(a.y, b.y)));
+    }
+    // Figure pixels (darker than either race's backdrop) beside the frame,
+    // over the carousel's rows.
     auto litBeside = [&](const runtest::Picture& shot) {
         int lit = 0;
         auto luma = [&](int x, int y) {
             const size_t at = (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
             return (shot.rgba[at] * 299 + shot.rgba[at + 1] * 587 + shot.rgba[at + 2] * 114) / 1000;
         };
+        // The backdrop's own rim at the window's edges left aside.
         for (int y = std::max(0, top); y < std::min(shot.height, bottom); ++y) {
-            for (int x = 0; x < left - 1; ++x) lit += luma(x, y) > 8;
-            for (int x = right + 1; x < shot.width; ++x) lit += luma(x, y) > 8;
+            for (int x = 3; x < left - 1; ++x) lit += luma(x, y) < 30;
+            for (int x = right + 1; x < shot.width - 3; ++x) lit += luma(x, y) < 30;
         }
         return lit;
     };
     const runtest::Picture still = play->readFrame();
-    EXPECT_EQ(litBeside(still), 0) << "figures drawn on the black beside the panel at rest";
+    EXPECT_EQ(litBeside(still), 0) << "figures drawn beside the strip's frame at rest";
     // Every shadow the panel holds whole is drawn: its silhouette is darker
     // than the race's backdrop around it. One that reaches past the panel's
     // edge shows nothing, not a sliver cut at the edge.
@@ -574,13 +584,13 @@ TEST_P(RoleCreationSizeRunTest, TheCarouselsFiguresStayInsideThePanel) {
             EXPECT_EQ(dark, 0) << "the shadow at " << x0 << "," << y0 << " shows cut at the panel's edge";
         }
     }
-    EXPECT_EQ(whole, 6) << "six shadows beside the preview";
+    EXPECT_EQ(whole, 4) << "four shadows beside the preview";
     // Both ways, halfway through the slide.
     for (const char* arrow : {"button2", "button"}) {
         tap(arrow);
         ASSERT_TRUE(creation->isRotating()) << arrow;
         frames(8);
-        EXPECT_EQ(litBeside(play->readFrame()), 0) << "figures drawn on the black while " << arrow << " slides";
+        EXPECT_EQ(litBeside(play->readFrame()), 0) << "figures drawn beside the strip's frame while " << arrow << " slides";
         ASSERT_TRUE(runUntil([&] { return !creation->isRotating(); })) << arrow;
         frames(5);
     }
@@ -588,6 +598,83 @@ TEST_P(RoleCreationSizeRunTest, TheCarouselsFiguresStayInsideThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(WideWindows, RoleCreationSizeRunTest,
                          ::testing::Values(std::pair{1280, 800}, std::pair{1280, 720}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& i) {
+                             return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
+
+// At every window size the role creation stands whole in the window: in
+// an 800-wide window it once drew 1024 wide, its portrait cut at the left
+// and "Random name" and "Create" at the right. Every control's placed box
+// lies inside the window, and the frame shows the Create button's gold face
+// from end to end.
+class RoleCreationInsideRunTest : public LoginRunTest,
+                                  public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RoleCreationInsideRunTest, EveryControlLiesInsideTheWindow) {
+    const auto [w, h] = GetParam();
+    startWorld(1);
+    startClient(w, h);
+    logIn("newcomer", "secret3");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list: " << noticeText();
+    frames(2);
+    tap("fuwuqi");
+    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleCreation); })) << "role creation: " << noticeText();
+    auto* creation =
+        dynamic_cast<quorvel::CreateRolesScene*>(loginScene()->getChildByTag(LoginScene::kTagRoleCreation));
+    ASSERT_NE(creation, nullptr);
+    ASSERT_TRUE(runUntil([&] { return creation->getPreview() != nullptr; })) << "the recommended race's preview";
+    frames(10);
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    screenshot("role-creation-inside-" + size + ".png");
+    auto inside = [&](sg2d::SGNode* node, const std::string& what) {
+        const sg2d::SGPoint a = runtest::PlaySession::viewPointOf(node, 0, 0);
+        const sg2d::SGPoint b = runtest::PlaySession::viewPointOf(node, 1, 1);
+        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+        const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        EXPECT_TRUE(x0 >= -0.5f && y0 >= -0.5f && x1 <= w + 0.5f && y1 <= h + 0.5f)
+            << what << " at " << size << " lies at (" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+    };
+    // The strip itself runs past its clipping frame; the frame is judged.
+    qv_uiedit::UEComponent* backdrop = widget("beijing1") != nullptr ? widget("beijing1") : widget("beijing2");
+    ASSERT_NE(backdrop, nullptr) << "the race's backdrop";
+    inside(backdrop, "the race's backdrop");
+    for (const char* name : {"ui_juesechuangjian", "yuanhua", "huadongkuang", "framebody",
+                             "jiaose", "renzu", "mozu", "kuang", "canvas1", "suiji", "nkk1", "mmhhgg1", "mjjjh",
+                             "text1", "button", "button2", "zhiye", "button1", "close"}) {
+        qv_uiedit::UEComponent* c = widget(name);
+        ASSERT_NE(c, nullptr) << name;
+        inside(c, name);
+    }
+    qv_uiedit::UEComponent* portrait = widget("yuanhua");
+    ASSERT_GT(portrait->getChildrenCount(), 0u) << "the portrait";
+    inside(static_cast<sg2d::SGNode*>(portrait->getChildren()->objectAtIndex(0)), "the portrait's picture");
+    // The face's row above the word, across the button's whole width.
+    const runtest::Picture frame = play->readFrame();
+    qv_uiedit::UEComponent* create = widget("button1");
+    const sg2dtest::RGBA gold{0xd2, 0xa0, 0x3c, 0xff};
+    int onFace = 0, read = 0;
+    for (float fx = 0.04f; fx <= 0.96f; fx += 0.02f) {
+        const sg2d::SGPoint p = viewPointOf(create, fx, 0.2f);
+        const int x = int(p.x), y = int(p.y);
+        ++read;
+        if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+        const uint8_t* px = &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+        onFace += sg2dtest::nearColor({px[0], px[1], px[2], 0xff}, gold, 40);
+    }
+    EXPECT_EQ(onFace, read) << "the Create button's face drawn from end to end at " << size;
+    // A class step slides the portrait out and back: it comes back where the
+    // layout placed it, not to the design's corner of a grown layout.
+    const sg2d::SGPoint before = viewPointOf(portrait, 0, 0);
+    tap("button2");
+    ASSERT_TRUE(runUntil([&] { return !creation->isRotating(); }));
+    frames(20);
+    const sg2d::SGPoint after = viewPointOf(portrait, 0, 0);
+    EXPECT_NEAR(after.x, before.x, 0.5f) << "the portrait back at " << size;
+    EXPECT_NEAR(after.y, before.y, 0.5f) << "the portrait back at " << size;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, RoleCreationInsideRunTest,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 720}),
                          [](const ::testing::TestParamInfo<std::pair<int, int>>& i) {
                              return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
                          });

@@ -921,6 +921,21 @@ TEST_F(SampleContentTest, TheTowerPagesRecallButtonReadsItsWindowsWord) {
     page->release();
 }
 
+// Both server lists' "but1" leaves the server and the login starts again:
+// a word that promised entering the chosen server left the player waiting
+// for a role list that never came.
+TEST_F(SampleContentTest, TheServerListsLeaveButtonSaysItLeaves) {
+    for (const char* layout : {"denglu_ui/ui_fuwuqixuanze.gui.xml", "denglu_ui/ui_fuwuqiliebiao.gui.xml"}) {
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
+        ASSERT_NE(surface, nullptr) << layout;
+        surface->retain();
+        ui::UEPButton* leave = surface->findButton("but1");
+        ASSERT_NE(leave, nullptr) << layout;
+        EXPECT_EQ(leave->getText(), "Leave server") << layout;
+        surface->release();
+    }
+}
+
 // The stone detail finds its attribute frames and lock boxes by name: a
 // layout without the current column opens a window with nothing to fill.
 TEST_F(SampleContentTest, TheSoulStoneDetailHoldsBothColumnsAndItsLockBoxes) {

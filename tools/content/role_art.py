@@ -27,7 +27,8 @@ PAIRS = [(1, 0), (1, 1), (11, 0), (11, 1), (31, 0), (31, 1), (21, 0), (21, 1)]
 FAMILY_OF = {1: 0, 11: 1, 31: 2, 21: 3}
 
 SHADOW_SIZE = (80, 120)
-PORTRAIT_SIZE = (220, 300)
+# The portrait stands above the carousel's left figures on the 480-high screen.
+PORTRAIT_SIZE = (160, 220)
 # Silhouette tints of race 1 (humans) and race 2 (demons).
 SHADOW_TINT = {1: (14, 16, 30), 2: (34, 12, 16)}
 # Backdrop of the portraits: race 1 cool, race 2 warm; gender 1 a little lighter.
