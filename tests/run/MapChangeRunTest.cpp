@@ -10,6 +10,7 @@
 // map lands on nothing.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/labels/SGLabelTTF.h"
@@ -49,6 +50,7 @@
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TopMessage.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/RunTestSupport.h"
 #include "tests/run/WorldRunSupport.h"
 
 namespace {
@@ -217,6 +219,7 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
     EXPECT_TRUE(play->screenshot("mapchange-worldmap.png"));
 }
 
+<<<<<<< HEAD
 // The auction market, opened from anywhere, with a listing's pop-up over a map change: both go with
 // the old map, and the market opened again on the meadow is as new (its
 // first page, no row marked as tapped).
@@ -254,6 +257,30 @@ TEST_F(MapChangeRunTest, TheMarketAndItsListingPopUpGoWithTheOldMap) {
         EXPECT_FALSE(row(i)->findChildByName("b1", true)->isVisible()) << "row " << i << " marked";
     }
     EXPECT_EQ(itemPopup(), nullptr);
+=======
+// Every map of the sample world, its name set on the minimap's plate as an
+// arrival sets it: the label, centred a little right of the plate's
+// centre, ends inside the minimap at the screen's right edge, so no letter
+// runs off it.
+TEST_F(MapChangeRunTest, EverySampleMapNameFitsTheMinimapPlate) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld(kRoadWorldFlags, 800, 600));
+    std::istringstream names(commandOutput(
+        "python3 -c \"import sys; sys.path.insert(0, '" + std::string(QV_SOURCE_DIR) +
+        "/tools/standin'); import world_maps; print('\\n'.join(m.name for m in world_maps.MAPS))\""));
+    auto* map = dynamic_cast<quorvel::TouchSmallMap*>(quorvel::MapMarkers::current());
+    ASSERT_NE(map, nullptr);
+    sg2d::SGLabelTTF* label = map->getNameLabel();
+    ASSERT_NE(label, nullptr);
+    const sg2d::SGRect plate = map->getTouchArea();
+    int checked = 0;
+    for (std::string name; std::getline(names, name);) {
+        label->setString(name.c_str());
+        const float width = label->getContentSize().width, centre = label->getPositionX();
+        EXPECT_LE(centre + width / 2, plate.origin.x + plate.size.width) << name << ": " << width << " px wide";
+        ++checked;
+    }
+    EXPECT_GE(checked, 5) << "the sample maps";
+>>>>>>> s46-spar3
 }
 
 }  // namespace

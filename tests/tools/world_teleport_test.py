@@ -53,7 +53,7 @@ def teleport_faults(w):
     harbour, mountain, duel = (d[0] for d in world_npc.DESTINATIONS)
     cases = [
         # (destination, gold held, what it answers)
-        (mountain, 500, world_npc.LEVEL_SHORT % (30, "Mountain pass")),
+        (mountain, 500, world_npc.LEVEL_SHORT % (30, "Highpass")),
         (harbour, 40, world_npc.GOLD_SHORT % 50),
         (7, 500, world_npc.MOVE_REFUSED),
     ]

@@ -135,7 +135,7 @@ def return_trip_faults(w):
         ("from the Harbour, short of gold", HARBOUR, cost - 1, (1, short), 0, None),
         ("from the Harbour", None, 500, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
         ("on the meadow again", None, 500, (0, world_worldmap.RETURN_TRIP), 0, None),
-        ("from the Mountain pass", MOUNTAIN, 80, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
+        ("from the Highpass", MOUNTAIN, 80, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
         ("from the Tiltyard", DUEL, 80, (0, world_worldmap.RETURNED), cost, ("Meadow", 12, 9)),
     ]
     for what, from_road, gold, answer, taken, arrived in cases:
@@ -207,7 +207,7 @@ def numbering_faults(w):
     client, _at, _lines = enter(w, "sample1", ASTER)
     strong(w)
     ways = [("Harbour", (ROAD, HALE + struct.pack("<I", HARBOUR))),
-            ("Mountain pass", (ROAD, HALE + struct.pack("<I", MOUNTAIN))),
+            ("Highpass", (ROAD, HALE + struct.pack("<I", MOUNTAIN))),
             ("Tiltyard", (ROAD, HALE + struct.pack("<I", DUEL))),
             ("Meadow", (RETURN_TRIP, b"")), ("Vaults", (0x7903, b""))]
     for name, request in ways:

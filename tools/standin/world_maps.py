@@ -40,7 +40,7 @@ MAPS = (
     Map(2, "Vaults", 2, (40, 28), (6, 13), 0, "", "", False),
     Map(3, "Harbour", 1, (64, 48), (8, 6), 1, "102", "c2", True),
     Map(4, "Forge", None, (0, 0), None, 2, "103", "c3", False),
-    Map(5, "Mountain pass", 1, (64, 48), (20, 12), 2, "104", "c4", True),
+    Map(5, "Highpass", 1, (64, 48), (20, 12), 2, "104", "c4", True),
     # The duel ground's arrival lies on open grass, clear of the NPCs about
     # the crossroads, so that the players who arrive there can be tapped.
     Map(6, "Tiltyard", 1, (64, 48), (28, 11), 1, "105", "c5", True, DUEL_KIND),

@@ -57,7 +57,7 @@ QUESTIONS = [
 DESTINATIONS = [
     # (id, name, cost, required level)
     (1, "Harbour", 50, 10),
-    (2, "Mountain pass", 200, 30),
+    (2, "Highpass", 200, 30),
     (3, "Tiltyard", 20, 1),
 ]
 # Where each destination puts the player: the map of the destination's

@@ -184,7 +184,7 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     play->tapAt(PlaySession::viewPointOf(rowButton(dialogChild<quorvel::NpcTransfer>()->getSurface(), 1)));
     ASSERT_TRUE(play->holdUntilReceived(quorvel::NpcTransferResponse::kTypeField, moves)) << "the mountain pass refused";
     still(30);
-    EXPECT_EQ(notice(), "You must be level 30 to travel to the Mountain pass.");
+    EXPECT_EQ(notice(), "You must be level 30 to travel to the Highpass.");
     EXPECT_EQ(quorvel::g_userData->getGold(), gold) << "nothing paid for a refused road";
     ASSERT_NE(dialogChild<quorvel::NpcTransfer>(), nullptr) << "the list stays";
     ASSERT_TRUE(play->tap("close", dialogChild<quorvel::NpcTransfer>()));
