@@ -21903,6 +21903,49 @@ TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime)
     EXPECT_EQ(play->packetsOf(0x7003), 1) << "no answer for an offer never seen";
 }
 
+// Bryn's question up when Dawnwatch's invitation comes: the invitation waits
+// under it and its answer time runs on, so a short one lapses unseen and
+// unanswered; asked again (the live world asks an unanswered one again) it
+// shows once the map is clear, with the whole of its time.
+TEST_F(LongSessionRunTest, ALegionInvitationBehindAnotherQuestionLapsesUnseenAndShowsWhenAskedAgain) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld(kRoadWorldFlags));
+    auto popUps = [] {
+        quorvel::PopUpNode* node = quorvel::GameScene::currentPopUps();
+        return node != nullptr ? node->getPopUpCount() : 0;
+    };
+    auto invite = [this](int seconds) {
+        const uint32_t before = PlaySession::received(0x38f7);
+        ASSERT_TRUE(play->gameServer()->act(
+            R"({"do": "success", "type": "0x38f7", "body": [{"u64": 504403158265517825}, {"u32": 7}, )"
+            R"({"str": "Dawnwatch invites you to join the legion. Will you join?"}, {"u32": )" +
+            std::to_string(seconds) + "}]}"));
+        ASSERT_TRUE(play->holdUntilReceived(0x38f7, before)) << "Dawnwatch's invitation";
+    };
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0xd026", "body": [{"u32": 1002}, {"str": "Bryn"}, {"u8": 12}]})"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240)) << "Bryn's question";
+    quorvel::PopUpUI* bryns = settledPopUp();
+    ASSERT_NE(lower(bryns->getMessageText()->getPlainText()).find("bryn"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(invite(6));
+    play->frames(360);
+    EXPECT_EQ(popUps(), 1) << "the invitation over or beside Bryn's question";
+    EXPECT_EQ(settledPopUp(), bryns);
+    ASSERT_NE(bryns->getCancelButton(), nullptr);
+    play->tapAt(PlaySession::viewPointOf(bryns->getCancelButton()));
+    ASSERT_TRUE(play->runUntil([&popUps] { return popUps() == 0; }, 120)) << "Bryn's question declined";
+    play->frames(120);
+    EXPECT_EQ(popUps(), 0) << "a lapsed invitation shown";
+    play->settle();
+    EXPECT_EQ(play->packetsOf(0x384c), 0) << "an answer for an invitation never seen";
+
+    ASSERT_NO_FATAL_FAILURE(invite(30));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240)) << "the invitation asked again";
+    quorvel::PopUpUI* box = settledPopUp();
+    EXPECT_NE(lower(box->getMessageText()->getPlainText()).find("dawnwatch"), std::string::npos);
+    EXPECT_GT(box->getCountdownLeft(), 25.0f) << "its time spent before it showed";
+    play->tapAt(PlaySession::viewPointOf(box->getOkButton()));
+    EXPECT_TRUE(play->waitForPacket(0x384c)) << "the invitation accepted";
+}
+
 // The tower is shut from the endless trial: the menu's tower entry says why
 // in red, and the driver's trip stops there naming it.
 TEST_F(LongSessionRunTest, ATowerTripFromTheEndlessTrialStopsOnTheTrialsReason) {

@@ -6,7 +6,9 @@ a reopened road pay nothing more). The run is the account's: after a login
 again it travels with the time it had left, and one whose time ran out while
 the account was away settles when it comes back. A quiz's result gives the
 experience the world counts for its answers, once a question set; a result
-with no set out, or with more answers than the set asked, gives nothing."""
+with no set out, or with more answers than the set asked, gives nothing.
+No two carts of the road share a lane and a point of it, before a run,
+while it travels or in the still world's drawn road."""
 
 import os
 import struct
@@ -154,8 +156,54 @@ def quiz_faults(w):
     return faults
 
 
+# The road window's lanes (a cart's lane is its place in the list, wrapping),
+# and the least share of the road between two carts of one lane: less and
+# their names are drawn over each other.
+LANES, APART = 4, 0.15
+
+
+def road_carts(client):
+    """(name, share of its run done) of each cart of the road, in order."""
+    (_flag, body), = of(client.ask(ROAD), ROAD + 1)
+    at = 9
+    lines = body[at]
+    at += 1
+    for _ in range(lines):
+        at += 2 + struct.unpack_from("<H", body, at)[0] + 1
+    count = struct.unpack_from("<H", body, at)[0]
+    at += 2
+    carts = []
+    for _ in range(count):
+        _kind, _owner, remaining, total, n = struct.unpack_from("<BIIIH", body, at)
+        at += 15
+        carts.append((body[at:at + n].decode("utf-8"), (total - remaining) / total))
+        at += n + 1
+    return carts
+
+
+def lane_faults(w):
+    faults = []
+    still, session, _a = login(w, "veteran")
+    session.clock_speed, session.live = 0, False
+    before, _s, _a = login(w, "newcomer", clock_speed=1)
+    roads = [("the still road", road_carts(still)), ("the road before a run", road_carts(before))]
+    start(before, 0)
+    roads.append(("the road with the run under way", road_carts(before)))
+    for when, carts in roads:
+        if len(carts) < LANES + 1:
+            faults.append("%s: only %d carts" % (when, len(carts)))
+        for i, (name, share) in enumerate(carts):
+            for other, other_share in carts[i + LANES::LANES]:
+                if abs(share - other_share) < APART:
+                    faults.append("%s: %s and %s on one point of lane %d" % (when, name, other, i % LANES + 1))
+    for client in (still, before):
+        client.close()
+    return faults
+
+
 def main():
-    faults = world_details_test.one_world((run_faults, away_faults, quiz_faults), lambda: wh.World(FLAGS))
+    faults = world_details_test.one_world((run_faults, away_faults, quiz_faults, lane_faults),
+                                          lambda: wh.World(FLAGS))
     return world_details_test.printed(faults, "the caravan's run and the quiz's result each pay once, the run kept a login again")
 
 

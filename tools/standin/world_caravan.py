@@ -79,14 +79,17 @@ LOG = [
     '<f color="ffff6060">Dag was robbed.</f>',
     '<f color="ff60c0ff">The Amber Way pays double today.</f>',
 ]
-# (kind, owner id, remaining seconds, total seconds, owner name)
+# (kind, owner id, remaining seconds, total seconds, owner name). The road
+# puts the carts in four lanes by their place in the list: two carts of one
+# lane stand apart on it, with the own cart on the road or off it (it goes
+# from the list until it sets out, and comes back last).
 CARTS = [
     (0, 2101, 500, 600, "Bram"),
     (1, 2102, 300, 900, "Cora"),
     (2, 2103, 1500, 1800, "Dag"),
-    (3, 2104, 100, 1200, "Esme"),
-    (1, OWN_ID, 200, 600, OWN_NAME),
     (0, 2105, 500, 600, "Finn"),
+    (1, OWN_ID, 200, 600, OWN_NAME),
+    (3, 2104, 100, 1200, "Esme"),
 ]
 # (id, reward text, seconds, description markup)
 ROUTES = [

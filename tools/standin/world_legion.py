@@ -5,6 +5,8 @@ fifteen seconds until it is answered, Dawnwatch invites it; an answer that
 accepts makes it Dawnwatch's vice commander (position 1, flags 4: it may
 rewrite the announcement). The world keeps no refusal: any answer to the
 invitation counts from then on as membership (the play-through accepts).
+In a live world the invitation is one of the timed offers instead: one that
+ran out unanswered (behind other questions, say) is asked again later.
 `python3 world_legion.py invite` prints the invitation for a test's control
 port, to have it at once (it still comes once a login).
 
@@ -90,6 +92,8 @@ JOINED = "given:legion joined"
 # (world_legion_npc.py), which then answers the legion's state itself.
 FOUNDED = "given:legion founded"
 IN_ANY = "any_of:" + JOINED + "|" + FOUNDED
+# Answered either way: a live world's offer is not made again that run.
+ANSWERED = "given:legion answered"
 
 
 # The role's state in Dawnwatch, its position and the member count as the
@@ -126,9 +130,12 @@ def funds_then(counters):
     return [FUNDS] + [{"u32": c} for c in counters]
 
 
-def invitation():
+def invitation(once=True):
+    """Pushed once (the still world's loop and a test's push); a live
+    world's offer asks it again while it goes unanswered."""
+    marks = {"once": "legion invitation"} if once else {}
     return success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
-                                    {"u32": INVITE_SECONDS}], unseen=ANSWER, once="legion invitation")
+                              {"u32": INVITE_SECONDS}], unseen=ANSWER, **marks)
 
 
 def forbidden_prefix():
@@ -419,6 +426,7 @@ def replies():
         "0x3824": [success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=IN_ANY),
                    success("0x3825", information(), if_state=JOINED)],
         "0x384c": [success("0x384d", []),
+                   {"do": "world", "op": "give", "key": ANSWERED[len("given:"):]},
                    {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
                    success("0x38f6", own_update(), if_body_end=ACCEPTED)],
         "0x3814": [success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
@@ -433,10 +441,11 @@ def loops():
 
 
 def offers():
-    """In a live world the invitation is one of the timed offers, once a
-    login, not while the role is a member."""
-    return [{"key": "legion", "once": "legion offer", "actions": [invitation()], "answers": [ANSWER],
-             "seconds": INVITE_SECONDS, "unless_state": IN_ANY}]
+    """In a live world the invitation is one of the timed offers, not while
+    the role is a member nor once answered: one that ran out unseen (behind
+    other questions) comes again later, as any unanswered offer does."""
+    return [{"key": "legion", "actions": [invitation(once=False)], "answers": [ANSWER],
+             "seconds": INVITE_SECONDS, "unless_state": IN_ANY + "|" + ANSWERED}]
 
 
 def merge(into):

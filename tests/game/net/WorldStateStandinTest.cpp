@@ -1758,6 +1758,21 @@ TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAn
     EXPECT_TRUE(offersIn(frames).empty()) << "an answered offer asked again";
 }
 
+TEST_F(WorldStateStandinTest, ALegionInvitationThatRanOutUnansweredIsOfferedAgainAndAnAnsweredOneIsNot) {
+    // The player busy under other questions lets Dawnwatch's invitation run
+    // out unseen: it must come back, or he never gets to join.
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--fast-clocks", "--legion"}, false));
+    client.readUntil(0x38f7);
+    for (int lapse = 0; lapse < 2; ++lapse) {
+        SCOPED_TRACE(lapse);
+        client.readUntil(0x38f7);
+    }
+    // Answered (any answer makes him a member): never asked again.
+    client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0});
+    client.readUntil(0x384d);
+    EXPECT_TRUE(offersIn(client.readFor(std::chrono::seconds(5))).empty()) << "an answered invitation asked again";
+}
+
 TEST_F(WorldStateStandinTest, TheSnowBattleRunsItsClockAndItsResultIsTheSnowballsThrown) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--fast-clocks", "--events"}, false));
     client.send(0x7003, {1});
