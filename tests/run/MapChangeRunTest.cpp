@@ -219,7 +219,6 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
     EXPECT_TRUE(play->screenshot("mapchange-worldmap.png"));
 }
 
-<<<<<<< HEAD
 // The auction market, opened from anywhere, with a listing's pop-up over a map change: both go with
 // the old map, and the market opened again on the meadow is as new (its
 // first page, no row marked as tapped).
@@ -257,7 +256,8 @@ TEST_F(MapChangeRunTest, TheMarketAndItsListingPopUpGoWithTheOldMap) {
         EXPECT_FALSE(row(i)->findChildByName("b1", true)->isVisible()) << "row " << i << " marked";
     }
     EXPECT_EQ(itemPopup(), nullptr);
-=======
+}
+
 // Every map of the sample world, its name set on the minimap's plate as an
 // arrival sets it: the label, centred a little right of the plate's
 // centre, ends inside the minimap at the screen's right edge, so no letter
@@ -280,7 +280,6 @@ TEST_F(MapChangeRunTest, EverySampleMapNameFitsTheMinimapPlate) {
         ++checked;
     }
     EXPECT_GE(checked, 5) << "the sample maps";
->>>>>>> s46-spar3
 }
 
 }  // namespace
