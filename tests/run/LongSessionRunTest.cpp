@@ -146,6 +146,7 @@
 #include "game/features/activities/CHuoDong.h"
 #include "game/net/ActivityMessages.h"
 #include "game/features/autofight/OnHookFightUI.h"
+#include "game/world/FollowTarget.h"
 #include "game/world/OnHookAI.h"
 #include "game/features/autofight/PickupUI.h"
 #include "game/features/activities/CHuoDongLIST.h"
@@ -21269,10 +21270,23 @@ protected:
         }
         // The cell the tap asked for, as the window read it off the picture.
         const std::pair<int, int> asked{int(world()->getUser()->getGoToX()), int(world()->getUser()->getGoToY())};
-        run(20);
-        standStill();
+        // With the automatic fight on the hero hunts from the go-to's end
+        // once there: the end is read at the arrival, as the fight's home.
+        const quorvel::OnHookAI* fight = quorvel::g_userData->isOnHook() ? quorvel::g_userData->getOnHookAI() : nullptr;
+        if (fight != nullptr) {
+            until([] {
+                const quorvel::FollowTarget* c = world() != nullptr ? world()->getUser()->getPendingCommand() : nullptr;
+                return c == nullptr || c->getSteps().empty();
+            }, 900);
+        } else {
+            run(20);
+            standStill();
+        }
         ++sum.compared["the go-to's end against its goal"];
-        const std::pair<int, int> end = placesCell();
+        const std::pair<int, int> end = fight != nullptr && quorvel::g_userData->getOnHookAI() == fight
+                                            ? std::pair<int, int>{int(fight->getHomeX()) / kPlacesCellPixels,
+                                                                  int(fight->getHomeY()) / kPlacesCellPixels}
+                                            : placesCell();
         if (std::abs(end.first - asked.first) > 1 || std::abs(end.second - asked.second) > 1) {
             contradiction(lastAction + ", asked as (" + std::to_string(asked.first) + ", " + std::to_string(asked.second) +
                           "), ended on (" + std::to_string(end.first) + ", " + std::to_string(end.second) + ")");
