@@ -322,10 +322,9 @@ void User::commandStep() {
         }
         return;
     }
-    if (processSteps(cmd)) {
-        if (autoRunListener && autoRunListener->onAutoRunArrived(autoRunValue) == 1) autoRunListener = nullptr;
-        showStatusLabel(onHookRunning() ? 1 : 0, 0);
-    }
+    // Arrived: the automatic fight takes the end as its home with the rest
+    // of the arrival, else it walks the player back from where he asked to go.
+    if (processSteps(cmd)) finishAutoRun();
 }
 
 void User::stopMove() {

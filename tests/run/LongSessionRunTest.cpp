@@ -146,6 +146,8 @@
 #include "game/features/activities/CHuoDong.h"
 #include "game/net/ActivityMessages.h"
 #include "game/features/autofight/OnHookFightUI.h"
+#include "game/world/FollowTarget.h"
+#include "game/world/OnHookAI.h"
 #include "game/features/autofight/PickupUI.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/CActiveUI.h"
@@ -21255,13 +21257,14 @@ protected:
         return view.x > std::min(a.x, b.x) + 4 && view.x < std::max(a.x, b.x) - 4 && view.y > std::min(a.y, b.y) + 4 &&
                view.y < std::max(a.y, b.y) - 4;
     }
-    void mapsPlayTheGoTo() {
+    void mapsPlayTheGoTo(std::pair<int, int> wanted = {-1, -1}) {
         lastAction = "the world map's go-to";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
         const std::pair<int, int> from = placesCell();
         const bool atArrival = std::abs(from.first - kMapsArrival.first) + std::abs(from.second - kMapsArrival.second) < 3;
-        const std::pair<int, int> goal{kMapsArrival.first + (atArrival ? 6 : 0), kMapsArrival.second};
+        const std::pair<int, int> goal =
+            wanted.first >= 0 ? wanted : std::pair<int, int>{kMapsArrival.first + (atArrival ? 6 : 0), kMapsArrival.second};
         quorvel::WorldMap* w = mapsOpenTheWorldMap();
         if (w == nullptr) return stoppedAt("the go-to's world map");
         sg2d::SGPoint at;
@@ -21278,10 +21281,23 @@ protected:
         }
         // The cell the tap asked for, as the window read it off the picture.
         const std::pair<int, int> asked{int(world()->getUser()->getGoToX()), int(world()->getUser()->getGoToY())};
-        run(20);
-        standStill();
+        // With the automatic fight on the hero hunts from the go-to's end
+        // once there: the end is read at the arrival, as the fight's home.
+        const quorvel::OnHookAI* fight = quorvel::g_userData->isOnHook() ? quorvel::g_userData->getOnHookAI() : nullptr;
+        if (fight != nullptr) {
+            until([] {
+                const quorvel::FollowTarget* c = world() != nullptr ? world()->getUser()->getPendingCommand() : nullptr;
+                return c == nullptr || c->getSteps().empty();
+            }, 900);
+        } else {
+            run(20);
+            standStill();
+        }
         ++sum.compared["the go-to's end against its goal"];
-        const std::pair<int, int> end = placesCell();
+        const std::pair<int, int> end = fight != nullptr && quorvel::g_userData->getOnHookAI() == fight
+                                            ? std::pair<int, int>{int(fight->getHomeX()) / kPlacesCellPixels,
+                                                                  int(fight->getHomeY()) / kPlacesCellPixels}
+                                            : placesCell();
         if (std::abs(end.first - asked.first) > 1 || std::abs(end.second - asked.second) > 1) {
             contradiction(lastAction + ", asked as (" + std::to_string(asked.first) + ", " + std::to_string(asked.second) +
                           "), ended on (" + std::to_string(end.first) + ", " + std::to_string(end.second) + ")");
@@ -24711,6 +24727,41 @@ TEST_F(LongSessionRunTest, TheGoToTheReturnTripAndAWayOutAgreeWithWhereTheHeroSt
     EXPECT_EQ(sum.kinds["maps: the return trip home"], 1);
     EXPECT_EQ(sum.kinds["maps: a way out back where it was taken"], 1);
     EXPECT_EQ(sum.compared["the world map against the hero's place"], 5) << "after each go-to, the way out and the trip home";
+    endThePlays();
+}
+
+// Seed 5180's go-to: with the automatic fight on (started more than its
+// reach from the goal) and Ashwind ridden, the world map's go-to ends where
+// it was asked: the fight takes the arrival as its home and does not walk
+// the hero back to where it began.
+TEST_F(LongSessionRunTest, AGoToWithTheAutomaticFightOnMakesItsEndTheFightsHome) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr std::pair<int, int> kFightBegins{1, 5}, kGoal{12, 5};
+    mapsPlayTheGoTo(kFightBegins);
+    ASSERT_EQ(sum.kinds["maps: a go-to walked"], 1) << "to where the fight begins; out of view " << sum.kinds["maps: the go-to's goal out of the picture's view"];
+    ASSERT_TRUE(heroOpenTheAuto(false));
+    tapIn("kqgj", heroAuto());
+    ASSERT_TRUE(until([] { return quorvel::g_userData->isOnHook() && top<quorvel::OnHookFightUI>() == nullptr && calm(); }, 600));
+    mountsPlayTheRide("Ashwind");
+    EXPECT_EQ(sum.kinds["mount ridden"], 1);
+    mapsPlayTheGoTo(kGoal);
+    EXPECT_EQ(sum.kinds["maps: a go-to walked"], 2);
+    // The fight's home is the go-to's end, or a place it hunted from since:
+    // within its reach of the goal, not back where the fight began.
+    const quorvel::OnHookAI* fight = quorvel::g_userData->getOnHookAI();
+    ASSERT_NE(fight, nullptr);
+    const float homeToGoal = std::hypot(fight->getHomeX() - float(kGoal.first * kPlacesCellPixels + 16),
+                                        fight->getHomeY() - float(kGoal.second * kPlacesCellPixels + 16));
+    EXPECT_LE(homeToGoal, float(quorvel::OnHookAI::kHomeRadius)) << "the fight's home " << fight->getHomeX() << ", " << fight->getHomeY();
+    ui::ImageButton* stop = hudPiece(&quorvel::MainUI::getFunctionButton, 4);
+    ASSERT_TRUE(stop != nullptr && tapOn(stop));
+    ASSERT_TRUE(until([] { return !quorvel::g_userData->isOnHook(); }, 300)) << "the fight's STOP";
+    run(60);
+    EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
     endThePlays();
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/core/NULLFast.h"
 #include "game/core/SkillFast.h"
+#include "game/world/FollowTarget.h"
 #include "game/world/InteractMetiral.h"
 #include "game/world/Monster.h"
 #include "game/world/OnHookAI.h"
@@ -140,6 +141,33 @@ TEST_F(OnHookAITest, StrayingPastThreeHundredTwentyPixelsWalksBackUnlessTheScene
         quorvel::g_userData->stopOnHook(0);
         me()->setPosition(sg2d::SGPoint(176, 176));
     }
+}
+
+// A go-to the player asked for (the world map's) that ends far from where
+// the fight began: its arrival is the fight's home from then on, so the
+// fight stays there and does not walk the player back.
+TEST_F(OnHookAITest, AGoToArrivingFarFromHomeMakesItsEndTheHome) {
+    OnHookAI* ai = start();
+    ASSERT_EQ(ai->getHomeX(), 176);
+    me()->getMovement()->speed = 100;
+    // The way from (5, 5) to (17, 5): 384 pixels, past the fight's reach.
+    dispatch(0x9301, Body().u16(2).u16(5).u16(5).u16(17).u16(5).u8(1));
+    ASSERT_NE(me()->getPendingCommand(), nullptr);
+    for (int i = 0; i < 200 && me()->getPendingCommand() != nullptr && !me()->getPendingCommand()->getSteps().empty(); ++i) {
+        runSeconds(0.1);
+    }
+    ASSERT_TRUE(me()->getPendingCommand() == nullptr || me()->getPendingCommand()->getSteps().empty())
+        << "the go-to arrived: at " << me()->getPositionX() << ", " << me()->getPositionY();
+    ASSERT_GT(me()->getPositionX(), 17 * 32);
+    EXPECT_EQ(ai->getHomeX(), int(me()->getPositionX())) << "the arrival is the new home";
+    EXPECT_EQ(ai->getHomeY(), int(me()->getPositionY()));
+    forget();
+    // The fight's next home checks (a wait it began may come first).
+    for (int i = 0; i < 4; ++i) {
+        ai->update(1.0f);
+        EXPECT_EQ(ai->isReturningHome(), 0) << i;
+    }
+    for (const worldtest::Sent& s : sent(0)) EXPECT_NE(s.type, 0x9300) << "no walk back to where the fight began";
 }
 
 TEST_F(OnHookAITest, OfTwoMonstersInReachTheFirstListedWinsNotTheNearest) {
