@@ -10,6 +10,7 @@
 #include "game/core/SkillFast.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/InteractMetiral.h"
+#include "game/world/MoveRecord.h"
 #include "game/world/Monster.h"
 #include "game/world/OnHookAI.h"
 #include "game/world/ProtectionAI.h"
