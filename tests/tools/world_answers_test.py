@@ -61,8 +61,6 @@ UNREACHABLE = {
     0x2700: "an NPC's mission list: no NPC's function word reaches the missions' bit (28)",
     0x5c42: "an NPC's battlefield ranking: no NPC is given a ranking kind",
     0x3c0d: "the microblog share's reward: only a channel's microblog kit reports a share done; the sample channel has none",
-    0x5c30: "a sparring challenge: the player menu offers it only on a duel map (scene kind 3), and no map of the "
-            "sample world is one",
     0x5908: "the protection settings' query: nothing sends it",
     0x5f08: "decomposing: no record carries the decomposable mark",
     0x5f0e: "renewing a fashion piece: no detail carries the renewable mark",
@@ -112,7 +110,10 @@ def whole_script():
 
 
 def answered_types(script):
-    return {int(k, 16) for k in script["replies"]}
+    # The players of two links answer some among themselves, before the
+    # script (world_together's hooks): the sparring challenge.
+    import world_spar
+    return {int(k, 16) for k in script["replies"]} | set(world_spar.TYPES)
 
 
 # Requests that carry an id the world may not know (a window opened with

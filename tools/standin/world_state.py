@@ -107,6 +107,8 @@ UNIT_VALUE, UNIT_LEVEL = 0x9107, 4
 # A team member's state changed (u32 role, i8 changes, each a kind and its
 # value), kind 8 his level.
 TEAM_MATE_CHANGES, MATE_LEVEL = 0xD02E, 8
+# Seconds before a timed offer its condition held back is looked at again.
+HELD_OFFER_RETRY = 1.0
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
@@ -435,7 +437,10 @@ class WorldState:
                 if (once is not None and once in self.given) or offer.get("key") in self.offers_answered:
                     continue
                 if "unless_state" in offer and self._holds(offer["unless_state"]):
+                    # Looked at again in a moment: with every offer left
+                    # held back, no wait would spin the loop.
                     order.append(n)
+                    wait = HELD_OFFER_RETRY
                     continue
                 if once is not None:
                     self.given.add(once)
