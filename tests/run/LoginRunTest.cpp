@@ -504,22 +504,34 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
 // figures stay inside the strip's frame: the one the scene keeps before
 // the strip's start, and those sliding past either edge while the carousel
 // steps, draw nothing beside it. The figures inside are all drawn.
-class RoleCreationSizeRunTest : public LoginRunTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class RoleCreationRunTest : public LoginRunTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    // The newcomer's road to the role creation at the test's window size,
+    // until the recommended race's preview is drawn.
+    void openRoleCreation(quorvel::CreateRolesScene*& creation) {
+        const auto [w, h] = GetParam();
+        startWorld(1);
+        startClient(w, h);
+        logIn("newcomer", "secret3");
+        ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); }))
+            << "the server list: " << noticeText();
+        frames(2);
+        tap("fuwuqi");
+        ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleCreation); }))
+            << "role creation: " << noticeText();
+        creation = dynamic_cast<quorvel::CreateRolesScene*>(loginScene()->getChildByTag(LoginScene::kTagRoleCreation));
+        ASSERT_NE(creation, nullptr);
+        ASSERT_TRUE(runUntil([&] { return creation->getPreview() != nullptr; })) << "the recommended race's preview";
+        frames(10);
+    }
+};
+
+class RoleCreationSizeRunTest : public RoleCreationRunTest {};
 
 TEST_P(RoleCreationSizeRunTest, TheCarouselsFiguresStayInsideThePanel) {
     const auto [w, h] = GetParam();
-    startWorld(1);
-    startClient(w, h);
-    logIn("newcomer", "secret3");
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list: " << noticeText();
-    frames(2);
-    tap("fuwuqi");
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleCreation); })) << "role creation: " << noticeText();
-    auto* creation =
-        dynamic_cast<quorvel::CreateRolesScene*>(loginScene()->getChildByTag(LoginScene::kTagRoleCreation));
-    ASSERT_NE(creation, nullptr);
-    ASSERT_TRUE(runUntil([&] { return creation->getPreview() != nullptr; })) << "the recommended race's preview";
-    frames(10);
+    quorvel::CreateRolesScene* creation = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openRoleCreation(creation));
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     screenshot("role-creation-" + size + ".png");
     qv_uiedit::UEComponent* panel = widget("huadongkuang");
@@ -607,23 +619,12 @@ INSTANTIATE_TEST_SUITE_P(WideWindows, RoleCreationSizeRunTest,
 // and "Random name" and "Create" at the right. Every control's placed box
 // lies inside the window, and the frame shows the Create button's gold face
 // from end to end.
-class RoleCreationInsideRunTest : public LoginRunTest,
-                                  public ::testing::WithParamInterface<std::pair<int, int>> {};
+class RoleCreationInsideRunTest : public RoleCreationRunTest {};
 
 TEST_P(RoleCreationInsideRunTest, EveryControlLiesInsideTheWindow) {
     const auto [w, h] = GetParam();
-    startWorld(1);
-    startClient(w, h);
-    logIn("newcomer", "secret3");
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagServerList); })) << "the server list: " << noticeText();
-    frames(2);
-    tap("fuwuqi");
-    ASSERT_TRUE(runUntil([&] { return shown(LoginScene::kTagRoleCreation); })) << "role creation: " << noticeText();
-    auto* creation =
-        dynamic_cast<quorvel::CreateRolesScene*>(loginScene()->getChildByTag(LoginScene::kTagRoleCreation));
-    ASSERT_NE(creation, nullptr);
-    ASSERT_TRUE(runUntil([&] { return creation->getPreview() != nullptr; })) << "the recommended race's preview";
-    frames(10);
+    quorvel::CreateRolesScene* creation = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openRoleCreation(creation));
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     screenshot("role-creation-inside-" + size + ".png");
     auto inside = [&](sg2d::SGNode* node, const std::string& what) {
