@@ -622,7 +622,8 @@ INSTANTIATE_TEST_SUITE_P(WideWindows, RoleCreationSizeRunTest,
 class RoleCreationInsideRunTest : public RoleCreationRunTest {};
 
 TEST_P(RoleCreationInsideRunTest, EveryControlLiesInsideTheWindow) {
-    const auto [w, h] = GetParam();
+    // Named, not bound: a lambda below reads them.
+    const int w = GetParam().first, h = GetParam().second;
     quorvel::CreateRolesScene* creation = nullptr;
     ASSERT_NO_FATAL_FAILURE(openRoleCreation(creation));
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
