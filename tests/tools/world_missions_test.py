@@ -191,8 +191,9 @@ def open_goal_faults(where, replies):
 
 
 def records(replies):
-    """(id, name, first conditions) of every mission record in the task
-    lists and their changes, each form the session may pick."""
+    """(id, name, first conditions, [state, category, list number,
+    progress]) of every mission record in the task lists and their
+    changes, each form the session may pick."""
     for request in ("0x271a", "0x2702"):
         for action in replies.get(request, []):
             if action.get("type") not in ("0x271b", "0x271c"):
@@ -203,7 +204,7 @@ def records(replies):
             if action["type"] == "0x271c" and c.take("u8") == 2:
                 continue
             while c.at < len(fields):
-                number, _b = c.take("u32"), [c.take("u8") for _ in range(4)]
+                number, b = c.take("u32"), [c.take("u8") for _ in range(4)]
                 name, first = c.take("str"), c.conditions()
                 c.conditions(), c.take("u8")
                 if c.take("u8"):
@@ -211,16 +212,20 @@ def records(replies):
                     if c.take("u8"):
                         c.take("u8"), c.take("u8"), c.take("u32")
                 c.take("u16")
-                yield number, name, first
+                yield number, name, first, b
 
 
 def record_faults(where, replies):
     faults = set()
     known = details(replies)
-    for number, name, first in records(replies):
+    for number, name, first, (state, _category, _list, progress) in records(replies):
         if number not in known:
             faults.add("%s: mission %s (%d) is listed, its detail is not answered" % (where, name, number))
             continue
+        # Under way with its goal open, the tracker's second line is the
+        # first condition: without one the row names no goal.
+        if state == 1 and progress == 1 and not first:
+            faults.add("%s: %s is listed under way with its goal open and no condition" % (where, name))
         for reply, (_n, detail_name, detail_first, _a, _r) in known[number]:
             if detail_name != name:
                 faults.add("%s: mission %d is %r in the task list, %r in its detail (%s)"
@@ -228,6 +233,14 @@ def record_faults(where, replies):
             if first and detail_first and first[0][0] != detail_first[0][0]:
                 faults.add("%s: %s's first condition is %r in the task list, %r in its detail (%s)"
                            % (where, name, first[0][0], detail_first[0][0], reply))
+    # The detail of a mission under way shows its progress text in the
+    # place of the description: an empty one leaves the page blank.
+    for action in replies.get("0x270f", []):
+        if action.get("do") == "success" and action.get("body") and not action.get("flag"):
+            c = Cursor(action["body"])
+            number, name, _b, progress = c.take("u32"), c.take("str"), c.take("u8"), c.take("str")
+            if not progress.strip():
+                faults.add("%s: %s's detail under way has no progress text" % (where, name))
     return faults
 
 

@@ -81,7 +81,7 @@ EXTRA = [
 DETAIL = {
     101: ("Wolves at the Gate", "Report to Merchant Hale", "The wolves are gone: see Merchant Hale.",
           "Drive the <color=0xff6060|wolves> from the gate.", 120, 300, 1),
-    102: ("The Elder's Errand", "Find a rare herb", "",
+    102: ("The Elder's Errand", "Find a rare herb", "The herb grows somewhere on the meadow.",
           "The elder needs a <id=3|7|Rare Herb> from the meadow.", 50, 80, 0),
     103: ("Tamsin's Word", "Talk to Old Tamsin", "Old Tamsin waits by the well.",
           "Bring word to <color=0x60c0ff|Old Tamsin>.", 40, 60, 0),
@@ -109,8 +109,11 @@ def record(number, state, category, list_number, progress, name, conditions, tar
 
 
 def missions():
-    """Every mission of the sample list, in the shape of EXTRA."""
-    return [(n, b1, b2, 0, b4, name, [], None, 0) for n, b1, b2, b4, name in world_inventory.MISSIONS] + EXTRA
+    """Every mission of the sample list, in the shape of EXTRA. Each names
+    its detail's first condition (done while its goal is reached), so that
+    once taken the tracker's row says what it asks."""
+    return [(n, b1, b2, 0, b4, name, [(DETAIL[n][1], int(b1 == 1 and b4 == 0))], None, 0)
+            for n, b1, b2, b4, name in world_inventory.MISSIONS] + EXTRA
 
 
 TAKEN = "mission taken %d"
