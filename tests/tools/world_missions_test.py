@@ -4,7 +4,9 @@ experience, its reward items and their counts, each a catalogue item under
 its name and picture) and a second hand-in gives nothing, nor one whose goal
 is open; a mission that
 asks a level is taken from that level on and refused below it; the task list
-names a mission as its detail does, with the same first condition; a text
+names a mission as its detail does, with the same first condition, and
+one under way with its goal open names a goal (its detail a progress
+text); a text
 that counts ("Hunt 5 wolves") names one count for one thing wherever it
 says it."""
 
