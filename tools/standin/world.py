@@ -205,7 +205,10 @@ check (type 29) says the service is open and the client up to date; its login
 (type 2) and server list (type 101) answers give the same three servers as
 "srvlist" entries, all on the game server at port N, and the first one as
 "recom" (with the shown field a recommended entry adds); its password
-change (type 3) holds for the run as the socket's does.
+change (type 3) holds for the run as the socket's does; its phone binding,
+unbinding and recovery message (types 22 to 26) check the account, its
+password and the code the phone's text message brings (account_phones.py:
+the number's last six digits).
 
 Requests and replies (see game_server.py for the framing):
   0x1041 version check    -> 0x1042: "" (no client update address), u8 0 (no update)
