@@ -196,7 +196,9 @@ smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
 account has the same two roles but "veteran", whose one role (Thorne, level
 65) reaches every window that opens at a level; creating a role is accepted, and a role
-deleted is said so and missing from the connection's next role lists;
+deleted is said so and missing from the account's role lists for the run
+(every link, later logins too; another account keeps its own), which list
+after their roles the role the account made, until it is deleted;
 entering the game gives the role information and the sample map, as
 world.json (the game server's world script) answers it.
 
@@ -223,8 +225,8 @@ Requests and replies (see game_server.py for the framing):
   0x2026 check a role name -> 0x2027 (accepted, no body)
   0xd050 random role name -> 0xd051: a name
   0xd064 suggested race   -> 0xd065: u32 race 1
-  0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the role list
-                             (0x2002) leaves the role out from then on
+  0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the account's
+                             role lists (0x2002) leave the role out for the run
   0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001 (the
                              map and cell the role was left on, world_places.py),
                              then the units and the strip's 0x4a04, 0x5309, 0x3502
@@ -339,17 +341,27 @@ ROLE_DELETED = "The role was deleted."
 
 
 def role_lists(roles=ROLES):
-    """The role list as the connection's deletions left it: one answer for
-    each set of the roles deleted (0x2004 of its id), the others listed."""
+    """The role list as the account's deletions left it (0x2004 of a role's
+    id, kept for the run: world_state.DELETED): one answer for each set of
+    the roles deleted, the others listed, and after them the role the
+    account made in the run (world_base.MADE_ROLE), if it made one and has
+    not deleted it."""
     answers = []
     for mask in range(1 << len(roles)):
         kept = [r for i, r in enumerate(roles) if not mask & (1 << i)]
         gone = [r for i, r in enumerate(roles) if mask & (1 << i)]
-        body = [{"u16": len(kept)}]
-        for role in kept:
-            body += role_entry(role)
-        answers.append(success(body=body, seen_all=[["0x2004", world_base.u32_hex(r[0])] for r in gone],
-                               unseen_all=[["0x2004", world_base.u32_hex(r[0])] for r in kept]))
+        for made in (False, True):
+            listed = kept + ([MADE_ROLE] if made else [])
+            body = [{"u16": len(listed)}]
+            for role in listed:
+                body += role_entry(role)
+            must = [world_state.DELETED % r[0] for r in gone]
+            must = ["given:" + m for m in must] + (["made_role"] if made else [])
+            never = ["given:" + world_state.DELETED % r[0] for r in kept] + ([] if made else ["made_role"])
+            conditions = {"if_state": must} if must else {}
+            if never:
+                conditions["unless_state"] = "any_of:" + "|".join(never)
+            answers.append(success(body=body, **conditions))
     return answers
 
 
