@@ -26,7 +26,7 @@ import threading
 BIND, BIND_CODE, UNBIND, UNBIND_CODE, RECOVERY = "22", "23", "24", "25", "26"
 TYPES = (BIND, BIND_CODE, UNBIND, UNBIND_CODE, RECOVERY)
 
-CODE_SENT = "A code was sent to the phone: its last six digits."
+CODE_SENT = "A code was sent: the phone number's last six digits."
 BOUND = "The phone is bound to the account."
 UNBOUND = "The phone is no longer bound to the account."
 RECOVERY_SENT = "A recovery message was sent to the phone."
