@@ -1,5 +1,5 @@
-"""The sample world's account service over HTTP, as the security pages use
-it: a phone bound with the code its number brings, refused with why at
+"""The sample world's account service over HTTP and its game server over the
+socket (the two login types), as the security pages use them: a phone bound with the code its number brings, refused with why at
 every wrong step (the account, the password, the phone, the code), a wrong
 code leaving the step open; the recovery message only to a bound phone;
 unbinding only the bound phone; a password changed in the run the one the
@@ -8,6 +8,7 @@ phone requests must carry; another account never sees the binding."""
 import json
 import os
 import random
+import struct
 import subprocess
 import sys
 import urllib.parse
@@ -17,9 +18,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 STANDIN = os.path.join(ROOT, "tools", "standin")
 sys.path.insert(0, STANDIN)
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
 import account_phones as ph  # noqa: E402
 import account_service  # noqa: E402
+import game_server  # noqa: E402
 import world  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
 
 RNG = random.Random(47)
 
@@ -62,6 +67,41 @@ class Service:
         self.proc.wait(timeout=10)
 
 
+# The socket's requests by the account service's types, and the u32 fields
+# before the answer's text.
+SOCKET = {22: (0x1031, 1), 23: (0x1033, 0), 24: (0x1035, 2), 25: (0x1037, 0), 26: (0x1039, 0),
+          3: (0x1010, 0)}
+
+
+class Socket:
+    """The same operations over the game server's socket: (1, text) for
+    flag 0, (0, text) for any other."""
+
+    def __init__(self):
+        self.server = game_server.Server(world.world_script(1, still=True))
+        self.server.start_listening()
+        self.client = wh.Client(self.server.game.getsockname()[1])
+
+    def ask(self, op_type, **fields):
+        kind, numbers = SOCKET[op_type]
+        order = ("username", "password", "oldpwd", "newpwd", "msisdn", "verificationcode")
+        body = b"".join(wh.text(fields[k]) for k in order if k in fields)
+        if op_type == 3:
+            body += wh.text(fields["newpwd"])
+        (flag, reply), = wh.of(self.client.ask(kind, body), kind + 1)
+        at = 4 * numbers
+        n = struct.unpack_from("<H", reply, at)[0]
+        return (1 if flag == 0 else 0), reply[at + 2:at + 2 + n].decode("utf-8")
+
+    def stop(self):
+        self.client.close()
+        self.server.stopping = True
+        for conn in list(self.server.connections):
+            conn.close()
+        self.server.game.close()
+        self.server.control.close()
+
+
 def bind(s, account, password, phone):
     return s.ask(22, username=account, password=password, msisdn=phone)
 
@@ -89,13 +129,10 @@ def check(steps, failures):
             failures.append("%s: %r, wanted %r" % (name, got, wanted))
 
 
-def main():
+def road_faults(s, road):
     failures = []
     phone = "0712345678"
     code = ph.code_for(phone)
-    if code != "345678":
-        failures.append("the code of %s: %r" % (phone, code))
-    s = Service()
     try:
         check([
             ("recovery before any binding", recover(s, phone), (0, ph.NO_ACCOUNT)),
@@ -128,6 +165,15 @@ def main():
         ], failures)
     finally:
         s.stop()
+    return ["%s: %s" % (road, f) for f in failures]
+
+
+def main():
+    failures = []
+    if ph.code_for("0712345678") != "345678":
+        failures.append("the code of 0712345678: %r" % ph.code_for("0712345678"))
+    failures += road_faults(Service(), "over HTTP")
+    failures += road_faults(Socket(), "over the socket")
     for f in failures:
         print("FAIL " + f)
     if failures:

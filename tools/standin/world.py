@@ -243,6 +243,8 @@ Requests and replies (see game_server.py for the framing):
   0x1031 bind a phone     -> 0x1032: u32 0, a text; 0x1033 its code -> 0x1034: a text
   0x1035 unbind a phone   -> 0x1036: u32 0, u32 0, a text; 0x1037 its code -> 0x1038: a text
   0x1039 recovery message -> 0x103a: a text
+                             (each as the account service answers it,
+                             account_phones.py: flag 1 and why on a refusal)
   0x3b00, 0x5004, 0x9300  -> the world map's answers (world_worldmap.py)
   0x271a, 0x2702-0x270f, 0x3837, 0x2720-0x272c -> the missions and the daily
                              board, with --inventory (world_missions.py)
@@ -853,7 +855,9 @@ def once_per_login(arrival):
 
 
 def account_replies():
-    """The socket's account operations: every one accepted."""
+    """The socket's account operations, each accepted; the phone requests
+    (0x1031 to 0x1039) the game server answers first by the accounts table
+    (account_phones.py), so theirs stand only for a script without one."""
     def text(t):
         return [{"str": t}]
     return {
