@@ -14,11 +14,12 @@ request (type) -> reply: status, message
 
 There is no real phone: the code a text message would bring is the phone
 number's last six digits (code_for), so a player reads it off the number he
-typed and the service keeps no code of its own. A code step is checked
-against the account and password of its first step and answers the phone
-of that step; a wrong code leaves the step open for another try. Bindings
-hold for the run, as registrations do; a password changed in the run is
-the one these requests must carry.
+typed and the service keeps no code of its own. A code step answers the
+first step its account took last and the phone that step named; a wrong
+code leaves the step open for another try. Every
+request is checked against the account's password of the moment (one
+changed in the run included) and none is kept here. Bindings hold for the
+run, as registrations do.
 """
 
 import threading
@@ -57,7 +58,7 @@ class PhoneBook:
     def __init__(self):
         self.lock = threading.Lock()
         self.bound = {}
-        # (type of the first step, account) -> (password, phone)
+        # (type of the first step, account) -> the phone it named
         self.pending = {}
 
     def answer(self, op_type, values, password, accounts):
@@ -74,11 +75,11 @@ class PhoneBook:
             return 0, WRONG_ACCOUNT
         with self.lock:
             if op_type in (BIND, UNBIND):
-                return self._first_step(op_type, name, password, values.get("msisdn", ""))
-            return self._code_step(BIND if op_type == BIND_CODE else UNBIND, name, password,
+                return self._first_step(op_type, name, values.get("msisdn", ""))
+            return self._code_step(BIND if op_type == BIND_CODE else UNBIND, name,
                                    values.get("verificationcode", ""))
 
-    def _first_step(self, op_type, name, password, phone):
+    def _first_step(self, op_type, name, phone):
         if not is_phone(phone):
             return 0, NOT_A_PHONE
         held = self.bound.get(name)
@@ -88,14 +89,13 @@ class PhoneBook:
             return 0, NOT_BOUND
         if op_type == UNBIND and held != phone:
             return 0, OTHER_PHONE
-        self.pending[(op_type, name)] = (password, phone)
+        self.pending[(op_type, name)] = phone
         return 1, CODE_SENT
 
-    def _code_step(self, first, name, password, code):
-        step = self.pending.get((first, name))
-        if step is None or step[0] != password:
+    def _code_step(self, first, name, code):
+        phone = self.pending.get((first, name))
+        if phone is None:
             return 0, NO_CODE_ASKED
-        phone = step[1]
         if code != code_for(phone):
             return 0, WRONG_CODE
         del self.pending[(first, name)]

@@ -765,10 +765,11 @@ class WorldState:
             return
         role = struct.unpack_from("<I", frame, 12)[0]
         with self.lock:
-            self.given.add(DELETED % role)
-            if role == world_base.NEW_ROLE_ID:
+            if role != world_base.NEW_ROLE_ID:
+                self.given.add(DELETED % role)
+            else:
+                # The lists name a made role while the account has one.
                 self.counters["made_role"] = 0
-                self.given.discard(DELETED % role)
                 self.role_own.pop(role, None)
                 if self.own_role == role:
                     # The session held its goods: the next role to enter
