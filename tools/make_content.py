@@ -469,6 +469,12 @@ def label(name, x, y, w=150, h=20, text="", **a):
     return el("UELabel", name, x, y, w, h, **attrs)
 
 
+def window_title(panel_w, text, y=14):
+    """A window's title: its box spans the panel between 20-wide margins,
+    so the centred text stands over the panel's middle."""
+    return label("title", 20, y, panel_w - 40, 24, text)
+
+
 # A button's word: white with a dark edge reads on every button colour (the
 # blue, the grey and the gold accent alike); black edged in black would
 # smear into a blot.
@@ -515,7 +521,7 @@ def text_box(name, x, y, w, h, text=""):
 def account_input(name):
     # The entries are made inside "input1" and "input2".
     childs = [
-        label("title", 20, 14, 300, 24, "Log in"),
+        window_title(480, "Log in"),
         canvas("input1", 100, 50, 260, 32, FIELD),
         canvas("input2", 100, 112, 260, 32, FIELD),
         label("text1", 108, 56, 240, 20, "account: 6 or more letters or digits", textColor="ff808080"),
@@ -565,7 +571,7 @@ def server_entry(name, maintenance):
 
 def server_list():
     return root("ui_fuwuqixuanze", 480, 320, [
-        label("title", 20, 10, 300, 24, "Choose a server"),
+        window_title(480, "Choose a server", 10),
         scroll("framebody", 20, 40, 320, 230, "ff16202e"),
         file_node("button2", 10, 0, 270, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
         file_node("button6", 10, 0, 270, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
@@ -580,7 +586,7 @@ def server_list():
 
 def area_server_list():
     return root("ui_fuwuqiliebiao", 720, 440, [
-        label("title", 20, 10, 300, 24, "Servers"),
+        window_title(720, "Servers", 10),
         scroll("framebody", 10, 40, 120, 340, "ff16202e"),
         # The tab, the recommended and the last-login button show a name
         # picture over their middle: text of their own would peek out.
@@ -617,7 +623,7 @@ def recommended_panel():
     # recommended ones in "nk" and "nk1" or one in "nk2". "fuq1" shows
     # without: two in "nk30" and "nk4" or one in "nk5".
     return root("ui_tuijianfu", 660, 440, [
-        label("title", 20, 10, 300, 24, "Servers"),
+        window_title(660, "Servers", 10),
         canvas("fuq", 10, 40, 640, 240, "ff16202e", [
             label("last", 10, 4, 200, 20, "Last login"),
             recommended_slot("nk3", 170, 26),
@@ -796,7 +802,7 @@ def guide_link_panel():
 
 def login_menu():
     return root("ui_denglu", 480, 290, [
-        label("title", 20, 14, 300, 24, "Welcome"),
+        window_title(480, "Welcome"),
         toggle("checkbox", 20, 200, 28, 28, "", bg=FIELD, isChecked="true"),
         button("kuang8", 54, 200, 200, 28, "I accept the user agreement", "00000000", unfocusTextColor="ffffffff"),
         button("button2", 20, 240, 130, 36, "Register", BUTTON_ALT),
@@ -808,7 +814,7 @@ def login_menu():
 def user_agreement():
     # The registration's size: opened over the form, it covers it whole.
     return root("ui_yonghuxieyi", 480, 320, [
-        label("title", 20, 14, 300, 24, "User agreement"),
+        window_title(480, "User agreement"),
         text_box("text", 20, 50, 440, 170,
                  "This sample world runs on your own machine. Accounts made here stay on it."),
         toggle("checkbox0", 20, 232, 28, 28, "", bg=FIELD, isChecked="true"),
@@ -824,7 +830,7 @@ def registration():
     # the regional channels); "tt1"/"tt2" hold the marks, "tt3"/"tt4" the
     # service's reasons.
     return root("ui_zhuce", 480, 320, [
-        label("title", 20, 14, 300, 24, "Register"),
+        window_title(480, "Register"),
         label("accountname", 20, 56, 80, 20, "Account"),
         label("passwordname", 20, 106, 80, 20, "Password"),
         label("repeatname", 20, 156, 80, 20, "Again"),
@@ -847,7 +853,7 @@ def registration():
 
 def account_security_hub():
     return root("root", 420, 300, [
-        label("title", 20, 14, 300, 24, "Account security"),
+        window_title(420, "Account security"),
         button("button3", 40, 60, 160, 40, "Change password"),
         button("button4", 220, 60, 160, 40, "Forgot password"),
         button("button0", 40, 120, 160, 40, "Bind a phone"),
@@ -856,11 +862,11 @@ def account_security_hub():
     ])
 
 
-def security_page(name, title, fields):
+def security_page(name, heading, fields):
     """A page of the security screen: one entry canvas and hint per field,
     the confirm "button6", the warning "button7" (first-level pages with
     three fields) and "close"."""
-    childs = [label("title", 20, 14, 300, 24, title)]
+    childs = [window_title(420, heading)]
     for n, (caption, hint) in enumerate(fields, 1):
         y = 20 + 44 * n
         childs += [

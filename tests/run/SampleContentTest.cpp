@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "engine/base/SGArray.h"
+#include "engine/base/SGRect.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
+#include "engine/quorvelsoft/uiedit/UELabel.h"
+#include "engine/platform/native_font/SGLabelNativeFont.h"
 #include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/io/FileData.h"
@@ -1128,6 +1131,37 @@ TEST_F(SampleContentTest, PlacedTextStandsClearOfItsBoxAndReadsOnItsFace) {
     inbox->release();
 }
 
+
+// The login road's and the server lists' titles stand over their panel's
+// middle: a title box narrower than the panel at its left margin centred
+// the word left of the middle, 70 px off in the 480-wide login windows.
+TEST_F(SampleContentTest, TheLoginAndServerListTitlesStandOverTheirPanelsMiddle) {
+    for (const char* layout :
+         {"denglu_ui/ui_denglu.gui.xml", "denglu_ui/ui_denglu2.gui.xml", "denglu_ui/ui_denglu3.gui.xml",
+          "denglu_ui/ui_yonghuxieyi.gui.xml", "denglu_ui/ui_zhuce.gui.xml", "denglu_ui/ui_zhanghaoanquan.gui.xml",
+          "denglu_ui/ui_xiugaimima.gui.xml", "denglu_ui/ui_zhaohuizhangmi.gui.xml",
+          "denglu_ui/ui_zhanghaobangding1.gui.xml", "denglu_ui/ui_zhanghaobangding2.gui.xml",
+          "denglu_ui/ui_jiechubangding1.gui.xml", "denglu_ui/ui_jiechubangding2.gui.xml",
+          "denglu_ui/ui_fuwuqixuanze.gui.xml", "denglu_ui/ui_fuwuqiliebiao.gui.xml", "denglu_ui/ui_tuijianfu.gui.xml"}) {
+        SCOPED_TRACE(layout);
+        ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
+        ASSERT_NE(surface, nullptr);
+        surface->retain();
+        auto* title = dynamic_cast<qv_uiedit::UELabel*>(surface->findComponent("title"));
+        ASSERT_NE(title, nullptr);
+        // The panel is the outermost component above the title.
+        qv_uiedit::UEComponent* panel = title;
+        for (sg2d::SGNode* n = title->getParent(); n != nullptr; n = n->getParent()) {
+            if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n)) panel = c;
+        }
+        sg2d::SGLabelNativeFont* word = title->getLabel();
+        ASSERT_TRUE(word != nullptr && !title->getText().empty());
+        const sg2d::SGRect ink = word->boundingBox();
+        const float middle = contentBoxIn(title, panel).x + (ink.getMinX() + ink.getMaxX()) / 2;
+        EXPECT_NEAR(middle, float(panel->getWidth()) / 2, 2.0f) << "\"" << title->getText() << "\"";
+        surface->release();
+    }
+}
 
 // A window the world opens on its own may come while the death window is up
 // (the endless trial's offer is one of the world's timed offers): its

@@ -29,7 +29,9 @@ an account not there, or with another password, is answered with status 0
 and the script's "refusal" text; a registration (type 1) adds the account
 for the run (status 0 and the "taken" text when the name is in use); a
 password change (type 3) of an account there with that old password
-takes the new one for the run, and any other is refused as a login is.
+takes the new one for the run, and any other is refused as a login is;
+the phone binding, its unbinding, their codes and the recovery message
+(types 22 to 26) follow account_phones.py.
 An action ("do", default "reply"):
   reply     status (1), message ("ok"), elements {name: text} added or
             replacing the defaults of the type, raw (a body as given)
@@ -76,6 +78,8 @@ import threading
 import time
 import urllib.parse
 import zlib
+
+import account_phones
 
 # The test key (512 bits, e = 65537).
 MODULUS = int(
@@ -165,6 +169,7 @@ class State:
         self.script = script
         # Registration adds to it for the run.
         self.accounts = dict(script.get("accounts", {}))
+        self.phones = account_phones.PhoneBook()
 
     def game_server_entry(self):
         host = self.script.get("game_host", "127.0.0.1")
@@ -243,6 +248,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with STATE.lock:
                 STATE.script = json.loads(body.decode() or "{}")
                 STATE.accounts = dict(STATE.script.get("accounts", {}))
+                STATE.phones = account_phones.PhoneBook()
             self.send_plain(200, b"ok")
             return
         self.serve(body)
@@ -272,6 +278,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             script = STATE.script
         action = (script.get("paths", {}).get(self.path)
                   or self.account_refusal(script, op_type, params, decrypted)
+                  or self.phone_answer(script, op_type, params, decrypted)
                   or script.get("types", {}).get(op_type)
                   or script.get("default") or {"do": "reply"})
         self.act(action, op_type, params)
@@ -298,6 +305,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if known is None or password != known:
             return {"do": "reply", "status": 0, "message": script.get("refusal", "refused")}
         return None
+
+    def phone_answer(self, script, op_type, params, decrypted):
+        """The phone binding's answer where the script holds accounts
+        (account_phones.py), or None to go on."""
+        if "accounts" not in script or op_type not in account_phones.TYPES:
+            return None
+        with STATE.lock:
+            accounts = dict(STATE.accounts)
+            phones = STATE.phones
+        status, message = phones.answer(op_type, dict(params), decrypted.get("password"), accounts)
+        return {"do": "reply", "status": status, "message": message}
 
     def act(self, action, op_type, params):
         kind = action.get("do", "reply")

@@ -91,6 +91,10 @@ the "taken" text when the name is in use. The password change 0x1010
 (account, old password, new password, repetition) of an account in the
 table with that password takes the new one for the run, and goes on to
 the script's reply; any other is refused with flag 1 and the refusal text.
+The phone binding 0x1031, its code 0x1033, the unbinding 0x1035, its code
+0x1037 and the recovery message 0x1039 are answered as the account service
+answers them (account_phones.py, the table's passwords): flag 0 and the
+text, or flag 1 and why.
 The server login 0x200e (account,
 ticket) names the connection's account: an account the table does not hold
 (one another service let in) is treated as a new one. A connection's
@@ -168,6 +172,8 @@ import struct
 import sys
 import threading
 import time
+
+import account_phones
 
 # world and world_autofight (which reads world) are imported where they are
 # used: importing the sample world reads all its feature modules, most of a
@@ -811,6 +817,14 @@ def find_reply(replies, msg_type):
 
 
 LOGIN, REGISTER, SERVER_LOGIN, CHANGE_PASSWORD = 0x1002, 0x1004, 0x200E, 0x1010
+# The phone requests (each three strings, the recovery's one) and what the
+# account service calls them (account_phones.py), with the u32 fields the
+# binding's and the unbinding's answers carry before their text.
+PHONE_REQUESTS = {0x1031: ("22", ("username", "password", "msisdn"), 1),
+                  0x1033: ("23", ("username", "password", "verificationcode"), 0),
+                  0x1035: ("24", ("username", "password", "msisdn"), 2),
+                  0x1037: ("25", ("username", "password", "verificationcode"), 0),
+                  0x1039: ("26", ("msisdn",), 0)}
 
 
 class Server:
@@ -820,6 +834,7 @@ class Server:
         # Registration adds to it for the run: a copy, the script stays as given.
         self.accounts = {name: dict(entry) for name, entry in accounts.get("table", {}).items()}
         self.accounts_on = "accounts" in script
+        self.phones = account_phones.PhoneBook()
         # Each account's session world (world_state.py) as its last login
         # left it: a login again finds its goods, its level and its legion.
         self.worlds = {}
@@ -952,7 +967,22 @@ class Server:
                 return [{"do": "failure", "type": CHANGE_PASSWORD + 1,
                          "text": settings.get("refusal", "Wrong account or password.")}]
             return None
+        if msg_type in PHONE_REQUESTS:
+            return [self.phone_answer(msg_type, frame)]
         return None
+
+    def phone_answer(self, msg_type, frame):
+        """A phone request answered by the table's accounts as the account
+        service answers it: flag 0 and its text on success, else flag 1."""
+        import world_base
+        op, keys, numbers = PHONE_REQUESTS[msg_type]
+        fields = request_strings(frame, 0, [0] * len(keys)) or []
+        values = dict(zip(keys, fields))
+        with self.cond:
+            passwords = {name: entry.get("password") for name, entry in self.accounts.items()}
+        status, text = self.phones.answer(op, values, values.get("password"), passwords)
+        return world_base.success(msg_type + 1, [{"u32": 0}] * numbers + [{"str": text}],
+                                  flag=0 if status == 1 else 1)
 
     def count_out(self, n):
         with self.cond:

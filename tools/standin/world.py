@@ -196,7 +196,9 @@ smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
 account has the same two roles but "veteran", whose one role (Thorne, level
 65) reaches every window that opens at a level; creating a role is accepted, and a role
-deleted is said so and missing from the connection's next role lists;
+deleted is said so and missing from the account's role lists for the run
+(every link, later logins too; another account keeps its own), which list
+after their roles the role the account made, until it is deleted;
 entering the game gives the role information and the sample map, as
 world.json (the game server's world script) answers it.
 
@@ -205,7 +207,10 @@ check (type 29) says the service is open and the client up to date; its login
 (type 2) and server list (type 101) answers give the same three servers as
 "srvlist" entries, all on the game server at port N, and the first one as
 "recom" (with the shown field a recommended entry adds); its password
-change (type 3) holds for the run as the socket's does.
+change (type 3) holds for the run as the socket's does; its phone binding,
+unbinding and recovery message (types 22 to 26) check the account, its
+password and the code the phone's text message brings (account_phones.py:
+the number's last six digits).
 
 Requests and replies (see game_server.py for the framing):
   0x1041 version check    -> 0x1042: "" (no client update address), u8 0 (no update)
@@ -220,8 +225,8 @@ Requests and replies (see game_server.py for the framing):
   0x2026 check a role name -> 0x2027 (accepted, no body)
   0xd050 random role name -> 0xd051: a name
   0xd064 suggested race   -> 0xd065: u32 race 1
-  0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the role list
-                             (0x2002) leaves the role out from then on
+  0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the account's
+                             role lists (0x2002) leave the role out for the run
   0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001 (the
                              map and cell the role was left on, world_places.py),
                              then the units and the strip's 0x4a04, 0x5309, 0x3502
@@ -238,6 +243,8 @@ Requests and replies (see game_server.py for the framing):
   0x1031 bind a phone     -> 0x1032: u32 0, a text; 0x1033 its code -> 0x1034: a text
   0x1035 unbind a phone   -> 0x1036: u32 0, u32 0, a text; 0x1037 its code -> 0x1038: a text
   0x1039 recovery message -> 0x103a: a text
+                             (each as the account service answers it,
+                             account_phones.py: flag 1 and why on a refusal)
   0x3b00, 0x5004, 0x9300  -> the world map's answers (world_worldmap.py)
   0x271a, 0x2702-0x270f, 0x3837, 0x2720-0x272c -> the missions and the daily
                              board, with --inventory (world_missions.py)
@@ -336,17 +343,27 @@ ROLE_DELETED = "The role was deleted."
 
 
 def role_lists(roles=ROLES):
-    """The role list as the connection's deletions left it: one answer for
-    each set of the roles deleted (0x2004 of its id), the others listed."""
+    """The role list as the account's deletions left it (0x2004 of a role's
+    id, kept for the run: world_state.DELETED): one answer for each set of
+    the roles deleted, the others listed, and after them the role the
+    account made in the run (world_base.MADE_ROLE), if it made one and has
+    not deleted it."""
     answers = []
     for mask in range(1 << len(roles)):
         kept = [r for i, r in enumerate(roles) if not mask & (1 << i)]
         gone = [r for i, r in enumerate(roles) if mask & (1 << i)]
-        body = [{"u16": len(kept)}]
-        for role in kept:
-            body += role_entry(role)
-        answers.append(success(body=body, seen_all=[["0x2004", world_base.u32_hex(r[0])] for r in gone],
-                               unseen_all=[["0x2004", world_base.u32_hex(r[0])] for r in kept]))
+        for made in (False, True):
+            listed = kept + ([MADE_ROLE] if made else [])
+            body = [{"u16": len(listed)}]
+            for role in listed:
+                body += role_entry(role)
+            must = [world_state.DELETED % r[0] for r in gone]
+            must = ["given:" + m for m in must] + (["made_role"] if made else [])
+            never = ["given:" + world_state.DELETED % r[0] for r in kept] + ([] if made else ["made_role"])
+            conditions = {"if_state": must} if must else {}
+            if never:
+                conditions["unless_state"] = "any_of:" + "|".join(never)
+            answers.append(success(body=body, **conditions))
     return answers
 
 
@@ -838,7 +855,9 @@ def once_per_login(arrival):
 
 
 def account_replies():
-    """The socket's account operations: every one accepted."""
+    """The socket's account operations, each accepted; the phone requests
+    (0x1031 to 0x1039) the game server answers first by the accounts table
+    (account_phones.py), so theirs stand only for a script without one."""
     def text(t):
         return [{"str": t}]
     return {

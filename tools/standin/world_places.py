@@ -60,6 +60,11 @@ def _name(entry):
     return entry[NAME_AT + 2:NAME_AT + 2 + n].decode("utf-8", "replace")
 
 
+def forget(state, role):
+    """A deleted role's place goes with it (the caller holds the lock)."""
+    _places(state)["roles"].pop(str(role), None)
+
+
 def _kept(state, role):
     place = _places(state)["roles"].get(str(role))
     return (bytes.fromhex(place["entry"]), tuple(place["cell"])) if place else (None, None)

@@ -112,7 +112,9 @@ HELD_OFFER_RETRY = 1.0
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
-CREATE_ROLE = 0x2000
+CREATE_ROLE, DELETE_ROLE = 0x2000, 0x2004
+# The mark of a role the account deleted: its lists leave it out for the run.
+DELETED = "role deleted %d"
 # The movement report, which tells where the role stands (world_places.py).
 PLACE_REPORT = 0x9100
 # The map entry, a player's role record and a unit's entry (the unit id's
@@ -675,6 +677,8 @@ class WorldState:
                     self._hold_own(role)
         if msg_type == CREATE_ROLE:
             self.make_role(frame)
+        if msg_type == DELETE_ROLE:
+            self.delete_role(frame)
         # What a player sends while busy in a window; the link's heartbeat
         # and the walking do not count.
         if msg_type not in (HEARTBEAT, MOVE, MOVE_PATH):
@@ -749,6 +753,30 @@ class WorldState:
         own = self.role_own.pop(role, None)
         self._give_own(own if own is not None else copy.deepcopy(self.own_start))
         self.own_role = role
+
+    def delete_role(self, frame):
+        """A role deleted (the body's u32 role id) is gone from the
+        account's lists from now on, later logins included; another
+        account's is its own. A made role goes whole, so a role made again
+        starts anew."""
+        import world_base
+        import world_places
+        if len(frame) < 16:
+            return
+        role = struct.unpack_from("<I", frame, 12)[0]
+        with self.lock:
+            if role != world_base.NEW_ROLE_ID:
+                self.given.add(DELETED % role)
+            else:
+                # The lists name a made role while the account has one.
+                self.counters["made_role"] = 0
+                self.role_own.pop(role, None)
+                if self.own_role == role:
+                    # The session held its goods: the next role to enter
+                    # takes the sample's, as a first entry does.
+                    self._give_own(copy.deepcopy(self.own_start))
+                    self.own_role = None
+                world_places.forget(self, role)
 
     def make_role(self, frame):
         """The made role (the script answers it with NEW_ROLE_ID) is what
