@@ -8434,10 +8434,10 @@ protected:
         auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
         return c != nullptr ? c->findChildByName(name, true) : nullptr;
     }
-    // The hub from the HUD's rewards button, on the page of that tab.
     // The hub's plays are an ordinary map's: on an event's map (a trial
     // joined by a window's button) they are not played, which is no stop.
     bool rewardsOnAnOrdinaryMap() { return inWorld() && sceneKind() == 0; }
+    // The hub from the HUD's rewards button, on the page of that tab.
     template <class P>
     bool rewardsOpenTheHub(const char* tab, const std::function<bool(P*)>& ready) {
         closeAll();
