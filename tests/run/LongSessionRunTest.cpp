@@ -1705,8 +1705,13 @@ protected:
         tappedControls.insert(name + "/" + control->getName());
         lastAction = "window " + name + ", its " + control->getName();
         const int voiceToggle = chat2VoiceToggleOf(control);
+        const bool fightWasOn = quorvel::g_userData != nullptr && quorvel::g_userData->isOnHook();
         if (!tapAndAnswer(control, name + "'s " + control->getName())) return false;
         if (voiceToggle >= 0) chat2NoteAVoiceTap(voiceToggle);
+        // The automatic fight's window has its own START: a tap there runs
+        // the fight for the rest of the login, which every later reading of
+        // the hero's place meets, so the summary names it.
+        if (!fightWasOn && quorvel::g_userData != nullptr && quorvel::g_userData->isOnHook()) ++sum.kinds["window play: the automatic fight on"];
         checkNumbers();
         checkNoForeignName(name);
         return true;
@@ -6385,6 +6390,8 @@ protected:
     // friend list, name for name), a line said to him: once in the private
     // tab, not on the World tab; one he cannot hear is refused and stored
     // nowhere.
+    // Called as the said line comes back (a test brings later lines there).
+    std::function<void()> questLineCameBack;
     static quorvel::ChatRoomUI* questChat() {
         quorvel::ChatRoomUI* c = quorvel::ChatRoomUI::getInstance();
         return c != nullptr && c->getSurface() != nullptr && reallyShown(c->getSurface()) && hudWindow() == c ? c : nullptr;
@@ -6484,20 +6491,30 @@ protected:
         // neither: said nowhere (the channels' play's rule).
         const bool heard = chat2Hears(questChat()->getSendChannel());
         if (heard) ++sum.compared["a said line in the chat and on the strip"];
+        // The strip keeps the latest lines that fit, two or three: the
+        // world's answer and another line may push the said one off before
+        // the driver's wait is over, so it is read as the line comes back.
+        auto stripNow = [strip] { return strip->getChatText() != nullptr ? strip->getChatText()->getPlainText() : std::string(); };
+        std::string stripAtArrival;
         if (!heard) {
             questHeardNowhere(words);
-        } else if (!until([&] { return questStored(words, hero) >= 1 && questChat() != nullptr && questShownIn(questChat(), words) >= 1; }, 300)) {
+        } else if (!until([&] {
+                       stripAtArrival = stripNow();
+                       return questStored(words, hero) >= 1 && questChat() != nullptr && questShownIn(questChat(), words) >= 1;
+                   }, 300)) {
             contradiction("the line said (\"" + words + "\") came back " + std::to_string(questStored(words, "")) +
                           " times, under the hero's name " + std::to_string(questStored(words, hero)));
         } else {
+            if (questLineCameBack) questLineCameBack();
             run(30);
             std::vector<std::string> found;
             differs(found, "the chat store's said line", std::to_string(questStored(words, "")), "said", "1");
             differs(found, "the chat window's said line", std::to_string(questShownIn(questChat(), words)), "said", "1");
-            const std::string stripText = strip->getChatText() != nullptr ? strip->getChatText()->getPlainText() : "";
-            differs(found, "the chat strip's said line", std::to_string(questOccurrences(stripText, words)), "said", "1");
-            differs(found, "the said line's name on the strip", stripText.find(hero) != std::string::npos ? hero : "no " + hero,
+            differs(found, "the chat strip's said line as it came back", std::to_string(questOccurrences(stripAtArrival, words)), "said", "1");
+            differs(found, "the said line's name on the strip", stripAtArrival.find(hero) != std::string::npos ? hero : "no " + hero,
                     "the hero", hero);
+            // Pushed off since, or still there: never twice.
+            if (questOccurrences(stripNow(), words) > 1) found.push_back("the chat strip shows the said line twice: " + stripNow());
             for (const std::string& f : found) contradiction(f);
             ++sum.kinds["chat: a line said"];
         }
@@ -8417,6 +8434,9 @@ protected:
         auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
         return c != nullptr ? c->findChildByName(name, true) : nullptr;
     }
+    // The hub's plays are an ordinary map's: on an event's map (a trial
+    // joined by a window's button) they are not played, which is no stop.
+    bool rewardsOnAnOrdinaryMap() { return inWorld() && sceneKind() == 0; }
     // The hub from the HUD's rewards button, on the page of that tab.
     template <class P>
     bool rewardsOpenTheHub(const char* tab, const std::function<bool(P*)>& ready) {
@@ -8452,6 +8472,7 @@ protected:
     }
     void rewardsPlayTheSignIn() {
         lastAction = "the sign-in page";
+        if (!rewardsOnAnOrdinaryMap()) return;
         auto rows = [](quorvel::SignIn* p) { return p->getRewardRowCount() == int(std::min<size_t>(p->getRewards().size(), 5)) &&
                                                     !p->getRewards().empty(); };
         if (!rewardsOpenTheHub<quorvel::SignIn>("qiandao", rows)) return stoppedAt("the sign-in page");
@@ -8676,6 +8697,7 @@ protected:
     // refused with why and moves nothing.
     void rewardsPlayTheGiftCode(int which = -1) {
         lastAction = "the gift code page";
+        if (!rewardsOnAnOrdinaryMap()) return;
         auto page = [](quorvel::CDKeyExchange* p) { return p->getInputField() != nullptr && p->getTipLabel() != nullptr; };
         if (!rewardsOpenTheHub<quorvel::CDKeyExchange>("cdkey", page)) return stoppedAt("the gift code page");
         run(20);
@@ -8735,6 +8757,7 @@ protected:
     }
     void rewardsPlayThePoints() {
         lastAction = "the activity points page";
+        if (!rewardsOnAnOrdinaryMap()) return;
         auto ready = [](quorvel::CActiveUI* p) { return !p->getActivities().empty(); };
         if (!rewardsOpenTheHub<quorvel::CActiveUI>("hyd", ready)) return stoppedAt("the activity points page");
         run(20);
@@ -21977,6 +22000,20 @@ TEST_F(LongSessionRunTest, ATowerTripFromTheEndlessTrialStopsOnTheTrialsReason) 
     EXPECT_EQ(quorvel::TOFMainGui::getInstance(), nullptr) << "no tower over the trial";
 }
 
+// The rewards hub's plays are an ordinary map's: on the endless trial's
+// map (joined by its window's button as a window play may) they are left
+// unplayed, and no stop is counted.
+TEST_F(LongSessionRunTest, TheRewardsHubsPlaysOnTheEndlessTrialsMapAreLeftWithoutAStop) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(push(*play, "world_events.py", "trial"));
+    ASSERT_TRUE(play->runUntil([] { return onMap(13) && everyUnitArrived(); }, 1200)) << "the trial's map";
+    rewardsPlayTheSignIn();
+    rewardsPlayTheGiftCode();
+    rewardsPlayThePoints();
+    for (const auto& [where, n] : sum.stopped) ADD_FAILURE() << "stopped " << n << "x: " << where;
+    EXPECT_EQ(quorvel::GetRewardMainUI::getCurrent(), nullptr) << "the hub opened on the trial's map";
+}
+
 // A box with an invitation's words is not its answer: the quiz's start
 // question ("The quiz starts now") answered before the quiz's invitation
 // came made the invitation, when it came, count as asked again.
@@ -24451,6 +24488,26 @@ TEST_F(LongSessionRunTest, AChatLineOnTheChannelTheSettingsTurnedOffIsHeardNowhe
     questPlayTheChat();
     EXPECT_EQ(sum.kinds["chat: a line said"], 1);
     EXPECT_EQ(sum.compared["a line on a channel turned off"], 2) << "the channels' play's and the chat's";
+    endThePlays();
+}
+
+// The chat strip keeps only its latest lines: lines that come right after
+// the said one (the world's answer, another's line, a gain) push it off,
+// which the chat play reads as the strip as it was when the line came back.
+TEST_F(LongSessionRunTest, ASaidLinePushedOffTheChatStripByLaterLinesIsReadAsItCameBack) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    std::string left;
+    questLineCameBack = [&left] {
+        for (int i = 0; i < 3; ++i) quorvel::TouchChat::current()->addSystemLine("a later line " + std::to_string(i), 0xFFFFFF);
+        left = quorvel::TouchChat::current()->getChatText()->getPlainText();
+    };
+    questPlayTheChat();
+    EXPECT_EQ(left.find("quest line"), std::string::npos) << "the later lines left the said one on the strip: " << left;
+    EXPECT_EQ(sum.kinds["chat: a line said"], 1);
     endThePlays();
 }
 
