@@ -1,0 +1,108 @@
+"""Players who arrive on a map the players share stand apart, not on one
+cell with their names over each other (world_together.py's places).
+
+  a map entry (0x9001) of a plain map or the duel ground, or of a team's
+  dungeon run the player joins (world_team_dungeon.py)
+      -> its cell, when another link's player there stands or arrived too
+         near it, moved to the first free cell of SPOTS about it that is
+         ground a player can stand on (world_maps.walkable); a cell is free when no other player there is within
+         one cell of it (their names then never touch). With no free spot
+         the entry's own cell stands.
+
+Where the others stand is the places' (each one's last reported point)
+and, for one who arrived and has not yet said his map ready, the cell his
+entry put him on (Server.arrivals, by account, under the places' lock).
+Choosing and keeping one's cell is done under this module's lock, so two
+players arriving at once are never given one cell; the places' lock and a
+session's own are each taken inside it, one at a time.
+"""
+
+import struct
+import threading
+
+from game_server import MAP_KIND_AT
+from world_places import CELL_AT, MAP_ID_AT, NAME_AT
+import world_maps
+
+# Cells from the entry's own: beside it on its row first, then the rows
+# below and above, two cells apart so that the names stay clear.
+SPOTS = ((0, 0), (2, 0), (-2, 0), (0, 2), (2, 2), (-2, 2), (0, -2), (2, -2), (-2, -2),
+         (4, 0), (-4, 0), (4, 2), (-4, 2), (4, -2), (-4, -2))
+NEAR = 2
+CELL = 32
+_lock = threading.Lock()
+
+
+def map_of(body, run=None):
+    """The places' key of the map an entry's body names (a run's dungeon
+    with that run), or None for a map that is each session's own."""
+    if len(body) < NAME_AT + 2:
+        return None
+    n = struct.unpack_from("<H", body, NAME_AT)[0]
+    at = (bytes(body[MAP_ID_AT:MAP_ID_AT + 4]), body[MAP_KIND_AT], bytes(body[NAME_AT + 2:NAME_AT + 2 + n]))
+    if world_maps.shared(body[MAP_KIND_AT]):
+        return at
+    return at + (("run", run),) if run is not None else None
+
+
+def apart(state, body):
+    """The entry's body with its cell moved off the others' (a copy), or
+    the body as it was."""
+    server = getattr(getattr(state, "conn", None), "server", None)
+    if server is None or not hasattr(server, "places") or len(body) < NAME_AT + 2:
+        return body
+    with state.lock:
+        account = state.account
+        run = getattr(state, "arriving_run", None)
+    where = map_of(body, run)
+    if account is None:
+        return body
+    if where is None:
+        # A map of his own: his arrival elsewhere holds no cell any more.
+        with _lock, server.places_lock:
+            _arrivals(server).pop(account, None)
+        return body
+    map_id = struct.unpack_from("<H", body, MAP_ID_AT)[0]
+    x, y = struct.unpack_from("<HH", body, CELL_AT)
+    with _lock:
+        taken = _taken(server, account, where)
+        cell = next(((x + dx, y + dy) for dx, dy in SPOTS
+                     if world_maps.walkable(map_id, x + dx, y + dy) and _free((x + dx, y + dy), taken)), (x, y))
+        with server.places_lock:
+            _arrivals(server)[account] = {"session": state, "map": where, "cell": cell}
+    if cell == (x, y):
+        return body
+    out = bytearray(body)
+    struct.pack_into("<HH", out, CELL_AT, *cell)
+    return bytes(out)
+
+
+def _arrivals(server):
+    arrivals = getattr(server, "arrivals", None)
+    if arrivals is None:
+        arrivals = server.arrivals = {}
+    return arrivals
+
+
+def _free(cell, taken):
+    return all(max(abs(cell[0] - c[0]), abs(cell[1] - c[1])) >= NEAR for c in taken)
+
+
+def _taken(server, account, where):
+    """The cells the other players on that map stand on or arrived at."""
+    with server.places_lock:
+        placed = [(e["session"], e["at"]) for a, e in server.places.items()
+                  if a != account and e["map"] == where]
+        arrived = [(a, e["session"]) for a, e in _arrivals(server).items()
+                   if a != account and e["map"] == where
+                   and not (a in server.places and server.places[a]["map"] == where)]
+        cells = {a: e["cell"] for a, e in _arrivals(server).items()}
+    out = [(at[0] // CELL, at[1] // CELL) for session, at in placed if _here(session)]
+    return out + [cells[a] for a, session in arrived if _here(session)]
+
+
+def _here(session):
+    if session.stopped.is_set() or getattr(session.conn, "closed", True):
+        return False
+    with session.lock:
+        return session.in_world
