@@ -95,10 +95,17 @@ def into_dungeon(aster, mates):
     return cells
 
 
-def apart(cells):
+def apart(cells, npcs=()):
+    """Whether no two of the cells are near, and none but the first near an
+    NPC's: each name shows on its own."""
     points = list(cells)
-    return all(max(abs(a[0] - b[0]), abs(a[1] - b[1])) >= world_arrivals.NEAR
-               for i, a in enumerate(points) for b in points[i + 1:])
+    return (all(not world_arrivals.near(a, b) for i, a in enumerate(points) for b in points[i + 1:])
+            and not any(world_arrivals.near(p, n) for p in points[1:] for n in npcs))
+
+
+def npc_cells(w):
+    import world
+    return [(n[5], n[6]) for n in world.map_npcs(w.script["replies"])]
 
 
 def shown_faults(w):
@@ -115,7 +122,7 @@ def shown_faults(w):
         frames[mate.role] += mate.ask(w2.ASK_ANSWER, u32(ASTER) + u32(1))
         cells[mate.role] = cell_of(frames[mate.role])
         frames[mate.role] += mate.ask(wt.MAP_READY)
-    if None in cells.values() or not apart(cells.values()):
+    if None in cells.values() or not apart(cells.values(), npc_cells(w)):
         faults.append("the three stood in the dungeon on the cells %s" % cells)
     for c in (aster, lark, thorne):
         frames[c.role] += c.marked()
@@ -233,25 +240,26 @@ def over_faults(w):
 
 
 def meadow_faults(w):
-    """Three logins at the meadow's arrival stand apart; a walk off the
-    cell frees it for the next."""
+    """Three logins at the meadow's arrival stand apart, off the NPCs, on
+    ground; a walk counts where one stands."""
     faults = []
     aster, lark = wt.arrive(w, "sample1", ASTER), wt.arrive(w, "sample2", LARK)
     thorne = wt.arrive(w, "veteran", THORNE)
     cells = [tuple((v - 16) // 32 for v in c.entered_at) for c in (aster, lark, thorne)]
-    if cells[0] != world_maps.HOME.arrival or not apart(cells):
+    if (cells[0] != world_maps.HOME.arrival or not apart(cells, npc_cells(w))
+            or not all(world_maps.walkable(aster.map_id, *c) for c in cells)):
         faults.append("three arrivals on the meadow stood on %s" % cells)
-    seen = {r: (x, y) for r, (_n, _u, x, y, _l) in wt.figures(thorne.arrival)[0].items()}
+    seen = {r: (x, y) for r, (_n, _u, x, y, _l) in wt.figures(thorne.arrival)[0].items() if r in (ASTER, LARK)}
     if seen != {ASTER: aster.entered_at, LARK: lark.entered_at}:
         faults.append("the third arrival was shown the others at %s" % seen)
-    # Lark walks next to Aster, onto the cell Thorne left: Thorne's login
-    # again is put by where Lark stands now, not by his arrival.
+    # Lark walks onto the cell Thorne left: Thorne's login again is put
+    # by where Lark stands now.
     wt.log_out(thorne)
-    wt.report(lark, 2, 11 * 32 + 16, 9 * 32 + 16)
+    wt.report(lark, 2, *thorne.entered_at)
     again = wt.arrive(w, "veteran", THORNE)
     cell = tuple((v - 16) // 32 for v in again.entered_at)
-    if cell != (8, 9):
-        faults.append("with Lark beside Aster, Thorne's login again stood on %s" % (cell,))
+    if not apart([cells[0], cells[2], cell]):
+        faults.append("with Lark on Thorne's cell %s, Thorne's login again stood on %s" % (cells[2], cell))
     aster.close(), lark.close(), again.close()
     return faults
 

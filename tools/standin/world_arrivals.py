@@ -3,11 +3,17 @@ cell with their names over each other (world_together.py's places).
 
   a map entry (0x9001) of a plain map or the duel ground, or of a team's
   dungeon run the player joins (world_team_dungeon.py)
-      -> its cell, when another link's player there stands or arrived too
-         near it, moved to the first free cell of SPOTS about it that is
-         ground a player can stand on (world_maps.walkable); a cell is free when no other player there is within
-         one cell of it (their names then never touch). With no free spot
-         the entry's own cell stands.
+      -> its own cell while no other link's player there stands or arrived
+         near it; else the first cell of SPOTS about it that is ground a
+         player can stand on (world_maps.walkable) and near neither another
+         player nor one of the map's NPCs (the units of the meadow's entry,
+         world.map_npcs), so that no two names touch. With no such spot the
+         entry's own cell stands. Near: fewer than APART_X columns and
+         fewer than APART_Y rows apart (a name is wider than a cell, and
+         drawn above its figure's head).
+
+A lone arrival keeps the entry's cell, whatever stands about it: the
+map's own arrival is the sample's, near its NPCs.
 
 Where the others stand is the places' (each one's last reported point)
 and, for one who arrived and has not yet said his map ready, the cell his
@@ -24,11 +30,13 @@ from game_server import MAP_KIND_AT
 from world_places import CELL_AT, MAP_ID_AT, NAME_AT
 import world_maps
 
+APART_X, APART_Y = 3, 3
 # Cells from the entry's own: beside it on its row first, then the rows
-# below and above, two cells apart so that the names stay clear.
-SPOTS = ((0, 0), (2, 0), (-2, 0), (0, 2), (2, 2), (-2, 2), (0, -2), (2, -2), (-2, -2),
-         (4, 0), (-4, 0), (4, 2), (-4, 2), (4, -2), (-4, -2))
-NEAR = 2
+# below and above, each a name's width or height from the next.
+SPOTS = tuple(sorted(((dx, dy) for dx in range(-3 * APART_X, 3 * APART_X + 1, APART_X)
+                      for dy in range(-2 * APART_Y, 2 * APART_Y + 1, APART_Y) if (dx, dy) != (0, 0)),
+                     key=lambda d: (max(abs(d[0]) // APART_X, abs(d[1]) // APART_Y), abs(d[1]), abs(d[0]),
+                                    d[1] < 0, d[0] < 0)))
 CELL = 32
 _lock = threading.Lock()
 
@@ -66,8 +74,11 @@ def apart(state, body):
     x, y = struct.unpack_from("<HH", body, CELL_AT)
     with _lock:
         taken = _taken(server, account, where)
-        cell = next(((x + dx, y + dy) for dx, dy in SPOTS
-                     if world_maps.walkable(map_id, x + dx, y + dy) and _free((x + dx, y + dy), taken)), (x, y))
+        cell = (x, y)
+        if not _free(cell, taken):
+            near = taken + _npcs(server)
+            cell = next(((x + dx, y + dy) for dx, dy in SPOTS
+                         if world_maps.walkable(map_id, x + dx, y + dy) and _free((x + dx, y + dy), near)), cell)
         with server.places_lock:
             _arrivals(server)[account] = {"session": state, "map": where, "cell": cell}
     if cell == (x, y):
@@ -85,7 +96,22 @@ def _arrivals(server):
 
 
 def _free(cell, taken):
-    return all(max(abs(cell[0] - c[0]), abs(cell[1] - c[1])) >= NEAR for c in taken)
+    return all(abs(cell[0] - c[0]) >= APART_X or abs(cell[1] - c[1]) >= APART_Y for c in taken)
+
+
+def near(a, b):
+    """Whether two cells are too near for both names to show."""
+    return not _free(a, [b])
+
+
+def _npcs(server):
+    """The cells of the NPCs the meadow's entry puts on its ground (the
+    caller holds this module's lock)."""
+    cells = getattr(server, "npc_cells", None)
+    if cells is None:
+        import world
+        cells = server.npc_cells = [(n[5], n[6]) for n in world.map_npcs(server.script.get("replies", {}))]
+    return cells
 
 
 def _taken(server, account, where):
