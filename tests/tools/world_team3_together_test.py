@@ -165,11 +165,14 @@ def kick_faults(w):
         thorne_frames = until(thorne, wt.MAP_ENTRY, 10 if passes else 0.3)
         home = w2.kind_of(thorne_frames)
         out = (said(thorne_frames, ENDED), len(of(thorne_frames, wt.DISBANDED)), home)
-        if out != (([(0, kick.VOTED_OUT)], 1, 0) if passes else ([], 0, None)):
+        if out != (([], 1, 0) if passes else ([], 0, None)):
             faults.append("case %d: Thorne got %s (told, team ended, map kind)" % (n, out))
         if passes:
-            # His arrival home takes his figure out of the run.
-            thorne.ask(wt.MAP_READY)
+            # His arrival home tells him why and takes his figure out of
+            # the run.
+            told = said(thorne.ask(wt.MAP_READY), ENDED)
+            if told != [(0, kick.VOTED_OUT)]:
+                faults.append("Thorne's arrival home told him %s" % told)
             lists = (team_roles(aster_frames), team_roles(lark_frames + lark.marked()))
             gone = wt.figures(aster.marked())[1]
             if lists != ([ASTER, LARK], [ASTER, LARK]) or len(gone) != 1:
@@ -282,6 +285,26 @@ def ground_faults():
     return faults[:5]
 
 
+def away_faults(w):
+    """A mate voted out once he left the dungeon is told at once and stays
+    where he stands."""
+    faults = []
+    aster, lark, thorne = three(w)
+    into_dungeon(aster, (lark, thorne))
+    thorne.ask(w2.LEAVE_DUNGEON)
+    thorne.ask(wt.MAP_READY)
+    aster.marked(), lark.marked()
+    aster.ask(PROPOSAL, u32(THORNE))
+    lark.marked()
+    lark.ask(ANSWER, u32(1))
+    frames = until(thorne, ENDED)
+    got = (said(frames, ENDED), len(of(frames, wt.DISBANDED)), of(frames, wt.MAP_ENTRY))
+    if got != ([(0, kick.VOTED_OUT)], 1, []):
+        faults.append("Thorne, out of the dungeon, got %s (told, team ended, map entries)" % (got,))
+    aster.close(), lark.close(), thorne.close()
+    return faults
+
+
 def lapse(checks):
     """The checks with the vote lasting a second, so its lapse is played."""
     seconds = kick.VOTE_SECONDS
@@ -294,7 +317,7 @@ def lapse(checks):
 
 def main():
     faults = wd.each_world((shown_faults, meadow_faults), lambda: wh.World(wt.TOGETHER_FLAGS))
-    faults += lapse((kick_faults, refusal_faults, over_faults))
+    faults += lapse((kick_faults, refusal_faults, over_faults, away_faults))
     faults += ground_faults()
     return wd.printed(faults, "a team of three goes into one run, votes a mate out, and arrivals stand apart")
 

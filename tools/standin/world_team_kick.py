@@ -21,9 +21,10 @@ run).
   the vote passed
       -> the named mate leaves the team (0xd02b to him, 0x4311 VOTED_OUT
          with why) and, standing in the proposer's run, its dungeon (the
-         way home of a dungeon's leave, 0x4308's, on his own link); the
-         players left get the team's list (world_together.part); the
-         proposer and the asked 0x4311 PASSED
+         way home of a dungeon's leave, 0x4308's, on his own link; his why
+         then at his arrival, 0x3417); the players left get the team's
+         list (world_together.part); the proposer and the asked 0x4311
+         PASSED
   the vote failed
       -> the proposer and the asked 0x4311 FAILED; the named mate stays
 
@@ -190,8 +191,8 @@ def _end(vote, passed):
         world_together.part(proposer, named["key"])
         if out is not None:
             world_together.deliver(proposer, out, world_together.DISBANDED, b"")
-            world_together.deliver(proposer, out, ENDED, _string(VOTED_OUT))
-            _home_if_in(out, vote["run"])
+            if not _home_if_in(out, vote["run"]):
+                world_together.deliver(proposer, out, ENDED, _string(VOTED_OUT))
     text = (PASSED if passed else FAILED) % named["name"]
     for peer in told:
         if not peer.stopped.is_set():
@@ -200,14 +201,28 @@ def _end(vote, passed):
 
 def _home_if_in(session, run_id):
     """The voted-out player standing in that run goes the way home a
-    dungeon's leave takes, on his own link's clock."""
+    dungeon's leave takes, on his own link's clock, and is told why once
+    he arrived (a new map's screen would drop a notice sent before it):
+    whether he stood there."""
     import world_team_dungeon
     with session.lock:
         run = world_team_dungeon.run_of(session)
         there = run is not None and run[0] == run_id and run[1] == session.map_entries
-    if not there:
-        return
-    session.later(0, lambda: _go_home(session))
+        if there:
+            session.kick_notice = VOTED_OUT
+    if there:
+        session.later(0, lambda: _go_home(session))
+    return there
+
+
+def arrived(state):
+    """The map ready (0x3417): a voted-out player's why, kept for his
+    arrival home."""
+    with state.lock:
+        text = getattr(state, "kick_notice", None)
+        state.kick_notice = None
+    if text:
+        state.send(ENDED, _string(text))
 
 
 def _go_home(session):

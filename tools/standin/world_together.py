@@ -201,6 +201,8 @@ def heard(state, msg_type, frame):
         # once this request was answered (place).
         with state.lock:
             state.ready_at = (state.map_at, state.map_entries)
+        import world_team_kick
+        world_team_kick.arrived(state)
         # A player of a team of links arrives (a login again, another map):
         # the team's list to him and his mates, and the world's own team
         # (Bryn's) not his.
