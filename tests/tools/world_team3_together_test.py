@@ -229,15 +229,18 @@ def refusal_faults(w):
 
 
 def over_faults(w):
-    """An answer that comes once the vote lapsed is told it is over."""
+    """An answer that comes as the vote lapsed is told it is over; one long
+    after is none of the vote's (the quiz's kick-out sends the same)."""
     faults = []
     aster, lark, thorne = three(w)
     into_dungeon(aster, (lark, thorne))
-    aster.ask(PROPOSAL, u32(THORNE))
-    until(lark, ENDED)
-    late = said(lark.ask(ANSWER, u32(1)), ENDED)
-    if late != [(0, kick.OVER)]:
-        faults.append("an answer after the lapse was told %s" % late)
+    for wait, want in ((0, [(0, kick.OVER)]), (kick.LAG_SECONDS + 1, [])):
+        aster.ask(PROPOSAL, u32(THORNE))
+        until(lark, ENDED)
+        time.sleep(wait)
+        late = said(lark.ask(ANSWER, u32(1)), ENDED)
+        if late != want:
+            faults.append("an answer %d s after the lapse was told %s" % (wait, late))
     aster.close(), lark.close(), thorne.close()
     return faults
 

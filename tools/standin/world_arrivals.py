@@ -19,8 +19,9 @@ Where the others stand is the places' (each one's last reported point)
 and, for one who arrived and has not yet said his map ready, the cell his
 entry put him on (Server.arrivals, by account, under the places' lock).
 Choosing and keeping one's cell is done under this module's lock, so two
-players arriving at once are never given one cell; the places' lock and a
-session's own are each taken inside it, one at a time.
+players arriving at once are never given one cell; only the places' lock
+is taken inside it (whether each other player is still in the world is
+read before, under his session's own lock).
 """
 
 import struct
@@ -72,8 +73,11 @@ def apart(state, body):
         return body
     map_id = struct.unpack_from("<H", body, MAP_ID_AT)[0]
     x, y = struct.unpack_from("<HH", body, CELL_AT)
+    # Who is still in the world is read first, each session under its own
+    # lock, with no other lock held; the choice then under this module's.
+    here = {id(session): _here(session) for session in _others(server, account, where)}
     with _lock:
-        taken = _taken(server, account, where)
+        taken = _taken(server, account, where, here)
         cell = (x, y)
         if not _free(cell, taken):
             near = taken + _npcs(server)
@@ -114,17 +118,24 @@ def _npcs(server):
     return cells
 
 
-def _taken(server, account, where):
-    """The cells the other players on that map stand on or arrived at."""
+def _others(server, account, where):
+    """The sessions of the other players on that map or arriving there."""
+    with server.places_lock:
+        return ([e["session"] for a, e in server.places.items() if a != account and e["map"] == where]
+                + [e["session"] for a, e in _arrivals(server).items() if a != account and e["map"] == where])
+
+
+def _taken(server, account, where, here):
+    """The cells the other players on that map stand on or arrived at (one
+    not looked at yet counts as there)."""
     with server.places_lock:
         placed = [(e["session"], e["at"]) for a, e in server.places.items()
                   if a != account and e["map"] == where]
-        arrived = [(a, e["session"]) for a, e in _arrivals(server).items()
+        arrived = [(e["session"], e["cell"]) for a, e in _arrivals(server).items()
                    if a != account and e["map"] == where
                    and not (a in server.places and server.places[a]["map"] == where)]
-        cells = {a: e["cell"] for a, e in _arrivals(server).items()}
-    out = [(at[0] // CELL, at[1] // CELL) for session, at in placed if _here(session)]
-    return out + [cells[a] for a, session in arrived if _here(session)]
+    out = [(at[0] // CELL, at[1] // CELL) for session, at in placed if here.get(id(session), True)]
+    return out + [cell for session, cell in arrived if here.get(id(session), True)]
 
 
 def _here(session):

@@ -33,20 +33,23 @@ question still open when the vote ends goes with it.
 
 A vote is the team's (Server.kick_votes under Server.cond, by its team's
 leader); an asked mate's question is his own session's (under its lock),
-one at a time, until he answers it or a newer one comes: an answer to a
-vote that ended is told so. Nothing is sent while a lock is held.
+one at a time, until he answers it, a newer one comes or LAG_SECONDS
+after its vote ended (an answer then is told so; a later 0x4310, such as
+the quiz's kick-out, is the script's). Nothing is sent while a lock is
+held.
 """
 
 import itertools
 import struct
 import threading
+import time
 
 PROPOSAL, PROPOSED, QUESTION, ANSWER, ENDED = 0x430D, 0x430E, 0x430F, 0x4310, 0x4311
 LEAVE_DUNGEON, LEFT_DUNGEON = 0x4308, 0x4309
 VOTE_SECONDS = 30
 # The client's countdown closes the question at its end; the count waits
 # a moment longer for an answer already on its way.
-LAG_SECONDS = 1
+LAG_SECONDS = 2
 TEAM_OF_THREE = 3
 ASKED = "%s proposes to vote %s out of the team. Agree?"
 TOO_FEW = "A kick vote needs a team of three."
@@ -106,7 +109,9 @@ def _propose(state, target):
     if not asked:
         state.refuse(PROPOSED, NOBODY)
         return True
-    server = state.conn.server
+    server = world_together._server(state)
+    if server is None:
+        return False
     with server.cond:
         votes = _votes_of(server)
         if any(v["team"] == team[0]["key"] for v in votes.values()):
@@ -114,14 +119,14 @@ def _propose(state, target):
         else:
             busy = False
             vote_id = next(_votes)
-            votes[vote_id] = {"team": team[0]["key"], "proposer": state, "named": named,
+            votes[vote_id] = {"id": vote_id, "team": team[0]["key"], "proposer": state, "named": named,
                               "run": run[0], "asked": asked, "yes": set(), "no": set()}
     if busy:
         state.refuse(PROPOSED, UNDER_WAY)
         return True
     for peer in asked:
         with peer.lock:
-            peer.kick_question = vote_id
+            peer.kick_question = (vote_id, None)
     state.send(PROPOSED, b"")
     role, name = world_together.player(state)[:2]
     body = struct.pack("<II", role, target) + _string(ASKED % (name, named["name"])) + struct.pack("<I", VOTE_SECONDS)
@@ -140,11 +145,15 @@ def _propose(state, target):
 
 def _answer(state, yes):
     with state.lock:
-        vote_id = getattr(state, "kick_question", None)
+        question = getattr(state, "kick_question", None)
         state.kick_question = None
-    if vote_id is None:
+    server = getattr(getattr(state, "conn", None), "server", None)
+    # An ended vote's question is kept only while an answer may be on its
+    # way; after that the answer is none of a vote's (the quiz's kick-out
+    # sends the same request).
+    if question is None or server is None or (question[1] is not None and time.monotonic() > question[1]):
         return False
-    server = state.conn.server
+    vote_id = question[0]
     with server.cond:
         vote = _votes_of(server).get(vote_id)
         if vote is not None:
@@ -184,6 +193,11 @@ def _end(vote, passed):
     timer = vote.get("timer")
     if timer is not None:
         timer.cancel()
+    for peer in vote["asked"]:
+        with peer.lock:
+            question = getattr(peer, "kick_question", None)
+            if question is not None and question[0] == vote["id"] and question[1] is None:
+                peer.kick_question = (question[0], time.monotonic() + LAG_SECONDS)
     proposer, named = vote["proposer"], vote["named"]
     told = [proposer] + vote["asked"]
     if passed:
