@@ -4,8 +4,8 @@ his own. Inside, a mate's kick proposal asks the third mate only: his yes
 puts the named mate out of the team and the dungeon (told why), the two
 left get the team of two and lose his figure; a no or no answer keeps
 him, and the proposer is told either way. A proposal that cannot be held
-says why. Players who arrive on one cell of a shared map stand apart, on
-ground they can walk."""
+says why. Players who arrive on one cell of a shared map (the meadow, a
+road's end, a run's dungeon) stand apart, on ground they can walk."""
 
 import os
 import struct
@@ -22,6 +22,7 @@ import world_details_test as wd  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_together_test as wt  # noqa: E402
 import world_team2_together_test as w2  # noqa: E402
+import world_spar_together_test as ws  # noqa: E402
 import world_arrivals  # noqa: E402
 import world_base  # noqa: E402
 import world_maps  # noqa: E402
@@ -270,6 +271,28 @@ def meadow_faults(w):
     return faults
 
 
+def road_faults(w):
+    """Three who take Merchant Hale's road to the Tiltyard one after the
+    other stand apart there, on its ground."""
+    import world_npc
+    faults = []
+    ground = world_maps.by_name("Tiltyard")
+    road = next(d[0] for d in world_npc.DESTINATIONS if d[1] == ground.name)
+    cells = []
+    clients = [wt.arrive(w, a, r) for a, r in (("sample1", ASTER), ("sample2", LARK), ("veteran", THORNE))]
+    for client in clients:
+        with client.link.state.lock:
+            client.link.state.wallet["gold"] = 500
+        cells.append(cell_of(client.ask(ws.TELEPORT, ws.HALE + struct.pack("<I", road))))
+        client.ask(wt.MAP_READY)
+    if (None in cells or cells[0] != ground.arrival or not apart(cells, npc_cells(w))
+            or not all(world_maps.walkable(ground.id, *c) for c in cells)):
+        faults.append("three on the Tiltyard stood on %s" % cells)
+    for client in clients:
+        client.close()
+    return faults
+
+
 def ground_faults():
     """The world's ground is the pack's: every cell of every map a player
     stands on is walkable for the one as the other draws it, so no arrival
@@ -320,6 +343,7 @@ def lapse(checks):
 
 def main():
     faults = wd.each_world((shown_faults, meadow_faults), lambda: wh.World(wt.TOGETHER_FLAGS))
+    faults += wd.each_world((road_faults,), lambda: wh.World(ws.FLAGS))
     faults += lapse((kick_faults, refusal_faults, over_faults, away_faults))
     faults += ground_faults()
     return wd.printed(faults, "a team of three goes into one run, votes a mate out, and arrivals stand apart")
