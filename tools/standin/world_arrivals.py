@@ -32,8 +32,8 @@ from world_places import CELL_AT, MAP_ID_AT, NAME_AT
 import world_maps
 
 APART_X, APART_Y = 3, 3
-# Cells from the entry's own: beside it on its row first, then the rows
-# below and above, each a name's width or height from the next.
+# Cells about the entry's own, the nearest first: beside it on its row, then
+# below and above it, each a name's width or height from the next.
 SPOTS = tuple(sorted(((dx, dy) for dx in range(-3 * APART_X, 3 * APART_X + 1, APART_X)
                       for dy in range(-2 * APART_Y, 2 * APART_Y + 1, APART_Y) if (dx, dy) != (0, 0)),
                      key=lambda d: (max(abs(d[0]) // APART_X, abs(d[1]) // APART_Y), abs(d[1]), abs(d[0]),
