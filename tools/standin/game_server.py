@@ -636,6 +636,9 @@ class Connection:
             return
         if kind == "success":
             body = cut_body(encode_body(action.get("body"), request, self.state), action.get("cut"))
+            if msg_type == MAP_ENTRY and self.state is not None:
+                import world_arrivals
+                body = world_arrivals.apart(self.state, body)
             if msg_type == MAP_ENTRY and self.state is not None and len(body) > MAP_KIND_AT:
                 self.state.scene = body[MAP_KIND_AT]
             if self.state is not None:

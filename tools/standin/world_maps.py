@@ -77,3 +77,31 @@ def on_cell(map_id, x, y):
     """Whether (x, y) is a cell of that map."""
     m = by_id(map_id)
     return m is not None and m.scene is not None and 0 <= x < m.cells[0] and 0 <= y < m.cells[1]
+
+
+# The ground nobody walks on, as the sample pack's terrain has it (scene
+# 1: the pond and the lake of the meadow; scene 2: the under-city's walls,
+# pillars and canal, its west gate open); a test holds it to the pack's.
+POND = (16, 11, 19, 14)  # x0, y0, x1, y1 inclusive
+LAKE = (27.5, 20.5, 6.5, 5.5)  # centre x, y, half width, half height
+VAULT_PILLARS = ((3, 3), (3, 23), (17, 2), (30, 3), (30, 23), (17, 23), (2, 18))
+VAULT_CANAL, VAULT_GATE = (36, 37), (0, 13)
+
+
+def walkable(map_id, x, y):
+    """Whether a player can stand on the cell (x, y) of that map."""
+    if not on_cell(map_id, x, y):
+        return False
+    m = by_id(map_id)
+    if m.scene == 1:
+        x0, y0, x1, y1 = POND
+        cx, cy, rx, ry = LAKE
+        return not (x0 <= x <= x1 and y0 <= y <= y1) and ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 > 1
+    if m.scene == 2:
+        columns, rows = m.cells
+        if (x, y) == VAULT_GATE:
+            return True
+        if x in (0, columns - 1) or y in (0, rows - 1) or x in VAULT_CANAL:
+            return False
+        return not any(px <= x <= px + 1 and py <= y <= py + 1 for px, py in VAULT_PILLARS)
+    return True

@@ -185,7 +185,14 @@ def _join(state, frame, ask, closed):
     conn.sent_counts[ENTRY] = conn.sent_counts.get(ENTRY, 0) + 1
     actions = [a for a in game_server.find_reply(conn.server.script.get("replies", {}), ENTRY) or []
                if not (a.get("do") == "world" and a.get("module") == MODULE)]
-    conn.run_actions(actions, ENTRY, entry)
+    # His arrival is in the asker's run: he is put beside its players.
+    with state.lock:
+        state.arriving_run = ask["run"]
+    try:
+        conn.run_actions(actions, ENTRY, entry)
+    finally:
+        with state.lock:
+            state.arriving_run = None
     if _entered(state):
         _start(state, ask["run"], ask["body"])
 

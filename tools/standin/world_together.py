@@ -129,6 +129,11 @@ A team of links' dungeon run (world_team_dungeon.py) is a place too: the
 players of one run are shown each other on its dungeon as on a plain map;
 its questions and its call in are answered there. Dawnwatch's invitation
 by name to another link's player is relayed by world_legion_invite.py.
+
+A kick vote inside a run (0x430d, its question 0x430f and answers 0x4310)
+is world_team_kick.py's; it takes the voted-out mate out of the team by
+part(). A second arrival on a shared map's cell is put beside the first
+(world_arrivals.py).
 """
 
 import struct
@@ -196,6 +201,8 @@ def heard(state, msg_type, frame):
         # once this request was answered (place).
         with state.lock:
             state.ready_at = (state.map_at, state.map_entries)
+        import world_team_kick
+        world_team_kick.arrived(state)
         # A player of a team of links arrives (a login again, another map):
         # the team's list to him and his mates, and the world's own team
         # (Bryn's) not his.
@@ -520,7 +527,9 @@ def answered(state, msg_type, frame):
         return _piece(state, _u32(body), body[4:12].hex())
     import world_legion_invite
     import world_team_dungeon
+    import world_team_kick
     return (world_team_dungeon.answered(state, msg_type, frame)
+            or world_team_kick.answered(state, msg_type, frame)
             or world_legion_invite.answered(state, msg_type, frame))
 
 
@@ -705,6 +714,18 @@ def _leave(state):
     state.send(DISBANDED, b"")
     _told(state, before)
     return True
+
+
+def part(state, who):
+    """Takes the player `who` (a key) out of his team of links, its players
+    left told (a kick vote's end): whether he was in one."""
+    server = _server(state)
+    if server is None:
+        return False
+    with server.cond:
+        before = _without(server, who)
+    _told(state, before)
+    return before is not None
 
 
 def _told(state, team):

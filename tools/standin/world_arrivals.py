@@ -1,0 +1,145 @@
+"""Players who arrive on a map the players share stand apart, not on one
+cell with their names over each other (world_together.py's places).
+
+  a map entry (0x9001) of a plain map or the duel ground, or of a team's
+  dungeon run the player joins (world_team_dungeon.py)
+      -> its own cell while no other link's player there stands or arrived
+         near it; else the first cell of SPOTS about it that is ground a
+         player can stand on (world_maps.walkable) and near neither another
+         player nor one of the map's NPCs (the units of the meadow's entry,
+         world.map_npcs), so that no two names touch. With no such spot the
+         entry's own cell stands. Near: fewer than APART_X columns and
+         fewer than APART_Y rows apart (a name is wider than a cell, and
+         drawn above its figure's head).
+
+A lone arrival keeps the entry's cell, whatever stands about it: the
+map's own arrival is the sample's, near its NPCs.
+
+Where the others stand is the places' (each one's last reported point)
+and, for one who arrived and has not yet said his map ready, the cell his
+entry put him on (Server.arrivals, by account, under the places' lock).
+Choosing and keeping one's cell is done under this module's lock, so two
+players arriving at once are never given one cell; only the places' lock
+is taken inside it (whether each other player is still in the world is
+read before, under his session's own lock).
+"""
+
+import struct
+import threading
+
+from game_server import MAP_KIND_AT
+from world_places import CELL_AT, MAP_ID_AT, NAME_AT
+import world_maps
+
+APART_X, APART_Y = 3, 3
+# Cells about the entry's own, the nearest first: beside it on its row, then
+# below and above it, each a name's width or height from the next.
+SPOTS = tuple(sorted(((dx, dy) for dx in range(-3 * APART_X, 3 * APART_X + 1, APART_X)
+                      for dy in range(-2 * APART_Y, 2 * APART_Y + 1, APART_Y) if (dx, dy) != (0, 0)),
+                     key=lambda d: (max(abs(d[0]) // APART_X, abs(d[1]) // APART_Y), abs(d[1]), abs(d[0]),
+                                    d[1] < 0, d[0] < 0)))
+CELL = 32
+_lock = threading.Lock()
+
+
+def map_of(body, run=None):
+    """The places' key of the map an entry's body names (a run's dungeon
+    with that run), or None for a map that is each session's own."""
+    if len(body) < NAME_AT + 2:
+        return None
+    n = struct.unpack_from("<H", body, NAME_AT)[0]
+    at = (bytes(body[MAP_ID_AT:MAP_ID_AT + 4]), body[MAP_KIND_AT], bytes(body[NAME_AT + 2:NAME_AT + 2 + n]))
+    if world_maps.shared(body[MAP_KIND_AT]):
+        return at
+    return at + (("run", run),) if run is not None else None
+
+
+def apart(state, body):
+    """The entry's body with its cell moved off the others' (a copy), or
+    the body as it was."""
+    server = getattr(getattr(state, "conn", None), "server", None)
+    if server is None or not hasattr(server, "places") or len(body) < NAME_AT + 2:
+        return body
+    with state.lock:
+        account = state.account
+        run = getattr(state, "arriving_run", None)
+    where = map_of(body, run)
+    if account is None:
+        return body
+    if where is None:
+        # A map of his own: his arrival elsewhere holds no cell any more.
+        with _lock, server.places_lock:
+            _arrivals(server).pop(account, None)
+        return body
+    map_id = struct.unpack_from("<H", body, MAP_ID_AT)[0]
+    x, y = struct.unpack_from("<HH", body, CELL_AT)
+    # Who is still in the world is read first, each session under its own
+    # lock, with no other lock held; the choice then under this module's.
+    here = {id(session): _here(session) for session in _others(server, account, where)}
+    with _lock:
+        taken = _taken(server, account, where, here)
+        cell = (x, y)
+        if not _free(cell, taken):
+            near = taken + _npcs(server)
+            cell = next(((x + dx, y + dy) for dx, dy in SPOTS
+                         if world_maps.walkable(map_id, x + dx, y + dy) and _free((x + dx, y + dy), near)), cell)
+        with server.places_lock:
+            _arrivals(server)[account] = {"session": state, "map": where, "cell": cell}
+    if cell == (x, y):
+        return body
+    out = bytearray(body)
+    struct.pack_into("<HH", out, CELL_AT, *cell)
+    return bytes(out)
+
+
+def _arrivals(server):
+    arrivals = getattr(server, "arrivals", None)
+    if arrivals is None:
+        arrivals = server.arrivals = {}
+    return arrivals
+
+
+def _free(cell, taken):
+    return all(abs(cell[0] - c[0]) >= APART_X or abs(cell[1] - c[1]) >= APART_Y for c in taken)
+
+
+def near(a, b):
+    """Whether two cells are too near for both names to show."""
+    return not _free(a, [b])
+
+
+def _npcs(server):
+    """The cells of the NPCs the meadow's entry puts on its ground (the
+    caller holds this module's lock)."""
+    cells = getattr(server, "npc_cells", None)
+    if cells is None:
+        import world
+        cells = server.npc_cells = [(n[5], n[6]) for n in world.map_npcs(server.script.get("replies", {}))]
+    return cells
+
+
+def _others(server, account, where):
+    """The sessions of the other players on that map or arriving there."""
+    with server.places_lock:
+        return ([e["session"] for a, e in server.places.items() if a != account and e["map"] == where]
+                + [e["session"] for a, e in _arrivals(server).items() if a != account and e["map"] == where])
+
+
+def _taken(server, account, where, here):
+    """The cells the other players on that map stand on or arrived at (one
+    not looked at yet counts as there)."""
+    with server.places_lock:
+        placed = [(e["session"], e["at"]) for a, e in server.places.items()
+                  if a != account and e["map"] == where]
+        arrived = [(e["session"], e["cell"]) for a, e in _arrivals(server).items()
+                   if a != account and e["map"] == where
+                   and not (a in server.places and server.places[a]["map"] == where)]
+    out = [(at[0] // CELL, at[1] // CELL) for session, at in placed if here.get(id(session), True)]
+    return out + [cell for session, cell in arrived if here.get(id(session), True)]
+
+
+def _here(session):
+    if session.stopped.is_set() or getattr(session.conn, "closed", True):
+        return False
+    with session.lock:
+        return session.in_world
