@@ -226,6 +226,19 @@ def item_icon(name):
     return ITEMS[item_template(name)][1]
 
 
+# The level a piece asks of its wearer, by template: the one figure its
+# bag or worn record, its detail and its market listing carry. The pieces a
+# sample role starts with wear at his level; an item not here asks none (a
+# detail of equipment not here asks DETAIL_LEVEL).
+ITEM_LEVELS = {1001: 1, 1101: 1, 1201: 10, 1301: 5, 6001: 1, 6002: 1}
+DETAIL_LEVEL = 10
+
+
+def item_level(template):
+    """The level the item of that template asks (0: none)."""
+    return ITEM_LEVELS.get(template, 0)
+
+
 # What an NPC pays for one piece of an item, by template: the one figure a
 # bag record and every detail of the item carry. An item a shop sells pays
 # back less than the shop asks; the rest pay SELL_PRICE.
