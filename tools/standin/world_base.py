@@ -227,10 +227,10 @@ def item_icon(name):
 
 
 # The level a piece asks of its wearer, by template: the one figure its
-# bag or worn record, its detail and its market listing carry. The pieces a
-# sample role starts with wear at his level; an item not here asks none (a
+# bag or worn record, its detail and its market listing carry. What a new
+# role wears and its fashion ask level 1; an item not here asks none (a
 # detail of equipment not here asks DETAIL_LEVEL).
-ITEM_LEVELS = {1001: 1, 1101: 1, 1201: 10, 1301: 5, 6001: 1, 6002: 1}
+ITEM_LEVELS = {1001: 1, 1101: 1, 1201: 40, 1202: 25, 1301: 12, 6001: 1, 6002: 1}
 DETAIL_LEVEL = 10
 
 
