@@ -5,7 +5,8 @@ the same moments; a role that joins Dawnwatch by another player's
 invitation is a plain member on his own member list, on the inviter's and
 on his legion's information page; a piece of the sample's bag, worn list
 and market carries its level in its record, its bag detail, the market's
-listing of it and the purchase order's item detail alike."""
+listing of it and the purchase order's item detail alike, none past the
+level up to which its pop-up offers ENHANCE."""
 
 import os
 import struct
@@ -20,7 +21,6 @@ import world_handovers_test as wh  # noqa: E402
 import world_together_test as wt  # noqa: E402
 import world_team2_together_test as wt2  # noqa: E402
 import world_market_together_test as wm  # noqa: E402
-import world_auction  # noqa: E402
 import world_friends  # noqa: E402
 import world_legion  # noqa: E402
 import world_legion_manage as manage  # noqa: E402
@@ -177,13 +177,17 @@ def level_faults(w):
     faults = []
     aster, lark = wt.enter(w, "sample1", ASTER), wt.enter(w, "sample2", LARK)
     bag, worn = bag_records(aster), bag_records(aster, WORN)
-    for name, level in (("Ember Blade", 40), ("Plain Coat", 12), ("Ruby", 0), ("Healing Potion", 0)):
+    for name, level in (("Ember Blade", 10), ("Plain Coat", 10), ("Ruby", 0), ("Healing Potion", 0)):
         _template, got, uid, slot = bag.get(name, (None, None, None, None))
         shown = bag_detail_level(aster, uid, slot) if uid else None
         if got != level or shown != (level if level else -1):
             faults.append("the bag's %s carries level %s, its detail %s; want %d" % (name, got, shown, level))
     if [worn.get(n, (0, None))[1] for n in ("Iron Sword", "Leather Vest")] != [1, 1]:
         faults.append("the worn pieces carry the levels %s" % {n: v[1] for n, v in worn.items()})
+    # Above level 10 a piece's pop-up offers no ENHANCE.
+    high = {n: v[1] for n, v in list(bag.items()) + list(worn.items()) if v[1] > 10}
+    if high:
+        faults.append("pieces past the enhancement's level: %s" % high)
     # The blade listed: its level column in another's search.
     uid = bag["Ember Blade"][2]
     if wm.publish(aster, uid) != (0, None):
@@ -191,14 +195,12 @@ def level_faults(w):
     rows = wm.search(lark, "Ember")
     at = rows.find(text("Aster") + struct.pack("<I", wm.PRICE))
     shown = rows[at + len(text("Aster")) + 4] if at >= 0 else None
-    sample = rows.find(text(world_auction.SELLER) + struct.pack("<I", world_auction.LISTINGS[0][7]))
-    beside = rows[sample + len(text(world_auction.SELLER)) + 4] if sample >= 0 else None
-    if (shown, beside) != (40, 40):
-        faults.append("Lark's search shows Aster's blade at level %s, the sample's at %s" % (shown, beside))
+    if shown != 10:
+        faults.append("Lark's search shows Aster's blade at level %s" % shown)
     # The purchase order's item: u32 held, u32 most, then the detail.
     (flag, body), = of(lark.ask(ORDER_ITEM, wm.NPC + struct.pack("<I", 1201)), ORDER_ITEM + 1)
     level = detail_level(body, 8) if not flag else None
-    if level != 40:
+    if level != 10:
         faults.append("the purchase order's blade asks level %s" % level)
     aster.close()
     lark.close()

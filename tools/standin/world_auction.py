@@ -79,16 +79,15 @@ import world_together
 # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
 BROKER = (world_base.npc_number("Broker Ivo"), 5003, 303, "Broker Ivo", "Auction", 58, 42, 2)
 FUNCTION_WORD = 1 << 13
-# (listing number, template, name, kind, quality, icon, count, price, refine, suffix, minutes left, level):
-# a piece's level is the one its template asks (world_base.ITEM_LEVELS).
+# (listing number, template, name, kind, quality, icon, count, price, refine, suffix, minutes left, level)
 LISTINGS = [
-    (1, 1201, "Ember Blade", 1, 5, 1, 1, 4800, 5, 1, 600, world_base.item_level(1201)),
-    (2, 1301, "Plain Coat", 1, 2, 2, 1, 350, 0, 0, 90, world_base.item_level(1301)),
+    (1, 1201, "Ember Blade", 1, 5, 1, 1, 4800, 5, 1, 600, 40),
+    (2, 1301, "Plain Coat", 1, 2, 2, 1, 350, 0, 0, 90, 12),
     (3, 5001, "Ruby", 3, 3, 3, 4, 120, 0, 0, 0, 20),
-    (4, 1202, "Runed Dagger", 1, 3, world_base.DAGGER_ICON, 1, 900, 2, 0, 300, world_base.item_level(1202)),
+    (4, 1202, "Runed Dagger", 1, 3, world_base.DAGGER_ICON, 1, 900, 2, 0, 300, 25),
     (5, 5002, "Topaz", 3, 4, 5002, 2, 260, 0, 0, 45, 30),
     (6, 9001, "Red potion", 2, 1, 501, 10, 40, 0, 0, 720, 1),
-    (7, 1101, "Leather Vest", 1, 1, 1101, 1, 80, 0, 0, 200, world_base.item_level(1101)),
+    (7, 1101, "Leather Vest", 1, 1, 1101, 1, 80, 0, 0, 200, 5),
     (8, 9002, "Blue potion", 2, 2, 502, 6, 55, 0, 0, 30, 1),
     (9, 4001, "Wolf Pelt", 3, 0, 4001, 8, 16, 0, 0, 500, 1),
 ]

@@ -227,16 +227,17 @@ def item_icon(name):
 
 
 # The level a piece asks of its wearer, by template: the one figure its
-# bag or worn record, its detail and its market listing carry. What a new
-# role wears and its fashion ask level 1; an item not here asks none (a
-# detail of equipment not here asks DETAIL_LEVEL).
-ITEM_LEVELS = {1001: 1, 1101: 1, 1201: 40, 1202: 25, 1301: 12, 6001: 1, 6002: 1}
+# bag, worn and mail record, its details and its listing carry. What a new
+# role wears and its fashion ask level 1, other equipment DETAIL_LEVEL, and
+# anything else none; each stays at most 10, the level up to which a
+# piece's pop-up offers ENHANCE.
+ITEM_LEVELS = {1001: 1, 1101: 1, 6001: 1, 6002: 1}
 DETAIL_LEVEL = 10
 
 
-def item_level(template):
-    """The level the item of that template asks (0: none)."""
-    return ITEM_LEVELS.get(template, 0)
+def item_level(template, kind=1):
+    """The level the item of that template and kind asks (0: none)."""
+    return ITEM_LEVELS.get(template, DETAIL_LEVEL if kind == 1 else 0)
 
 
 # What an NPC pays for one piece of an item, by template: the one figure a

@@ -198,8 +198,8 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, le
     if icon is None:
         icon = item_icon(name)
     if level is None:
-        # The level the piece's own record carries.
-        level = world_base.item_level(template) or world_base.DETAIL_LEVEL
+        # A piece the level its own record carries.
+        level = world_base.item_level(template, kind) or world_base.DETAIL_LEVEL
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
             {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": sell_price(template)},
             {"str": text}, {"u32": flags}, {"u8": kind}]
