@@ -209,7 +209,8 @@ def level_faults(w):
 
 def main():
     faults = wd.each_world((foe_time_faults, joiner_rank_faults), lambda: wh.World(wt.ROSTER_FLAGS))
-    faults += wd.each_world((level_faults,), lambda: wh.World(wm.FLAGS))
+    # With the gems the Plain Coat's detail is its recipe.
+    faults += wd.each_world((level_faults,), lambda: wh.World(wm.FLAGS + ("gems",)))
     return wd.printed(faults, "two windows agree: a foe's time, a joiner's rank, a piece's level")
 
 
