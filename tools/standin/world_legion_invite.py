@@ -15,9 +15,9 @@ membership).
   is on)
       -> the script's answer as to Dawnwatch's own invitation (an accept
          joins the account to Dawnwatch, a plain member, position 5, where
-         Dawnwatch's own makes him its vice commander); the inviter, while in the world,
-         told by a system notice (0x4408: u8 kind, u16 0, text): JOINED_TOLD
-         (kind 0, yellow) or REFUSED_TOLD (kind 1, red)
+         Dawnwatch's own makes him its vice commander); the inviter, while
+         in the world, told by a system notice (0x4408: u8 kind, u16 0,
+         text): JOINED_TOLD (kind 0, yellow) or REFUSED_TOLD (kind 1, red)
 
 The invitation waits on the invitee's session (under its lock) until he
 answers it or a newer one from the same inviter comes; his login again
