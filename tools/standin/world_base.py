@@ -226,6 +226,20 @@ def item_icon(name):
     return ITEMS[item_template(name)][1]
 
 
+# The level a piece asks of its wearer, by template: the one figure its
+# bag, worn and mail record, its details and its listing carry. What a new
+# role wears and its fashion ask level 1, other equipment DETAIL_LEVEL, and
+# anything else none; each stays at most 10, the level up to which a
+# piece's pop-up offers ENHANCE.
+ITEM_LEVELS = {1001: 1, 1101: 1, 6001: 1, 6002: 1}
+DETAIL_LEVEL = 10
+
+
+def item_level(template, kind=1):
+    """The level the item of that template and kind asks (0: none)."""
+    return ITEM_LEVELS.get(template, DETAIL_LEVEL if kind == 1 else 0)
+
+
 # What an NPC pays for one piece of an item, by template: the one figure a
 # bag record and every detail of the item carry. An item a shop sells pays
 # back less than the shop asks; the rest pay SELL_PRICE.

@@ -32,7 +32,8 @@ Written from the wire layouts of the friend-list messages:
   0x2210 add foe, u8 0 + u32 role id or u8 1 + name -> 0x2211: a text;
                           the player the world knows by that id or name
                           joins the session's foes (online as the world
-                          has him, time unknown); one it does not know:
+                          has him; while online his seconds count from
+                          the mark, offline -1); one it does not know:
                           flag 1 and why
   0x2212 delete foe, u32 role id -> 0x2213: a text; the foe leaves the
                           session's foes; one not there: flag 1 and why
@@ -42,6 +43,8 @@ Written from the wire layouts of the friend-list messages:
                           him), as the lists have him, wearing nothing
   0xd066 line, u32 role id -> 0xd067: that player's home
 """
+
+import time
 
 from world_base import extend, success
 import world_people
@@ -157,6 +160,16 @@ def foes(state):
     return [f for f in FOES + [tuple(f) for f in kept.get("foes", [])] if f[0] not in gone]
 
 
+def _met(state, f):
+    """A foe the player marked as the list shows him: while he is online,
+    the seconds since he was marked (when the two last met); offline, time
+    unknown (-1), as an offline foe of the sample's."""
+    marked = state.modules.get(MODULE, {}).get("foes_marked", {}).get(str(f[0])) if state is not None else None
+    if marked is None:
+        return f
+    return f[:6] + ((max(0, int(time.monotonic() - marked)) if f[3] else -1),)
+
+
 def blacked(state):
     """The session's black list: the sample's until the player changes it."""
     kept = state.modules.get(MODULE, {}) if state is not None else {}
@@ -171,8 +184,8 @@ def items(state, what):
         # A role of the accounts is online while another link plays it, at
         # the level it plays at (the register may be read under this lock).
         playing = world_together.playing(state)
-        return foe_list([f if f[0] not in playing_roles(playing) else
-                         (f[0], f[1], playing.get(f[0], f[2]), 1 if f[0] in playing else 0) + tuple(f[4:])
+        return foe_list([_met(state, f if f[0] not in playing_roles(playing) else
+                              (f[0], f[1], playing.get(f[0], f[2]), 1 if f[0] in playing else 0) + tuple(f[4:]))
                          for f in foes(state)])
     if what == "black":
         return player_list(BLACK_KIND, blacked(state))
@@ -238,6 +251,7 @@ def run(state, action, request, reply_type):
         if not any(f[0] == e[0] for f in foes(state)):
             # role, profession, level, online, name, fourth column, seconds (unknown)
             kept.setdefault("foes", []).append([e[0], e[4], e[5], e[3], e[2], e[6], -1])
+            kept.setdefault("foes_marked", {})[str(e[0])] = time.monotonic()
     state.send_body(reply_type, [{"str": FOE_ADDED}])
 
 
@@ -247,6 +261,7 @@ def _unfoe(state, role, reply_type):
         if there:
             kept = state.modules.setdefault(MODULE, {})
             kept["foes"] = [f for f in kept.get("foes", []) if f[0] != role]
+            kept.get("foes_marked", {}).pop(str(role), None)
             if any(f[0] == role for f in FOES):
                 kept["foes_gone"] = kept.get("foes_gone", []) + [role]
     if not there:

@@ -82,7 +82,7 @@ Plain Coat composes with one of two materials:
                         why
 """
 
-from world_base import own_power, sell_price, success
+from world_base import item_level, own_power, sell_price, success
 from world_state import RECORD_COUNT
 import world_enhance as enhance
 import world_items
@@ -391,9 +391,9 @@ def terms():
 
 def coat_recipe(materials):
     """The Plain Coat's recipe with its `materials` (candidates' body items)."""
-    head = [{"u32": 1301}, {"u16": 2}, s("Plain Coat"), {"u16": 1}, {"u16": 1}, {"u8": 2}, {"u8": 1}, {"u8": 1},
-            {"u8": 0}, {"u32": sell_price(1301)}, s("Compose it with a second piece to make a Guard Coat."), {"u32": 0},
-            {"u8": 7}]
+    head = [{"u32": 1301}, {"u16": 2}, s("Plain Coat"), {"u16": 1}, {"u16": item_level(1301)}, {"u8": 2},
+            {"u8": 1}, {"u8": 1}, {"u8": 0}, {"u32": sell_price(1301)},
+            s("Compose it with a second piece to make a Guard Coat."), {"u32": 0}, {"u8": 7}]
     block = [{"u8": 1}, {"u32": 1301}, {"u16": 2}, {"u8": 2}, s("Plain Coat"), {"u8": 0}] + materials
     block += [{"u16": 0}, {"u32": GUARD_COAT[1]}, s(GUARD_COAT[4]), {"u8": GUARD_COAT[6]}, {"u16": GUARD_COAT[7]},
               {"u32": COMPOSE_PRICE}]

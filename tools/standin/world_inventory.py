@@ -88,8 +88,8 @@ def item(entry):
     slot, template, number, count, name, kind, quality, icon = entry[:8]
     flags = entry[8] if len(entry) > 8 else 0
     return [{"u16": slot}, {"u32": template}, item_id(number), {"u16": count}, {"str": name},
-            {"u8": kind}, {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0},
-            {"u32": 0}, {"u32": flags}, {"u16": 0}, {"u32": world_base.sell_price(template)}, {"u16": 0},
+            {"u8": kind}, {"u8": world_base.item_level(template, kind)}, {"u8": quality}, {"u16": icon}, {"u16": 0},
+            {"u16": 0}, {"u32": 0}, {"u32": flags}, {"u16": 0}, {"u32": world_base.sell_price(template)}, {"u16": 0},
             {"u8": 1}]
 
 

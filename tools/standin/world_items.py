@@ -60,6 +60,7 @@ section, u8 price kind, the price kind's section.
 
 import copy
 
+import world_base
 from world_base import extend, item_icon, item_template, sell_price, success
 from world_state import BAG_ADDED, BAG_CHANGED, BAG_REMOVED
 
@@ -188,7 +189,7 @@ PRICES = {
 }
 
 
-def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=10, text="", section=None):
+def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=None, text="", section=None):
     """An item's detail record: its template and (unless given) its icon
     the sample world's item of that name has (world_base.ITEMS). Equipment
     is as a piece handed over (a drop, goods, a reward) comes into the bag:
@@ -196,6 +197,9 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, le
     template = item_template(name)
     if icon is None:
         icon = item_icon(name)
+    if level is None:
+        # A piece the level its own record carries.
+        level = world_base.item_level(template, kind) or world_base.DETAIL_LEVEL
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
             {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": sell_price(template)},
             {"str": text}, {"u32": flags}, {"u8": kind}]
@@ -628,7 +632,7 @@ def gift_details():
     (quality, count, icon): the orange blade, five purple coats, a gem."""
     out = {}
     for number, name, kind, quality, count, _cell, flags in GIFT_PACK:
-        fields = detail(name, kind, quality, 0, flags, level=-1 if kind == 3 else 10, text=GIFT_TEXTS.get(name, ""))
+        fields = detail(name, kind, quality, 0, flags, level=-1 if kind == 3 else None, text=GIFT_TEXTS.get(name, ""))
         fields[3] = {"u16": count}
         out[uid(number)["hex"]] = fields
     return out

@@ -14,9 +14,10 @@ membership).
   the client refuses at once while its "refuse legion invitations" setting
   is on)
       -> the script's answer as to Dawnwatch's own invitation (an accept
-         joins the account to Dawnwatch); the inviter, while in the world,
-         told by a system notice (0x4408: u8 kind, u16 0, text): JOINED_TOLD
-         (kind 0, yellow) or REFUSED_TOLD (kind 1, red)
+         joins the account to Dawnwatch, a plain member, position 5, where
+         Dawnwatch's own makes him its vice commander); the inviter, while
+         in the world, told by a system notice (0x4408: u8 kind, u16 0,
+         text): JOINED_TOLD (kind 0, yellow) or REFUSED_TOLD (kind 1, red)
 
 The invitation waits on the invitee's session (under its lock) until he
 answers it or a newer one from the same inviter comes; his login again
@@ -93,9 +94,21 @@ def _told(state, value, answer):
         inviter = (getattr(state, "legion_invites", None) or {}).pop(value, None)
     if inviter is None:
         return
+    if answer == 0:
+        _joined_as_member(state)
     peer = next((o for o in world_together.others(state) if world_together.key(o) == inviter), None)
     if peer is None:
         return
     name = world_together.player(state)[1]
     kind, text = (YELLOW, JOINED_TOLD) if answer == 0 else (RED, REFUSED_TOLD)
     world_together.deliver(state, peer, NOTICE, bytes([kind]) + struct.pack("<H", 0) + _string(text % name))
+
+
+def _joined_as_member(state):
+    """A player's invitation makes a plain member: the roster's own row, its
+    information page and his row on the others' lists (the register) stand
+    at that place, not at the vice commander's that Dawnwatch's own
+    invitation gives."""
+    import world_legion_manage as manage
+    with state.lock:
+        state.modules.setdefault(manage.MODULE, {})["own"] = manage.ORDINARY

@@ -115,7 +115,8 @@ def mail_id(number):
 
 def item(template, number, count, name, kind, quality, icon, look=0, flags=0):
     return [{"u32": template}, world_inventory.item_id(number), {"u16": count}, {"str": name},
-            {"u8": kind}, {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": look},
+            {"u8": kind}, {"u8": world_base.item_level(template, kind)}, {"u8": quality}, {"u16": icon}, {"u16": 0},
+            {"u16": look},
             {"u32": 0}, {"u32": flags}, {"u16": 0}, {"u32": world_base.sell_price(template)}, {"u16": 0},
             {"u8": 1}]
 

@@ -144,7 +144,7 @@ TEST_F(PlayThroughRunTest, ThePlayerPopupAndTheFriendLists) {
         return dynamic_cast<quorvel::FoeNameInput*>(framePage()) == nullptr && foePage() != nullptr &&
                foePage()->getRows().size() == 3;
     })) << "the dialog closed, the page with three foes";
-    EXPECT_EQ(rowTexts(foePage()->getRows()[2]), "Corin|Mage|30|Meadow|Not around");
+    EXPECT_EQ(rowTexts(foePage()->getRows()[2]), "Corin|Mage|30|Meadow|0min");
     still(20);
     shot("friends-foe-added");
 

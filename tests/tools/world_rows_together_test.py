@@ -1,0 +1,218 @@
+"""What two windows show of one thing agrees. A foe marked while he plays
+has a time (seconds since he was marked) while his link plays him, and
+none (-1) once he left, as the friend list has him online and offline at
+the same moments; a role that joins Dawnwatch by another player's
+invitation is a plain member on his own member list, on the inviter's and
+on his legion's information page; a piece of the sample's bag, worn list
+and market carries its level in its record, its bag detail, the market's
+listing of it and the purchase order's item detail alike, none past the
+level up to which its pop-up offers ENHANCE."""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_details_test as wd  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+import world_together_test as wt  # noqa: E402
+import world_team2_together_test as wt2  # noqa: E402
+import world_market_together_test as wm  # noqa: E402
+import world_friends  # noqa: E402
+import world_legion  # noqa: E402
+import world_legion_manage as manage  # noqa: E402
+import world_people  # noqa: E402
+
+ASTER, LARK, WREN = wt.ASTER, wt.LARK, wt2.WREN
+of, text, u32 = wh.of, wh.text, wt.u32
+
+
+def foe_times(client):
+    """{role: (online, seconds)} of the foe list."""
+    (_f, body), = of(client.ask(wt2.FOE_LIST), wt2.FOE_LIST + 1)
+    r, rows = wd.Reader(body), {}
+    for _ in range(r.take("I")):
+        role, _profession, _level, online = r.take("I"), r.take("B"), r.take("H"), r.take("B")
+        r.text(), r.text()
+        rows[role] = (online, r.take("i"))
+    return rows
+
+
+def foe_time_faults(w):
+    """Aster marks Lark and a player of the world: each online foe's row
+    has a time, counted from the mark, and Lark's is unknown once he left,
+    when the friend list has him offline too; the sample's foes keep
+    theirs."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", ASTER), wt.enter(w, "sample2", LARK)
+    vesk = world_people.by_name("Vesk").role
+    marked = [(LARK, b"\x00" + u32(LARK)), (vesk, b"\x01" + text("Vesk"))]
+    for role, asked in marked:
+        aster.ask(wt2.FOE_ADD, asked)
+    wt.add(aster, "Lark")
+    korr, sable = (f[0] for f in world_friends.FOES)
+    steps = [  # what happens first, Lark's row and whether the friend list has him online
+        (None, (1, "known"), 1),
+        ("Lark logs out", (0, -1), 0),
+        ("Lark in the world again", (1, "known"), 1),
+        ("Lark's link goes", (0, -1), 0),
+    ]
+    for step, (online, seconds), friend_online in steps:
+        if step == "Lark logs out":
+            wt.log_out(lark)
+        elif step == "Lark in the world again":
+            lark = wt.enter(w, "sample2", LARK)
+        elif step == "Lark's link goes":
+            wt.drop(lark)
+        rows = foe_times(aster)
+        got = rows.get(LARK)
+        if got is None or got[0] != online or (seconds == "known") != (got[1] >= 0) or got[1] > 60:
+            faults.append("%s: Lark's foe row was %s" % (step or "at first", got))
+        friend = wt.friends(aster).get("Lark")
+        if friend != friend_online:
+            faults.append("%s: Lark's friend row was %s, his foe row %s" % (step or "at first", friend, got))
+        if rows.get(vesk, (0, -1))[0] != 1 or rows[vesk][1] < 0:
+            faults.append("%s: Vesk, online, had the foe row %s" % (step or "at first", rows.get(vesk)))
+        if rows.get(korr) != (1, 3900) or rows.get(sable) != (0, -1):
+            faults.append("%s: the sample's foes read %s and %s" % (step or "at first", rows.get(korr), rows.get(sable)))
+    aster.close()
+    return faults
+
+
+def own_rank(client):
+    """(his position on his own member list, on the information page) of
+    the client's role."""
+    (_f, body), = of(client.ask(wt.MEMBERS, struct.pack("<HB", 1, 50)), wt.MEMBERS + 1)
+    r, mine = wd.Reader(body), None
+    r.take("H"), r.take("H"), r.take("H"), r.take("H")
+    for _ in range(r.take("H")):
+        role, _name, _profession, _level, position = r.take("I"), r.text(), r.take("B"), r.take("B"), r.take("B")
+        r.take("H"), r.take("B"), r.take("I"), r.take("I"), r.take("I")
+        mine = position if role == client.role else mine
+    (flag, info), = of(client.ask(wt.INFO), wt.INFO + 1)
+    # u64 id, the name, u8 level, u8 position.
+    return mine, info[8 + 2 + struct.unpack_from("<H", info, 8)[0] + 1 + 1] if not flag else None
+
+
+def rows_of(client):
+    """{role: position} of every member on the client's member list."""
+    out = {}
+    for page in (1, 2):
+        (_f, body), = of(client.ask(wt.MEMBERS, struct.pack("<HB", page, 50)), wt.MEMBERS + 1)
+        r = wd.Reader(body)
+        r.take("H"), r.take("H"), r.take("H"), r.take("H")
+        for _ in range(r.take("H")):
+            role, _name, _profession, _level, position = r.take("I"), r.text(), r.take("B"), r.take("B"), r.take("B")
+            r.take("H"), r.take("B"), r.take("I"), r.take("I"), r.take("I")
+            out[role] = position
+    return out
+
+
+def joiner_rank_faults(w):
+    """Wren joins by Aster's invitation: a plain member on his own list,
+    Aster's and his information page, after a login again too; Aster, who
+    took Dawnwatch's own invitation, stays its vice commander."""
+    faults = []
+    aster = wt.enter(w, "sample1", ASTER)
+    wt.join(aster)
+    wren = wt.enter(w, "newcomer", WREN)
+    aster.ask(wt2.INVITE, text("Wren"))
+    wren.ask(wt2.LEGION_ANSWER, struct.pack("<QII", world_legion.LEGION_ID, ASTER, 0))
+    for step in ("joined", "Wren in the world again"):
+        if step == "Wren in the world again":
+            wren.close()
+            wren = wt.enter(w, "newcomer", WREN)
+        mine, informed = own_rank(wren)
+        on_aster = rows_of(aster).get(WREN)
+        if (mine, informed, on_aster) != (manage.ORDINARY,) * 3:
+            faults.append("%s: Wren's place on his list %s, his information %s, Aster's list %s"
+                          % (step, mine, informed, on_aster))
+        if own_rank(aster) != (manage.VICE, manage.VICE) or rows_of(wren).get(ASTER) != manage.VICE:
+            faults.append("%s: Aster's place read %s, on Wren's list %s" % (step, own_rank(aster), rows_of(wren).get(ASTER)))
+    wren.close()
+    aster.close()
+    return faults
+
+
+def bag_records(client, kind=wt.BAG):
+    """{name: (template, level, id hex, slot)} of the bag's (or worn list's) records."""
+    (_f, body), = of(client.ask(kind), kind + 1)
+    r = wd.Reader(body)
+    if kind == wt.BAG:
+        r.take("H"), r.take("H")
+    out = {}
+    for _ in range(r.take("H")):
+        slot = r.take("H")
+        template, uid = r.take("I"), body[r.at:r.at + 8].hex()
+        r.at += 8
+        r.take("H")
+        name, _kind, level = r.text(), r.take("B"), r.take("B")
+        r.at += 1 + 2 + 2 + 2 + 4 + 4 + 2 + 4 + 2 + 1
+        out[name] = (template, level, uid, slot)
+    return out
+
+
+BAG_DETAIL, WORN, ORDER_ITEM = 0x2509, 0x2800, 0x400E
+
+
+def detail_level(body, at=0):
+    """The required level of the detail record at `at` (the i16 after its
+    template, icon, name and count)."""
+    after = wt.wd_string(body, at + 6)[1]
+    return struct.unpack_from("<h", body, after + 2)[0]
+
+
+def bag_detail_level(client, uid, slot):
+    (flag, body), = of(client.ask(BAG_DETAIL, struct.pack("<H", slot) + bytes.fromhex(uid)), BAG_DETAIL + 1)
+    return None if flag else detail_level(body)
+
+
+def level_faults(w):
+    """The sample's pieces carry the level their template asks, the same
+    in the bag's and worn list's records, the bag detail, the market's
+    listing and the purchase order's item detail."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", ASTER), wt.enter(w, "sample2", LARK)
+    bag, worn = bag_records(aster), bag_records(aster, WORN)
+    for name, level in (("Ember Blade", 10), ("Plain Coat", 10), ("Ruby", 0), ("Healing Potion", 0)):
+        _template, got, uid, slot = bag.get(name, (None, None, None, None))
+        shown = bag_detail_level(aster, uid, slot) if uid else None
+        if got != level or shown != (level if level else -1):
+            faults.append("the bag's %s carries level %s, its detail %s; want %d" % (name, got, shown, level))
+    if [worn.get(n, (0, None))[1] for n in ("Iron Sword", "Leather Vest")] != [1, 1]:
+        faults.append("the worn pieces carry the levels %s" % {n: v[1] for n, v in worn.items()})
+    # Above level 10 a piece's pop-up offers no ENHANCE.
+    high = {n: v[1] for n, v in list(bag.items()) + list(worn.items()) if v[1] > 10}
+    if high:
+        faults.append("pieces past the enhancement's level: %s" % high)
+    # The blade listed: its level column in another's search.
+    uid = bag["Ember Blade"][2]
+    if wm.publish(aster, uid) != (0, None):
+        faults.append("Aster's blade was not listed")
+    rows = wm.search(lark, "Ember")
+    at = rows.find(text("Aster") + struct.pack("<I", wm.PRICE))
+    shown = rows[at + len(text("Aster")) + 4] if at >= 0 else None
+    if shown != 10:
+        faults.append("Lark's search shows Aster's blade at level %s" % shown)
+    # The purchase order's item: u32 held, u32 most, then the detail.
+    (flag, body), = of(lark.ask(ORDER_ITEM, wm.NPC + struct.pack("<I", 1201)), ORDER_ITEM + 1)
+    level = detail_level(body, 8) if not flag else None
+    if level != 10:
+        faults.append("the purchase order's blade asks level %s" % level)
+    aster.close()
+    lark.close()
+    return faults
+
+
+def main():
+    faults = wd.each_world((foe_time_faults, joiner_rank_faults), lambda: wh.World(wt.ROSTER_FLAGS))
+    # With the gems the Plain Coat's detail is its recipe.
+    faults += wd.each_world((level_faults,), lambda: wh.World(wm.FLAGS + ("gems",)))
+    return wd.printed(faults, "two windows agree: a foe's time, a joiner's rank, a piece's level")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
