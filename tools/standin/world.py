@@ -254,7 +254,7 @@ import json
 import sys
 
 from world_base import (GATE, MADE_ROLE, NEW_ROLE_ID, NPCS, PLAYER_HP, PLAYER_MAX_HP, ROLES, extend,  # noqa: F401
-                        UNIT_MONSTER, UNIT_NPC, UNIT_PLAYER, remember_settings, success, unit_id)
+                        UNIT_MONSTER, UNIT_NPC, UNIT_PLAYER, map_npcs, remember_settings, success, unit_id)
 from world_map import (MONSTER_KINDS, MONSTERS, UNREAD_MAILS, WALKER, entry_replies, monster_entry,  # noqa: F401
                        online_gift, state_settings, window_level)
 import world_base
@@ -767,28 +767,6 @@ def home_actions():
 
 MAP_READY = "0x3417"
 HOME_TYPES = ("0x9001", "0x9002", "0x9003", "0x900e", "0x9006")
-
-
-def map_npcs(replies):
-    """(unit id hex, template, name, trade, function word, cell x, cell y)
-    of every NPC the entry puts on the map, whichever module placed it."""
-    records = {}
-    for a in replies.get("0x2006", []):
-        if a.get("type") == "0x9002":
-            body = a["body"]
-            # The record's function word, after its mark byte, when it has one.
-            word = body[7]["u32"] if len(body) > 7 and "u32" in body[7] else 0
-            records[body[0]["u32"]] = (body[4]["str"], body[5]["str"], word)
-    out = []
-    for a in replies.get("0x2006", []):
-        body = a.get("body") or []
-        if a.get("type") != "0x9006" or not body or "hex" not in body[0] or not body[0]["hex"].endswith("%02x" % UNIT_NPC):
-            continue
-        template = body[4]["u32"]
-        if template in records:
-            name, trade, word = records[template]
-            out.append((body[0]["hex"], template, name, trade, word, body[1]["u16"], body[2]["u16"]))
-    return out
 
 
 def home_entry(replies):

@@ -7,7 +7,7 @@ cell with their names over each other (world_together.py's places).
          near it; else the first cell of SPOTS about it that is ground a
          player can stand on (world_maps.walkable) and near neither another
          player nor one of the map's NPCs (the units of the meadow's entry,
-         world.map_npcs), so that no two names touch. With no such spot the
+         world_base.map_npcs), so that no two names touch. With no such spot the
          entry's own cell stands. Near: fewer than APART_X columns and
          fewer than APART_Y rows apart (a name is wider than a cell, and
          drawn above its figure's head).
@@ -29,6 +29,7 @@ import threading
 
 from game_server import MAP_KIND_AT
 from world_places import CELL_AT, MAP_ID_AT, NAME_AT
+import world_base
 import world_maps
 
 APART_X, APART_Y = 3, 3
@@ -113,8 +114,7 @@ def _npcs(server):
     caller holds this module's lock)."""
     cells = getattr(server, "npc_cells", None)
     if cells is None:
-        import world
-        cells = server.npc_cells = [(n[5], n[6]) for n in world.map_npcs(server.script.get("replies", {}))]
+        cells = server.npc_cells = [(n[5], n[6]) for n in world_base.map_npcs(server.script.get("replies", {}))]
     return cells
 
 

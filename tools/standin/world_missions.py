@@ -635,7 +635,7 @@ def talk(state, action):
 
 def talk_goals(into, npcs):
     """The talks that meet the goals of the missions whose target is an NPC
-    (`npcs`: world.py's map_npcs): appended to 0x3606, after the greeting;
+    (`npcs`: world_base.map_npcs): appended to 0x3606, after the greeting;
     run once the greetings are made."""
     for mission in missions():
         key = talk_target(mission)
