@@ -1132,8 +1132,8 @@ TEST_F(SampleContentTest, PlacedTextStandsClearOfItsBoxAndReadsOnItsFace) {
 }
 
 
-// The login road's and the server lists' titles stand over their panel's
-// middle: a title box narrower than the panel at its left margin centred
+// The login road's, the server lists' and the gift pack's titles stand over
+// their panel's middle: a title box narrower than the panel at its left margin centred
 // the word left of the middle, 70 px off in the 480-wide login windows.
 TEST_F(SampleContentTest, TheLoginAndServerListTitlesStandOverTheirPanelsMiddle) {
     for (const char* layout :
@@ -1142,7 +1142,8 @@ TEST_F(SampleContentTest, TheLoginAndServerListTitlesStandOverTheirPanelsMiddle)
           "denglu_ui/ui_xiugaimima.gui.xml", "denglu_ui/ui_zhaohuizhangmi.gui.xml",
           "denglu_ui/ui_zhanghaobangding1.gui.xml", "denglu_ui/ui_zhanghaobangding2.gui.xml",
           "denglu_ui/ui_jiechubangding1.gui.xml", "denglu_ui/ui_jiechubangding2.gui.xml",
-          "denglu_ui/ui_fuwuqixuanze.gui.xml", "denglu_ui/ui_fuwuqiliebiao.gui.xml", "denglu_ui/ui_tuijianfu.gui.xml"}) {
+          "denglu_ui/ui_fuwuqixuanze.gui.xml", "denglu_ui/ui_fuwuqiliebiao.gui.xml", "denglu_ui/ui_tuijianfu.gui.xml",
+          "beibao/ui_libaotanchu.gui.xml"}) {
         SCOPED_TRACE(layout);
         ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
         ASSERT_NE(surface, nullptr);

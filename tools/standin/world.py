@@ -221,9 +221,10 @@ Requests and replies (see game_server.py for the framing):
   0x2002 role list        -> 0x2003: u16 count, the roles (none for
                              "newcomer" and accounts registered in the run,
                              Thorne alone for "veteran")
-  0x2000 create role      -> 0x2001: u32 the new role's id
-  0x2026 check a role name -> 0x2027 (accepted, no body)
-  0xd050 random role name -> 0xd051: a name
+  0x2000 create role      -> 0x2001: u32 the new role's id; a name another
+                             role holds, or unfit, refused (world_names.py)
+  0x2026 check a role name -> 0x2027: accepted (no body), or refused with why
+  0xd050 random role name -> 0xd051: a name no role holds
   0xd064 suggested race   -> 0xd065: u32 race 1
   0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the account's
                              role lists (0x2002) leave the role out for the run
@@ -674,8 +675,12 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if legion_commander:
         settings["modules"]["world_legion_manage"] = world_legion_manage.settings(commander=True)
     remember_settings(settings)
+    # The sample's roles of each account, whose names they hold (world_names.py).
+    holders = {name: [r[0] for r in (ROLES if roles is None else roles)] for name, _p, roles in ACCOUNTS}
+    if made_role:
+        holders["newcomer"] = [MADE_ROLE[0]]
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
-            "world_state": settings, "home": home_entry(replies),
+            "world_state": settings, "home": home_entry(replies), "role_holders": holders,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
