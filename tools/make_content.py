@@ -1681,6 +1681,8 @@ def build(res, pack_source):
     for name, text in account_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
+    # The server lists' role summary: how many roles the account holds there.
+    merge_table(os.path.join(pack_source, "txt", "attribute.txt"), {101: "Roles: {0%d}"})
     for name, text in hud_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in hud_texts().items():

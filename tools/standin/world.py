@@ -3,6 +3,10 @@
 
   world.py --game-port N            prints the script for game_server.py
   world.py --account --game-port N  prints the script for account_service.py
+  --game-control M (with --account, after --game-port N) the service asks
+                                    the game server's control port M for each
+                                    account's roles (the server list's role
+                                    summary, account_service.py)
   --level-parts-later (with --account) the version check asks for the base
                                     parts only (restype 2): the first download
                                     leaves parts 050 and 060 for the role that
@@ -960,6 +964,12 @@ def main(argv):
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
+    # --game-control M (with --account): the game server's control port,
+    # which the service asks for each account's role summary.
+    control = None
+    if account and len(args) == 4 and args[2] == "--game-control" and args[3].isdigit() and 0 < int(args[3]) < 65536:
+        control = int(args[3])
+        args = args[:2]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account [--notices] [--level-parts-later]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide] [--window-guides]"
@@ -970,6 +980,13 @@ def main(argv):
               file=sys.stderr)
         return 2
     port = int(args[1])
+    if control is not None:
+        script = account_script(port)
+        script["game_control"] = control
+        if notices:
+            script["types"]["29"] = world_notices.version_check()
+        print(json.dumps(script))
+        return 0
     if account and notices:
         script = account_script(port)
         script["types"]["29"] = world_notices.version_check()

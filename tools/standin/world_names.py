@@ -50,24 +50,41 @@ def unfit(name):
     return None
 
 
-def _held_by(server, account, world):
-    """The names (folded) the account's roles hold: from its world of the
-    run, or as the sample starts it when it has not logged in."""
+def listed(server, account):
+    """The roles the account lists, in the list's order, as {"name",
+    "nation", "profession", "gender", "level"}: from its world of the run
+    (its deletions, the role it made), or as the sample starts it when it
+    has not logged in."""
     base = server.script.get("role_holders", {}).get(account, [])
+    with server.cond:
+        world = server.worlds.get(account)
     if world is None:
         roles = server.script.get("world_state", {}).get("roles", {})
-        return {roles[str(r)]["name"].casefold() for r in base if str(r) in roles}
+        return [dict(roles[str(r)]) for r in base if str(r) in roles]
     import world_state
     with world.lock:
-        held = set()
-        for role in base:
-            if role != world_base.NEW_ROLE_ID and world_state.DELETED % role in world.given:
-                continue
-            if role in world.roles:
-                held.add(world.roles[role].get("name", "").casefold())
-        if world.counters.get("made_role") and world_base.NEW_ROLE_ID in world.roles:
-            held.add(world.roles[world_base.NEW_ROLE_ID].get("name", "").casefold())
-        return held
+        out = [dict(world.roles[r]) for r in base
+               if r in world.roles and (r == world_base.NEW_ROLE_ID or world_state.DELETED % r not in world.given)]
+        if (world.counters.get("made_role") and world_base.NEW_ROLE_ID in world.roles
+                and world_base.NEW_ROLE_ID not in base):
+            out.append(dict(world.roles[world_base.NEW_ROLE_ID]))
+        return out
+
+
+def summary(server, account):
+    """The account's roles as a server list entry sums them up: (how many,
+    the first's profession, 1 when its race is 1, 1 when its gender is 1);
+    all 0 without a role."""
+    roles = listed(server, account)
+    if not roles:
+        return (0, 0, 0, 0)
+    first = roles[0]
+    return (len(roles), int(first.get("profession", 0)), int(first.get("nation", 0) == 1),
+            int(first.get("gender", 0) == 1))
+
+
+def _held_by(server, account):
+    return {r.get("name", "").casefold() for r in listed(server, account)}
 
 
 def held(state):
@@ -75,13 +92,11 @@ def held(state):
     account: its own made role left out."""
     server = state.conn.server
     with server.cond:
-        worlds = dict(server.worlds)
-    accounts = set(server.script.get("role_holders", {})) | set(worlds)
+        accounts = set(server.script.get("role_holders", {})) | set(server.worlds)
     names = set()
     for account in accounts:
-        if account == state.account:
-            continue
-        names |= _held_by(server, account, worlds.get(account))
+        if account != state.account:
+            names |= _held_by(server, account)
     own = set(server.script.get("role_holders", {}).get(state.account, [])) - {world_base.NEW_ROLE_ID}
     import world_state
     with state.lock:
