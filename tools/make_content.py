@@ -564,7 +564,10 @@ def server_entry(name, maintenance):
     return root(name, 270, 70, [image("mingzi", 10, 8, 96, 24)] + states + [
         image("new", 200, 8, 24, 14, "ff3cc8c8"),
         image("jian", 228, 8, 24, 14, "ffd23c8c"),
-        image("jiaose", 10, 36, 40, 30),
+        # The role summary's frame: its portrait stands 5 left of and 15
+        # above it, the two lines under the portrait, all below the marks
+        # and clear of the name picture, inside the entry.
+        image("jiaose", 210, 38, 24, 14),
         button("fuwuqi", 0, 0, 270, 70, "", "00000000"),
     ], bg="ff2c3e58")
 
