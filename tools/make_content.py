@@ -564,7 +564,10 @@ def server_entry(name, maintenance):
     return root(name, 270, 70, [image("mingzi", 10, 8, 96, 24)] + states + [
         image("new", 200, 8, 24, 14, "ff3cc8c8"),
         image("jian", 228, 8, 24, 14, "ffd23c8c"),
-        image("jiaose", 10, 36, 40, 30),
+        # The role summary's frame: its portrait stands 5 left of and 15
+        # above it, the two lines under the portrait, all below the marks
+        # and clear of the name picture, inside the entry.
+        image("jiaose", 210, 38, 24, 14),
         button("fuwuqi", 0, 0, 270, 70, "", "00000000"),
     ], bg="ff2c3e58")
 
@@ -1681,6 +1684,8 @@ def build(res, pack_source):
     for name, text in account_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     merge_table(os.path.join(pack_source, "txt", "warning.txt"), account_texts())
+    # The server lists' role summary: how many roles the account holds there.
+    merge_table(os.path.join(pack_source, "txt", "attribute.txt"), {101: "Roles: {0%d}"})
     for name, text in hud_layouts().items():
         write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in hud_texts().items():

@@ -69,6 +69,13 @@ python3 "$STANDIN/game_server.py" --script-file "$work/world.json" --port "$GAME
   >"$work/game.out" 2>"$work/game.err" &
 pids+=("$!")
 wait_ready "game server (port $GAME_PORT)" "$!" "$work/game.out" "$work/game.err"
+# The account service's server list sums up each account's roles as the
+# game server holds them: it asks the game server's control port.
+control="$(awk '/^READY/ {print $3; exit}' "$work/game.out")"
+if [ -n "$control" ]; then
+  python3 "$STANDIN/world.py" --account ${QV_SAMPLE_NOTICES:+--notices} --game-port "$GAME_PORT" \
+    --game-control "$control" >"$work/account.json" || exit 2
+fi
 
 # The account service runs until its standard input closes: hold it open.
 mkfifo "$work/hold"

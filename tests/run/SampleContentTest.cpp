@@ -30,6 +30,7 @@
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UITextLookup.h"
+#include "game/core/ServerEntryDrawing.h"
 #include "game/core/ControllerServices.h"
 #include "game/ui/TextTable.h"
 #include "game/core/MyResourceManager.h"
@@ -1132,8 +1133,8 @@ TEST_F(SampleContentTest, PlacedTextStandsClearOfItsBoxAndReadsOnItsFace) {
 }
 
 
-// The login road's and the server lists' titles stand over their panel's
-// middle: a title box narrower than the panel at its left margin centred
+// The login road's, the server lists' and the gift pack's titles stand over
+// their panel's middle: a title box narrower than the panel at its left margin centred
 // the word left of the middle, 70 px off in the 480-wide login windows.
 TEST_F(SampleContentTest, TheLoginAndServerListTitlesStandOverTheirPanelsMiddle) {
     for (const char* layout :
@@ -1142,7 +1143,8 @@ TEST_F(SampleContentTest, TheLoginAndServerListTitlesStandOverTheirPanelsMiddle)
           "denglu_ui/ui_xiugaimima.gui.xml", "denglu_ui/ui_zhaohuizhangmi.gui.xml",
           "denglu_ui/ui_zhanghaobangding1.gui.xml", "denglu_ui/ui_zhanghaobangding2.gui.xml",
           "denglu_ui/ui_jiechubangding1.gui.xml", "denglu_ui/ui_jiechubangding2.gui.xml",
-          "denglu_ui/ui_fuwuqixuanze.gui.xml", "denglu_ui/ui_fuwuqiliebiao.gui.xml", "denglu_ui/ui_tuijianfu.gui.xml"}) {
+          "denglu_ui/ui_fuwuqixuanze.gui.xml", "denglu_ui/ui_fuwuqiliebiao.gui.xml", "denglu_ui/ui_tuijianfu.gui.xml",
+          "beibao/ui_libaotanchu.gui.xml"}) {
         SCOPED_TRACE(layout);
         ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(layout);
         ASSERT_NE(surface, nullptr);
@@ -1210,3 +1212,42 @@ TEST_F(SampleContentTest, AWindowThatComesOnItsOwnKeepsItsButtonsOffTheReviveBut
 }
 
 }  // namespace
+
+// The server lists' role summary (its portrait 5 left of and 15 above the
+// entry's frame, two lines under the portrait) stands inside the entry and
+// clear of the server's name picture: a frame under the name put the
+// portrait over the name and the second line below the entry.
+TEST_F(SampleContentTest, TheServerEntrysRoleSummaryStandsInsideItClearOfTheName) {
+    ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface("denglu_ui/ui_fuwuqixuanze.gui.xml");
+    ASSERT_NE(surface, nullptr);
+    surface->retain();
+    ui::UEPFileNode* entry = surface->findFileNode("button2");
+    ASSERT_NE(entry, nullptr);
+    qv_uiedit::UEComponent* frame = entry->findComponent("jiaose");
+    qv_uiedit::UEComponent* name = entry->findComponent("mingzi");
+    ASSERT_TRUE(frame != nullptr && name != nullptr);
+    sg2d::SGNode* parent = frame->getParent();
+    ASSERT_EQ(name->getParent(), parent);
+    // Two roles, the first a Guardian.
+    quorvel::serverdraw::drawRoleSummary(entry, 2, 0, 1, 2);
+    const float top = name->getPositionY(), height = float(name->getHeight());
+    const sg2d::SGRect nameBox(name->getPositionX(), std::min(top, top + height), float(name->getWidth()), height);
+    const sg2d::SGSize whole = entry->getContentSize();
+    for (int tag : {quorvel::serverdraw::kPortraitTag, quorvel::serverdraw::kFirstLineTag,
+                    quorvel::serverdraw::kSecondLineTag}) {
+        SCOPED_TRACE(tag);
+        sg2d::SGNode* part = parent->getChildByTag(tag);
+        ASSERT_NE(part, nullptr);
+        const sg2d::SGRect box = part->boundingBox();
+        SCOPED_TRACE(::testing::Message() << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x"
+                                           << box.size.height);
+        EXPECT_GE(box.getMinX(), 0.0f);
+        EXPECT_GE(box.getMinY(), 0.0f);
+        EXPECT_LE(box.getMaxX(), whole.width);
+        EXPECT_LE(box.getMaxY(), whole.height);
+        const bool apart = box.getMaxX() <= nameBox.getMinX() || nameBox.getMaxX() <= box.getMinX() ||
+                           box.getMaxY() <= nameBox.getMinY() || nameBox.getMaxY() <= box.getMinY();
+        EXPECT_TRUE(apart) << "over the name picture";
+    }
+    surface->release();
+}

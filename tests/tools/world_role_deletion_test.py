@@ -2,9 +2,10 @@
 the client plays it: missing from the account's next list on the same
 link, after a log-out, on another link (another server of the area) and
 after a lost link; the same roles of another account stay; an account that
-deleted every role makes one (its name the deleted role's) and finds it
-listed on every later login; a made role deleted goes whole, and one made
-again starts at the first level."""
+deleted every role makes one (not under the name another account's role
+still holds) and finds it listed on every later login; a made role
+deleted goes whole, its name free again, and one made again starts at the
+first level."""
 
 import os
 import struct
@@ -59,9 +60,12 @@ def delete(client, role):
 
 
 def create(client, account, name):
-    data = name.encode("utf-8")
-    client.ask(CREATE, struct.pack("<I", 1) + text(account) + struct.pack("<H", len(data)) + data + b"\x45"
-               + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00")
+    """The creation's answer: (flag, the new role's id, the refusal's text)."""
+    data = name.encode("utf-8") if isinstance(name, str) else name
+    (flag, body), = of(client.ask(CREATE, struct.pack("<I", 1) + text(account) + struct.pack("<H", len(data)) + data
+                                  + b"\x45" + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00"), CREATE + 1)
+    said = body[6:6 + struct.unpack_from("<H", body, 4)[0]].decode("utf-8") if flag else ""
+    return flag, struct.unpack_from("<I", body)[0], said
 
 
 def deletion_faults(w):
@@ -89,11 +93,14 @@ def deletion_faults(w):
     expect("after a log-out and a lost link", names(again, "sample1"), {ASTER: "Aster"})
     expect("Aster deleted", delete(again, ASTER), [(0, world.ROLE_DELETED)])
     expect("every role deleted", names(again, "sample1"), {})
-    create(again, "sample1", "Lark")
-    expect("a role made under the deleted one's name", names(again, "sample1"), {MADE: "Lark"})
+    # sample2's Lark holds the name still.
+    expect("the deleted role's name another account's role holds", create(again, "sample1", "Lark")[0], 1)
+    expect("nothing made", names(again, "sample1"), {})
+    create(again, "sample1", "Brook")
+    expect("a role made after every role deleted", names(again, "sample1"), {MADE: "Brook"})
     again.close()
     later = link(w, "sample1")
-    expect("the made role on the next login", names(later, "sample1"), {MADE: "Lark"})
+    expect("the made role on the next login", names(later, "sample1"), {MADE: "Brook"})
     expect("the made role deleted", delete(later, MADE), [(0, world.ROLE_DELETED)])
     expect("nothing left", names(later, "sample1"), {})
     later.close()
@@ -108,8 +115,9 @@ def deletion_faults(w):
         expect("%s's roles at the end" % account, names(client, account), roles)
         client.close()
     newcomer = link(w, "newcomer")
-    create(newcomer, "newcomer", "Brin")
-    expect("the newcomer's made role", names(newcomer, "newcomer"), {MADE: "Brin"})
+    # sample1's made role Brook went whole: its name is free again.
+    create(newcomer, "newcomer", "Brook")
+    expect("the newcomer's made role", names(newcomer, "newcomer"), {MADE: "Brook"})
     expect("the newcomer's role deleted", delete(newcomer, MADE), [(0, world.ROLE_DELETED)])
     newcomer.close()
     newcomer = link(w, "newcomer")

@@ -143,7 +143,7 @@ def layouts(m):
                    m.toggle("but222", 104, 265, 36, 24, "2", userTag="2")])
     popup = m.root("ui_wupin", 800, 480, [m.canvas("totalcontainers", 0, 0, 800, 480, None, [tz, tz1])], bg=None)
     cells = [m.canvas(str(n), 30 + 70 * (n - 1), 60, 60, 60, m.BUTTON_ALT) for n in range(1, 6)]
-    gift = m.root("ui_libaotanchu", 400, 220, [m.label("title", 20, 16, 300, 24, "Gift pack")] + cells +
+    gift = m.root("ui_libaotanchu", 400, 220, [m.window_title(400, "Gift pack", 16)] + cells +
                   [m.button("but1", 150, 160, 100, 32, "OK")])
     return {"wupin/ui_wupin.gui.xml": popup, "beibao/ui_libaotanchu.gui.xml": gift}
 

@@ -32,6 +32,11 @@ password change (type 3) of an account there with that old password
 takes the new one for the run, and any other is refused as a login is;
 the phone binding, its unbinding, their codes and the recovery message
 (types 22 to 26) follow account_phones.py.
+With "game_control" (the game server's control port) the login's and the
+server list's entries carry the account's role summary in their fields 11
+to 14 (the count of its roles, the first one's profession, 1 when its race
+is 1, 1 when its gender is 1), asked of the game server each time, so a
+role made or deleted there shows at the next list.
 An action ("do", default "reply"):
   reply     status (1), message ("ok"), elements {name: text} added or
             replacing the defaults of the type, raw (a body as given)
@@ -72,6 +77,7 @@ import gzip
 import http.server
 import json
 import os
+import socket
 import socketserver
 import sys
 import threading
@@ -201,6 +207,44 @@ class State:
         return {}
 
 
+def role_summary(control, account):
+    """The account's roles on the game server (its control port's ROLES):
+    (count, profession, race flag, gender flag), all 0 when it cannot say
+    within a second."""
+    if not control or not account or any(c.isspace() for c in account):
+        return (0, 0, 0, 0)
+    try:
+        with socket.create_connection(("127.0.0.1", int(control)), timeout=1) as sock:
+            sock.sendall(("ROLES %s\n" % account).encode("utf-8"))
+            line = sock.makefile("r", encoding="utf-8").readline().split()
+    except (OSError, ValueError):
+        return (0, 0, 0, 0)
+    if len(line) != 5 or line[0] != "ROLES" or not all(f.isdigit() for f in line[1:]):
+        return (0, 0, 0, 0)
+    return tuple(int(f) for f in line[1:])
+
+
+def with_roles(elements, control, account):
+    """The server list's entries ("srvlist", "recom") with the account's
+    role summary in their fields 11 to 14: every server of the sample is
+    the one game server, so each lists the same roles."""
+    if not control:
+        return elements
+    summed = [str(f) for f in role_summary(control, account)]
+    out = dict(elements)
+    for name in ("srvlist", "recom"):
+        if name not in out:
+            continue
+        entries = []
+        for entry in out[name].split("||"):
+            fields = entry.split(",")
+            if len(fields) >= 15:
+                fields[11:15] = summed
+            entries.append(",".join(fields))
+        out[name] = "||".join(entries)
+    return out
+
+
 STATE = None
 
 
@@ -325,6 +369,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             else:
                 elements = STATE.default_elements(op_type, params)
                 elements.update(action.get("elements", {}))
+                if op_type in ("2", "101"):
+                    elements = with_roles(elements, STATE.script.get("game_control"),
+                                          dict(params).get("username", ""))
                 out = "<status>%s</status><message>%s</message>" % (
                     action.get("status", 1),
                     xml_escape(action.get("message", "ok")))

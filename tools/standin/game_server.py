@@ -162,6 +162,9 @@ Control connection (text lines, on the control port):
     keeps waiting would (a test's way to show a wait that hangs on it)
   LISTEN -> starts accepting (for a server started with "refuse": true)
   ACT <json action> -> runs the action on the newest connection
+  ROLES <account> -> "ROLES <count> <profession> <race 1> <gender 1>": the
+    account's roles as the world lists them now (world_names.summary), for
+    the account service's server list; all 0 without a role or a world
   CLOSE -> closes every client connection
   QUIT
 """
@@ -1139,6 +1142,10 @@ class Server:
                     writer.write("OK\n")
                 else:
                     writer.write("NOCONN\n")
+            elif command == "ROLES":
+                import world_names
+                summed = world_names.summary(self, arg) if "world_state" in self.script else (0, 0, 0, 0)
+                writer.write("ROLES %d %d %d %d\n" % summed)
             elif command == "CLOSE":
                 with self.cond:
                     conns = list(self.connections)

@@ -3,6 +3,10 @@
 
   world.py --game-port N            prints the script for game_server.py
   world.py --account --game-port N  prints the script for account_service.py
+  --game-control M (with --account, after --game-port N) the service asks
+                                    the game server's control port M for each
+                                    account's roles (the server list's role
+                                    summary, account_service.py)
   --level-parts-later (with --account) the version check asks for the base
                                     parts only (restype 2): the first download
                                     leaves parts 050 and 060 for the role that
@@ -221,9 +225,10 @@ Requests and replies (see game_server.py for the framing):
   0x2002 role list        -> 0x2003: u16 count, the roles (none for
                              "newcomer" and accounts registered in the run,
                              Thorne alone for "veteran")
-  0x2000 create role      -> 0x2001: u32 the new role's id
-  0x2026 check a role name -> 0x2027 (accepted, no body)
-  0xd050 random role name -> 0xd051: a name
+  0x2000 create role      -> 0x2001: u32 the new role's id; a name another
+                             role holds, or unfit, refused (world_names.py)
+  0x2026 check a role name -> 0x2027: accepted (no body), or refused with why
+  0xd050 random role name -> 0xd051: a name no role holds
   0xd064 suggested race   -> 0xd065: u32 race 1
   0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the account's
                              role lists (0x2002) leave the role out for the run
@@ -674,8 +679,12 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if legion_commander:
         settings["modules"]["world_legion_manage"] = world_legion_manage.settings(commander=True)
     remember_settings(settings)
+    # The sample's roles of each account, whose names they hold (world_names.py).
+    holders = {name: [r[0] for r in (ROLES if roles is None else roles)] for name, _p, roles in ACCOUNTS}
+    if made_role:
+        holders["newcomer"] = [MADE_ROLE[0]]
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
-            "world_state": settings, "home": home_entry(replies),
+            "world_state": settings, "home": home_entry(replies), "role_holders": holders,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
 
 
@@ -933,6 +942,12 @@ def main(argv):
     account = bool(args) and args[0] == "--account"
     if account:
         args = args[1:]
+    # --game-control M (with --account): the game server's control port,
+    # which the service asks for each account's role summary.
+    control = None
+    if account and len(args) == 4 and args[2] == "--game-control" and args[3].isdigit() and 0 < int(args[3]) < 65536:
+        control = int(args[3])
+        args = args[:2]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account [--notices] [--level-parts-later]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
               " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide] [--window-guides]"
@@ -943,6 +958,13 @@ def main(argv):
               file=sys.stderr)
         return 2
     port = int(args[1])
+    if control is not None:
+        script = account_script(port)
+        script["game_control"] = control
+        if notices:
+            script["types"]["29"] = world_notices.version_check()
+        print(json.dumps(script))
+        return 0
     if account and notices:
         script = account_script(port)
         script["types"]["29"] = world_notices.version_check()

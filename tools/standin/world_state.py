@@ -113,6 +113,9 @@ HELD_OFFER_RETRY = 1.0
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
 CREATE_ROLE, DELETE_ROLE = 0x2000, 0x2004
+# The requests that name a new role (world_names.py): the name check, the
+# creation, the random name.
+NAMING = (0x2026, CREATE_ROLE, 0xD050)
 # The mark of a role the account deleted: its lists leave it out for the run.
 DELETED = "role deleted %d"
 # The movement report, which tells where the role stands (world_places.py).
@@ -675,8 +678,10 @@ class WorldState:
                 if role in self.roles:
                     self.role = role
                     self._hold_own(role)
-        if msg_type == CREATE_ROLE:
-            self.make_role(frame)
+        if msg_type in NAMING:
+            import world_names
+            if world_names.answered(self, msg_type, frame):
+                return True
         if msg_type == DELETE_ROLE:
             self.delete_role(frame)
         # What a player sends while busy in a window; the link's heartbeat
