@@ -134,6 +134,9 @@ A kick vote inside a run (0x430d, its question 0x430f and answers 0x4310)
 is world_team_kick.py's; it takes the voted-out mate out of the team by
 part(). A second arrival on a shared map's cell is put beside the first
 (world_arrivals.py).
+
+Two links' players in the arena queue are matched with each other and
+fight one fight (world_pvp_together.py).
 """
 
 import struct
@@ -505,6 +508,9 @@ def answered(state, msg_type, frame):
     body = frame[12:]
     import world_spar
     if msg_type in world_spar.TYPES and world_spar.answered(state, msg_type, frame):
+        return True
+    import world_pvp_together
+    if world_pvp_together.answered(state, msg_type, frame):
         return True
     import world_marriage_together
     if world_marriage_together.answered(state, msg_type, frame):
