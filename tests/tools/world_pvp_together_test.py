@@ -3,7 +3,8 @@ to queue is matched with the first (whose made-up opponent is dropped),
 both asked to enter with the other's name; once both said yes each enters
 the arena and gets one result of the same fight, mirrored (Aster, the
 higher level, wins; Lark loses), the points and wins it moved the balance
-pushed, each menu's and the arena ranking's own line as his result says.
+pushed, each menu's and the arena ranking's own line as his result says,
+and each one's arena ranking lists the other at his points and rank.
 A refusal, a lapse or the first gone tells the other and fights nothing; a
 late answer is told the fight is off and is not taken for the made-up
 fight. A player alone, or one whose first left the queue, keeps the made-up
@@ -100,6 +101,18 @@ def ranking_own(client):
     return struct.unpack_from("<II", body)
 
 
+def ranking_rows(client):
+    """{role id: (rank, points)} of the arena ranking's rows."""
+    (_f, body), = of(client.ask(RANKING), 0xD05A)
+    count, at, rows = struct.unpack_from("<I", body, 8)[0], 12, {}
+    for _ in range(count):
+        rank, role = struct.unpack_from("<II", body, at)
+        _name, at = wt.wd_string(body, at + 8)
+        rows[role] = rank, struct.unpack_from("<I", body, at + 2)[0]
+        at += 2 + 8
+    return rows
+
+
 def matched(w):
     """Aster queues, then Lark: both asked with the other's name."""
     aster, lark = pair(w)
@@ -151,6 +164,12 @@ def match_faults(w):
                     ranking_own(client)[0] != after[name][0]):
                 faults.append("%s after the fight: points %s, menu %d, ranking %s (wanted %s)" % (
                     name, points(client), menu_points(client), ranking_own(client), after[name]))
+        # Each list has the other at his points, where his own list ranks him.
+        for client, name, other, other_name in ((aster, "Aster", lark, "Lark"), (lark, "Lark", aster, "Aster")):
+            row = ranking_rows(client).get(ASTER if other is aster else LARK)
+            if row != (ranking_own(other)[1], after[other_name][0]):
+                faults.append("%s's arena ranking lists %s as %s (his own: rank %d, %d points)" % (
+                    name, other_name, row, ranking_own(other)[1], after[other_name][0]))
         if ranking_own(aster)[1] > ranking_own(lark)[1]:
             faults.append("the winner ranks below the loser: %s, %s" % (ranking_own(aster), ranking_own(lark)))
     aster.close()

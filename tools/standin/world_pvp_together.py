@@ -241,4 +241,17 @@ def _fight_actions(session, outcome, change, other, other_points, other_change, 
                world_pvp.sleep(int(countdown * 1000))] + world_pvp.arena_fight()
             + [world_pvp.sleep(int(pause * 1000)),
                {"do": "world", "op": "count", "counts": counts, "reply": "0x5c26", "body": body},
-               world_pvp.balance_push("arena")])
+               world_pvp.balance_push("arena"),
+               {"do": "world", "op": "module", "module": MODULE, "what": "register"}])
+
+
+MODULE = "world_pvp_together"
+
+
+def run(state, action, request, reply_type):
+    """"register": the fight's points into the register at once, so the
+    other's arena ranking lists them before this player's next request."""
+    if action.get("what") != "register":
+        raise ValueError("the arena between links runs no %r" % action.get("what"))
+    import world_together
+    world_together.register(state)

@@ -45,6 +45,8 @@ and its menus show) and the achievement points (the bag's and the rewards
 hub's). The own line and the own row carry that figure, and the own rank is
 the row's place among the other players' fixed rows, asked when the answer
 goes out: {"state_items": "module:world_rankings:arena"} the whole answer,
+(this week's arena list and rank count the other links' players in the
+world too, each at his own points: world_together.standings),
 {"state": "module:world_rankings:arena_rank"} the own rank alone. Last
 week's arena list is a past week's: its own figure is fixed.
 """
@@ -181,17 +183,24 @@ class Standing:
     achievement rows (u8 elsewhere). A figure of the players' records
     (`figure_of`) ranks every player of the world, the best listed."""
 
-    def __init__(self, rows, figure, second, top=0, step=0, figure_of=None, second_of=None, wide=False):
+    def __init__(self, rows, figure, second, top=0, step=0, figure_of=None, second_of=None, wide=False,
+                 links=False):
         self.rows, self.figure, self.second = rows, figure, second
+        # The other links' players in the world among the rows, by their
+        # own figures as their sessions last told them.
+        self.links = links
         self.everyone = figure_of is not None
         self.figure_of = figure_of or (lambda i, _p: max(0, top - step * i))
         self.second_of = second_of or (lambda i, _p: max(0, 60 - i))
         self.wide = wide
 
-    def others(self):
+    def others(self, state=None):
         """(figure, second, player) of the other players, in order."""
         pool = world_people.everyone() if self.everyone else world_people.people(self.rows - 1)
         rows = [(self.figure_of(i, p), self.second_of(i, p), p) for i, p in enumerate(pool)]
+        if self.links and state is not None:
+            import world_together
+            rows += world_together.standings(state, self.figure, self.second)
         return sorted(rows, key=lambda r: (-r[0], r[2].role))
 
     def own(self, state, which):
@@ -200,7 +209,7 @@ class Standing:
     def rank(self, state):
         """1 + the other players ahead of the player's figure."""
         figure = self.own(state, self.figure)
-        return 1 + sum(1 for other, _s, _p in self.others() if other > figure)
+        return 1 + sum(1 for other, _s, _p in self.others(state) if other > figure)
 
     def row(self, rank, ident, name, profession, nation, first, second):
         code = "u32" if self.wide else "u8"
@@ -208,7 +217,7 @@ class Standing:
                 {"u32": second}]
 
     def body(self, state):
-        figure, rank, others = self.own(state, self.figure), self.rank(state), self.others()
+        figure, rank, others = self.own(state, self.figure), self.rank(state), self.others(state)
         body = [{"u32": figure}, {"u32": rank}, {"u32": self.rows}]
         for at, r in enumerate(placed(rank, others, self.rows), 1):
             if r == "own":
@@ -226,7 +235,7 @@ OWN_CODES = [{"state": "profession", "as": "str"}, {"state": "nation", "as": "st
 # The players of the rankings (world_pvp.counters names the session's
 # counts). Last week's arena list is a past week's: its figures are fixed.
 STANDINGS = {
-    "arena": Standing(60, "arena_points", "arena_wins", top=1900, step=12),
+    "arena": Standing(60, "arena_points", "arena_wins", top=1900, step=12, links=True),
     "arena_last": Standing(30, 1725, 52, top=1800, step=12),
     "battle": Standing(120, "battle_points", "battle_wins", top=1072, step=12),
     # The players' achievement points as their views show them; the second

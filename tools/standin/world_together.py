@@ -350,10 +350,12 @@ def register(state):
         role, name, _nation, profession, level = player(state)
         position = world_legion_manage.own_position(state)
         funds, merit = world_legion_manage.own_figures(state)
+        counts = {k: int(v) for k, v in state.counters.items() if k.startswith(("arena_", "battle_"))}
     if account is None:
         return
     entry = {"session": state, "role": role, "name": name, "profession": profession, "level": level,
-             "legion": legion, "position": position, "funds": funds, "merit": merit}
+             "legion": legion, "position": position, "funds": funds, "merit": merit, "nation": _nation,
+             "counts": counts}
     with server.players_lock:
         if there:
             server.players[account] = entry
@@ -374,6 +376,22 @@ def legion_players(state, legion):
     # A link gone, or a login replaced, takes its player out of the world.
     there = [e for e in entries if not getattr(e["session"].conn, "closed", True) and not e["session"].stopped.is_set()]
     return sorted((e for e in there if e["role"] != state.role), key=lambda e: e["role"])
+
+
+def standings(state, figure, second):
+    """(figure, second, player) of the other accounts' players in the world
+    by those counts of theirs (the register's), for a ranking's rows (its
+    lock the innermost: this may be read under the session's own lock)."""
+    import world_people
+    server = _server(state)
+    if server is None or not hasattr(server, "players"):
+        return []
+    with server.players_lock:
+        entries = [e for account, e in server.players.items() if account != state.account]
+    return [(e["counts"].get(figure, 0), e["counts"].get(second, 0),
+             world_people.Person(e["role"], e["name"], e["profession"], e["level"], e["nation"], 0, 0, 0, ""))
+            for e in entries if e["role"] != state.role and not getattr(e["session"].conn, "closed", True)
+            and not e["session"].stopped.is_set()]
 
 
 def playing(state):
