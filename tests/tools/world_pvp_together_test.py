@@ -170,6 +170,17 @@ def match_faults(w):
             if row != (ranking_own(other)[1], after[other_name][0]):
                 faults.append("%s's arena ranking lists %s as %s (his own: rank %d, %d points)" % (
                     name, other_name, row, ranking_own(other)[1], after[other_name][0]))
+        # Equal points: both lists order the two alike.
+        with lark.link.state.lock:
+            lark.link.state.counters["arena_points"] = after["Aster"][0]
+        menu_points(lark)
+        own = {ASTER: ranking_own(aster)[1], LARK: ranking_own(lark)[1]}
+        seen = {ASTER: ranking_rows(lark).get(ASTER, (0,))[0], LARK: ranking_rows(aster).get(LARK, (0,))[0]}
+        if own != seen or sorted(own.values()) != [own[ASTER], own[ASTER] + 1]:
+            faults.append("at equal points their own ranks %s, each in the other's list %s" % (own, seen))
+        with lark.link.state.lock:
+            lark.link.state.counters["arena_points"] = after["Lark"][0]
+        menu_points(lark)
         if ranking_own(aster)[1] > ranking_own(lark)[1]:
             faults.append("the winner ranks below the loser: %s, %s" % (ranking_own(aster), ranking_own(lark)))
     aster.close()

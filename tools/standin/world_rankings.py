@@ -55,6 +55,9 @@ from world_base import extend, own_power, success
 import world_legion
 import world_people
 
+# The home of another link's player among a ranking's rows
+# (world_together.standings).
+LINKED = "link"
 # The role's own rows carry the name of the role playing, read from the
 # session when the answer goes out (another role must not find Aster there).
 PLAYER = {"state": "name"}
@@ -209,7 +212,11 @@ class Standing:
     def rank(self, state):
         """1 + the other players ahead of the player's figure."""
         figure = self.own(state, self.figure)
-        return 1 + sum(1 for other, _s, _p in self.others(state) if other > figure)
+        # Another link's player of equal figure goes by role id, so both
+        # players' lists order the two alike.
+        role = int(state.value("role")) if self.links else 0
+        return 1 + sum(1 for other, _s, p in self.others(state)
+                       if other > figure or (other == figure and p.home == LINKED and p.role < role))
 
     def row(self, rank, ident, name, profession, nation, first, second):
         code = "u32" if self.wide else "u8"

@@ -383,13 +383,15 @@ def standings(state, figure, second):
     by those counts of theirs (the register's), for a ranking's rows (its
     lock the innermost: this may be read under the session's own lock)."""
     import world_people
+    import world_rankings
     server = _server(state)
     if server is None or not hasattr(server, "players"):
         return []
     with server.players_lock:
         entries = [e for account, e in server.players.items() if account != state.account]
     return [(e["counts"].get(figure, 0), e["counts"].get(second, 0),
-             world_people.Person(e["role"], e["name"], e["profession"], e["level"], e["nation"], 0, 0, 0, ""))
+             world_people.Person(e["role"], e["name"], e["profession"], e["level"], e["nation"], 0, 0, 0,
+                                 world_rankings.LINKED))
             for e in entries if e["role"] != state.role and not getattr(e["session"].conn, "closed", True)
             and not e["session"].stopped.is_set()]
 
