@@ -148,7 +148,8 @@ def _lapse(server, match):
     for k in match["keys"]:
         if k in yes:
             other = next(s for q, s in match["sessions"].items() if q != k)
-            world_together.deliver(other, match["sessions"][k], NOTICE, _string(LAPSED % world_together.player(other)[1]))
+            told = _string(LAPSED % world_together.player(other)[1])
+            world_together.deliver(other, match["sessions"][k], NOTICE, told)
 
 
 def _answer(state, server, accept):

@@ -350,7 +350,8 @@ def register(state):
         role, name, _nation, profession, level = player(state)
         position = world_legion_manage.own_position(state)
         funds, merit = world_legion_manage.own_figures(state)
-        counts = {k: int(state.counters.get(k, 0)) for k in ("arena_points", "arena_wins", "battle_points", "battle_wins")}
+        counts = {k: int(state.counters.get(k, 0))
+                  for k in ("arena_points", "arena_wins", "battle_points", "battle_wins")}
     if account is None:
         return
     entry = {"session": state, "role": role, "name": name, "profession": profession, "level": level,
