@@ -856,6 +856,9 @@ class Server:
         # The sparring challenges between them (world_spar.py); under cond.
         self.spars = {}
         self.spars_seq = 0
+        # The arena's queue and matches of links' players
+        # (world_pvp_together.py); under cond.
+        self.duels = {}
         # Each link's player in the world as his own session last told it
         # (world_together.py's register): account -> entry. Its lock is the
         # innermost one: nothing else is taken while it is held, so a

@@ -45,6 +45,8 @@ and its menus show) and the achievement points (the bag's and the rewards
 hub's). The own line and the own row carry that figure, and the own rank is
 the row's place among the other players' fixed rows, asked when the answer
 goes out: {"state_items": "module:world_rankings:arena"} the whole answer,
+(this week's arena list and rank count the other links' players in the
+world too, each at his own points: world_together.standings),
 {"state": "module:world_rankings:arena_rank"} the own rank alone. Last
 week's arena list is a past week's: its own figure is fixed.
 """
@@ -53,6 +55,9 @@ from world_base import extend, own_power, success
 import world_legion
 import world_people
 
+# The home of another link's player among a ranking's rows
+# (world_together.standings).
+LINKED = "link"
 # The role's own rows carry the name of the role playing, read from the
 # session when the answer goes out (another role must not find Aster there).
 PLAYER = {"state": "name"}
@@ -181,17 +186,24 @@ class Standing:
     achievement rows (u8 elsewhere). A figure of the players' records
     (`figure_of`) ranks every player of the world, the best listed."""
 
-    def __init__(self, rows, figure, second, top=0, step=0, figure_of=None, second_of=None, wide=False):
+    def __init__(self, rows, figure, second, top=0, step=0, figure_of=None, second_of=None, wide=False,
+                 links=False):
         self.rows, self.figure, self.second = rows, figure, second
+        # The other links' players in the world among the rows, by their
+        # own figures as their sessions last told them.
+        self.links = links
         self.everyone = figure_of is not None
         self.figure_of = figure_of or (lambda i, _p: max(0, top - step * i))
         self.second_of = second_of or (lambda i, _p: max(0, 60 - i))
         self.wide = wide
 
-    def others(self):
+    def others(self, state=None):
         """(figure, second, player) of the other players, in order."""
         pool = world_people.everyone() if self.everyone else world_people.people(self.rows - 1)
         rows = [(self.figure_of(i, p), self.second_of(i, p), p) for i, p in enumerate(pool)]
+        if self.links and state is not None:
+            import world_together
+            rows += world_together.standings(state, self.figure, self.second)
         return sorted(rows, key=lambda r: (-r[0], r[2].role))
 
     def own(self, state, which):
@@ -200,7 +212,11 @@ class Standing:
     def rank(self, state):
         """1 + the other players ahead of the player's figure."""
         figure = self.own(state, self.figure)
-        return 1 + sum(1 for other, _s, _p in self.others() if other > figure)
+        # Another link's player of equal figure goes by role id, so both
+        # players' lists order the two alike.
+        role = int(state.value("role")) if self.links else 0
+        return 1 + sum(1 for other, _s, p in self.others(state)
+                       if other > figure or (other == figure and p.home == LINKED and p.role < role))
 
     def row(self, rank, ident, name, profession, nation, first, second):
         code = "u32" if self.wide else "u8"
@@ -208,7 +224,7 @@ class Standing:
                 {"u32": second}]
 
     def body(self, state):
-        figure, rank, others = self.own(state, self.figure), self.rank(state), self.others()
+        figure, rank, others = self.own(state, self.figure), self.rank(state), self.others(state)
         body = [{"u32": figure}, {"u32": rank}, {"u32": self.rows}]
         for at, r in enumerate(placed(rank, others, self.rows), 1):
             if r == "own":
@@ -226,7 +242,7 @@ OWN_CODES = [{"state": "profession", "as": "str"}, {"state": "nation", "as": "st
 # The players of the rankings (world_pvp.counters names the session's
 # counts). Last week's arena list is a past week's: its figures are fixed.
 STANDINGS = {
-    "arena": Standing(60, "arena_points", "arena_wins", top=1900, step=12),
+    "arena": Standing(60, "arena_points", "arena_wins", top=1900, step=12, links=True),
     "arena_last": Standing(30, 1725, 52, top=1800, step=12),
     "battle": Standing(120, "battle_points", "battle_wins", top=1072, step=12),
     # The players' achievement points as their views show them; the second

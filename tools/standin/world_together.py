@@ -134,6 +134,9 @@ A kick vote inside a run (0x430d, its question 0x430f and answers 0x4310)
 is world_team_kick.py's; it takes the voted-out mate out of the team by
 part(). A second arrival on a shared map's cell is put beside the first
 (world_arrivals.py).
+
+Two links' players in the arena queue are matched with each other and
+fight one fight (world_pvp_together.py).
 """
 
 import struct
@@ -347,10 +350,13 @@ def register(state):
         role, name, _nation, profession, level = player(state)
         position = world_legion_manage.own_position(state)
         funds, merit = world_legion_manage.own_figures(state)
+        counts = {k: int(state.counters.get(k, 0))
+                  for k in ("arena_points", "arena_wins", "battle_points", "battle_wins")}
     if account is None:
         return
     entry = {"session": state, "role": role, "name": name, "profession": profession, "level": level,
-             "legion": legion, "position": position, "funds": funds, "merit": merit}
+             "legion": legion, "position": position, "funds": funds, "merit": merit, "nation": _nation,
+             "counts": counts}
     with server.players_lock:
         if there:
             server.players[account] = entry
@@ -371,6 +377,24 @@ def legion_players(state, legion):
     # A link gone, or a login replaced, takes its player out of the world.
     there = [e for e in entries if not getattr(e["session"].conn, "closed", True) and not e["session"].stopped.is_set()]
     return sorted((e for e in there if e["role"] != state.role), key=lambda e: e["role"])
+
+
+def standings(state, figure, second):
+    """(figure, second, player) of the other accounts' players in the world
+    by those counts of theirs (the register's), for a ranking's rows (its
+    lock the innermost: this may be read under the session's own lock)."""
+    import world_people
+    import world_rankings
+    server = _server(state)
+    if server is None or not hasattr(server, "players"):
+        return []
+    with server.players_lock:
+        entries = [e for account, e in server.players.items() if account != state.account]
+    return [(e["counts"].get(figure, 0), e["counts"].get(second, 0),
+             world_people.Person(e["role"], e["name"], e["profession"], e["level"], e["nation"], 0, 0, 0,
+                                 world_rankings.LINKED))
+            for e in entries if e["role"] != state.role and not getattr(e["session"].conn, "closed", True)
+            and not e["session"].stopped.is_set()]
 
 
 def playing(state):
@@ -505,6 +529,9 @@ def answered(state, msg_type, frame):
     body = frame[12:]
     import world_spar
     if msg_type in world_spar.TYPES and world_spar.answered(state, msg_type, frame):
+        return True
+    import world_pvp_together
+    if world_pvp_together.answered(state, msg_type, frame):
         return True
     import world_marriage_together
     if world_marriage_together.answered(state, msg_type, frame):

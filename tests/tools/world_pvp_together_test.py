@@ -1,0 +1,247 @@
+"""Two accounts in the live world's arena queue meet each other: the second
+to queue is matched with the first (whose made-up opponent is dropped),
+both asked to enter with the other's name; once both said yes each enters
+the arena and gets one result of the same fight, mirrored (Aster, the
+higher level, wins; Lark loses), the points and wins it moved the balance
+pushed, each menu's and the arena ranking's own line as his result says,
+and each one's arena ranking lists the other at his points and rank.
+A refusal, a lapse or the first gone tells the other and fights nothing; a
+late answer is told the fight is off and is not taken for the made-up
+fight. A player alone, or one whose first left the queue, keeps the made-up
+opponent."""
+
+import os
+import struct
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import game_server  # noqa: E402
+import world  # noqa: E402
+import world_details_test as wd  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+import world_together_test as wt  # noqa: E402
+import world_team3_together_test as w3  # noqa: E402
+import world_pvp  # noqa: E402
+import world_pvp_together as duel  # noqa: E402
+
+QUEUE, QUEUED, LEAVE_QUEUE, QUESTION, ANSWER = 0x5C19, 0x5C20, 0x5C21, 0x5C23, 0x5C24
+STATE, RESULT, NOTICE, BALANCE, MENU, RANKING = 0x5C25, 0x5C26, 0x5C35, 0x2615, 0x5C27, 0x5C29
+ASTER, LARK = wt.ASTER, wt.LARK
+of = wh.of
+# The made-up opponent's question comes this long after a lone queue; the
+# fight's countdown and its pause before the result are cut short.
+FOUND_AFTER = 1.0
+CLOCKS = {"arena_found": FOUND_AFTER, "arena_countdown": 0.1, "arena_fight": 0.1}
+
+
+class World(wh.World):
+    """The live sample world with the herald and the rankings."""
+
+    def __init__(self):
+        self.script = world.world_script(1, still=False, pvp=True, character=True, npc_shop=True, rankings=True)
+        self.server = game_server.Server(self.script)
+        self.server.start_listening()
+        self.port = self.server.game.getsockname()[1]
+
+
+def enter(w, account, role):
+    client = wt.enter(w, account, role)
+    with client.link.state.lock:
+        client.link.state.event_seconds = dict(CLOCKS)
+    return client
+
+
+def pair(w):
+    return enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+
+
+def queue(client, mode=1):
+    return client.ask(QUEUE, bytes(8) + bytes([mode]))
+
+
+def asked(frames):
+    """(text, seconds) of each entry question among the frames."""
+    out = []
+    for _f, body in of(frames, QUESTION):
+        words, at = wt.wd_string(body, 0)
+        out.append((words, struct.unpack_from("<I", body, at)[0]))
+    return out
+
+
+def notices(frames):
+    return [wt.wd_string(b, 0)[0] for _f, b in of(frames, NOTICE)]
+
+
+def board(body):
+    """(result, own points, own change, other's points, other's change,
+    other's name, own name) of a fight's result."""
+    result, mine, change, theirs, their_change = struct.unpack_from("<BIiIi", body)
+    other, at = wt.wd_string(body, 17)
+    own, _at = wt.wd_string(body, at + 7 * 4)
+    return result, mine, change, theirs, their_change, other, own
+
+
+def points(client):
+    with client.link.state.lock:
+        return int(client.link.state.counters["arena_points"]), int(client.link.state.counters["arena_wins"])
+
+
+def menu_points(client):
+    """The arena menu's own points (its last u32)."""
+    (_f, body), = of(client.ask(MENU), MENU + 1)
+    return struct.unpack_from("<I", body, len(body) - 4)[0]
+
+
+def ranking_own(client):
+    (_f, body), = of(client.ask(RANKING), 0xD05A)
+    return struct.unpack_from("<II", body)
+
+
+def ranking_rows(client):
+    """{role id: (rank, points)} of the arena ranking's rows."""
+    (_f, body), = of(client.ask(RANKING), 0xD05A)
+    count, at, rows = struct.unpack_from("<I", body, 8)[0], 12, {}
+    for _ in range(count):
+        rank, role = struct.unpack_from("<II", body, at)
+        _name, at = wt.wd_string(body, at + 8)
+        rows[role] = rank, struct.unpack_from("<I", body, at + 2)[0]
+        at += 2 + 8
+    return rows
+
+
+def matched(w):
+    """Aster queues, then Lark: both asked with the other's name."""
+    aster, lark = pair(w)
+    first = queue(aster)
+    second = queue(lark)
+    return aster, lark, first, second
+
+
+def match_faults(w):
+    faults = []
+    aster, lark, first, second = matched(w)
+    # One power (as in sparring), so the higher level wins: Aster's.
+    with aster.link.state.lock:
+        aster.link.state.roles[ASTER]["level"] += 5
+    waits = [struct.unpack_from("<I", b)[0] for _f, b in of(first, QUEUED)] + [
+        struct.unpack_from("<I", b)[0] for _f, b in of(second, QUEUED)]
+    if waits != [world_pvp.ARENA_WAIT, 0] or asked(second) != [(duel.FOUND % "Aster", duel.ENTRY_SECONDS)]:
+        faults.append("Lark's queue after Aster's: waits %s, Lark asked %s" % (waits, asked(second)))
+    # Past the made-up opponent's time: Aster was asked once, about Lark.
+    time.sleep(FOUND_AFTER + 0.5)
+    if asked(aster.marked()) != [(duel.FOUND % "Lark", duel.ENTRY_SECONDS)]:
+        faults.append("Aster was not asked about Lark alone")
+    before = {"Aster": points(aster), "Lark": points(lark)}
+    if notices(aster.ask(ANSWER, b"\x01")) != [duel.WAITING % "Lark"]:
+        faults.append("Aster's yes first was not told he waits for Lark")
+    said = {"Aster": [], "Lark": lark.ask(ANSWER, b"\x01")}
+    got = {}
+    for client, name in ((aster, "Aster"), (lark, "Lark")):
+        frames = said[name] + w3.until(client, BALANCE, 10)
+        states = [b[0] for _f, b in of(frames, STATE)]
+        results = [board(b) for _f, b in of(frames, RESULT)]
+        if not of(frames, wt.MAP_ENTRY) or states != [1, 2] or len(results) != 1:
+            faults.append("%s's fight: map entries %d, states %s, results %d" % (
+                name, len(of(frames, wt.MAP_ENTRY)), states, len(results)))
+            continue
+        got[name] = results[0], [struct.unpack_from("<II", b)[1] for _f, b in of(frames, BALANCE)]
+    if len(got) == 2:
+        change = duel.CHANGE
+        after = {"Aster": (before["Aster"][0] + change, before["Aster"][1] + 1),
+                 "Lark": (before["Lark"][0] - change, before["Lark"][1])}
+        want = {"Aster": ((duel.WON, after["Aster"][0], change, after["Lark"][0], -change, "Lark", "Aster"),
+                          [after["Aster"][0]]),
+                "Lark": ((duel.LOST, after["Lark"][0], -change, after["Aster"][0], change, "Aster", "Lark"),
+                         [after["Lark"][0]])}
+        if got != want:
+            faults.append("the fight's results %s (wanted %s)" % (got, want))
+        for client, name in ((aster, "Aster"), (lark, "Lark")):
+            if points(client) != after[name] or menu_points(client) != after[name][0] or (
+                    ranking_own(client)[0] != after[name][0]):
+                faults.append("%s after the fight: points %s, menu %d, ranking %s (wanted %s)" % (
+                    name, points(client), menu_points(client), ranking_own(client), after[name]))
+        # Each list has the other at his points, where his own list ranks him.
+        for client, name, other, other_name in ((aster, "Aster", lark, "Lark"), (lark, "Lark", aster, "Aster")):
+            row = ranking_rows(client).get(ASTER if other is aster else LARK)
+            if row != (ranking_own(other)[1], after[other_name][0]):
+                faults.append("%s's arena ranking lists %s as %s (his own: rank %d, %d points)" % (
+                    name, other_name, row, ranking_own(other)[1], after[other_name][0]))
+        # Equal points: both lists order the two alike.
+        with lark.link.state.lock:
+            lark.link.state.counters["arena_points"] = after["Aster"][0]
+        menu_points(lark)
+        own = {ASTER: ranking_own(aster)[1], LARK: ranking_own(lark)[1]}
+        seen = {ASTER: ranking_rows(lark).get(ASTER, (0,))[0], LARK: ranking_rows(aster).get(LARK, (0,))[0]}
+        if own != seen or sorted(own.values()) != [own[ASTER], own[ASTER] + 1]:
+            faults.append("at equal points their own ranks %s, each in the other's list %s" % (own, seen))
+        with lark.link.state.lock:
+            lark.link.state.counters["arena_points"] = after["Lark"][0]
+        menu_points(lark)
+        if ranking_own(aster)[1] > ranking_own(lark)[1]:
+            faults.append("the winner ranks below the loser: %s, %s" % (ranking_own(aster), ranking_own(lark)))
+    aster.close()
+    lark.close()
+    return faults
+
+
+def off_faults(w):
+    """A refusal, a lapse and the first gone: the one who said yes is told,
+    nobody fights, a late answer is told the fight is off."""
+    faults = []
+    cases = [  # who says yes first, what the other does, what the first is told
+        ("declined", lambda other: other.ask(ANSWER, b"\x00"), [duel.DECLINED % "Lark"]),
+        ("lapsed", lambda other: time.sleep(0.8), [duel.LAPSED % "Lark"]),
+    ]
+    saved = duel.ENTRY_SECONDS, duel.GRACE_SECONDS
+    duel.ENTRY_SECONDS, duel.GRACE_SECONDS = 0, 0.4
+    try:
+        for name, then, told in cases:
+            aster, lark, _first, _second = matched(w)
+            aster.ask(ANSWER, b"\x01")
+            lark.marked()
+            then(lark)
+            heard = notices(aster.marked())
+            late = lark.ask(ANSWER, b"\x01") + aster.ask(ANSWER, b"\x01")
+            if heard != told or notices(late) != [duel.TOO_LATE] * 2 or (
+                    of(late, wt.MAP_ENTRY) or of(late, STATE)):
+                faults.append("%s: Aster told %s, the late answers %s" % (name, heard, [hex(k) for k, _f, _b in late]))
+            aster.close()
+            lark.close()
+    finally:
+        duel.ENTRY_SECONDS, duel.GRACE_SECONDS = saved
+    aster, lark, _first, _second = matched(w)
+    aster.ask(ANSWER, b"\x01")
+    wt.drop(aster)
+    answer = lark.ask(ANSWER, b"\x01")
+    if notices(answer) != [duel.GONE] or of(answer, wt.MAP_ENTRY):
+        faults.append("Lark's yes with Aster gone: %s" % [hex(k) for k, _f, _b in answer])
+    lark.close()
+    return faults
+
+
+def alone_faults(w):
+    """Alone, or after the first left the queue, the made-up opponent."""
+    faults = []
+    aster, lark = pair(w)
+    queue(aster)
+    aster.ask(LEAVE_QUEUE, b"\x01")
+    own = queue(lark)
+    later = w3.until(lark, QUESTION, FOUND_AFTER + 3)
+    if asked(own) or asked(later) != [(world_pvp.ENTRY, 60)] or asked(aster.marked()):
+        faults.append("Lark queued after Aster left: asked %s then %s" % (asked(own), asked(later)))
+    aster.close()
+    lark.close()
+    return faults
+
+
+def main():
+    faults = wd.each_world((match_faults, off_faults, alone_faults), World)
+    return wd.printed(faults, "two in the arena queue fight each other, one result for both")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
