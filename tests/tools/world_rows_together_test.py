@@ -223,6 +223,71 @@ def rights_faults(w):
     return faults
 
 
+QUIT, PREVIEW = 0x380C, 0x3826
+
+
+def counts(client):
+    """(the information's member count, the member list's members and online,
+    the legion preview's members) as the client is answered; None for a
+    page a client out of the legion is refused."""
+    (flag, info), = of(client.ask(wt.INFO), wt.INFO + 1)
+    informed = None if flag else struct.unpack_from("<H", info, wt.wd_string(info, 8)[1] + 2)[0]
+    (_f, body), = of(client.ask(wt.MEMBERS, struct.pack("<HB", 1, 50)), wt.MEMBERS + 1)
+    listed = struct.unpack_from("<HH", body, 4) if len(body) >= 8 else None
+    (_f, seen), = of(client.ask(PREVIEW, bytes(8) + struct.pack("<Q", world_legion.LEGION_ID)), PREVIEW + 1)
+    at = wt.wd_string(seen, wt.wd_string(seen, 0)[1])[1]
+    return informed, listed, struct.unpack_from("<H", seen, at + 1)[0]
+
+
+def join_leave_faults(w):
+    """Lark joins by Aster's invitation and leaves: every count of the
+    legion, on Aster's pages and on his, and the legion's preview, count
+    him while he is a member, Aster's no more once he left; out of it his
+    own state and information say no legion, and Aster, its vice
+    commander, stays."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", ASTER), wt.enter(w, "sample2", LARK)
+    wt.join(aster)
+    base = counts(aster)
+    total, online = base[1]
+    steps = [  # what happens, Aster's counts, Lark's
+        ("Lark joined", (total + 1, (total + 1, online + 1), total + 1), (total + 1, (total + 1, online + 1), total + 1)),
+        # Out of it he has no information page (the pages a member reads
+        # he no longer opens).
+        ("Lark left", base, None),
+    ]
+    for step, on_aster, on_lark in steps:
+        if step == "Lark joined":
+            aster.ask(wt2.INVITE, text("Lark"))
+            lark.ask(wt2.LEGION_ANSWER, struct.pack("<QII", world_legion.LEGION_ID, ASTER, 0))
+        else:
+            if of(lark.ask(QUIT), QUIT + 1) != [(0, b"")]:
+                faults.append("Lark's leave was refused")
+        got = counts(aster), counts(lark)
+        if on_lark is None:
+            got, on_lark = (got[0], got[1][0]), None
+        if got != (on_aster, on_lark):
+            faults.append("%s: Aster's counts %s, Lark's %s; want %s and %s" % (step, got[0], got[1], on_aster, on_lark))
+    if flags_of(lark) is not None or flags_of(aster) != (manage.VICE, world_legion.FLAGS):
+        faults.append("after the leave Lark's state reads %s, Aster's %s" % (flags_of(lark), flags_of(aster)))
+    lark.close()
+    aster.close()
+    return faults
+
+
+def commander_stays_faults(w):
+    """A legion's commander may not leave it: refused with why, still
+    its commander."""
+    client = wt.enter(w, "sample1", ASTER)
+    wt.join(client)
+    got = of(client.ask(QUIT), QUIT + 1)
+    state = flags_of(client)
+    client.close()
+    if got != [(1, text(manage.COMMANDER_STAYS))] or state is None or state[0] != manage.COMMANDER:
+        return ["the commander's leave answered %s, his state then %s" % (got, state)]
+    return []
+
+
 def bag_records(client, kind=wt.BAG):
     """{name: (template, level, id hex, slot)} of the bag's (or worn list's) records."""
     (_f, body), = of(client.ask(kind), kind + 1)
@@ -324,6 +389,8 @@ def wear_faults(w):
 
 def main():
     faults = wd.each_world((foe_time_faults, joiner_rank_faults, rights_faults), lambda: wh.World(wt.ROSTER_FLAGS))
+    faults += wd.each_world((join_leave_faults,), lambda: wh.World(wt.ROSTER_FLAGS + ("legion_npc",)))
+    faults += wd.each_world((commander_stays_faults,), lambda: wh.World(wt.ROSTER_FLAGS + ("legion_commander",)))
     # With the gems the Plain Coat's detail is its recipe.
     faults += wd.each_world((level_faults, wear_faults), lambda: wh.World(wm.FLAGS + ("gems",)))
     return wd.printed(faults, "two windows agree: a foe's time, a joiner's rank and rights, a piece's level")

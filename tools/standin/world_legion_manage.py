@@ -46,6 +46,10 @@ Written from the wire layouts of the legion messages:
                           (6), a hand-over by anyone but the commander
   0x384a resign        -> 0x384b refused: flag 1, "Only the commander can
                           release you."
+  0x380c quit          -> 0x380d: nothing; the role out of Dawnwatch (its
+                          state none, its information none, off every
+                          member list and count; its place and figures
+                          gone); the commander refused, COMMANDER_STAYS
   0x381f applications  -> 0x3820: u16 n, per applicant u32 role id, name,
                           u8 profession, u8 level, u8 online (the 3 of the
                           sample not yet answered)
@@ -511,6 +515,8 @@ def run(state, action, request, reply_type):
         return _answer(state, action["what"], request, reply_type)
     if action.get("what") == "invite":
         return _invite(state, request, reply_type)
+    if action.get("what") == "quit":
+        return _quit(state, reply_type)
     if action.get("what") != "setting":
         raise ValueError("the legion's management has no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
@@ -539,6 +545,28 @@ def _invite(state, request, reply_type):
         state.send(reply_type, b"")
 
 
+COMMANDER_STAYS = "The commander cannot leave the legion; hand over the command first."
+
+
+def _quit(state, reply_type):
+    """A member's leave: out of Dawnwatch, his place and figures gone (a
+    later join starts anew), so every page and the other links' lists
+    count him no more; the commander (of a legion he founded too) is
+    refused, as is one in no legion."""
+    with state.lock:
+        why = (NOT_IN_LEGION if not state.holds(world_legion.IN_ANY) else
+               COMMANDER_STAYS if state.holds(world_legion.FOUNDED) or own_position(state) == COMMANDER else None)
+        if why is None:
+            state.given.discard(world_legion.JOINED[len("given:"):])
+            kept = state.modules.setdefault(MODULE, {})
+            for key in ("own", "by_a_player"):
+                kept.pop(key, None)
+    if why is not None:
+        state.refuse(reply_type, why)
+    else:
+        state.send(reply_type, b"")
+
+
 def settings_answer():
     sizes = ("u8", "u32", "u8")
     return [{"state": "module:%s:setting:%d" % (MODULE, kind), "as": size} for kind, size in enumerate(sizes)]
@@ -555,6 +583,7 @@ def replies():
         **{request: [{"do": "world", "op": "module", "module": MODULE, "what": what}]
            for request, what in MANAGED.items()},
         "0x384a": [success("0x384b", [{"str": REFUSED_RESIGN}], 1)],
+        "0x380c": [{"do": "world", "op": "module", "module": MODULE, "what": "quit"}],
         "0x381f": [success("0x3820", [{"state_items": "module:%s:applications" % MODULE}])],
         **{request: [{"do": "world", "op": "module", "module": MODULE, "what": what}]
            for request, what in ANSWERS.items()},
