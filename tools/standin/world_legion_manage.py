@@ -47,9 +47,9 @@ Written from the wire layouts of the legion messages:
   0x384a resign        -> 0x384b refused: flag 1, "Only the commander can
                           release you."
   0x380c quit          -> 0x380d: nothing; the role out of Dawnwatch (its
-                          state none, its information none, off every
-                          member list and count; its place and figures
-                          gone); the commander refused, COMMANDER_STAYS
+                          state none, its information none, off the
+                          other links' lists and counts); the commander
+                          refused, COMMANDER_STAYS
   0x381f applications  -> 0x3820: u16 n, per applicant u32 role id, name,
                           u8 profession, u8 level, u8 online (the 3 of the
                           sample not yet answered)
@@ -549,18 +549,16 @@ COMMANDER_STAYS = "The commander cannot leave the legion; hand over the command 
 
 
 def _quit(state, reply_type):
-    """A member's leave: out of Dawnwatch, his place and figures gone (a
-    later join starts anew), so every page and the other links' lists
-    count him no more; the commander (of a legion he founded too) is
-    refused, as is one in no legion."""
+    """A member's leave: out of Dawnwatch, so his state, his information
+    and the other links' lists and counts have him no more; the commander
+    (of a legion he founded too) is refused, as is one in no legion. The
+    list a player outside is answered keeps his own row at his last place,
+    as it has the sample's row for every player outside."""
     with state.lock:
         why = (NOT_IN_LEGION if not state.holds(world_legion.IN_ANY) else
                COMMANDER_STAYS if state.holds(world_legion.FOUNDED) or own_position(state) == COMMANDER else None)
         if why is None:
             state.given.discard(world_legion.JOINED[len("given:"):])
-            kept = state.modules.setdefault(MODULE, {})
-            for key in ("own", "by_a_player"):
-                kept.pop(key, None)
     if why is not None:
         state.refuse(reply_type, why)
     else:
