@@ -44,8 +44,9 @@ Written from the wire layouts of the item messages:
     goes back into the fashion bag;
     either is followed by the hero's combat power as it now stands (0x3518:
     u32, the answer to 0x3517, which the bag's equipment panel keeps
-    listening to); an item not held, not equipment, or a full bag is
-    refused with why (wear_answers); discarding is
+    listening to); an item not held, not equipment, one asking a level
+    above the role's (put on), or a full bag (take off) is refused with
+    why, nothing moved (wear_answers); discarding is
     refused with a text, using asks to confirm the item's use by its name
     (code 2) and, confirmed, is done: one fewer in the bag, the last
     one out of it (use_up), buying from the NPC
@@ -464,6 +465,7 @@ WEAR_REQUEST = 10
 NOT_EQUIPMENT_TEXT = "Only equipment can be worn."
 NO_POSITION_TEXT = "That piece cannot be worn."
 BAG_FULL_TEXT = "The bag is full."
+TOO_LOW_TEXT = "You must be level %d to wear that."
 
 
 def _wear_request(request):
@@ -485,7 +487,8 @@ def _bag_of(state, bag):
 
 def put_on(state, action, request, reply_type):
     """The bag's piece of that id worn at its position (the fashion bag's
-    with "bag": 2, 0x2813); a piece worn there comes into the cell it left."""
+    with "bag": 2, 0x2813); a piece worn there comes into the cell it left.
+    A piece asking a level above the role's is refused, nothing moves."""
     _cell, wanted = _wear_request(request)
     bag = int(action.get("bag", 1))
     with state.lock:
@@ -496,6 +499,7 @@ def put_on(state, action, request, reply_type):
         refusal = (GONE_TEXT if record is None else
                    NOT_EQUIPMENT_TEXT if _field(record, AT_KIND, "u8") != 1 else
                    NO_POSITION_TEXT if position is None or (position in FASHION_POSITIONS) != (bag == FASHION_BAG)
+                   else TOO_LOW_TEXT % _field(record, AT_LEVEL, "u8") if _field(record, AT_LEVEL, "u8") > state.level()
                    else None)
         if refusal is not None:
             state.refuse(reply_type, refusal)

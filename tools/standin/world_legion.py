@@ -13,6 +13,7 @@ port, to have it at once (it still comes once a login).
 Written from the wire layouts of the legion messages:
   0x38fc legion state    -> 0x38fd: before an answer eight zero bytes (none);
                             after it id, "Dawnwatch", u8 position 1, u16 flags 4
+                            (0 below the vice commander)
                             (the position, and the member count below, as
                             world_legion_manage.py's actions left them; u8
                             level 3 after it while the role commands)
@@ -24,9 +25,12 @@ Written from the wire layouts of the legion messages:
   0x384c invitation answer -> 0x384d (nothing); when the answer (its last u32)
                             is 0, also 0x38f6: id, "Dawnwatch", u8 1, u16 4,
                             u8 change kind 0 (as 0x38fd)
-  0x3814 announcement    -> 0x3815: the text as sent ({"request_str": 0});
-                            "forbidden" is refused: flag 1, "That announcement
-                            is not allowed."
+  0x3814 announcement    -> 0x3815: the text as sent; "forbidden" is
+                            refused: flag 1, "That announcement is not
+                            allowed."; so is any from below the vice
+                            commander (the flags' 4 is the right, which
+                            those positions lack): world_legion_manage's
+                            NO_RIGHT
   pushed (loops)         -> 0x38f7: id, u32 value 7, the invitation text,
                             u32 30 seconds
   0x382c demesne         -> 0x382d: u32 the demesne's level 4 (a level
@@ -42,9 +46,9 @@ Written from the wire layouts of the legion messages:
   0x382e upgrade (u32 id) -> 0x382f: u8 level 3, the item raised once the
                             account's, its funds requirement taken from the
                             legion's funds (the client then asks 0x382c
-                            again); an item not offered, raised already or
-                            short of a requirement: flag 1 and why, nothing
-                            changes
+                            again); an item not offered, raised already,
+                            short of a requirement or asked from below the
+                            vice commander: flag 1 and why, nothing changes
   0x2733 legion missions -> 0x2734: u16 4 missions (the task list's record):
                             kind 4 new, kind 4 under way, kind 5 done, kind 4
                             above the role's level; the new one under way
@@ -136,11 +140,6 @@ def invitation(once=True):
     marks = {"once": "legion invitation"} if once else {}
     return success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
                               {"u32": INVITE_SECONDS}], unseen=ANSWER, **marks)
-
-
-def forbidden_prefix():
-    text = FORBIDDEN.encode("utf-8")
-    return (len(text).to_bytes(2, "little") + text).hex()
 
 
 # The demesne's level, then the legion's funds and prestige: the same as
@@ -237,8 +236,11 @@ def manor_upgrade(state, request, reply_type):
     asked = struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else None
     entry = next((e for e in DEMESNE if e[0] == asked), None)
     why = None
+    import world_legion_manage as manage
     with state.lock:
-        if entry is None or entry[5] != 1 or asked in raised(state):
+        if not manage.manages(state):
+            why = manage.NO_RIGHT
+        elif entry is None or entry[5] != 1 or asked in raised(state):
             why = NOT_OFFERED
         else:
             why = next((text for (_need, met), text in zip(manor_needs(state, entry[7]), SHORT) if not met), None)
@@ -251,6 +253,22 @@ def manor_upgrade(state, request, reply_type):
         state.send_body(reply_type, [{"u8": NEW_LEVEL}])
 
 
+def announce(state, request, reply_type):
+    """0x3814: the text as sent, from a position with the right (the flags'
+    4); refused with why from any other, or outside a legion, and the
+    world's one forbidden text."""
+    import game_server
+    import world_legion_manage as manage
+    text = game_server.request_string(request, 0)
+    with state.lock:
+        why = (manage.NOT_IN_LEGION if not state.holds(IN_ANY) else manage.NO_RIGHT if not manage.manages(state)
+               else REFUSED_TEXT if text == FORBIDDEN.encode("utf-8") else None)
+    if why is not None:
+        state.refuse(reply_type, why)
+    else:
+        state.send(reply_type, game_server.encode_string(text))
+
+
 def items(state, what):
     if what == "demesne":
         return manor_demesne(state)
@@ -260,6 +278,8 @@ def items(state, what):
 def run(state, action, request, reply_type):
     if action.get("what") == "upgrade":
         return manor_upgrade(state, request, reply_type)
+    if action.get("what") == "announce":
+        return announce(state, request, reply_type)
     if action.get("what") == "give up":
         return mission_give_up(state, request, reply_type)
     if action.get("what") == "accept":
@@ -429,8 +449,7 @@ def replies():
                    {"do": "world", "op": "give", "key": ANSWERED[len("given:"):]},
                    {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
                    success("0x38f6", own_update(), if_body_end=ACCEPTED)],
-        "0x3814": [success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
-                   success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
+        "0x3814": [{"do": "world", "op": "module", "module": MODULE, "what": "announce"}],
     }
 
 

@@ -18,6 +18,8 @@ membership).
          Dawnwatch's own makes him its vice commander); the inviter, while
          in the world, told by a system notice (0x4408: u8 kind, u16 0,
          text): JOINED_TOLD (kind 0, yellow) or REFUSED_TOLD (kind 1, red)
+  from a member below the vice commander: 0x381e flag 1, NO_RIGHT of
+  world_legion_manage.py, and nothing sent
 
 The invitation waits on the invitee's session (under its lock) until he
 answers it or a newer one from the same inviter comes; his login again
@@ -67,11 +69,17 @@ def answered(state, msg_type, frame):
 def _invite(state, name):
     import world_legion
     import world_together
+    import world_legion_manage as manage
     if world_together.legion_of(state) != world_legion.NAME:
         return False
     peer = world_together.named(state, name)
     if peer is None:
         return False
+    with state.lock:
+        may = manage.manages(state)
+    if not may:
+        state.refuse(INVITE_ANSWERED, manage.NO_RIGHT)
+        return True
     if _in_a_legion(peer):
         state.refuse(INVITE_ANSWERED, IN_A_LEGION % name)
         return True
@@ -108,7 +116,8 @@ def _joined_as_member(state):
     """A player's invitation makes a plain member: the roster's own row, its
     information page and his row on the others' lists (the register) stand
     at that place, not at the vice commander's that Dawnwatch's own
-    invitation gives."""
+    invitation gives, and his row starts with nothing given and no merit."""
     import world_legion_manage as manage
     with state.lock:
-        state.modules.setdefault(manage.MODULE, {})["own"] = manage.ORDINARY
+        kept = state.modules.setdefault(manage.MODULE, {})
+        kept["own"], kept["by_a_player"] = manage.ORDINARY, True

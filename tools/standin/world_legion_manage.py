@@ -11,6 +11,14 @@ counted with them (the member list's and the information's counts); his
 place is his own: a promotion, demotion, dismissal or hand-over of him is
 refused (ANOTHER_LINK).
 
+The commander and the vice commander run the legion: they invite, answer
+the applications and set their rules, move and dismiss the members below
+them, spend the funds (research, the demesne) and rewrite the announcement
+(the legion flags' 4, which only they are given). Any of it from a member
+below them is refused with NO_RIGHT and nothing changes. A role that joined
+by another player's invitation (world_legion_invite.py) is a Member whose
+row starts with nothing given and no merit.
+
 Written from the wire layouts of the legion messages:
   0x380a members (u16 page, u8 50) -> 0x380b: u16 last page 2, u16 page,
                           u16 62 members, u16 online, u16 count, then per
@@ -38,6 +46,10 @@ Written from the wire layouts of the legion messages:
                           (6), a hand-over by anyone but the commander
   0x384a resign        -> 0x384b refused: flag 1, "Only the commander can
                           release you."
+  0x380c quit          -> 0x380d: nothing; the role out of Dawnwatch (its
+                          state none, its information none, off the
+                          other links' lists and counts); the commander
+                          refused, COMMANDER_STAYS
   0x381f applications  -> 0x3820: u16 n, per applicant u32 role id, name,
                           u8 profession, u8 level, u8 online (the 3 of the
                           sample not yet answered)
@@ -50,7 +62,9 @@ Written from the wire layouts of the legion messages:
   0x386e settings      -> 0x386f: u8 30, u32 5000, u8 1, or as 0x386c
                           last changed them this session
   0x386c change one (u8 kind 0-2, u32 value) -> nothing; kept
-  0x381d invite (name) -> 0x381e: nothing; "Nobody" refused: flag 1, a text
+  0x381d invite (name) -> 0x381e: nothing; "Nobody" refused: flag 1, a text;
+                          below the vice commander NO_RIGHT
+  0x386c from below the vice commander: not kept
   0x382a limits        -> 0x382b: u32 the wood left today (5 less what was
                           given), 0, 100
   0x3846 contribute    -> 0x3847: the gold and the wood given into the funds
@@ -169,6 +183,26 @@ def own_position(state):
     return _kept(state).get("own", world_legion.POSITION)
 
 
+def flags(position):
+    """The legion's option bits for a position: the right to rewrite the
+    announcement (4) for the commander and his vice commander only."""
+    return world_legion.FLAGS if position <= VICE else 0
+
+
+def manages(state):
+    """Whether the role's position runs the legion (the commander or the
+    vice commander: inviting, the applications and their settings, the
+    members' places, the funds, the announcement). A legion it founded it
+    commands."""
+    return state.holds(world_legion.FOUNDED) or (state.holds(world_legion.IN_ANY) and own_position(state) <= VICE)
+
+
+def by_a_player(state):
+    """Whether the role joined Dawnwatch by another player's invitation
+    (world_legion_invite.py): a plain member with a row of its own."""
+    return bool(_kept(state).get("by_a_player"))
+
+
 def roster(state):
     """Dawnwatch's members as the session left them, in the list's order."""
     with state.lock:
@@ -212,15 +246,15 @@ def own_figures(state):
     """(funds, merit) of the role's own row: the sample's funds and what
     it gave since, its merit."""
     given = state.modules.get("world_legion_npc", {}).get("joined_given", 0)
-    return member(0)[6] + given, own_merit(state)
+    return (0 if by_a_player(state) else member(0)[6]) + given, own_merit(state)
 
 
 def own_merit(state):
-    """The role's merit: the sample's, what its wood earned, less what its
-    studies cost."""
+    """The role's merit: the sample's (none for one who joined by a
+    player's invitation), what its wood earned, less what its studies cost."""
     import world_legion_npc
     kept = _kept(state)
-    return OWN_MERIT + world_legion_npc.WOOD_MERIT * world_legion_npc.wood_given(state) - kept.get("merit_spent", 0)
+    return (0 if by_a_player(state) else OWN_MERIT) + world_legion_npc.WOOD_MERIT * world_legion_npc.wood_given(state) - kept.get("merit_spent", 0)
 
 
 def funds_spent(state):
@@ -312,7 +346,7 @@ def own_state(state, change=None):
     id, name, u8 position, u16 flags, then the level while it commands."""
     position = own_position(state)
     body = [{"u64": world_legion.LEGION_ID}, {"str": world_legion.NAME}, {"u8": position},
-            {"u16": world_legion.FLAGS}]
+            {"u16": flags(position)}]
     body += [{"u8": change}] if change is not None else []
     return body + ([{"u8": world_legion.LEVEL}] if position == COMMANDER else [])
 
@@ -414,7 +448,7 @@ def _raise_skill(state, what, request, reply_type):
             why = NOT_IN_LEGION
         elif entry is None:
             why = NOT_A_SKILL
-        elif research and own_position(state) > VICE:
+        elif research and not manages(state):
             why = NO_RIGHT
         elif research and entry[6] != 1:
             why = NOT_RESEARCHABLE
@@ -447,7 +481,7 @@ def _answer(state, what, request, reply_type):
         why = None
         if not state.holds(world_legion.JOINED):
             why = NOT_IN_LEGION
-        elif own_position(state) > VICE:
+        elif not manages(state):
             why = NO_RIGHT
         elif what == "accept" and not rows:
             why = NOT_WAITING
@@ -479,14 +513,56 @@ def run(state, action, request, reply_type):
         return _raise_skill(state, action["what"], request, reply_type)
     if action.get("what") in ANSWERS.values():
         return _answer(state, action["what"], request, reply_type)
+    if action.get("what") == "invite":
+        return _invite(state, request, reply_type)
+    if action.get("what") == "quit":
+        return _quit(state, reply_type)
     if action.get("what") != "setting":
         raise ValueError("the legion's management has no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
     if len(body) < 5 or body[0] > 2:
         return
     with state.lock:
+        # The change has no answer: one the position may not make is not kept.
+        if not manages(state):
+            return
         data = state.modules.setdefault(MODULE, {}).setdefault("settings", {})
         data[str(body[0])] = int.from_bytes(body[1:5], "little")
+
+
+def _invite(state, request, reply_type):
+    """An invitation by name from the commander or his vice commander (the
+    world's players take it up, "Nobody" is nobody); refused with why below
+    them."""
+    import game_server
+    with state.lock:
+        why = NOT_IN_LEGION if not state.holds(world_legion.IN_ANY) else None if manages(state) else NO_RIGHT
+    if why is None and game_server.request_string(request, 0) == NOBODY.encode("utf-8"):
+        why = NO_PLAYER
+    if why is not None:
+        state.refuse(reply_type, why)
+    else:
+        state.send(reply_type, b"")
+
+
+COMMANDER_STAYS = "The commander cannot leave the legion; hand over the command first."
+
+
+def _quit(state, reply_type):
+    """A member's leave: out of Dawnwatch, so his state, his information
+    and the other links' lists and counts have him no more; the commander
+    (of a legion he founded too) is refused, as is one in no legion. The
+    list a player outside is answered keeps his own row at his last place,
+    as it has the sample's row for every player outside."""
+    with state.lock:
+        why = (NOT_IN_LEGION if not state.holds(world_legion.IN_ANY) else
+               COMMANDER_STAYS if state.holds(world_legion.FOUNDED) or own_position(state) == COMMANDER else None)
+        if why is None:
+            state.given.discard(world_legion.JOINED[len("given:"):])
+    if why is not None:
+        state.refuse(reply_type, why)
+    else:
+        state.send(reply_type, b"")
 
 
 def settings_answer():
@@ -505,13 +581,13 @@ def replies():
         **{request: [{"do": "world", "op": "module", "module": MODULE, "what": what}]
            for request, what in MANAGED.items()},
         "0x384a": [success("0x384b", [{"str": REFUSED_RESIGN}], 1)],
+        "0x380c": [{"do": "world", "op": "module", "module": MODULE, "what": "quit"}],
         "0x381f": [success("0x3820", [{"state_items": "module:%s:applications" % MODULE}])],
         **{request: [{"do": "world", "op": "module", "module": MODULE, "what": what}]
            for request, what in ANSWERS.items()},
         "0x386e": [success("0x386f", settings_answer())],
         "0x386c": [{"do": "world", "op": "module", "module": MODULE, "what": "setting"}],
-        "0x381d": [success("0x381e", [{"str": NO_PLAYER}], 1, if_body=name_prefix(NOBODY)),
-                   success("0x381e", [], unless_body=name_prefix(NOBODY))],
+        "0x381d": [{"do": "world", "op": "module", "module": MODULE, "what": "invite", "reply": "0x381e"}],
         # A legion founded at Warden Hale's answers these itself.
         "0x382a": [success("0x382b", [{"state": "module:world_legion_npc:wood_left"}, {"u32": LIMITS[1]},
                                       {"u32": LIMITS[2]}], unless_state=FOUNDED)],
