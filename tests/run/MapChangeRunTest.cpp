@@ -10,6 +10,7 @@
 // map lands on nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -49,6 +50,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/run/WorldRunSupport.h"
@@ -256,6 +258,50 @@ TEST_F(MapChangeRunTest, TheMarketAndItsListingPopUpGoWithTheOldMap) {
         EXPECT_FALSE(row(i)->findChildByName("b1", true)->isVisible()) << "row " << i << " marked";
     }
     EXPECT_EQ(itemPopup(), nullptr);
+}
+
+// The task panel stands where its slide state says, on every new map: tucked
+// away on the Harbour as the player left it on the meadow, shown again at
+// home, and kept out on the endless trial's map. The guide reads the state
+// (a hidden panel offers it no row), the player sees the place: a panel
+// drawn at the edge while its state says hidden left the guide's dimmed
+// screen with no row lit on the trial's map.
+TEST_F(MapChangeRunTest, TheTaskPanelStandsWhereItsSlideStateSays) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld(kRoadWorldFlags));
+    using Panel = quorvel::TouchTaskTeam;
+    auto placed = [](int state) -> ::testing::AssertionResult {
+        Panel* panel = Panel::getInstance();
+        if (panel == nullptr) return ::testing::AssertionFailure() << "no task panel";
+        const float edge = ui::getVisibleOrigin().x;
+        const float x = state == Panel::kIn ? edge : edge - panel->getBodyWidth();
+        if (panel->getSlideState() != state || std::abs(panel->getPositionX() - x) > 0.5f) {
+            return ::testing::AssertionFailure() << "state " << panel->getSlideState() << " at x "
+                                                 << panel->getPositionX() << ", wanted state " << state << " at x " << x;
+        }
+        return ::testing::AssertionSuccess();
+    };
+    auto slide = [this](bool in) {
+        Panel* panel = Panel::getInstance();
+        ASSERT_NE(panel, nullptr);
+        in ? panel->slideIn() : panel->slideOut();
+        ASSERT_TRUE(runInStep([in] { return Panel::getInstance()->getSlideState() == (in ? Panel::kIn : Panel::kOut); },
+                              300));
+    };
+    ASSERT_GT(Panel::getInstance()->getBodyWidth(), 0.f);
+    EXPECT_TRUE(placed(Panel::kIn)) << "at the login";
+    ASSERT_NO_FATAL_FAILURE(slide(false));
+    ASSERT_NO_FATAL_FAILURE(changeMapTo("elsewhere", "Harbour", 8, 6));
+    EXPECT_TRUE(placed(Panel::kOut)) << "on the Harbour, tucked away as left";
+    ASSERT_NO_FATAL_FAILURE(slide(true));
+    ASSERT_NO_FATAL_FAILURE(changeMapTo("home", "Meadow", 12, 9));
+    EXPECT_TRUE(placed(Panel::kIn)) << "at home, shown as left";
+
+    quorvel::GameWorld* before = world();
+    ASSERT_TRUE(push(*play, "world_events.py", "trial"));
+    ASSERT_TRUE(runInStep([&] { return world() != nullptr && world() != before && onMap(13); }, 1500))
+        << "on the trial's map";
+    still(30);
+    EXPECT_TRUE(placed(Panel::kOut)) << "on the trial's map, kept out";
 }
 
 // Every map of the sample world, its name set on the minimap's plate as an

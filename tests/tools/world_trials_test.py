@@ -24,6 +24,8 @@ import world_details_test  # noqa: E402
 import world_dungeons  # noqa: E402
 import world_events  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
+import world_maps  # noqa: E402
+import world_places  # noqa: E402
 import world_soul  # noqa: E402
 
 POTIONS, UPGRADE, MAP_READY, TOWER, CLAIM, MARK = 0x6C56, 0x6C58, 0x3417, 0x4330, 0x433D, 0x433A
@@ -66,8 +68,20 @@ def upgrade(client, pid):
     return flag, body
 
 
+def named_elsewhere(what, frames):
+    """The trial's map entry names the trial's own map, not the meadow's
+    ground it stands on."""
+    hall = world_maps.of_kind(world_events.TRIAL_KIND)
+    named = [(world_places._name(b), struct.unpack_from("<H", b, world_places.MAP_ID_AT)[0])
+             for _f, b in of(frames, MAP)]
+    if hall is None or hall.name == world_maps.HOME.name or named != [(hall.name, hall.id)]:
+        return ["%s: the trial's map entered as %s" % (what, named)]
+    return []
+
+
 def join_faults(w):
-    """Each answer to the join offer: the map, and the gold it names once."""
+    """Each answer to the join offer: the map under the trial's own name,
+    and the gold it names once."""
     faults = []
     client, _arrival = w.login("sample1")
     session = w.server.connections[-1].state
@@ -75,6 +89,7 @@ def join_faults(w):
     for answer, price in ((0, 0), (1, gold)):
         had = session.wallet["gold"]
         frames = client.ask(JOIN, bytes([answer]))
+        faults += named_elsewhere("answer %d to the join offer" % answer, frames)
         took = sum(-struct.unpack_from("<i", b, 1)[0] for _f, b in of(frames, MONEY) if b[0] == GOLD_KIND)
         if not of(frames, MAP) or had - session.wallet["gold"] != price or took != price:
             faults.append("answer %d to the join offer: map %s, %d gold taken (%d told), wanted %d" % (

@@ -160,7 +160,7 @@ CELL_AT = 1
 ELSEWHERE = world_maps.by_name("Harbour")
 ELSEWHERE_NAME, ELSEWHERE_CELL = ELSEWHERE.name, ELSEWHERE.arrival
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
-SNOW_KIND, TRIAL_KIND, SEAL_KIND = 16, 13, 15
+SNOW_KIND, TRIAL_KIND, SEAL_KIND = 16, world_maps.TRIAL_KIND, 15
 # The maps an NPC's "Leave this place" entry (function bit 10) leads off:
 # the trial, the world boss, the seal battle and the quiz.
 EXIT_KINDS = (13, 14, 15, 18)
@@ -223,12 +223,17 @@ def _entry():
 
 
 def map_entry(kind):
-    """The sample map's entry 0x9001 as a map of `kind`, then its units; on
-    a map its NPCs leave by, Merchant Hale offers the way out."""
+    """The sample map's entry 0x9001 as a map of `kind` (under its own name
+    and number where world_maps.py gives that kind a map), then its units;
+    on a map its NPCs leave by, Merchant Hale offers the way out."""
     entry = _entry()
     maps = [copy.deepcopy(a) for a in entry if a.get("type") == "0x9001"]
+    own = world_maps.of_kind(kind)
     for action in maps:
         action["body"][SCENE_KIND_AT] = {"u8": kind}
+        if own is not None:
+            action["body"][MAP_NAME_AT] = {"str": own.name}
+            action["body"][MAP_ID_AT] = {"u16": own.id}
     units = [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
     if kind in EXIT_KINDS:
         for action in units:

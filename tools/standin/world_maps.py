@@ -6,7 +6,8 @@ client reports and travels by), in the world map's overview and contents
 
 A map on the sample pack's scene 1 is the meadow's ground under its own
 name and number (the scene holds a world for each of them); the Vaults are
-the legion's under-city, scene 2; the Forge is charted on the world map
+the legion's under-city, scene 2; the endless trial's hall is the meadow's
+ground too, each session's own; the Forge is charted on the world map
 and nobody stands there. The duel ground, the Tiltyard (a short name, so
 that it fits the minimap's name plate), is the meadow's ground too, but
 its entry names the duel ground's scene kind (DUEL_KIND), where a player's
@@ -34,6 +35,9 @@ Map = namedtuple("Map", "id name scene cells arrival region picture canvas retur
 # a dungeon's, an event's or a fight's map, each session's own.
 PLAIN_KIND, DUEL_KIND = 0, 3
 SHARED_KINDS = (PLAIN_KIND, DUEL_KIND)
+# The endless trial's scene kind: each session's own map, with a name and
+# number of its own.
+TRIAL_KIND = 13
 
 MAPS = (
     Map(1, "Meadow", 1, (64, 48), (12, 9), 1, "101", "c1", True),
@@ -44,6 +48,10 @@ MAPS = (
     # The duel ground's arrival lies on open grass, clear of the NPCs about
     # the crossroads, so that the players who arrive there can be tapped.
     Map(6, "Tiltyard", 1, (64, 48), (28, 11), 1, "105", "c5", True, DUEL_KIND),
+    # The endless trial's hall: the meadow's ground under the trial's own
+    # name and number, so that the minimap names where the player is; not
+    # charted, so the world map does not open there (as in the Vaults).
+    Map(7, "Trial Hall", 1, (64, 48), (12, 9), 0, "", "", False, TRIAL_KIND),
 )
 # The world map's regions: (number, title picture, name, full-map marker
 # canvas, layout).
@@ -61,6 +69,14 @@ def by_id(map_id):
 
 def by_name(name):
     return next(m for m in MAPS if m.name == name)
+
+
+def of_kind(kind):
+    """The map of its own that a session's map of that kind is (a map every
+    player shares has none), or None."""
+    if kind in SHARED_KINDS:
+        return None
+    return next((m for m in MAPS if m.kind == kind), None)
 
 
 def shared(kind):

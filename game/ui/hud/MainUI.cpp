@@ -259,8 +259,11 @@ void MainUI::addControls() {
     if (skillPad != nullptr) addChild(skillPad);
     if (sg2d::SGNode* panel = s_taskPanelFactory != nullptr ? s_taskPanelFactory() : nullptr) {
         panel->setScaleY(-1);
-        const sg2d::SGPoint origin = ui::getVisibleOrigin();
-        panel->setPosition(sg2d::SGPoint(origin.x, ui::getVisibleSize().height - ui::getVisibleOffset().y));
+        // At the top; across, the panel's own slide setter has put it shown
+        // or tucked away (as the player left it, or kept out by the map),
+        // and its slide state says which: placing it at the left edge here
+        // would show a panel whose state says hidden.
+        panel->setPositionY(ui::getVisibleSize().height - ui::getVisibleOffset().y);
         addChild(panel, 0, kTaskPanelTag);
     }
 }
