@@ -238,8 +238,77 @@ def alone_faults(w):
     return faults
 
 
+def again_faults(w):
+    """A queue again while one's entry question is open is refused with
+    why and the match stays whole: no made-up opponent beside it, one fight,
+    counted once. With the other gone, the queue is taken."""
+    faults = []
+    aster, lark, _first, _second = matched(w)
+    before = points(aster), points(lark)
+    aster.marked()
+    again = queue(aster) + queue(lark)
+    refused = [(f, wt.wd_string(b, 0)[0]) for f, b in of(again, QUEUED)]
+    if refused != [(1, duel.STILL_ASKED)] * 2 or asked(again):
+        faults.append("queued again while asked: %s, asked %s" % (refused, asked(again)))
+    time.sleep(FOUND_AFTER + 0.5)
+    if asked(aster.marked()) or asked(lark.marked()):
+        faults.append("a made-up opponent came beside the open match")
+    frames = aster.ask(ANSWER, b"\x01") + lark.ask(ANSWER, b"\x01")
+    frames = {c: frames + w3.until(c, BALANCE, 10) for c in (aster, lark)}
+    time.sleep(0.5)
+    results = [len(of(frames[c] + c.marked(), RESULT)) for c in (aster, lark)]
+    change = [(points(c)[0] - b[0]) for c, b in ((aster, before[0]), (lark, before[1]))]
+    if results != [1, 1] or change != [0, 0]:
+        faults.append("the open match after the queues again: results %s, points moved %s" % (results, change))
+    aster.close()
+    lark.close()
+    aster, lark, _first, _second = matched(w)
+    wt.drop(aster)
+    taken = [f for f, _b in of(queue(lark), QUEUED)]
+    if taken != [0] or asked(w3.until(lark, QUESTION, FOUND_AFTER + 3)) != [(world_pvp.ENTRY, 60)]:
+        faults.append("Lark's queue with Aster gone: flags %s" % taken)
+    lark.close()
+    return faults
+
+
+class FastWorld(World):
+    """The live world whose timed offers (Rowan's challenge) come a second
+    apart."""
+
+    def __init__(self):
+        self.script = world.world_script(1, still=False, pvp=True, character=True, npc_shop=True, rankings=True,
+                                         fast_clocks=True)
+        self.server = game_server.Server(self.script)
+        self.server.start_listening()
+        self.port = self.server.game.getsockname()[1]
+
+
+SPAR, LEAVE_ARENA = 0x5C31, 0x5C2B
+
+
+def offers_faults(w):
+    """No timed offer comes on the arena's map; back home, they come."""
+    faults = []
+    aster = enter(w, "sample1", ASTER)
+    queue(aster)
+    w3.until(aster, QUESTION, FOUND_AFTER + 3)
+    frames = aster.ask(ANSWER, b"\x01") + w3.until(aster, BALANCE, 10)
+    time.sleep(3.5)
+    frames += aster.marked()
+    kinds = [k for k, _f, _b in frames]
+    on_map = kinds[kinds.index(wt.MAP_ENTRY):] if wt.MAP_ENTRY in kinds else []
+    if not on_map or SPAR in on_map:
+        faults.append("on the arena's map: %s" % [hex(k) for k in on_map])
+    aster.ask(LEAVE_ARENA)
+    if not of(w3.until(aster, SPAR, 6), SPAR):
+        faults.append("no timed offer back home from the arena")
+    aster.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((match_faults, off_faults, alone_faults), World)
+    faults = wd.each_world((match_faults, off_faults, alone_faults, again_faults), World)
+    faults += wd.each_world((offers_faults,), FastWorld)
     return wd.printed(faults, "two in the arena queue fight each other, one result for both")
 
 

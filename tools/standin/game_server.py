@@ -644,6 +644,9 @@ class Connection:
                 body = world_arrivals.apart(self.state, body)
             if msg_type == MAP_ENTRY and self.state is not None and len(body) > MAP_KIND_AT:
                 self.state.scene = body[MAP_KIND_AT]
+                # A plain map's ground that is an event's map all the same
+                # (the arena's): the timed offers wait until the way home.
+                self.state.event_map = bool(action.get("event_map"))
             if self.state is not None:
                 self.state.note_shown(msg_type, body)
             self.send(server_frame(msg_type, flag, body))

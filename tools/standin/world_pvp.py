@@ -245,8 +245,14 @@ def arena_result():
             "body": body}
 
 
+def arena_map():
+    """The arena: the sample map's ground as a plain map, but an event's
+    map to the world's timed offers (none comes over the fight)."""
+    return [dict(a, event_map=True) if a.get("type") == "0x9001" else a for a in world_events.map_entry(0)]
+
+
 def arena_countdown():
-    return world_events.map_entry(0) + [success("0x5c25", [{"u8": 1}, {"u32": COUNTDOWN}])]
+    return arena_map() + [success("0x5c25", [{"u8": 1}, {"u32": COUNTDOWN}])]
 
 
 def arena_fight():

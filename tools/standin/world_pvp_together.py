@@ -8,12 +8,14 @@ the script's made-up opponent (world_pvp.py's live queue).
       -> his made-up opponent is dropped (the clock taken); the queuer
          0x5c20 u32 0; both the entry question 0x5c23 (FOUND: the other's
          name; u32 ENTRY_SECONDS, u8 1)
+  0x5c19 while his own entry question is open
+      -> refused (flag 1): STILL_ASKED; the match stays as it was
   0x5c19 with nobody waiting
       -> he waits (the script's 0x5c20 and its clock, which a later
          queuer's match takes)
   0x5c24 u8 1 on a matched link
       -> the first yes: 0x5c35 WAITING; the second: both fight, each on
-         his own session's clock: the arena map (world_events.map_entry),
+         his own session's clock: the arena map (world_pvp.arena_map),
          0x5c25 (state 1, COUNTDOWN), COUNTDOWN s later 0x5c25 (state 2,
          world_pvp.FIGHT), a moment on the result 0x5c26 (below) and the
          balance push 0x2615; the other gone meanwhile: 0x5c35 GONE
@@ -43,7 +45,6 @@ import struct
 import threading
 
 import world_base
-import world_events
 import world_pvp
 
 QUEUE, QUEUED, ENTRY_QUESTION, ENTRY_ANSWER, STATE, RESULT, NOTICE = (
@@ -58,6 +59,7 @@ DECLINED = "%s declined the fight."
 LAPSED = "%s did not enter the arena; the fight is off."
 GONE = "Your opponent is no longer in the world."
 TOO_LATE = "That fight is off."
+STILL_ASKED = "Answer the arena's call first."
 # The session's clock that runs its side of a fight.
 FIGHT_KEY = "arena fight"
 
@@ -105,10 +107,24 @@ def _queue(state, server, mode):
         waiting, matches = _duels(server)
         if matches.get(me, {}).get("over"):
             del matches[me]
+        match = matches.get(me)
+        if match is not None:
+            theirs = next(k for k in match["keys"] if k != me)
+            if others.get(theirs) is not match["sessions"][theirs]:
+                # The other left the world: nothing to wait for.
+                match["over"] = "gone"
+                del matches[me]
+        open_match = me in matches
         candidates = [(k, w["session"]) for k, w in waiting.items()
                       if k != me and k[0] != me[0] and w["mode"] == mode and others.get(k) is w["session"]
                       and k not in matches]
-        waiting.pop(me, None)
+        if not open_match:
+            waiting.pop(me, None)
+    if open_match:
+        # His entry question still open: the match stays whole, and no
+        # made-up opponent of a second queue beside it.
+        state.send(QUEUED, _string(STILL_ASKED), 1)
+        return True
     # The first who still waits (his clock taken under his own lock, no
     # other held) is the opponent.
     peer = next((s for k, s in candidates if _take_queue(s)), None)
@@ -237,7 +253,7 @@ def _fight_actions(session, outcome, change, other, other_points, other_change, 
     counts = {"arena_points": change, "arena_wins": 1 if outcome == WON else 0}
     countdown = float(session.event_seconds.get("arena_countdown", world_pvp.COUNTDOWN))
     pause = float(session.event_seconds.get("arena_fight", world_pvp.FIGHT_PAUSE_MS / 1000.0))
-    return (world_events.map_entry(0)
+    return (world_pvp.arena_map()
             + [world_base.success("0x5c25", [{"u8": 1}, {"u32": world_pvp.COUNTDOWN}]),
                world_pvp.sleep(int(countdown * 1000))] + world_pvp.arena_fight()
             + [world_pvp.sleep(int(pause * 1000)),

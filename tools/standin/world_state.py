@@ -330,6 +330,7 @@ class WorldState:
         # The scene kind of the map the player was sent to last, and the
         # cell the player last walked to.
         self.scene = 0
+        self.event_map = False
         self.cell = tuple(s.get("cell", [12, 9]))
         # The other players on the player's map: role id -> (unit id,
         # level), and the role records (name, nation, profession) told.
@@ -431,7 +432,7 @@ class WorldState:
                 return
             # Not while the player is busy: requests going out, or on an
             # event's, a dungeon's or a fight's map.
-            while time.monotonic() - self.last_request < quiet or not world_maps.shared(self.scene):
+            while time.monotonic() - self.last_request < quiet or not world_maps.shared(self.scene) or self.event_map:
                 if self.stopped.wait(0.2):
                     return
             n = order.pop(0)
