@@ -22,7 +22,13 @@ std::vector<Answer> legionAnswers() {
         "import world_legion\n"
         "into = world_legion.replies()\n"
         "into['0x0000'] = [a for loop in world_legion.loops() for step in loop['steps'] for a in step]\n"
-        "asked = bytes(12) + game_server.encode_string('Meet at dawn')\n");
+        // The announcement is the world's: written as a member of the legion
+        // may write it, and the one forbidden text refused.
+        "_settings = world.state_settings\n"
+        "world.state_settings = lambda *a, **k: dict(_settings(*a, **k),\n"
+        "    given=list(_settings(*a, **k).get('given', [])) + ['legion joined'])\n"
+        "asked = {'0x3814': [bytes(12) + game_server.encode_string(t)\n"
+        "                    for t in ('Meet at dawn', world_legion.FORBIDDEN)]}\n");
 }
 
 TEST(LegionStandin, EveryAnswerDecodesToItsEnd) {

@@ -68,13 +68,13 @@ TEST(LegionManageStandin, EveryAnswerDecodesToItsEnd) {
             case kJoinApproved: case kJoinAllApproved: case kJoinAllRefused:
                 return decodes(new LegionTextResponse(p->getType()), p);
             case kPromoted: case kDemoted: case kTransferred: case kKickedOut: case kResigned: case kInviteJoinReply:
-            case kContributed: case kSkillResearched: case kSkillStudied:
+            case kContributed: case kSkillResearched: case kSkillStudied: case kQuitReply:
                 return decodes(new LegionPlainResponse(p->getType()), p);
             default: return false;
         }
     });
     EXPECT_EQ(members, 62);
-    EXPECT_EQ(seen, (std::set<std::string>{"0x380b", "0x380f", "0x3811", "0x3813", "0x3817", "0x384b", "0x3820",
+    EXPECT_EQ(seen, (std::set<std::string>{"0x380b", "0x380d", "0x380f", "0x3811", "0x3813", "0x3817", "0x384b", "0x3820",
                                            "0x3822", "0x3869", "0x386b", "0x386f", "0x381e", "0x382b", "0x3847",
                                            "0x3853", "0x384f", "0x3867"}));
 }
