@@ -28,6 +28,7 @@ session's bag, so the window's list, its pop-up and the bag tell one count;
 a script without a world answers them with the counts of POTIONS.
 """
 
+from game_server import encode_string as _string
 from world_base import extend, success
 import struct
 import threading
@@ -42,10 +43,6 @@ POTIONS = [
 ]
 NO_DETAIL = "That item is not one the automatic fight drinks."
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 class _Reader:

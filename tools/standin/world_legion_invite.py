@@ -28,6 +28,8 @@ drops it.
 
 import struct
 
+from game_server import encode_string as _string
+
 INVITE, INVITE_ANSWERED, INVITATION, ANSWER, NOTICE = 0x381D, 0x381E, 0x38F7, 0x384C, 0x4408
 INVITE_SECONDS = 30
 INVITED = "%s invites you to join Dawnwatch. Will you join?"
@@ -37,10 +39,6 @@ REFUSED_TOLD = "%s refused the invitation to Dawnwatch."
 YELLOW, RED = 0, 1
 MODULE = "world_legion_invite"
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 def _name(body):

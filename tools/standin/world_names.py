@@ -24,6 +24,7 @@ The random name is the first of PROPOSED no role holds.
 import struct
 import threading
 
+from game_server import encode_string as _string
 import world_base
 
 NAME_CHECK, CREATE_ROLE, RANDOM_NAME = 0x2026, 0x2000, 0xD050
@@ -126,10 +127,6 @@ def _name_at(frame, offset):
         return None
     return frame[at + 2:at + 2 + n]
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 def answered(state, msg_type, frame):

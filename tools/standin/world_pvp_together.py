@@ -44,6 +44,7 @@ declined or lapsed (a lapsed one kept until the next queue).
 import struct
 import threading
 
+from game_server import encode_string as _string
 import world_base
 import world_pvp
 
@@ -63,10 +64,6 @@ STILL_ASKED = "Answer the arena's call first."
 # The session's clock that runs its side of a fight.
 FIGHT_KEY = "arena fight"
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 def _duels(server):

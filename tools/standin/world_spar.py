@@ -42,6 +42,7 @@ until its late answer or the next challenge.
 import struct
 import threading
 
+from game_server import encode_string as _string
 import world_maps
 
 CHALLENGE, QUESTION, ANSWER, SENT_NOTICE, RESULT, ANSWER_NOTICE = 0x5C30, 0x5C31, 0x5C32, 0x5C33, 0x5C34, 0x5C35
@@ -72,10 +73,6 @@ MODULE = "world_spar"
 # and its leave is still to come.
 SPARRED = "sparred"
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 def answered(state, msg_type, frame):

@@ -96,6 +96,7 @@ import struct
 import threading
 import time
 
+from game_server import encode_string as _string
 import world_levels
 import world_maps
 
@@ -226,10 +227,6 @@ def _created_role(frame):
         return None
     return name.decode("utf-8", "replace"), dict(zip(ROLE_CODES, frame[at:at + len(ROLE_CODES)]))
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 # What the world keeps of an account from one login to its next: its roles,

@@ -36,6 +36,8 @@ import itertools
 import struct
 import time
 
+from game_server import encode_string as _string
+
 ENTRY, ASK, ASK_ANSWER, ASK_CLOSED = 0xD030, 0x4303, 0x4304, 0x4305
 CALL, CALLED_ANSWER, CALL_ASK, CALL_ANSWER, CALL_CLOSED = 0x4312, 0x4313, 0x4314, 0x4315, 0x4316
 ASK_SECONDS = 30
@@ -50,10 +52,6 @@ IN_RUN_ALREADY = "%s is in this dungeon already."
 NOT_A_PLAYER = "Only a player in the world can be called in."
 _runs = itertools.count(1)
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 def _dungeon_name(body):

@@ -44,6 +44,8 @@ import struct
 import threading
 import time
 
+from game_server import encode_string as _string
+
 PROPOSAL, PROPOSED, QUESTION, ANSWER, ENDED = 0x430D, 0x430E, 0x430F, 0x4310, 0x4311
 LEAVE_DUNGEON, LEFT_DUNGEON = 0x4308, 0x4309
 VOTE_SECONDS = 30
@@ -62,10 +64,6 @@ VOTED_OUT = "Your team voted you out."
 OVER = "That vote is over."
 _votes = itertools.count(1)
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 def answered(state, msg_type, frame):

@@ -142,7 +142,7 @@ fight one fight (world_pvp_together.py).
 import struct
 import time
 
-from game_server import MAP_KIND_AT
+from game_server import MAP_KIND_AT, encode_string as _string
 from world_places import MAP_ID_AT, NAME_AT as MAP_NAME_AT
 import world_maps
 
@@ -275,10 +275,6 @@ def deliver(sender, receiver, msg_type, body, flag=0):
             return
     receiver.send(msg_type, body, flag)
 
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 def line(channel, sender, text):
