@@ -27,7 +27,8 @@ std::vector<Answer> legionAnswers() {
 
 TEST(LegionStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = legionAnswers();
-    ASSERT_GE(all.size(), 9u);
+    // The announcement is one answer: the world decides from the asker's rights.
+    ASSERT_GE(all.size(), 8u);
     std::set<std::string> replies;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
