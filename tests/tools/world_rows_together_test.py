@@ -413,7 +413,8 @@ def wear_faults(w):
 
 def main():
     faults = wd.each_world((foe_time_faults, joiner_rank_faults, rights_faults), lambda: wh.World(wt.ROSTER_FLAGS))
-    faults += wd.each_world((join_leave_faults, outsider_roster_faults), lambda: wh.World(wt.ROSTER_FLAGS + ("legion_npc",)))
+    faults += wd.each_world((join_leave_faults, outsider_roster_faults),
+                            lambda: wh.World(wt.ROSTER_FLAGS + ("legion_npc",)))
     faults += wd.each_world((commander_stays_faults,), lambda: wh.World(wt.ROSTER_FLAGS + ("legion_commander",)))
     # With the gems the Plain Coat's detail is its recipe.
     faults += wd.each_world((level_faults, wear_faults), lambda: wh.World(wm.FLAGS + ("gems",)))

@@ -75,9 +75,9 @@ TEST(LegionManageStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(members, 61);
-    EXPECT_EQ(seen, (std::set<std::string>{"0x380b", "0x380d", "0x380f", "0x3811", "0x3813", "0x3817", "0x384b", "0x3820",
-                                           "0x3822", "0x3869", "0x386b", "0x386f", "0x381e", "0x382b", "0x3847",
-                                           "0x3853", "0x384f", "0x3867"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0x380b", "0x380d", "0x380f", "0x3811", "0x3813", "0x3817", "0x384b",
+                                           "0x3820", "0x3822", "0x3869", "0x386b", "0x386f", "0x381e", "0x382b",
+                                           "0x3847", "0x3853", "0x384f", "0x3867"}));
 }
 
 class LegionManageWorld : public qvtest::WorldStandinTest {
