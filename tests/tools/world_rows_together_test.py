@@ -9,7 +9,8 @@ listing of it and the purchase order's item detail alike, none past the
 level up to which its pop-up offers ENHANCE. A plain member is refused
 what the commander and his vice commander do, nothing changing on either's
 pages, and his row starts with nothing given; a piece above the wearer's
-level is refused, nothing moving, and worn at its level."""
+level is refused, nothing moving, and worn at its level. Whoever asks
+for Dawnwatch's member list counts the same members."""
 
 import os
 import struct
@@ -275,6 +276,29 @@ def join_leave_faults(w):
     return faults
 
 
+def outsider_roster_faults(w):
+    """Dawnwatch's member list counts the same members whoever asks: one
+    outside every legion (before he joins, once he left) is answered it
+    without a row of his, a member with his own."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", ASTER), wt.enter(w, "sample2", LARK)
+    wt.join(aster)
+    for step, inside in (("Lark outside", False), ("Lark joined", True), ("Lark left", False)):
+        if step == "Lark joined":
+            aster.ask(wt2.INVITE, text("Lark"))
+            lark.ask(wt2.LEGION_ANSWER, struct.pack("<QII", world_legion.LEGION_ID, ASTER, 0))
+        elif step == "Lark left":
+            lark.ask(QUIT)
+        mine, his = counts(aster)[1], counts(lark)[1]
+        total, rows, listed, _counted = wt.roster(lark)
+        if his != mine or (total, listed) != (mine[0], mine[0]) or (LARK in rows) != inside:
+            faults.append("%s: Lark's list counts %s in %d rows (his own %s), Aster's %s" % (
+                step, his, listed, "in it" if LARK in rows else "not in it", mine))
+    lark.close()
+    aster.close()
+    return faults
+
+
 def commander_stays_faults(w):
     """A legion's commander may not leave it: refused with why, still
     its commander."""
@@ -389,7 +413,8 @@ def wear_faults(w):
 
 def main():
     faults = wd.each_world((foe_time_faults, joiner_rank_faults, rights_faults), lambda: wh.World(wt.ROSTER_FLAGS))
-    faults += wd.each_world((join_leave_faults,), lambda: wh.World(wt.ROSTER_FLAGS + ("legion_npc",)))
+    faults += wd.each_world((join_leave_faults, outsider_roster_faults),
+                            lambda: wh.World(wt.ROSTER_FLAGS + ("legion_npc",)))
     faults += wd.each_world((commander_stays_faults,), lambda: wh.World(wt.ROSTER_FLAGS + ("legion_commander",)))
     # With the gems the Plain Coat's detail is its recipe.
     faults += wd.each_world((level_faults, wear_faults), lambda: wh.World(wm.FLAGS + ("gems",)))

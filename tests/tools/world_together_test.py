@@ -589,8 +589,9 @@ def roster_faults(w):
             if others is None:
                 continue
             total, rows, listed, counted = roster(client)
-            want = sample + len(others)
             joined = step != "both in the world, neither joined" and (who == "Aster" or step != "Aster joined")
+            # One outside the legion is no row of it.
+            want = sample + len(others) - (0 if joined else 1)
             if (total, listed, counted) != (want, want, want if joined else None):
                 faults.append("%s: %s's member list names %s members in %s rows, its information %s; want %d" % (
                     step, who, total, listed, counted, want))

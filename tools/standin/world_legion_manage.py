@@ -21,7 +21,8 @@ row starts with nothing given and no merit.
 
 Written from the wire layouts of the legion messages:
   0x380a members (u16 page, u8 50) -> 0x380b: u16 last page 2, u16 page,
-                          u16 62 members, u16 online, u16 count, then per
+                          u16 62 members (61 to a role outside every
+                          legion: no own row), u16 online, u16 count, then per
                           member u32 role id, name, u8 profession, u8 level,
                           u8 position, u16 0, u8 online, u32 funds, u32
                           merit, u32 hours offline (the own row's funds
@@ -47,8 +48,8 @@ Written from the wire layouts of the legion messages:
   0x384a resign        -> 0x384b refused: flag 1, "Only the commander can
                           release you."
   0x380c quit          -> 0x380d: nothing; the role out of Dawnwatch (its
-                          state none, its information none, off the
-                          other links' lists and counts); the commander
+                          state none, its information none, off every
+                          list and count, his own too); the commander
                           refused, COMMANDER_STAYS
   0x381f applications  -> 0x3820: u16 n, per applicant u32 role id, name,
                           u8 profession, u8 level, u8 online (the 3 of the
@@ -208,10 +209,13 @@ def roster(state):
     with state.lock:
         kept = _kept(state)
         positions, gone = kept.get("positions", {}), set(kept.get("dismissed", []))
+        # A role outside every legion is no row of Dawnwatch's: he counts
+        # the members those in it count.
+        in_one = state.holds(world_legion.IN_ANY)
         out = []
         for n in range(TOTAL):
             m = member(n)
-            if m[0] in gone:
+            if m[0] in gone or (m[0] == OWN_ROLE and not in_one):
                 continue
             if m[0] == OWN_ROLE:
                 # The own row is whichever role entered, with what it gave
@@ -552,8 +556,7 @@ def _quit(state, reply_type):
     """A member's leave: out of Dawnwatch, so his state, his information
     and the other links' lists and counts have him no more; the commander
     (of a legion he founded too) is refused, as is one in no legion. The
-    list a player outside is answered keeps his own row at his last place,
-    as it has the sample's row for every player outside."""
+    list he is answered outside it has no row of his."""
     with state.lock:
         why = (NOT_IN_LEGION if not state.holds(world_legion.IN_ANY) else
                COMMANDER_STAYS if state.holds(world_legion.FOUNDED) or own_position(state) == COMMANDER else None)

@@ -35,7 +35,8 @@ TEST(LegionManageStandin, EveryAnswerDecodesToItsEnd) {
             case kMembersReply: {
                 ReplyHolder<LMembersResponse> r(new LMembersResponse());
                 EXPECT_TRUE(r->decode(p));
-                EXPECT_EQ(r->total, 62);
+                // The sample role is outside Dawnwatch: its 62 members but his row.
+                EXPECT_EQ(r->total, 61);
                 members += int(r->members.size());
                 bool long_ago = false, day = false;
                 for (const LegionMemberInfo& m : r->members) {
@@ -73,10 +74,10 @@ TEST(LegionManageStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(members, 62);
-    EXPECT_EQ(seen, (std::set<std::string>{"0x380b", "0x380d", "0x380f", "0x3811", "0x3813", "0x3817", "0x384b", "0x3820",
-                                           "0x3822", "0x3869", "0x386b", "0x386f", "0x381e", "0x382b", "0x3847",
-                                           "0x3853", "0x384f", "0x3867"}));
+    EXPECT_EQ(members, 61);
+    EXPECT_EQ(seen, (std::set<std::string>{"0x380b", "0x380d", "0x380f", "0x3811", "0x3813", "0x3817", "0x384b",
+                                           "0x3820", "0x3822", "0x3869", "0x386b", "0x386f", "0x381e", "0x382b",
+                                           "0x3847", "0x3853", "0x384f", "0x3867"}));
 }
 
 class LegionManageWorld : public qvtest::WorldStandinTest {
