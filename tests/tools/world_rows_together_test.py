@@ -102,8 +102,8 @@ def own_rank(client):
     return mine, info[8 + 2 + struct.unpack_from("<H", info, 8)[0] + 1 + 1] if not flag else None
 
 
-def rows_of(client):
-    """{role: position} of every member on the client's member list."""
+def member_figures(client):
+    """{role: (position, funds, merit)} of the client's member list."""
     out = {}
     for page in (1, 2):
         (_f, body), = of(client.ask(wt.MEMBERS, struct.pack("<HB", page, 50)), wt.MEMBERS + 1)
@@ -111,9 +111,15 @@ def rows_of(client):
         r.take("H"), r.take("H"), r.take("H"), r.take("H")
         for _ in range(r.take("H")):
             role, _name, _profession, _level, position = r.take("I"), r.text(), r.take("B"), r.take("B"), r.take("B")
-            r.take("H"), r.take("B"), r.take("I"), r.take("I"), r.take("I")
-            out[role] = position
+            r.take("H"), r.take("B")
+            out[role] = (position, r.take("I"), r.take("I"))
+            r.take("I")
     return out
+
+
+def rows_of(client):
+    """{role: position} of every member on the client's member list."""
+    return {role: figures[0] for role, figures in member_figures(client).items()}
 
 
 def joiner_rank_faults(w):
@@ -140,21 +146,6 @@ def joiner_rank_faults(w):
     wren.close()
     aster.close()
     return faults
-
-
-def member_figures(client):
-    """{role: (position, funds, merit)} of the client's member list."""
-    out = {}
-    for page in (1, 2):
-        (_f, body), = of(client.ask(wt.MEMBERS, struct.pack("<HB", page, 50)), wt.MEMBERS + 1)
-        r = wd.Reader(body)
-        r.take("H"), r.take("H"), r.take("H"), r.take("H")
-        for _ in range(r.take("H")):
-            role, _name, _profession, _level, position = r.take("I"), r.text(), r.take("B"), r.take("B"), r.take("B")
-            r.take("H"), r.take("B")
-            out[role] = (position, r.take("I"), r.take("I"))
-            r.take("I")
-    return out
 
 
 LEGION_STATE, ANNOUNCE, PROMOTE, APPROVE, UPGRADE, RESEARCH = 0x38FC, 0x3814, 0x380E, 0x3821, 0x382E, 0x384E
