@@ -1160,13 +1160,14 @@ def hud_texts():
         "warning.txt": {
             # Why the player may not go elsewhere from where he is (the
             # store's forbidden reasons): the tower, the dungeons and the
-            # rest say it in red. 156, 274, 284 and 343 are shared with the
+            # rest say it in red. 156, 284 and 343 are shared with the
             # texts of their own features.
             109: "Not from this map.",
             156: "Not on a battlefield.",
             232: "Not in the arena.",
             243: "Not while the seal battle waits for you.",
             254: "Not on this map.",
+            274: "Not while the world boss fights.",
             275: "Not during the endless trial.",
             280: "Not while you escort the caravan.",
             326: "Not during the snow battle.",

@@ -2,7 +2,11 @@
 level 10.") names the level its number entry just before it holds (the
 client reads that entry as the gate). Read from the content modules'
 sources (tools/content/*.py, tools/make_content.py), without building the
-pack; that each entry holds one text is text_ids_test's."""
+pack; that each entry holds one text is text_ids_test's. The refusals of a
+map (why the player may not go elsewhere from it) are shown as they stand,
+so none of them holds a placeholder that another window fills (the world
+boss's map once answered the DUNGEON button with a pet evolution's count
+"{0%d} of the {1%d}")."""
 
 import ast
 import collections
@@ -63,9 +67,26 @@ def level_faults(entries):
     return faults
 
 
+# warning.txt ids the client shows unformatted when a map refuses a way out.
+MAP_REFUSALS = (109, 156, 232, 243, 254, 274, 275, 280, 284, 326, 327, 343)
+
+
+def refusal_faults(entries):
+    faults = []
+    for entry in MAP_REFUSALS:
+        said = entries.get(("warning.txt", entry), ())
+        if not said:
+            faults.append("warning.txt %d: a map's refusal has no text" % entry)
+        for text, where in said:
+            if "{" in text:
+                faults.append("%s: warning.txt %d, a map's refusal shown as it stands, says %r"
+                              % (where, entry, text))
+    return faults
+
+
 def main():
     entries = collected()
-    faults = level_faults(entries)
+    faults = level_faults(entries) + refusal_faults(entries)
     if len(entries) < 500:
         faults.append("only %d table entries found: the reader lost the tables" % len(entries))
     for fault in faults:

@@ -44,7 +44,7 @@ TEXTS = {
                     260: "You have chosen all the cards this evolution needs.",
                     261: "Some of these cards are valuable. Sell them anyway?",
                     262: "This card is locked. Unlock it on its detail first.",
-                    274: "You have {0%d} of the {1%d} cards this evolution takes."},
+                    564: "You have {0%d} of the {1%d} cards this evolution takes."},
 }
 
 

@@ -54,9 +54,10 @@ public:
     // Table 1: nothing to feed, nothing to evolve with.
     static constexpr int kNoMaterialText = 228, kNoEvolutionMaterialText = 229;
     // Table 6: limit reached, experience enough, evolution limit, sale pop-up,
-    // a locked card, fewer cards offered than the evolution takes.
+    // a locked card, fewer cards offered than the evolution takes (an id of
+    // its own: 274 is the world boss map's refusal, which the HUD shows).
     static constexpr int kLimitText = 258, kEnoughText = 259, kEvolutionLimitText = 260, kSaleAskText = 261,
-                         kLockedText = 262, kTooFewText = 274;
+                         kLockedText = 262, kTooFewText = 564;
 
     // Autoreleased and opened (its list asked for); null for another mode
     // or without its layout. It becomes the hub's select page.

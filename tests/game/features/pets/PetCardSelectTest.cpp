@@ -274,7 +274,7 @@ TEST_F(PetCardSelectTest, AnEvolutionOfferOfTooFewCardsIsSaidAtOnce) {
     struct Case {
         size_t offered;
         const char* said;
-    } cases[] = {{3, ""}, {2, ""}, {1, "t6/274"}};
+    } cases[] = {{3, ""}, {2, ""}, {1, "t6/564"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offered);
         clearNotices();
