@@ -844,7 +844,7 @@ QUESTIONS = [(901, "Which beast guards the Wolf Den?", ("A wolf", "A bear", "A c
 TOO_LATE = "Too late."
 JOIN_OFFER = (7, 2, 50)
 JOIN_SECONDS = 30
-BOSS_KIND = 14
+BOSS_KIND = world_maps.BOSS_KIND
 UNDER_CITY_KIND = 19
 UNDER_CITY_SECONDS = 1800
 # The under-city's own map (scene 2 of the sample pack), its name on the

@@ -160,7 +160,7 @@ CELL_AT = 1
 ELSEWHERE = world_maps.by_name("Harbour")
 ELSEWHERE_NAME, ELSEWHERE_CELL = ELSEWHERE.name, ELSEWHERE.arrival
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
-SNOW_KIND, TRIAL_KIND, SEAL_KIND = 16, world_maps.TRIAL_KIND, 15
+SNOW_KIND, TRIAL_KIND, SEAL_KIND = world_maps.SNOW_KIND, world_maps.TRIAL_KIND, world_maps.SEAL_KIND
 # The maps an NPC's "Leave this place" entry (function bit 10) leads off:
 # the trial, the world boss, the seal battle and the quiz.
 EXIT_KINDS = (13, 14, 15, 18)
@@ -577,7 +577,7 @@ def offers():
              "seconds": QUIZ_INVITE[1]}]
 
 
-QUIZ_KIND = 18
+QUIZ_KIND = world_maps.QUIZ_KIND
 QUIZ_INVITE = ("The quiz of the realm begins! Join in?", 30)
 QUIZ_START = (5, 5, "The quiz starts in five seconds.")
 QUIZ_QUESTION = (0, 10, 300, "Which river runs past the capital? Left: Amber, right: Silver.")

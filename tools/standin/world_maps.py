@@ -6,8 +6,10 @@ client reports and travels by), in the world map's overview and contents
 
 A map on the sample pack's scene 1 is the meadow's ground under its own
 name and number (the scene holds a world for each of them); the Vaults are
-the legion's under-city, scene 2; the endless trial's hall is the meadow's
-ground too, each session's own; the Forge is charted on the world map
+the legion's under-city, scene 2; the endless trial's hall, the world
+boss's lair, the battlefield's vale, the seal battle's hall, the snow
+battle's field and the quiz's hall are the meadow's ground too, each
+session's own; the Forge is charted on the world map
 and nobody stands there. The duel ground, the Tiltyard (a short name, so
 that it fits the minimap's name plate), is the meadow's ground too, but
 its entry names the duel ground's scene kind (DUEL_KIND), where a player's
@@ -35,9 +37,10 @@ Map = namedtuple("Map", "id name scene cells arrival region picture canvas retur
 # a dungeon's, an event's or a fight's map, each session's own.
 PLAIN_KIND, DUEL_KIND = 0, 3
 SHARED_KINDS = (PLAIN_KIND, DUEL_KIND)
-# The endless trial's scene kind: each session's own map, with a name and
-# number of its own.
-TRIAL_KIND = 13
+# The scene kinds of the event and fight maps with a name and number of
+# their own (each session's own map): the battlefield, the endless trial,
+# the world boss, the seal battle, the snow battle and the quiz.
+BATTLEFIELD_KIND, TRIAL_KIND, BOSS_KIND, SEAL_KIND, SNOW_KIND, QUIZ_KIND = 2, 13, 14, 15, 16, 18
 
 MAPS = (
     Map(1, "Meadow", 1, (64, 48), (12, 9), 1, "101", "c1", True),
@@ -52,6 +55,13 @@ MAPS = (
     # name and number, so that the minimap names where the player is; not
     # charted, so the world map does not open there (as in the Vaults).
     Map(7, "Trial Hall", 1, (64, 48), (12, 9), 0, "", "", False, TRIAL_KIND),
+    # The other events' and fights' maps likewise: the meadow's ground under
+    # each one's own name and number, not charted.
+    Map(8, "Boss Lair", 1, (64, 48), (12, 9), 0, "", "", False, BOSS_KIND),
+    Map(9, "Ash Vale", 1, (64, 48), (12, 9), 0, "", "", False, BATTLEFIELD_KIND),
+    Map(10, "Seal Hall", 1, (64, 48), (12, 9), 0, "", "", False, SEAL_KIND),
+    Map(11, "Snowfield", 1, (64, 48), (12, 9), 0, "", "", False, SNOW_KIND),
+    Map(12, "Quiz Hall", 1, (64, 48), (12, 9), 0, "", "", False, QUIZ_KIND),
 )
 # The world map's regions: (number, title picture, name, full-map marker
 # canvas, layout).

@@ -78,12 +78,13 @@ import sys
 import world_base
 from world_base import extend, success
 import world_events
+import world_maps
 
 # Herald Varro: the battlefields (bit 21: label 8), the leaderboards (bit
 # 14: 15), the arena (bit 11: 18, 48, 49) and worship (bit 3: 50, 51, 52).
 HERALD = (world_base.npc_number("Herald Varro"), 5008, 309, "Herald Varro", "Battlefields", 18, 7, 2)
 FUNCTION_WORDS = {HERALD[1]: (1 << 21) | (1 << 14) | (1 << 11) | (1 << 3)}
-BATTLEFIELD_KIND = 2
+BATTLEFIELD_KIND = world_maps.BATTLEFIELD_KIND
 
 TITLE = "<f color=\"ffffd700\">Brave souls gather in the Valley of Ash.</f>"
 # id, name, team size, lowest and highest level, map icon
