@@ -337,8 +337,18 @@ def battle_points(client):
 def fought(client, frames):
     """The battlefield entered: the map made ready, then its frames up to
     the result's balance push."""
-    frames = frames + w3.until(client, wt.MAP_ENTRY, 5)
-    return frames + client.ask(wt.MAP_READY) + w3.until(client, FIELD_BALANCE, 10)
+    frames = _more(client, frames, wt.MAP_ENTRY)
+    return _more(client, frames + client.ask(wt.MAP_READY), FIELD_BALANCE)
+
+
+def _more(client, frames, kind, seconds=10):
+    """The frames and what follows them until one of that kind is among
+    them (or the seconds ran out)."""
+    deadline = time.monotonic() + seconds
+    while not of(frames, kind) and time.monotonic() < deadline:
+        time.sleep(0.05)
+        frames = frames + client.marked()
+    return frames
 
 
 def field_faults(w):
