@@ -380,6 +380,10 @@ def field_faults(w):
     seen = [wt.figures(f)[0] for f in frames]
     if LARK not in seen[0] or ASTER not in seen[1]:
         faults.append("on the battlefield Aster saw %s, Lark %s" % (sorted(seen[0]), sorted(seen[1])))
+    # The two arrive apart, not one figure over the other.
+    cells = [[struct.unpack_from("<HH", b, 8) for _f, b in of(f, wt.MAP_ENTRY)][-1:] for f in frames]
+    if len(set(map(tuple, cells))) != 2 or [] in cells:
+        faults.append("the battlefield's entry cells %s" % cells)
     after = [(p + 25, n + 1) for p, n in before]
     if [battle_points(aster), battle_points(lark)] != after:
         faults.append("points after %s (wanted %s)" % ([battle_points(aster), battle_points(lark)], after))

@@ -137,6 +137,8 @@ def _enter(state, server, accept):
                                                    "what": "result", "seq": match["seq"]}])
     with state.lock:
         state.battle_match = match
+        # His entry stands apart from the other's (world_arrivals.py).
+        state.arriving_battle = match["seq"]
     conn = state.conn
     state.later(0, lambda: conn.run_actions(actions, ENTER, None), FIGHT_KEY)
     return True
@@ -182,6 +184,8 @@ def run(state, action, request, reply_type):
         match = getattr(state, "battle_match", None)
         if match is not None and match["seq"] != action.get("seq"):
             match = None
+        if what == "entered":
+            state.arriving_battle = None
         if what == "entered" and match is not None:
             state.battle_run = (match["seq"], state.map_entries)
     if what == "entered":
