@@ -27,6 +27,7 @@ import world_together_test as wt  # noqa: E402
 import world_team3_together_test as w3  # noqa: E402
 import world_pvp  # noqa: E402
 import world_pvp_together as duel  # noqa: E402
+import world_battle_together as field  # noqa: E402
 
 QUEUE, QUEUED, LEAVE_QUEUE, QUESTION, ANSWER = 0x5C19, 0x5C20, 0x5C21, 0x5C23, 0x5C24
 STATE, RESULT, NOTICE, BALANCE, MENU, RANKING = 0x5C25, 0x5C26, 0x5C35, 0x2615, 0x5C27, 0x5C29
@@ -35,7 +36,8 @@ of = wh.of
 # The made-up opponent's question comes this long after a lone queue; the
 # fight's countdown and its pause before the result are cut short.
 FOUND_AFTER = 1.0
-CLOCKS = {"arena_found": FOUND_AFTER, "arena_countdown": 0.1, "arena_fight": 0.1}
+CLOCKS = {"arena_found": FOUND_AFTER, "arena_countdown": 0.1, "arena_fight": 0.1,
+          "battle_found": FOUND_AFTER, "battle_result": 0.3}
 
 
 class World(wh.World):
@@ -306,8 +308,123 @@ def offers_faults(w):
     return faults
 
 
+JOIN, TOLD, READY, ENTER, LEAVE_FIELD_QUEUE, FIELD_RESULT = 0x5C00, 0x5C01, 0x5C02, 0x5C03, 0x5C0D, 0x5C04
+FIELD_BALANCE = 0x260D
+
+
+def join(client):
+    return client.ask(JOIN, bytes([1]) + bytes(8))
+
+
+def fighters(body):
+    """The names and changes of each side of a battlefield's result."""
+    at, sides = 21, []
+    for _side in range(2):
+        count, at, rows = struct.unpack_from("<I", body, at)[0], at + 4, []
+        for _ in range(count):
+            name, at = wt.wd_string(body, at)
+            rows.append((name, struct.unpack_from("<i", body, at + 24)[0]))
+            at += 28
+        sides.append(rows)
+    return sides
+
+
+def battle_points(client):
+    with client.link.state.lock:
+        return int(client.link.state.counters["battle_points"]), int(client.link.state.counters["battle_wins"])
+
+
+def fought(client, frames):
+    """The battlefield entered: the map made ready, then its frames up to
+    the result's balance push."""
+    frames = _more(client, frames, wt.MAP_ENTRY)
+    return _more(client, frames + client.ask(wt.MAP_READY), FIELD_BALANCE)
+
+
+def _more(client, frames, kind, seconds=10):
+    """The frames and what follows them until one of that kind is among
+    them (or the seconds ran out)."""
+    deadline = time.monotonic() + seconds
+    while not of(frames, kind) and time.monotonic() < deadline:
+        time.sleep(0.05)
+        frames = frames + client.marked()
+    return frames
+
+
+def field_faults(w):
+    """The second in one battlefield's queue shares the first's match: both
+    asked at once, each sees the other on its map, one result listing both
+    on the winning side, each a win and its change; a join again while
+    asked is refused with why."""
+    faults = []
+    aster, lark = pair(w)
+    first, second = join(aster), join(lark)
+    waits = [struct.unpack_from("<I", b)[0] for _f, b in of(first + second, TOLD)]
+    if waits != [world_pvp.WAIT, 0] or len(of(second, READY)) != 1:
+        faults.append("Lark's join after Aster's: waits %s, Lark's prompts %d" % (waits, len(of(second, READY))))
+    time.sleep(FOUND_AFTER + 0.5)
+    if len(of(aster.marked(), READY)) != 1:
+        faults.append("Aster was not asked once, at Lark's join")
+    again = [(f, wt.wd_string(b, 0)[0]) for f, b in of(join(aster), TOLD)]
+    if again != [(1, field.STILL_ASKED)]:
+        faults.append("a join again while asked: %s" % again)
+    before = battle_points(aster), battle_points(lark)
+    said = aster.ask(ENTER, b"\x01"), lark.ask(ENTER, b"\x01")
+    frames = fought(aster, said[0]), fought(lark, said[1])
+    time.sleep(0.3)
+    frames = frames[0] + aster.marked(), frames[1] + lark.marked()
+    results = [[fighters(b) for _f, b in of(f, FIELD_RESULT)] for f in frames]
+    won = [(ASTER_NAME, 25), (LARK_NAME, 25), ("Ysolde", 5)]
+    if results != [[[won, [r[0:1] + (r[3],) for r in world_pvp.FIGHTERS[1]]]]] * 2:
+        faults.append("the battlefield's results %s" % results)
+    seen = [wt.figures(f)[0] for f in frames]
+    if LARK not in seen[0] or ASTER not in seen[1]:
+        faults.append("on the battlefield Aster saw %s, Lark %s" % (sorted(seen[0]), sorted(seen[1])))
+    # The two arrive apart, not one figure over the other.
+    cells = [[struct.unpack_from("<HH", b, 8) for _f, b in of(f, wt.MAP_ENTRY)][-1:] for f in frames]
+    if len(set(map(tuple, cells))) != 2 or [] in cells:
+        faults.append("the battlefield's entry cells %s" % cells)
+    after = [(p + 25, n + 1) for p, n in before]
+    if [battle_points(aster), battle_points(lark)] != after:
+        faults.append("points after %s (wanted %s)" % ([battle_points(aster), battle_points(lark)], after))
+    aster.close()
+    lark.close()
+    return faults
+
+
+ASTER_NAME, LARK_NAME = "Aster", "Lark"
+
+
+def field_alone_faults(w):
+    """After the first left the queue, or declined the match, the other's
+    match is his own: the made-up second fighter beside him."""
+    faults = []
+    aster, lark = pair(w)
+    join(aster)
+    aster.ask(LEAVE_FIELD_QUEUE)
+    own = join(lark)
+    later = w3.until(lark, READY, FOUND_AFTER + 3)
+    if of(own, READY) or len(of(later, READY)) != 1 or of(aster.marked(), READY):
+        faults.append("Lark joined after Aster left: prompts at once %d, later %d" % (
+            len(of(own, READY)), len(of(later, READY))))
+    aster.close()
+    lark.close()
+    aster, lark = pair(w)
+    join(aster)
+    join(lark)
+    aster.ask(ENTER, b"\x00")
+    frames = fought(lark, lark.ask(ENTER, b"\x01"))
+    names = [[n for n, _c in fighters(b)[0]] for _f, b in of(frames, FIELD_RESULT)]
+    if names != [[LARK_NAME, "Borin", "Ysolde"]] or of(aster.marked(), wt.MAP_ENTRY):
+        faults.append("Lark's match with Aster declined: %s" % names)
+    aster.close()
+    lark.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((match_faults, off_faults, alone_faults, again_faults), World)
+    faults = wd.each_world((match_faults, off_faults, alone_faults, again_faults, field_faults,
+                            field_alone_faults), World)
     faults += wd.each_world((offers_faults,), FastWorld)
     return wd.printed(faults, "two in the arena queue fight each other, one result for both")
 

@@ -32,6 +32,9 @@ from world_places import CELL_AT, MAP_ID_AT, NAME_AT
 import world_base
 import world_maps
 
+# A battlefield's scene kind: shared by the players of one match
+# (world_battle_together.py).
+BATTLEFIELD_KIND = 2
 APART_X, APART_Y = 3, 3
 # Cells about the entry's own, the nearest first: beside it on its row, then
 # below and above it, each a name's width or height from the next.
@@ -43,15 +46,18 @@ CELL = 32
 _lock = threading.Lock()
 
 
-def map_of(body, run=None):
+def map_of(body, run=None, battle=None):
     """The places' key of the map an entry's body names (a run's dungeon
-    with that run), or None for a map that is each session's own."""
+    with that run, a battlefield with its match), or None for a map that is
+    each session's own."""
     if len(body) < NAME_AT + 2:
         return None
     n = struct.unpack_from("<H", body, NAME_AT)[0]
     at = (bytes(body[MAP_ID_AT:MAP_ID_AT + 4]), body[MAP_KIND_AT], bytes(body[NAME_AT + 2:NAME_AT + 2 + n]))
     if world_maps.shared(body[MAP_KIND_AT]):
         return at
+    if battle is not None and body[MAP_KIND_AT] == BATTLEFIELD_KIND:
+        return at + (("battle", battle),)
     return at + (("run", run),) if run is not None else None
 
 
@@ -64,7 +70,8 @@ def apart(state, body):
     with state.lock:
         account = state.account
         run = getattr(state, "arriving_run", None)
-    where = map_of(body, run)
+        battle = getattr(state, "arriving_battle", None)
+    where = map_of(body, run, battle)
     if account is None:
         return body
     if where is None:

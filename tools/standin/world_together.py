@@ -23,7 +23,8 @@ lock), so one player's arrival, moves and leaving reach every other link
 in the order they happened.
 
   the map ready (0x3417) on a plain map or the duel ground (a dungeon's,
-  an event's or a fight's map is each session's own)
+  an event's or a fight's map is each session's own; a battlefield is
+  its match's, world_battle_together.py)
       -> he gets each other link's player there (0x900e his role record:
          u32 role, name, u8 nation, u8 profession, u8 gender, u8 0, u8 0,
          ""; 0x9006 his unit: unit id of type 3, u16 x, u16 y in pixels,
@@ -137,6 +138,7 @@ part(). A second arrival on a shared map's cell is put beside the first
 
 Two links' players in the arena queue are matched with each other and
 fight one fight (world_pvp_together.py).
+Two in one battlefield's queue share one match (world_battle_together.py).
 """
 
 import struct
@@ -418,6 +420,7 @@ def place(state):
     if server is None or not hasattr(server, "places"):
         return
     import world_base
+    import world_battle_together
     import world_team_dungeon
     role, name, nation, profession, level = player(state)
     with state.lock:
@@ -425,10 +428,11 @@ def place(state):
         ready, entries, point = state.ready_at, state.map_entries, state.map_point
         gender = state.roles.get(role, {}).get("gender", 0)
         run = world_team_dungeon.run_of(state)
+        battle = world_battle_together.shared(state, ready)
     fight = getattr(state.conn, "combat", None)
     hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
     standing = (there and ready is not None and ready[1] == entries and ready[0] is not None
-                and (world_maps.shared(ready[0][1]) or world_team_dungeon.shared(run, ready))
+                and (world_maps.shared(ready[0][1]) or world_team_dungeon.shared(run, ready) or battle)
                 and point is not None and account is not None)
     with server.places_lock:
         have = server.places.get(account)
@@ -438,7 +442,8 @@ def place(state):
         elif have is None or have["session"] is not state or have["arrival"] != ready:
             server.places_seq += 1
             server.places[account] = {
-                "session": state, "arrival": ready, "map": world_team_dungeon.map_key(run, ready),
+                "session": state, "arrival": ready, "map": (ready[0] + (battle,) if battle
+                                                              else world_team_dungeon.map_key(run, ready)),
                 "seq": server.places_seq, "role": role,
                 "unit": (LINK_UNIT_BASE + server.places_seq).to_bytes(7, "little") + bytes([PLAYER_UNIT]),
                 "record": (struct.pack("<I", role) + _string(name) + bytes([nation & 0xFF, profession & 0xFF,
@@ -528,6 +533,9 @@ def answered(state, msg_type, frame):
         return True
     import world_pvp_together
     if world_pvp_together.answered(state, msg_type, frame):
+        return True
+    import world_battle_together
+    if world_battle_together.answered(state, msg_type, frame):
         return True
     import world_marriage_together
     if world_marriage_together.answered(state, msg_type, frame):
