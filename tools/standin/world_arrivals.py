@@ -32,9 +32,6 @@ from world_places import CELL_AT, MAP_ID_AT, NAME_AT
 import world_base
 import world_maps
 
-# A battlefield's scene kind: shared by the players of one match
-# (world_battle_together.py).
-BATTLEFIELD_KIND = 2
 APART_X, APART_Y = 3, 3
 # Cells about the entry's own, the nearest first: beside it on its row, then
 # below and above it, each a name's width or height from the next.
@@ -56,7 +53,8 @@ def map_of(body, run=None, battle=None):
     at = (bytes(body[MAP_ID_AT:MAP_ID_AT + 4]), body[MAP_KIND_AT], bytes(body[NAME_AT + 2:NAME_AT + 2 + n]))
     if world_maps.shared(body[MAP_KIND_AT]):
         return at
-    if battle is not None and body[MAP_KIND_AT] == BATTLEFIELD_KIND:
+    # A battlefield is shared by the players of one match (world_battle_together.py).
+    if battle is not None and body[MAP_KIND_AT] == world_maps.BATTLEFIELD_KIND:
         return at + (("battle", battle),)
     return at + (("run", run),) if run is not None else None
 
