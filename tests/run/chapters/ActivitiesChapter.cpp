@@ -10,11 +10,11 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/platform/SGEGLView.h"
 #include "engine/quorvelsoft/net/NetWork.h"
-#include "game/world/BlinkSkill.h"
 #include "game/core/UserData.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
@@ -63,6 +63,18 @@ bool rowsShown(size_t n) {
 bool onBossMap() {
     return quorvel::g_userData != nullptr && quorvel::g_userData->scene().sceneKind == kWorldBossKind &&
            quorvel::MainUI::getInstance() != nullptr && quorvel::WorldBossInfoUI::getInstance() != nullptr;
+}
+
+// How many colours a box of the screen shows (view pixels, y down).
+size_t coloursIn(const Picture& screen, int x, int y, int w, int h) {
+    std::set<uint32_t> seen;
+    for (int row = y; row < std::min(screen.height, y + h); ++row) {
+        for (int col = x; col < std::min(screen.width, x + w); ++col) {
+            const uint8_t* p = &screen.rgba[(static_cast<size_t>(row) * screen.width + col) * 4];
+            seen.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    }
+    return seen.size();
 }
 
 // A finger drawn across the list, held a frame at each step: the pan
@@ -221,18 +233,10 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     still(10);
     ASSERT_EQ(obtainedPopup(), nullptr) << "no found potion again";
     still(30);
-    {
-        // The boss's idle pose hangs on when the map's pushes came, which
-        // a busy machine delays: left out of the check, with the ring.
-        quorvel::BlinkSkill* ring = quorvel::Player::getLocalPlayer()->getRing();
-        const bool shown = ring != nullptr && ring->isVisible();
-        if (shown) ring->setVisible(false);
-        play->settle();
-        Picture screen = play->readFrame();
-        screen.mask(370, 230, 62, 106);
-        check("activities-world-boss", screen);
-        if (shown) ring->setVisible(true);
-    }
+    shotWithoutRing("activities-world-boss", quorvel::Player::getLocalPlayer());
+    // The level-30 hero stands drawn where he arrived: his box is no one
+    // flat colour (a box once left out of the check hid him).
+    EXPECT_GT(coloursIn(play->readFrame(), 370, 230, 62, 106), 50u) << "the hero's figure on the boss's map";
 }
 
 // The events at the end of the available activities. A join reads nothing:
