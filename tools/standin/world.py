@@ -399,6 +399,8 @@ def combat():
     kinds = {k[0]: k for k in MONSTER_KINDS}
     monsters = {unit_id(m[0], UNIT_MONSTER)["hex"]: {"hp": kinds[m[1]][5], "name": kinds[m[1]][2],
                                                      "entry": monster_entry(m)} for m in MONSTERS}
+    import world_boss_together
+    monsters[world_boss_together.BOSS_ID.hex()] = world_boss_together.combat_entry()
     player = {"id": world_character.OWN_ID, "hp": PLAYER_HP, "max_hp": PLAYER_MAX_HP, "gate": list(GATE)}
     return {"monsters": monsters, "damage": DAMAGE, "hit_back": HIT_BACK, "drop": DROP,
             "respawn_ms": RESPAWN_MS, "picked": PICKED, "player": player}

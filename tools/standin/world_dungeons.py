@@ -160,13 +160,19 @@ The dungeon events:
     0x6c60 the endless trial's join offer: u32 7 floors, u32 2 entries,
                                u32 50 gold (world_events.py answers 0x6c61)
   0x6900 the world boss     -> 0x9001: the sample map as the world boss's
-                               (scene kind 14), its units; 0x6906 the
+                               (scene kind 14), its units and the boss
+                               as the fight has him; 0x6906 the
                                ranking 2 s later (u32 3 rows: name, u32
                                rank, u32 damage, u32 colour 0xRRGGBB), and
                                4 s after it 0x6904 (u32 120,
                                "message<br/>title") and 0x6906 with two
                                rows; entered again by an account that saw
-                               those two, its first ranking is those two
+                               those two, its first ranking is those two;
+                               each ranking with the links' players who
+                               dealt the boss damage among its rows (one
+                               fight for every link on the map: the
+                               blows, the fall and its gold are
+                               world_boss_together.py's)
   0x6902 leave the boss     -> 0x9001: the sample map as the player left
                                it, its units (world_events.home)
 
@@ -1005,13 +1011,24 @@ def boss_next():
 BOSS_LATER_SEEN = "world boss later ranking"
 
 
+def fight_ranking(stage):
+    """The ranking as the fight between the links stands when it goes out
+    (world_boss_together.py): the made-up rows of that stage and the links'
+    players who dealt the boss damage."""
+    return success("0x6906", [{"state_items": "module:world_boss_together:ranking:" + stage}])
+
+
 def boss_pushes():
-    """Once the map stands, the ranking (the later one once the account saw
-    it); a while later the notice and the ranking again."""
+    """Once the map stands, the boss as the fight has him and the ranking
+    (the later one once the account saw it); a while later the notice and
+    the ranking again."""
     seen = "given:" + BOSS_LATER_SEEN
-    first = [dict(a, unless_state=seen) for a in boss_first()] + [dict(ranking(BOSS_LATER), if_state=seen)]
-    return ([{"do": "sleep", "ms": BOSS_FIRST_MS}] + first + [{"do": "sleep", "ms": BOSS_LATER_MS}] +
-            boss_next() + [{"do": "world", "op": "give", "key": BOSS_LATER_SEEN}])
+    seconds, text = BOSS_COUNTDOWN
+    first = [dict(fight_ranking("first"), unless_state=seen), dict(fight_ranking("later"), if_state=seen)]
+    return ([{"do": "world", "op": "module", "module": "world_boss_together", "what": "enter"},
+             {"do": "sleep", "ms": BOSS_FIRST_MS}] + first + [{"do": "sleep", "ms": BOSS_LATER_MS}] +
+            [success("0x6904", [{"u32": seconds}, {"str": text}]), fight_ranking("later"),
+             {"do": "world", "op": "give", "key": BOSS_LATER_SEEN}])
 
 
 def event_replies():

@@ -714,6 +714,11 @@ class WorldState:
         world_together.heard(self, msg_type, frame)
         if world_together.answered(self, msg_type, frame):
             return True
+        if msg_type == SKILL_USE:
+            # A blow on the world boss is one fight for every link there.
+            import world_boss_together
+            if world_boss_together.answered(self, frame):
+                return True
         if msg_type == SKILL_USE and self.snow is not None:
             import world_events
             world_events.snowball(self)

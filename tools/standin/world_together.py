@@ -139,6 +139,8 @@ part(). A second arrival on a shared map's cell is put beside the first
 Two links' players in the arena queue are matched with each other and
 fight one fight (world_pvp_together.py).
 Two in one battlefield's queue share one match (world_battle_together.py).
+The players on the world boss's map see each other there and fight one
+boss (world_boss_together.py).
 """
 
 import struct
@@ -432,7 +434,8 @@ def place(state):
     fight = getattr(state.conn, "combat", None)
     hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
     standing = (there and ready is not None and ready[1] == entries and ready[0] is not None
-                and (world_maps.shared(ready[0][1]) or world_team_dungeon.shared(run, ready) or battle)
+                and (world_maps.shared(ready[0][1]) or world_team_dungeon.shared(run, ready) or battle
+                     or ready[0][1] == world_maps.BOSS_KIND)
                 and point is not None and account is not None)
     with server.places_lock:
         have = server.places.get(account)
