@@ -181,8 +181,19 @@ def onlooker_faults(w):
     return faults
 
 
+def table_faults():
+    """The boss is his own unit in the world's fights, whatever else they
+    hold (the soul's Wisp): his strikes back name him."""
+    import world
+    monsters = world.world_script(1, still=True, soul=True, character=True, dungeons=True)["combat"]["monsters"]
+    entry = monsters.get(boss.BOSS_ID.hex(), {})
+    if entry.get("name") != boss.BOSS_NAME:
+        return ["the boss's unit in the world's fights is %r" % entry.get("name")]
+    return []
+
+
 def main():
-    faults = []
+    faults = table_faults()
     for check in (fight_faults, onlooker_faults):
         faults += wd.one_world((check,), lambda: wh.World(FLAGS))
     return wd.printed(faults, "the world boss is one fight for every link on his map")

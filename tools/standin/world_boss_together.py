@@ -45,7 +45,7 @@ import world_maps
 MODULE = "world_boss_together"
 BOOK = "world boss"
 BOSS_NAME = "Grimfang"
-BOSS_TEMPLATE, BOSS_NUMBER, BOSS_ACTOR, BOSS_LEVEL, BOSS_HP = 6010, 31, 201, 40, 1200
+BOSS_TEMPLATE, BOSS_NUMBER, BOSS_ACTOR, BOSS_LEVEL, BOSS_HP = 6010, 41, 201, 40, 1200
 BOSS_ID = bytes.fromhex(world_base.unit_id(BOSS_NUMBER, world_base.UNIT_MONSTER)["hex"])
 # East of the meadow's crossroads, off the first screen of a 1280-wide
 # window at the arrival, on open grass.
@@ -53,8 +53,9 @@ BOSS_CELL = (42, 8)
 TEMPLATE, UNIT_ENTRY, HIT_OTHER, UNIT_VALUE, UNIT_DEAD = 0x9003, 0x9006, 0x9106, 0x9107, 0x9903
 RANKING, FLOATING_TEXT, SKILL_USE = 0x6906, 0x6503, 0x9102
 OWN_COLOUR, LINKED_COLOUR = 0x60FF60, 0xFFFFFF
-# Gold by the place the last ranking shows; any lower place the last.
-REWARDS = (1000, 600, 400, 200)
+# Gold by the place the last ranking shows (the first the activity's 2,000);
+# any lower place the last.
+REWARDS = (2000, 1200, 800, 400)
 FALLEN = "The boss has fallen: place %d with %d damage, %d gold."
 FALLEN_NONE = "The boss has fallen."
 DAMAGE = 40
