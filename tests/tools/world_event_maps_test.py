@@ -3,7 +3,8 @@ connection as the client asks it, enters a map under that event's own name
 and number (the minimap names it, and the world map, which does not chart
 it, does not open there): none borrows the meadow's, whose ground they
 stand on. (The world boss's, the battlefield's, the seal battle's, the snow
-battle's and the quiz's maps were once all entered as the Meadow, map 1.)"""
+battle's and the quiz's maps were once all entered as the Meadow, map 1,
+and the hall of heroes' fight after them.)"""
 
 import os
 import struct
@@ -18,8 +19,11 @@ import world_places  # noqa: E402
 from game_server import MAP_KIND_AT  # noqa: E402
 
 MAP = 0x9001
-FLAGS = ("events", "dungeons", "pvp")
+FLAGS = ("events", "dungeons", "pvp", "heroes")
 YES = b"\x01"
+# A challenge of the hall's first robot (list kind 0, index 0), its fee
+# accepted.
+CHALLENGE = b"\x00" + (0).to_bytes(4, "little") + YES
 # what, the request that leads there, its body, the map's scene kind
 WAYS = (
     ("the world boss", 0x6900, b"", world_maps.BOSS_KIND),
@@ -28,6 +32,7 @@ WAYS = (
     ("the snow battle", 0x7003, YES, world_maps.SNOW_KIND),
     ("the quiz", 0x6F03, YES, world_maps.QUIZ_KIND),
     ("the endless trial", 0x6C50, b"", world_maps.TRIAL_KIND),
+    ("the hall of heroes' fight", 0xD031, CHALLENGE, world_maps.HEROES_KIND),
 )
 
 

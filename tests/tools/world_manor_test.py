@@ -251,7 +251,10 @@ def plays_faults(script):
     clock, up to the most, through a login again; the clock shows what is
     left of it, and runs from a play spent when every play was there."""
     real = world_manor.time
-    world_manor.time = Still(real.monotonic())
+    # A whole second to start from: the test's steps (halves among them)
+    # then add up exactly, so the shown seconds never round the other way
+    # on the machine's own fraction of a second.
+    world_manor.time = Still(float(int(real.monotonic())))
     try:
         return _plays_faults(script)
     finally:

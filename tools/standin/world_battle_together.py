@@ -29,14 +29,15 @@ together stand together against the valley's made-up side; the scores
 and the time are the script's and so the same on both windows.
 
 The queue and the matches wait on the server (Server.duels, under
-Server.cond): "battle waiting" (account, role) -> {"field", "session"} of
-the last join of each link's player, valid while his clock runs;
+Server.cond): "battle waiting" (account, role) -> {"queue": the battlefield,
+"session"} of the last join of each link's player, valid while his clock
+runs (world_together.pair makes the matches);
 "battles" (account, role) -> the match until he entered or declined it.
 """
 
 import struct
 
-import world_base
+from game_server import encode_string as _string
 import world_events
 import world_pvp
 
@@ -44,11 +45,6 @@ JOIN, TOLD, READY, ENTER = 0x5C00, 0x5C01, 0x5C02, 0x5C03
 STILL_ASKED = "Answer the battlefield's call first."
 FIGHT_KEY = "battle fight"
 MODULE = "world_battle_together"
-
-
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
 
 
 def _books(server):
@@ -65,54 +61,19 @@ def answered(state, msg_type, frame):
     if server is None or not hasattr(server, "duels") or not state.live:
         return False
     if msg_type == JOIN and len(body) >= 9:
-        return _join(state, server, body[0])
+        return _join(state, body[0])
     if msg_type == ENTER and len(body) >= 1:
         return _enter(state, server, body[0] == 1)
     return False
 
 
-def _take_wait(session):
-    """Takes the session's battlefield clock; False when it no longer runs
-    (left, fired or the login ended)."""
-    with session.lock:
-        timer = session.timers.pop(world_pvp.BATTLE_QUEUE_KEY, None)
-    if timer is not None:
-        timer.cancel()
-    return timer is not None
-
-
-def _join(state, server, field):
+def _join(state, field):
     import world_together
-    me = world_together.key(state)
-    others = {world_together.key(o): o for o in world_together.others(state)}
-    with server.cond:
-        waiting, matches = _books(server)
-        match = matches.get(me)
-        if match is not None:
-            theirs = next(k for k in match["keys"] if k != me)
-            if others.get(theirs) is not match["sessions"][theirs]:
-                del matches[me]
-        asked = me in matches
-        candidates = [(k, w["session"]) for k, w in waiting.items()
-                      if k != me and k[0] != me[0] and w["field"] == field and others.get(k) is w["session"]
-                      and k not in matches]
-        if not asked:
-            waiting.pop(me, None)
-    if asked:
-        state.send(TOLD, _string(STILL_ASKED), 1)
-        return True
-    peer = next((s for k, s in candidates if _take_wait(s)), None)
-    if peer is None:
-        with server.cond:
-            _books(server)[0][me] = {"field": field, "session": state}
-        return False
-    theirs = world_together.key(peer)
-    with server.cond:
-        waiting, matches = _books(server)
-        waiting.pop(theirs, None)
-        server.duels["seq"] = seq = server.duels.get("seq", 0) + 1
-        match = {"seq": seq, "keys": (theirs, me), "sessions": {theirs: peer, me: state}, "in": set()}
-        matches[theirs] = matches[me] = match
+    answered, match = world_together.pair(state, _books, field, world_pvp.BATTLE_QUEUE_KEY, (TOLD, STILL_ASKED),
+                                          "in")
+    if match is None:
+        return answered
+    peer = next(s for s in match["sessions"].values() if s is not state)
     state.send(TOLD, struct.pack("<I", 0))
     prompt = _string(world_pvp.READY) + struct.pack("<I", world_pvp.READY_SECONDS)
     state.send(READY, prompt)

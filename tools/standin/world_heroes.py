@@ -29,7 +29,8 @@ i32 rank, u32 "sl".
   0xd031 challenge (u8 kind, u32 index, u8 confirm)
          confirm 0      -> 0xd035: FEE_QUESTION
          confirm 1      -> the fee taken (20 gold); 0x4344: u8 5 seconds;
-                           the sample map as the fight (scene kind 10) with
+                           the sample map as the fight (scene kind 10,
+                           under the hall's own name and number) with
                            its units; 0x4348: outcome 0, own points +12
                            (1252 after the first), the challenged robot
                            (of the challenge page, its second set, the
@@ -51,11 +52,12 @@ import sys
 import world_base
 from world_base import extend, success
 import world_events
+import world_maps
 import world_missions
 import world_people
 import world_soul
 
-FIGHT_KIND = 10
+FIGHT_KIND = world_maps.HEROES_KIND
 # (points, title, rank from 0, sl)
 SELF = (1240, "Knight", 5, 7)
 LADDER_TITLE = "Bronze ladder"

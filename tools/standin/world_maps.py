@@ -8,9 +8,9 @@ A map on the sample pack's scene 1 is the meadow's ground under its own
 name and number (the scene holds a world for each of them); the Vaults are
 the legion's under-city, scene 2; the endless trial's hall, the world
 boss's lair, the battlefield's vale, the seal battle's hall, the snow
-battle's field and the quiz's hall are the meadow's ground too, each
-session's own; the Forge is charted on the world map
-and nobody stands there. The duel ground, the Tiltyard (a short name, so
+battle's field, the quiz's hall and the hall of heroes' fight are the
+meadow's ground too, each session's own; the Forge is charted on the world
+map and nobody stands there. The duel ground, the Tiltyard (a short name, so
 that it fits the minimap's name plate), is the meadow's ground too, but
 its entry names the duel ground's scene kind (DUEL_KIND), where a player's
 action list offers the sparring challenge; it is a plain map in every
@@ -39,8 +39,10 @@ PLAIN_KIND, DUEL_KIND = 0, 3
 SHARED_KINDS = (PLAIN_KIND, DUEL_KIND)
 # The scene kinds of the event and fight maps with a name and number of
 # their own (each session's own map): the battlefield, the endless trial,
-# the world boss, the seal battle, the snow battle and the quiz.
+# the world boss, the seal battle, the snow battle and the quiz; and the
+# hall of heroes' fight against a robot.
 BATTLEFIELD_KIND, TRIAL_KIND, BOSS_KIND, SEAL_KIND, SNOW_KIND, QUIZ_KIND = 2, 13, 14, 15, 16, 18
+HEROES_KIND = 10
 
 MAPS = (
     Map(1, "Meadow", 1, (64, 48), (12, 9), 1, "101", "c1", True),
@@ -62,6 +64,9 @@ MAPS = (
     Map(10, "Seal Hall", 1, (64, 48), (12, 9), 0, "", "", False, SEAL_KIND),
     Map(11, "Snowfield", 1, (64, 48), (12, 9), 0, "", "", False, SNOW_KIND),
     Map(12, "Quiz Hall", 1, (64, 48), (12, 9), 0, "", "", False, QUIZ_KIND),
+    # The hall of heroes' fight against a robot ("Hall of Heroes" runs past
+    # the minimap's plate).
+    Map(13, "Hero Hall", 1, (64, 48), (12, 9), 0, "", "", False, HEROES_KIND),
 )
 # The world map's regions: (number, title picture, name, full-map marker
 # canvas, layout).

@@ -35,8 +35,9 @@ boards show the same figures mirrored. Either's login ending before the
 result gives him none (his points stay); the other's fight runs on.
 
 The queue and the matches wait on the server (Server.duels, under
-Server.cond): "waiting" (account, role) -> {"mode", "session"} of the last
-queue of each link's player, valid while his queue's clock runs; "matches"
+Server.cond): "waiting" (account, role) -> {"queue": the mode, "session"}
+of the last queue of each link's player, valid while his queue's clock
+runs (world_together.pair makes the matches); "matches"
 (account, role) -> the match both players' keys share until it is fought,
 declined or lapsed (a lapsed one kept until the next queue).
 """
@@ -86,60 +87,17 @@ def answered(state, msg_type, frame):
     return False
 
 
-def _take_queue(session):
-    """Takes the session's queue clock (its made-up opponent); False when it
-    no longer runs (left, fired or the login ended)."""
-    with session.lock:
-        timer = session.timers.pop(world_pvp.QUEUE_KEY, None)
-    if timer is not None:
-        timer.cancel()
-    return timer is not None
-
-
 def _queue(state, server, mode):
     import world_together
-    me = world_together.key(state)
-    others = {world_together.key(o): o for o in world_together.others(state)}
-    with server.cond:
-        waiting, matches = _duels(server)
-        if matches.get(me, {}).get("over"):
-            del matches[me]
-        match = matches.get(me)
-        if match is not None:
-            theirs = next(k for k in match["keys"] if k != me)
-            if others.get(theirs) is not match["sessions"][theirs]:
-                # The other left the world: nothing to wait for.
-                match["over"] = "gone"
-                del matches[me]
-        open_match = me in matches
-        candidates = [(k, w["session"]) for k, w in waiting.items()
-                      if k != me and k[0] != me[0] and w["mode"] == mode and others.get(k) is w["session"]
-                      and k not in matches]
-        if not open_match:
-            waiting.pop(me, None)
-    if open_match:
-        # His entry question still open: the match stays whole, and no
-        # made-up opponent of a second queue beside it.
-        state.send(QUEUED, _string(STILL_ASKED), 1)
-        return True
-    # The first who still waits (his clock taken under his own lock, no
-    # other held) is the opponent.
-    peer = next((s for k, s in candidates if _take_queue(s)), None)
-    if peer is None:
-        with server.cond:
-            _duels(server)[0][me] = {"mode": mode, "session": state}
-        return False
-    theirs = world_together.key(peer)
-    with server.cond:
-        waiting, matches = _duels(server)
-        waiting.pop(theirs, None)
-        server.duels["seq"] = seq = server.duels.get("seq", 0) + 1
-        match = {"seq": seq, "keys": (theirs, me), "sessions": {theirs: peer, me: state}, "yes": set()}
-        matches[theirs] = matches[me] = match
+    answered, match = world_together.pair(state, _duels, mode, world_pvp.QUEUE_KEY, (QUEUED, STILL_ASKED),
+                                          "yes", mark="over")
+    if match is None:
+        return answered
     timer = threading.Timer(ENTRY_SECONDS + GRACE_SECONDS, _lapse, (server, match))
     timer.daemon = True
     timer.start()
     state.send(QUEUED, struct.pack("<I", 0))
+    peer = next(s for s in match["sessions"].values() if s is not state)
     for asked, other in ((state, peer), (peer, state)):
         question = _string(FOUND % world_together.player(other)[1]) + struct.pack("<IB", ENTRY_SECONDS, 1)
         world_together.deliver(other, asked, ENTRY_QUESTION, question)

@@ -139,6 +139,7 @@ part(). A second arrival on a shared map's cell is put beside the first
 Two links' players in the arena queue are matched with each other and
 fight one fight (world_pvp_together.py).
 Two in one battlefield's queue share one match (world_battle_together.py).
+Both are paired here (pair()).
 The players on the world boss's map see each other there and fight one
 boss (world_boss_together.py).
 """
@@ -323,6 +324,80 @@ def key(state):
     """The player a session is: (its account, the role it plays)."""
     with state.lock:
         return state.account, state.role
+
+
+# ---- pairing: two links' players queued for the same thing share a match
+
+def take_clock(session, clock):
+    """Takes the session's timer of that key (the script's own end of his
+    wait); False when it no longer runs (left, fired or the login ended)."""
+    with session.lock:
+        timer = session.timers.pop(clock, None)
+    if timer is not None:
+        timer.cancel()
+    return timer is not None
+
+
+def pair(state, books, queue, clock, refusal, answers, mark=None):
+    """The session's player queues for `queue` (an arena's mode, a
+    battlefield): matched with another link's player who waits for the
+    same, or waiting himself.
+
+    books(server) gives (waiting, matches), read under Server.cond:
+    waiting (account, role) -> {"queue", "session"} of each link's player's
+    last queue, valid while his `clock` runs; matches (account, role) ->
+    the match both players' keys share. A match is {"seq", "keys" (the
+    first to queue first), "sessions", `answers`: an empty set}. A match
+    that carries a `mark` once it ended (the arena's "over") is dropped at
+    the next queue, and one whose other left is marked "gone" as it is
+    dropped.
+
+    Returns (answered, match): his own match still open, the refusal
+    (reply type, text) sent with flag 1 and (True, None); nobody to meet,
+    he waits and (False, None): the script answers his queue; else (True,
+    the new match), his and the other's wait over (the other's clock
+    taken), what they are told the caller's."""
+    server = _server(state)
+    me = key(state)
+    there = {key(o): o for o in others(state)}
+    with server.cond:
+        waiting, matches = books(server)
+        match = matches.get(me)
+        if match is not None:
+            theirs = next(k for k in match["keys"] if k != me)
+            ended = mark is not None and match.get(mark)
+            if ended or there.get(theirs) is not match["sessions"][theirs]:
+                if mark is not None and not ended:
+                    # The other left the world: nothing to wait for.
+                    match[mark] = "gone"
+                del matches[me]
+        open_match = me in matches
+        candidates = [(k, w["session"]) for k, w in waiting.items()
+                      if k != me and k[0] != me[0] and w["queue"] == queue and there.get(k) is w["session"]
+                      and k not in matches]
+        if not open_match:
+            waiting.pop(me, None)
+    if open_match:
+        # His own question still open: the match stays whole, and no
+        # made-up side of a second queue beside it.
+        reply, text = refusal
+        state.send(reply, _string(text), 1)
+        return True, None
+    # The first who still waits (his clock taken under his own lock, no
+    # other held) is the other.
+    peer = next((s for _k, s in candidates if take_clock(s, clock)), None)
+    if peer is None:
+        with server.cond:
+            books(server)[0][me] = {"queue": queue, "session": state}
+        return False, None
+    theirs = key(peer)
+    with server.cond:
+        waiting, matches = books(server)
+        waiting.pop(theirs, None)
+        server.duels["seq"] = seq = server.duels.get("seq", 0) + 1
+        match = {"seq": seq, "keys": (theirs, me), "sessions": {theirs: peer, me: state}, answers: set()}
+        matches[theirs] = matches[me] = match
+    return True, match
 
 
 def legion_of(state):
