@@ -7,22 +7,30 @@ starts a series again; its count of questions is the series' own, and it
 moves no gold, diamonds or goods. A share pays the rewards of the entries
 that name it into the bag once an account (all of them or none: a full bag
 pays later), and the hero tab's gift shows while a share still pays, after
-a map change and a login again."""
+a map change and a login again. In a live world the under-city's run ends
+with its clock, the player still inside: the score sheet with its gold
+given, then the card offer; left before, it brings nothing."""
 
 import os
 import struct
 import sys
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import game_server  # noqa: E402
+import world  # noqa: E402
 import world_details_test  # noqa: E402
 import world_dungeons  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 
 SACRIFICE, QUESTION, ANSWER, VERDICT = 0x790B, 0x790C, 0x790D, 0x790E
 LIST, SHARE = 0x4300, 0x4374
+ENTER, LEAVE, SHEET, CARDS = 0x7903, 0x7905, 0x4317, 0x430A
+WOLF_DEN = 1
+CLOCK = 0.3
 HERO_TAB = 2
 FLAGS = ("inventory", "bag", "dungeons")
 of = wh.of
@@ -156,9 +164,59 @@ def share_faults(w):
     return faults
 
 
+class LiveWorld(wh.World):
+    """The live sample world, the under-city's clock CLOCK seconds."""
+
+    def __init__(self):
+        self.script = world.world_script(1, still=False, **{f: True for f in FLAGS})
+        self.script["world_state"].setdefault("event_seconds", {})["undercity"] = CLOCK
+        self.server = game_server.Server(self.script)
+        self.server.start_listening()
+        self.port = self.server.game.getsockname()[1]
+
+
+def after(client, seconds):
+    """The frames that came within `seconds`."""
+    time.sleep(seconds)
+    return client.marked()
+
+
+def end_faults(w):
+    faults = []
+    client, _arrival = w.login("sample1")
+    state = w.server.connections[-1].state
+    # Left before the clock: nothing ends.
+    client.ask(ENTER, struct.pack("<I", WOLF_DEN))
+    client.ask(LEAVE)
+    gold = state.wallet.get("gold", 0)
+    left = after(client, CLOCK + 0.5)
+    if of(left, SHEET) or state.wallet.get("gold", 0) != gold:
+        faults.append("left before its clock, the under-city still ended: %d sheets, gold %d -> %d" % (
+            len(of(left, SHEET)), gold, state.wallet.get("gold", 0)))
+    # Stayed: the sheet, its gold, then the cards, once.
+    client.ask(ENTER, struct.pack("<I", WOLF_DEN))
+    sheets = of(after(client, CLOCK + 0.5), SHEET)
+    values = [struct.unpack_from("<B14I", body) for flag, body in sheets if flag == 0]
+    cleared, score, kills, grade_a, grade_b, *rest = values[0] if values else (None,) * 15
+    want = world_dungeons.UNDER_CITY_SCORE
+    got = (cleared, score, kills, grade_a, grade_b, tuple(rest[:8]), rest[8], rest[9]) if values else None
+    if len(sheets) != 1 or got != (1,) + want:
+        faults.append("the under-city's end brought %s, want one sheet %s" % (values, (1,) + want))
+    if state.wallet.get("gold", 0) != gold + want[-1]:
+        faults.append("the sheet's gold %d, the wallet %d -> %d" % (want[-1], gold, state.wallet.get("gold", 0)))
+    later = after(client, world_dungeons.REWARD_AFTER_MS / 1000.0 + 0.5)
+    if len(of(later, CARDS)) != 1 or of(later, SHEET):
+        faults.append("after the sheet %d card offers and %d sheets, want one offer" % (
+            len(of(later, CARDS)), len(of(later, SHEET))))
+    client.close()
+    return faults
+
+
 def main():
     faults = world_details_test.one_world((quiz_faults, share_faults), lambda: wh.World(FLAGS))
-    return world_details_test.printed(faults, "the sacrifice quiz judges its answers and the share pays once an account")
+    faults += world_details_test.one_world((end_faults,), LiveWorld)
+    return world_details_test.printed(faults, "the sacrifice quiz judges its answers, the share pays once an account "
+                                              "and the under-city ends with its clock")
 
 
 if __name__ == "__main__":

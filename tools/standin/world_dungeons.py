@@ -40,9 +40,18 @@ Written from the wire layouts of the dungeon messages:
                                HUD's strip); the under-city's own map
                                (map 2, scene kind 19, "Vaults", cell
                                6,13), the sample map's units on its floor
+                               In a live world, when those seconds have
+                               run (the "undercity" event clock), the run's
+                               end if the player is still there: 0x4317
+                               (u8 cleared 1, score 1260, kills 24, grades
+                               4 and 4, eight bonuses, experience 3600,
+                               gold 240) with its experience and gold
+                               given, and 6.5 s later the dungeon's card
+                               offer (0x430a) and flips
   0x7905 leave the under-city (the HUD's function menu) -> 0x7906: empty;
                                the sample map as the player left it, its
-                               units (world_events.home)
+                               units (world_events.home); the run's end
+                               forfeited
   0xd030 enter, u32 id, u32 mode, u8 0 -> one of the dungeon's entries
                                taken (the list's used count is the
                                account's; the settings' challenge value 7
@@ -525,8 +534,9 @@ def replies(power=POWER):
                            if_body=u32_hex(skill)) for skill, icon, level, _value, one, two in SKILLS],
         "0x4306": [success("0x4307", [])],
         "0x7901": [success("0x7902", legion_list())],
-        "0x7903": [success("0x7904", [{"u32": UNDER_CITY_SECONDS}])] + under_city_map(),
-        "0x7905": [success("0x7906")] + way_home(),
+        "0x7903": [success("0x7904", [{"u32": UNDER_CITY_SECONDS}])] + under_city_map() + [
+            {"do": "world", "op": "module", "module": MODULE, "what": "under-city clock"}],
+        "0x7905": [{"do": "cancel", "key": UNDER_CITY_END}, success("0x7906")] + way_home(),
         "0x430b": flips(),
         "0x4318": card_details(),
         "0x4330": [success("0x4331", tower())],
@@ -813,6 +823,8 @@ def run(state, action, request, reply_type):
         return answer(state, request, reply_type)
     if action.get("what") == "share":
         return share(state, request, reply_type)
+    if action.get("what") == "under-city clock":
+        return under_city_clock(state)
     raise ValueError("the dungeons have no operation %r" % action.get("what"))
 
 
@@ -995,6 +1007,35 @@ def under_city_map():
             body[CELL_AT] = {"u16": UNDER_CITY_CELL[0]}
             body[CELL_AT + 1] = {"u16": UNDER_CITY_CELL[1]}
     return out
+
+
+# The under-city's run ends with its clock (UNDER_CITY_SECONDS, the
+# "undercity" event clock where a world sets one): its score sheet at once,
+# its experience and gold given, then, the sheet shown, the card offer, as
+# a dungeon's run ends. One end an entry; leaving first forfeits it.
+UNDER_CITY_END = "under-city end"
+UNDER_CITY_SCORE = (1260, 24, 4, 4, (10, 8, 0, 12, 6, 0, 8, 4), 3600, 240)
+
+
+def under_city_end():
+    exp, gold = UNDER_CITY_SCORE[-2:]
+    return ([success("0x4317", score(UNDER_CITY_SCORE)),
+             {"do": "world", "op": "exp", "amount": exp},
+             {"do": "world", "op": "gain", "currency": "gold", "amount": gold},
+             {"do": "sleep", "ms": REWARD_AFTER_MS}] + card_offer())
+
+
+def under_city_clock(state):
+    """The entry's clock, in a live world (a still one holds its clocks):
+    at its end, the run's end if the player still stands in the under-city."""
+    if not state.live:
+        return
+    seconds = float(state.event_seconds.get("undercity", UNDER_CITY_SECONDS))
+
+    def end():
+        if state.scene == UNDER_CITY_KIND and state.conn is not None:
+            state.conn.run_actions(under_city_end())
+    state.later(seconds * 1000, end, UNDER_CITY_END)
 
 
 def boss_first():

@@ -837,6 +837,7 @@ class WorldState:
         with self.lock:
             if msg_type == MAP_ENTRY:
                 self.figures = {}
+                self.link_shown = []
                 import world_places
                 world_places.entered(self, body)
                 import world_together
@@ -855,8 +856,12 @@ class WorldState:
         """(unit id, role id, name, nation, profession, level) of each other
         player on the player's map, in the order they came."""
         with self.lock:
-            return [(unit, role) + self.role_records[role] + (level,)
-                    for role, (unit, level) in self.figures.items() if role in self.role_records]
+            scripted = [(unit, role) + self.role_records[role] + (level,)
+                        for role, (unit, level) in self.figures.items() if role in self.role_records]
+        # The players of other links shown on his map (world_together.py).
+        links = list(getattr(self, "link_shown", []))
+        roles = {p[1] for p in scripted}
+        return scripted + [p for p in links if p[1] not in roles]
 
     def money_push(self, currency, delta):
         kind = CURRENCY_KIND.get(currency)

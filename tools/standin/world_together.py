@@ -558,6 +558,19 @@ def _shown(server):
                 viewer["shown"][seq] = other["unit"]
                 deliver(other["session"], viewer["session"], ROLE_RECORD, other["record"])
                 deliver(other["session"], viewer["session"], UNIT_ENTRY, _entry(other))
+        # What his nearby list names beside the world's own players: a
+        # whole new list, so a reader needs no lock of this module.
+        viewer["session"].link_shown = [_listed(other) for other in want.values()]
+
+
+def _listed(e):
+    """(unit id, role id, name, nation, profession, level) of a link's
+    player as the nearby list names him."""
+    record = e["record"]
+    n = struct.unpack_from("<H", record, 4)[0]
+    at = 6 + n + 1
+    return (int.from_bytes(e["unit"], "little"), e["role"], record[6:6 + n].decode("utf-8", "replace"),
+            record[at], record[at + 1], e["figures"][0])
 
 
 def _entry(e):

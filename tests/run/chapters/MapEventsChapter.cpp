@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <sstream>
 #include <string>
@@ -29,9 +30,11 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/SGLabelTTFPacked.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/Post.h"
 #include "game/ui/hud/SkillButton.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/RunTestSupport.h"
@@ -48,6 +51,42 @@ std::time_t fiveMinutesIn() { return std::time_t(quorvel::g_userData->session().
 std::string label(ui::UESurfaceNode* s, const char* name) {
     ui::UEPLabel* l = s != nullptr ? s->findLabel(name) : nullptr;
     return l != nullptr ? l->getText() : "";
+}
+
+// The announcement bar's line `text` risen into the bar's middle, where it
+// stays three seconds: the frames before show it rising through the bar's
+// lower edge, half cut.
+bool bannerSettledOn(PlaySession& play, const std::string& text) {
+    return play.runUntil([&text] {
+        quorvel::Post* bar = quorvel::Post::peekInstance();
+        quorvel::SGLabelTTFPacked* line = bar != nullptr ? bar->getCurrentLabel() : nullptr;
+        return line != nullptr && line->getString() == text &&
+               std::abs(line->getPosition().y - bar->getContentSize().height / 2) < 0.5f;
+    }, 300);
+}
+
+// The rows of the bar's yellow line on the screen stand inside the bar,
+// a row or more clear of either edge: a line the bar's edge cuts touches it.
+void expectBannerLineInsideTheBar(const Picture& screen) {
+    quorvel::Post* bar = quorvel::Post::peekInstance();
+    ASSERT_NE(bar, nullptr);
+    const sg2d::SGPoint a = PlaySession::viewPointOf(bar, 0, 0), b = PlaySession::viewPointOf(bar, 1, 1);
+    const int left = int(std::min(a.x, b.x)), right = int(std::max(a.x, b.x));
+    const int top = int(std::min(a.y, b.y) + 0.5f), bottom = int(std::max(a.y, b.y) + 0.5f);
+    int first = -1, last = -1;
+    for (int y = std::max(top, 0); y < std::min(bottom, screen.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, screen.width); ++x) {
+            const size_t at = (size_t(y) * size_t(screen.width) + size_t(x)) * 4;
+            if (screen.rgba[at] > 180 && screen.rgba[at + 1] > 180 && screen.rgba[at + 2] < 100) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(first, 0) << "no yellow line in the bar (" << left << ", " << top << ")-(" << right << ", " << bottom << ")";
+    EXPECT_GT(first, top) << "the line's top row " << first << " on the bar's upper edge " << top;
+    EXPECT_LT(last, bottom - 1) << "the line's lowest row " << last << " on the bar's lower edge " << bottom;
 }
 
 // The sample's found potion is handed over once a login: a later map's
@@ -88,7 +127,9 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
         return onMap(13) && p != nullptr && label(p->getSurface(), "4") == "80%";
     }, 1200)) << "the trial's map and its panel";
     ASSERT_NO_POTION_AGAIN();
-    still(30);
+    ASSERT_TRUE(bannerSettledOn(*play, "Trial 3: the hall wakes")) << "the trial's announcement in the bar";
+    still(5);
+    ASSERT_NO_FATAL_FAILURE(expectBannerLineInsideTheBar(play->readFrame()));
     shot("events-trial");
     ASSERT_TRUE(play->tap("slsd", quorvel::EndlessTrialInfoUI::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::EndlessTrialShop>() != nullptr; }, 60)) << "the shop";
@@ -149,7 +190,8 @@ TEST_F(PlayThroughRunTest, TheTrialsShopLeavesTheStripsMailClearInEveryWindow) {
             quorvel::EndlessTrialInfoUI* p = quorvel::EndlessTrialInfoUI::getInstance();
             return onMap(13) && p != nullptr && label(p->getSurface(), "4") == "80%";
         }, 1200)) << "the trial's map and its panel";
-        still(30);
+        ASSERT_TRUE(bannerSettledOn(*play, "Trial 3: the hall wakes")) << "the trial's announcement in the bar";
+        still(5);
         quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
         ASSERT_NE(strip, nullptr);
         qv_uiedit::UEComponent* mail = PlaySession::widget("youjian", strip->getSurface());
@@ -174,6 +216,7 @@ TEST_F(PlayThroughRunTest, TheTrialsShopLeavesTheStripsMailClearInEveryWindow) {
             const int r = screen.rgba[at], g = screen.rgba[at + 1], b = screen.rgba[at + 2];
             EXPECT_TRUE(b > 170 && r < 100 && g > 90 && g < 150) << "MAIL drawn at " << fx << ": " << r << " " << g << " " << b;
         }
+        ASSERT_NO_FATAL_FAILURE(expectBannerLineInsideTheBar(screen));
         ASSERT_TRUE(play->screenshot("trial-shop-and-mail-" + sizeName(w, h) + ".png"));
     }
 }
