@@ -4,7 +4,14 @@ and number (the minimap names it, and the world map, which does not chart
 it, does not open there): none borrows the meadow's, whose ground they
 stand on. (The world boss's, the battlefield's, the seal battle's, the snow
 battle's and the quiz's maps were once all entered as the Meadow, map 1,
-and the hall of heroes' fight after them.)"""
+and the hall of heroes' fight after them.)
+
+So does every dungeon's entry (each dungeon of the window's tabs, the
+settings' challenge mode) and every tower floor's: a map of the dungeons'
+kind under the name the window lists it by (or that name's last word, the
+place it names, where the whole runs past the minimap's plate), the
+meadow's ground at the meadow's arrival, as before; they were all entered
+as the Meadow, map 1."""
 
 import os
 import struct
@@ -13,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_details_test  # noqa: E402
+import world_dungeons  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_maps  # noqa: E402
 import world_places  # noqa: E402
@@ -57,9 +65,49 @@ def entry_faults(w):
     return faults
 
 
+# The dungeon entry's body: u32 the dungeon (or the settings' challenge
+# value), u32 its tab's mode, u8 0; a floor's: u32 the floor.
+DUNGEON_WAYS = ([(name, 0xD030, struct.pack("<IIB", number, 0, 0)) for number, name, *_row in
+                 world_dungeons.NORMAL + world_dungeons.HERO + world_dungeons.THIRD + world_dungeons.FOURTH] +
+                [(world_dungeons._dungeon_row(dungeon)[1], 0xD030, struct.pack("<IIB", value, 2, 0))
+                 for value, dungeon in world_dungeons.CHALLENGE_OF.items()] +
+                [(name, 0x4336, struct.pack("<I", number)) for _group, floors in world_dungeons.TOWER
+                 for number, name, *_floor in floors])
+GROUND_AT = world_places.MAP_ID_AT + 2
+
+
+def dungeon_faults(w):
+    faults, seen = [], {}
+    for n, (chosen, request, body) in enumerate(DUNGEON_WAYS):
+        # An account of its own each, so that no way finds its dungeon's
+        # entries or the tower's used up by another.
+        client, _arrival = w.login("mapsway%d" % n)
+        client.send(request, body)
+        kind_got, _flag, entry = client._frame()
+        while kind_got != MAP:
+            kind_got, _flag, entry = client._frame()
+        client.close()
+        entered = (world_places._name(entry), struct.unpack_from("<H", entry, world_places.MAP_ID_AT)[0],
+                   entry[MAP_KIND_AT])
+        rest = (struct.unpack_from("<HH", entry, world_places.CELL_AT), struct.unpack_from("<H", entry, GROUND_AT)[0])
+        own = world_maps.chosen_as(chosen)
+        # A floor's map is the tower's with the floor's number.
+        names = ("Tower " + chosen.split()[-1],) if request == 0x4336 else (chosen, chosen.split()[-1])
+        if own is None or own.region or entered != (own.name, own.id, world_maps.DUNGEON_KIND) or \
+                own.name not in names or seen.get(own.name, chosen) != chosen:
+            faults.append("%s's map entered as %s (name, id, kind), its own %s" % (chosen, entered, own))
+        if rest != (world_maps.HOME.arrival, world_maps.HOME.scene):
+            faults.append("%s's map entered at %s on ground %d, the meadow's %s on %d" % (
+                chosen, rest[0], rest[1], world_maps.HOME.arrival, world_maps.HOME.scene))
+        if own is not None:
+            seen[own.name] = chosen
+    return faults
+
+
 def main():
-    faults = world_details_test.one_world((entry_faults,), lambda: wh.World(FLAGS))
-    return world_details_test.printed(faults, "every event's and fight's map is entered under its own name")
+    faults = world_details_test.one_world((entry_faults, dungeon_faults), lambda: wh.World(FLAGS))
+    return world_details_test.printed(faults, "every event's, fight's, dungeon's and tower floor's map is entered "
+                                      "under its own name")
 
 
 if __name__ == "__main__":

@@ -59,7 +59,9 @@ Written from the wire layouts of the dungeon messages:
                                takes one of Frost Hollow's); with none left (used reaching
                                total + extra, total not 0) 0x430e flag 1 and
                                why, and nothing below; else 0x9001: the sample map again as a
-                               dungeon (scene kind 1), then its units; the
+                               dungeon (scene kind 1) under the dungeon's
+                               own map name and number (world_maps.py's
+                               chosen_as), then its units; the
                                next arrival request (0x3417, sent on the map)
                                also gets the run's end: 0x4317 (u8 cleared 1, u32 score,
                                u32 kills, u32 grade 5 (S), u32 grade 3 (B),
@@ -103,7 +105,8 @@ Written from the wire layouts of the dungeon messages:
                                the extra entry's 30 diamonds once (short of
                                them 0x4337 flag 1 "Not enough diamonds." and
                                nothing else); then 0x4337: empty; the
-                               sample map as a dungeon (scene kind 1); the
+                               sample map as a dungeon (scene kind 1) under the
+                               floor's own map name and number; the
                                next arrival request (0x3417) also gets 0x4338: u8 0 and the
                                tower's score (the bonus3 left out), its
                                experience and gold given and the floor's
@@ -553,6 +556,23 @@ LEGION_NAME_AT = 18
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 
 
+def own_maps(entry, places):
+    """The map entry actions `entry` once for each of `places` ((id, name):
+    the dungeon or floor id a request's body starts with, the name its
+    window lists), under the name and number of the map that name leads
+    to; a request naming none of them keeps `entry` as it is."""
+    out, ids = [], []
+    for place_id, name in places:
+        m = world_maps.chosen_as(name)
+        for action in entry:
+            named = dict(copy.deepcopy(action), if_body=u32_hex(place_id))
+            named["body"][MAP_ID_AT] = {"u16": m.id}
+            named["body"][MAP_NAME_AT] = {"str": m.name}
+            out.append(named)
+        ids.append(u32_hex(place_id))
+    return out + [dict(copy.deepcopy(a), unless_body=ids) for a in entry]
+
+
 def merge(into, own_legion=True, mail=False):
     extend(into, replies(own_power(into, POWER)))
     # The world's one goods sample answers every other template.
@@ -565,10 +585,14 @@ def merge(into, own_legion=True, mail=False):
     for action in entry:
         if own_legion and action.get("type") == "0x2101":
             action["body"][LEGION_NAME_AT] = {"str": LEGION}
-    # Entering a dungeon: the sample map again, as a dungeon, with its units.
+    # Entering a dungeon: the sample map again, as a dungeon, with its units,
+    # under the dungeon's own map name and number.
     dungeon_map = [copy.deepcopy(a) for a in entry if a.get("type") == "0x9001"]
     for action in dungeon_map:
         action["body"][SCENE_KIND_AT] = {"u8": 1}
+    floor_map = own_maps(dungeon_map, [(f[0], f[1]) for _group, floors in TOWER for f in floors])
+    dungeon_map = own_maps(dungeon_map, [(d[0], d[1]) for d in NORMAL + HERO + THIRD + FOURTH] +
+                           [(value, _dungeon_row(d)[1]) for value, d in CHALLENGE_OF.items()])
     units = [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
     let_in = {"if_state": ENTERED}
     into.setdefault("0xd030", []).extend(
@@ -576,7 +600,6 @@ def merge(into, own_legion=True, mail=False):
         [dict(a, **let_in) for a in dungeon_map + units + [success("0x4377", challenge_goals())]] +
         # The run is his, a team's leader's shared with the mates who follow.
         [dict({"do": "world", "op": "module", "module": "world_team_dungeon", "what": "run"}, **let_in)])
-    floor_map = [copy.deepcopy(a) for a in dungeon_map]
     # A floor entered after a dungeon is the last entry: the dungeon's end
     # is not its end. A refused entry leads nowhere.
     let_floor = {"if_state": FLOOR_LET_IN}

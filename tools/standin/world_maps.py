@@ -9,7 +9,10 @@ name and number (the scene holds a world for each of them); the Vaults are
 the legion's under-city, scene 2; the endless trial's hall, the world
 boss's lair, the battlefield's vale, the seal battle's hall, the snow
 battle's field, the quiz's hall and the hall of heroes' fight are the
-meadow's ground too, each session's own; the Forge is charted on the world
+meadow's ground too, each session's own, and so are the dungeons' maps and
+the tower of fate's floors' (each under the name the player chose it by in
+its window, shortened where that runs past the minimap's plate); the Forge
+is charted on the world
 map and nobody stands there. The duel ground, the Tiltyard (a short name, so
 that it fits the minimap's name plate), is the meadow's ground too, but
 its entry names the duel ground's scene kind (DUEL_KIND), where a player's
@@ -31,8 +34,11 @@ from collections import namedtuple
 # the cell its entry puts the player on; region: the world map's region (0:
 # not charted); picture: the world map's title picture; canvas: the marker's
 # place in the region's layout; return_trip: whether the world map offers it;
-# kind: the scene kind its entry names.
-Map = namedtuple("Map", "id name scene cells arrival region picture canvas return_trip kind", defaults=(0,))
+# kind: the scene kind its entry names; chosen_as: the name of the dungeon
+# or the tower's floor whose entry leads there, as its window lists it ("":
+# a map reached another way).
+Map = namedtuple("Map", "id name scene cells arrival region picture canvas return_trip kind chosen_as",
+                 defaults=(0, ""))
 # The scene kinds of a plain map and of the duel ground; every other kind is
 # a dungeon's, an event's or a fight's map, each session's own.
 PLAIN_KIND, DUEL_KIND = 0, 3
@@ -43,6 +49,8 @@ SHARED_KINDS = (PLAIN_KIND, DUEL_KIND)
 # hall of heroes' fight against a robot.
 BATTLEFIELD_KIND, TRIAL_KIND, BOSS_KIND, SEAL_KIND, SNOW_KIND, QUIZ_KIND = 2, 13, 14, 15, 16, 18
 HEROES_KIND = 10
+# The scene kind of a dungeon's and of a tower floor's map.
+DUNGEON_KIND = 1
 
 MAPS = (
     Map(1, "Meadow", 1, (64, 48), (12, 9), 1, "101", "c1", True),
@@ -67,6 +75,21 @@ MAPS = (
     # The hall of heroes' fight against a robot ("Hall of Heroes" runs past
     # the minimap's plate).
     Map(13, "Hero Hall", 1, (64, 48), (12, 9), 0, "", "", False, HEROES_KIND),
+    # The dungeons' maps: the meadow's ground at its arrival, under the
+    # dungeon's name, or the place its last word names where the whole runs
+    # past the minimap's plate (every two-word name but the Old Crypt's).
+    Map(14, "Cave", 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Moss Cave"),
+    Map(15, "Fort", 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Bandit Fort"),
+    Map(16, "Old Crypt", 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Old Crypt"),
+    Map(17, "Lair", 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Dragon Lair"),
+    Map(18, "Keep", 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Hero Keep"),
+    Map(19, "Tomb", 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Hero Tomb"),
+    Map(20, "Hollow", 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Frost Hollow"),
+    Map(21, "Maze", 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Festival Maze"),
+    # The tower of fate's floors, each the tower's with its floor's number
+    # ("Tower of Fate" alone runs past the plate).
+    *(Map(21 + n, "Tower %d" % n, 1, (64, 48), (12, 9), 0, "", "", False, DUNGEON_KIND, "Floor %d" % n)
+      for n in range(1, 7)),
 )
 # The world map's regions: (number, title picture, name, full-map marker
 # canvas, layout).
@@ -88,10 +111,17 @@ def by_name(name):
 
 def of_kind(kind):
     """The map of its own that a session's map of that kind is (a map every
-    player shares has none), or None."""
-    if kind in SHARED_KINDS:
+    player shares has none, nor has the dungeons' kind, whose maps each
+    dungeon names: chosen_as), or None."""
+    if kind in SHARED_KINDS or kind == DUNGEON_KIND:
         return None
     return next((m for m in MAPS if m.kind == kind), None)
+
+
+def chosen_as(name):
+    """The map the entry of the dungeon or the tower's floor of that name
+    leads to, or None."""
+    return next((m for m in MAPS if name and m.chosen_as == name), None)
 
 
 def shared(kind):
