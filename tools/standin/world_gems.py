@@ -252,7 +252,8 @@ def inlay_materials(state, request, reply_type):
     if name is None:
         state.refuse(reply_type, "That piece takes no gems.")
         return
-    state.send_body(reply_type, materials(PLANS[name][0], key))
+    # The level its refining left, as the refining page and the bag show it.
+    state.send_body(reply_type, materials(enhance.value(state, "level:" + name), key))
 
 
 # A gem's quality by template, as the bag's records have it.
