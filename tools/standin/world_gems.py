@@ -121,7 +121,9 @@ def items(state, what):
 
 
 SOCKETS, OPEN_SOCKET = 4, "0x5802"
-# name: (level, open sockets, [(socket, template, unit number, name, icon)])
+# name: (level before any refining, as world_enhance.REFINING starts it; the
+# pages read the level the session's refining left), open sockets, [(socket,
+# template, unit number, name, icon)]
 PLANS = {
     "Iron Sword": (3, 2, [(1, 5001, 61, "Ruby", 3)]),
     "Leather Vest": (1, 0, []),
