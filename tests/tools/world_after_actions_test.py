@@ -6,7 +6,7 @@ worn list draw it; and the inlay and socket pages head the piece with the
 level its refining left, as the refining page, the worn list and its
 detail do; and the strip's login-reward icon comes on arrival while a day
 waits to be claimed, not after its claim (the login days then offer none),
-after a login again too.
+after a login again too; and a mail's take pays the money its content shows.
 """
 
 import struct
@@ -18,6 +18,7 @@ from world_handovers_test import of
 
 INLAY_PAGE, SOCKET_PAGE = 0x580A, 0x5800
 LOGIN_DAYS, DAY_CLAIM, LOGIN_NOTICE = 0x531F, 0x5321, 0x531E
+MAIL_CONTENT, MAIL_TAKE, MONEY = 0x4806, 0x4808, 0x350C
 BAG_AT = 1  # the refining and inlay requests' location of a bag piece
 # (name, location, slot, unit id) of the pieces the sample refines.
 PIECES = [("Iron Sword", live.WORN_AT, 1, live.SWORD), ("Leather Vest", live.WORN_AT, 3, live.VEST),
@@ -115,11 +116,24 @@ def login_notice_faults(w):
     return faults
 
 
+def mail_money_faults(w):
+    """Rowan's gift shows its amounts at the content's end (i32 amount 1,
+    i32 amount 2, u8 reply, u8 taken, i32 amount 3); its take's money
+    pushes (u8 kind, i32 the change) pay them all."""
+    client, _arrival = w.login("sample1")
+    (_flag, body), = of(client.ask(MAIL_CONTENT, bytes.fromhex(live.GIFT_MAIL)), MAIL_CONTENT + 1)
+    shown = sum(struct.unpack_from("<i", body, at)[0] for at in (len(body) - 14, len(body) - 10, len(body) - 4))
+    paid = sum(struct.unpack_from("<i", b, 1)[0] for _f, b in of(client.ask(MAIL_TAKE, bytes.fromhex(
+        live.GIFT_MAIL)), MONEY))
+    client.close()
+    return [] if shown == paid else ["Rowan's gift shows %d in money, its take pays %d" % (shown, paid)]
+
+
 def main():
-    faults = world_details_test.each_world((refine_faults, login_notice_faults), live.World)
+    faults = world_details_test.each_world((refine_faults, login_notice_faults, mail_money_faults), live.World)
     return world_details_test.printed(
         faults, "a refined piece keeps its picture, quality and level on every page that shows it, and the login-reward"
-        " icon comes only while a day waits")
+        " icon comes only while a day waits, a mail's take pays the money it shows")
 
 
 if __name__ == "__main__":
