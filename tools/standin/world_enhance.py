@@ -183,10 +183,11 @@ def refine_result(icon, quality, name, level, code, flags=0, note="", lucky_max=
 
 
 # name: (level, ore needed, experience, icon, quality, refine result) as
-# the session starts them; the sockets and their gems are world_gems.py's.
+# the session starts them (the icon and quality the piece's own, as the bag
+# draws it); the sockets and their gems are world_gems.py's.
 REFINING = {
-    "Iron Sword": (3, 3, 50, 1, 3, 1),
-    "Leather Vest": (1, 3, 180, 2, 1, 4),
+    "Iron Sword": (3, 3, 50, 1001, 2, 1),
+    "Leather Vest": (1, 3, 180, 1101, 1, 4),
     "Ember Blade": (5, 3, 120, 1, 5, 2),
     "Plain Coat": (0, 7, 0, 2, 2, 3),
 }
@@ -590,7 +591,8 @@ def punch_terms(state, body, reply_type):
     if name is None:
         state.refuse(reply_type, NO_SOCKETS)
         return
-    state.send_body(reply_type, sockets(REFINING[name][0], key))
+    # The level its refining left, as the refining page shows it.
+    state.send_body(reply_type, sockets(value(state, "level:" + name), key))
 
 
 NO_SOCKETS = "That piece has no sockets to punch."

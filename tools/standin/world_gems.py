@@ -121,7 +121,9 @@ def items(state, what):
 
 
 SOCKETS, OPEN_SOCKET = 4, "0x5802"
-# name: (level, open sockets, [(socket, template, unit number, name, icon)])
+# name: (level before any refining, as world_enhance.REFINING starts it; the
+# pages read the level the session's refining left), open sockets, [(socket,
+# template, unit number, name, icon)]
 PLANS = {
     "Iron Sword": (3, 2, [(1, 5001, 61, "Ruby", 3)]),
     "Leather Vest": (1, 0, []),
@@ -252,7 +254,8 @@ def inlay_materials(state, request, reply_type):
     if name is None:
         state.refuse(reply_type, "That piece takes no gems.")
         return
-    state.send_body(reply_type, materials(PLANS[name][0], key))
+    # The level its refining left, as the refining page and the bag show it.
+    state.send_body(reply_type, materials(enhance.value(state, "level:" + name), key))
 
 
 # A gem's quality by template, as the bag's records have it.

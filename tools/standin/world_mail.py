@@ -76,11 +76,12 @@ import world_people
 MAILABLE = 0x10
 MAIL_KIND, NOTICE_KIND = 1, 2
 # number, read, name, days left, kind, caption, sender, text, items, amounts,
-# reply allowed
+# reply allowed; of the amounts only the first, the gold, is money this world
+# keeps (a take pays it), so the others stay 0
 MAILS = [
     (1, 0, "Rowan", 6, MAIL_KIND, "A gift for the road", "Rowan",
      "Two things for your trip: a potion and a pelt. Safe travels!",
-     [(3001, 61, 2, "Healing Potion", 2, 1, 3001), (4001, 62, 1, "Wolf Pelt", 3, 0, 4001)], (500, 20, 0), 1),
+     [(3001, 61, 2, "Healing Potion", 2, 1, 3001), (4001, 62, 1, "Wolf Pelt", 3, 0, 4001)], (500, 0, 0), 1),
     (2, 0, "Guild", 3, NOTICE_KIND, "The guild's notice", "Guild",
      "The spring fair opens at noon. Read more at https://example.org/fair before you come.", [], (0, 0, 0), 0),
     (3, 1, "Mira", 12, MAIL_KIND, "An old letter", "Mira", "Thank you for the help at the gate.", [], (0, 0, 0),

@@ -9,7 +9,8 @@ detail kind, name; a recruiting entry is u16 id, u32 icon, u8 quality, u32
 goods, name, u16 count, u8 state (0 locked, 1 claimable, 2 claimed).
 
   once the world is ready (0x3417) the server pushes
-  0x531e the login-reward notice (no body: the strip's "dl")
+  0x531e the login-reward notice (no body: the strip's "dl"), while the
+         account has a day to claim
   0x5317 the update-reward notice (no body: the strip's "gxyl")
   0x5316 a reward notice: u32 1, u32 0, its text
 
@@ -430,8 +431,14 @@ def online_gift_goods():
     return [item, count, name, REWARD_KIND, quality, icon]
 
 
+# The mark of the claimable day's claim, which the account's world keeps.
+LOGIN_CLAIMED = "login day %d" % CLAIMED_KEY
+
+
 PUSHES = [
-    success("0x531e"),
+    # The strip's login-reward icon while a day waits to be claimed; the
+    # claim's mark, which the account's world keeps, takes it away for good.
+    success("0x531e", unless_state="given:" + LOGIN_CLAIMED),
     success("0x5317", unless_state="given:" + UPDATE_KEY),
     success("0x5316", [{"u32": REWARD_NOTICE[0]}, {"u32": REWARD_NOTICE[1]}, {"str": REWARD_NOTICE[2]}]),
 ]
@@ -440,10 +447,6 @@ PUSHES = [
 # A reward item as the bag keeps it: a plain kind that stacks.
 REWARD_KIND = 6
 CLAIMED_ALREADY = "This day's reward is claimed already."
-
-
-# The mark of the claimable day's claim, which the account's world keeps.
-LOGIN_CLAIMED = "login day %d" % CLAIMED_KEY
 
 
 def login_claim():
