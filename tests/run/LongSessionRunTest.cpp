@@ -1935,9 +1935,41 @@ protected:
                        tapIn("lq", top<TOFFBDetail>());
             })) return false;
         if (!step("the entry question", [] { return settledPopUp() != nullptr; }, 240)) return false;
+        // With the day's entries used the entry costs diamonds; a wallet
+        // short of them hears the world's refusal and the floor is left.
+        const quorvel::TOFResponseToGlobalInfo* info = TOFMainGui::getInstance() != nullptr ? TOFMainGui::getInstance()->getGlobalInfo() : nullptr;
+        const bool paidEntry = info != nullptr && info->entriesLeft == 0;
+        const int entryCost = top<TOFFBDetail>() != nullptr && top<TOFFBDetail>()->getDetail() != nullptr
+                                  ? int(top<TOFFBDetail>()->getDetail()->extraEntryCost) : 0;
+        const int diamonds = quorvel::g_userData->getDiamond();
         const uint32_t refusals = PlaySession::received(quorvel::msg::kDungeonReply430e);
+        const uint32_t entryReplies = PlaySession::received(quorvel::msg::tof::kEnterReply);
         play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
-        if (!step("the floor's cards", [] { return top<UnderCityReward>() != nullptr; }, 3600)) return false;
+        std::string entryRefusal;
+        if (!step("the floor's cards", [&entryRefusal, entryReplies] {
+                // The refusal says why for its few seconds only.
+                if (PlaySession::received(quorvel::msg::tof::kEnterReply) > entryReplies &&
+                    PlaySession::noticeText() == kEntryShortOfDiamonds) {
+                    entryRefusal = kEntryShortOfDiamonds;
+                }
+                return top<UnderCityReward>() != nullptr || !entryRefusal.empty();
+            }, 3600)) {
+            if (paidEntry) m_stoppedAt += " (a paid entry of " + std::to_string(entryCost) + ", " + std::to_string(diamonds) + " diamonds)";
+            return false;
+        }
+        if (top<UnderCityReward>() == nullptr) {
+            ++sum.compared["the wallet after a paid entry refused"];
+            if (!paidEntry || diamonds >= entryCost) {
+                contradiction("the floor's entry refused (\"" + entryRefusal + "\") with " + std::to_string(diamonds) +
+                              " diamonds for " + (paidEntry ? std::to_string(entryCost) : std::string("a free entry")));
+            } else if (!until([diamonds] { return quorvel::g_userData->getDiamond() == diamonds && calm(); }, 120)) {
+                contradiction("the wallet moved from " + std::to_string(diamonds) + " to " +
+                              std::to_string(quorvel::g_userData->getDiamond()) + " diamonds by a refused entry");
+            }
+            ++sum.kinds["tower: a paid entry refused, too few diamonds"];
+            closeAll();
+            return true;
+        }
         if (PlaySession::received(quorvel::msg::kDungeonReply430e) > refusals) {
             ++socialLeft[account].towerLetters;
             ++sum.kinds["tower: a floor's rewards to the mail"];
@@ -1968,6 +2000,8 @@ protected:
     // and one card hands over up to five pieces of equipment, a cell each
     // (five Leather Vests): with fewer cells free the refusal may come.
     static constexpr size_t kMostCellsACardTakes = 5;
+    // The world's refusal of a paid floor entry the wallet cannot pay.
+    static constexpr const char* kEntryShortOfDiamonds = "Not enough diamonds.";
     static bool cardRefusedForAFullBag() {
         return bagPack()->getItemCount() + kMostCellsACardTakes > bagPack()->getSize() && calm() &&
                PlaySession::noticeText() == kShopBagFull;
@@ -24031,6 +24065,45 @@ TEST_F(LongSessionRunTest, ATowerTripCutShortByAnEventJoinedOnTheWayStopsNowhere
     towerFloor();
     EXPECT_EQ(sum.kinds["a play cut short by an event joined on the way"], 1);
     EXPECT_TRUE(until([] { return sceneKind() == quorvel::hud::kSnowBattleKind; }, 1800)) << "the battle's map";
+    endThePlays();
+}
+
+// With the tower's entries of the day used a floor costs its extra entry's
+// diamonds: a wallet holding exactly that enters and pays it, an emptied one
+// hears the world's refusal and the floor is left, the wallet unmoved, no
+// stop (seeds 5194 and 5195 stopped at the floor's cards after an hour's
+// paid entries had spent the diamonds).
+TEST_F(LongSessionRunTest, ATowerFloorsPaidEntryTheWalletCannotPayIsRefusedAndLeftWithoutAStop) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    paidFlipChance = 0;
+    // The day's two entries.
+    towerFloor();
+    settleDown();
+    towerFloor();
+    settleDown();
+    ASSERT_TRUE(sum.stopped.empty()) << sum.stopped.begin()->first;
+    constexpr int kExtraEntry = 30;
+    const int drained = quorvel::g_userData->getDiamond() - kExtraEntry;
+    ASSERT_GT(drained, 0);
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "gain", "currency": "diamonds", "amount": -)" +
+                                        std::to_string(drained) + "}"));
+    ASSERT_TRUE(until([] { return quorvel::g_userData->getDiamond() == kExtraEntry; }, 300));
+    const int floors = sum.mapChanges;
+    towerFloor();
+    EXPECT_EQ(sum.mapChanges, floors + 2) << "the paid floor entered and left";
+    EXPECT_EQ(quorvel::g_userData->getDiamond(), 0) << "the extra entry paid";
+    settleDown();
+    towerFloor();
+    EXPECT_EQ(sum.kinds["tower: a paid entry refused, too few diamonds"], 1);
+    EXPECT_EQ(sum.mapChanges, floors + 2) << "no floor entered without the diamonds";
+    EXPECT_EQ(quorvel::g_userData->getDiamond(), 0);
+    for (const auto& [where, n] : sum.stopped) ADD_FAILURE() << "stopped " << n << "x: " << where;
+    EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
+    EXPECT_EQ(quorvel::TOFMainGui::getInstance(), nullptr) << "the tower left closed";
     endThePlays();
 }
 
