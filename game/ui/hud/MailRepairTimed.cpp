@@ -302,6 +302,10 @@ void MailRepair::onUndercityTick(float) {
     const int v = g_userData != nullptr ? g_userData->getUndercityTick() : -1;
     if (v == -1) {
         for (const char* name : {"sjwz", "sjnum", "sysj"}) setShown(name, false);
+        // The panel goes with its time unless it still carries the count:
+        // an ended run would otherwise leave an empty box on the map.
+        qv_uiedit::UEComponent* count = find("csnum");
+        if (count == nullptr || !count->isVisible()) setShown("yjfbk", false);
         return;
     }
     if (v < -1) return;

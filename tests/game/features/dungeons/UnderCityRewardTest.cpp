@@ -4,7 +4,7 @@
 // setting; the first phase's three flips and the free phase; the flip
 // limit; other players' cards; a turned card's detail; the close question
 // and the leave-the-dungeon question left behind; replies that name no
-// face-down card; a card's face drawn.
+// face-down card; a card's face drawn; the clock's pace through flips.
 #include "tests/game/features/dungeons/DungeonResultsTestSupport.h"
 
 #include "engine/sprites/SGSprite.h"
@@ -339,6 +339,26 @@ TEST_F(UnderCityRewardTest, ATurnedCardShowsItsFaceInThePlayersColour) {
     EXPECT_EQ(w->getCard(0)->getBack(), nullptr);
     ASSERT_NE(w->getCard(0)->getFace(), nullptr);
     EXPECT_TRUE(w->getCard(0)->getFace()->isVisible());
+}
+
+TEST_F(UnderCityRewardTest, TheClockCountsOneSecondASecondThroughFlips) {
+    UnderCityReward* w = open();
+    ASSERT_NE(w, nullptr);
+    quorvel::CDCartoon* digits = w->getDigits();
+    ASSERT_NE(digits, nullptr);
+    const float from = digits->getTimeLeft();
+    runSeconds(2);
+    tap(w, 1);
+    ASSERT_EQ(flips(1).size(), 1u);
+    forget();
+    turned(1);
+    runSeconds(1);
+    turned(7, kOther);
+    turned(2);
+    runSeconds(3);  // both turns played out
+    EXPECT_NEAR(from - digits->getTimeLeft(), 6, 0.2);
+    EXPECT_NEAR(w->getElapsed(), 6, 0.2);
+    EXPECT_EQ(digits->getDigits(), std::to_string(int(digits->getTimeLeft())));
 }
 
 }  // namespace

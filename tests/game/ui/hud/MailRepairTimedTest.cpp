@@ -152,6 +152,22 @@ TEST_F(MailRepairTimedTest, TheStripsOwnTickShowsTheUndercityTime) {
     quorvel::g_userData->startUndercityTick(-1, 1);
     runSeconds(1.5);
     EXPECT_FALSE(shown("sjnum")) << "stopped: hidden";
+    EXPECT_FALSE(shown("yjfbk")) << "nothing left in the panel: no empty box";
+}
+
+TEST_F(MailRepairTimedTest, TheUndercityTimeRunOutLeavesThePanelOnlyWithItsCount) {
+    ASSERT_NE(openHud(), nullptr);
+    ASSERT_TRUE(dispatch(quorvel::msg::kDungeonAttempts, nettest::Body().u8(1).u8(3)));
+    // A countdown running past its end: 1, 0, then stopped at -1.
+    quorvel::g_userData->startUndercityTick(1, 0);
+    runSeconds(1.2);
+    EXPECT_TRUE(shown("sjnum"));
+    runSeconds(3);
+    ASSERT_EQ(quorvel::g_userData->getUndercityTick(), -1);
+    EXPECT_FALSE(shown("sjnum"));
+    EXPECT_TRUE(shown("yjfbk")) << "the count still in it";
+    EXPECT_TRUE(shown("csnum"));
+    EXPECT_EQ(text("csnum"), "1/3");
 }
 
 TEST_F(MailRepairTimedTest, TheGiftFrameTakesTheAvatarFramesPlaceOrTheNextOne) {
