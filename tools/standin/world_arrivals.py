@@ -1,8 +1,9 @@
 """Players who arrive on a map the players share stand apart, not on one
 cell with their names over each other (world_together.py's places).
 
-  a map entry (0x9001) of a plain map, the duel ground or the world
-  boss's lair, or of a team's dungeon run the player joins
+  a map entry (0x9001) of a plain map, the duel ground, the world boss's
+  lair, the seal battle's hall, the snow battle's field or the quiz's
+  hall, or of a team's dungeon run the player joins
   (world_team_dungeon.py)
       -> its own cell while no other link's player there stands or arrived
          near it; else the first cell of SPOTS about it that is ground a
@@ -52,8 +53,10 @@ def map_of(body, run=None, battle=None):
         return None
     n = struct.unpack_from("<H", body, NAME_AT)[0]
     at = (bytes(body[MAP_ID_AT:MAP_ID_AT + 4]), body[MAP_KIND_AT], bytes(body[NAME_AT + 2:NAME_AT + 2 + n]))
-    # The world boss's map is one fight for every player on it (world_boss_together.py).
-    if world_maps.shared(body[MAP_KIND_AT]) or body[MAP_KIND_AT] == world_maps.BOSS_KIND:
+    # The world boss's, the seal battle's, the snow battle's and the quiz's
+    # maps are one event for every player on them (world_boss_together.py,
+    # world_events_together.py).
+    if world_maps.shared(body[MAP_KIND_AT]) or world_maps.together(body[MAP_KIND_AT]):
         return at
     # A battlefield is shared by the players of one match (world_battle_together.py).
     if battle is not None and body[MAP_KIND_AT] == world_maps.BATTLEFIELD_KIND:

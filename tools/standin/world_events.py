@@ -15,7 +15,9 @@ Written from the wire layouts of their messages:
   live (not --still): the scores from 0 and the end moment SNOW_SECONDS
   on; the other team scores every RED_EVERY s, each skill use (a snowball)
   scores for the player's (0x7011 each time); at the end 0x7005 the result
-  by those scores (the role and two mates), 0x7009 ends it early
+  by those scores (the role and two mates), 0x7009 ends it early; one
+  match for every link's player who joins while it is on
+  (world_events_together.py)
   0x7008 u8 the chosen skill -> still: 0x7005 the result: u32 1, u8 0 (won), u32 3
                                fighters (name, u32 score, u8 mvp: two MVPs),
                                u32 2 rewards (u32 item, u32 icon, u32
@@ -147,7 +149,6 @@ import copy
 import re
 import struct
 import sys
-import time
 
 import world_base
 from world_base import extend, success, u32_hex
@@ -415,63 +416,23 @@ def _send(state, msg_type, body):
     state.send_body(msg_type, body)
 
 
-def _scores(state):
-    with state.lock:
-        snow = state.snow
-        green, red = (snow["green"], snow["red"]) if snow else (0, 0)
-    _send(state, SNOW_SCORES, [{"u32": green}, {"u32": red}])
-
-
 def snow_start(state):
-    """The battle on its own clock: both teams at 0, the end moment its
-    length after now (in seconds of the login, as the client counts), the
-    other team scoring every RED_EVERY s, the result at the end."""
-    length = _event_seconds(state, "snow", SNOW_SECONDS)
-    every = _event_seconds(state, "snow_red", RED_EVERY)
-    with state.lock:
-        state.snow = {"green": 0, "red": 0}
-    _scores(state)
-    elapsed = int(time.monotonic() - state.started)
-    _send(state, SNOW_END, [{"u32": elapsed + int(round(length))}])
-
-    def red():
-        with state.lock:
-            if state.snow is None:
-                return
-            state.snow["red"] += 1
-        _scores(state)
-        state.later(every * 1000, red, "snow red")
-    state.later(every * 1000, red, "snow red")
-    state.later(length * 1000, lambda: snow_end(state), "snow end")
+    """The battle on its own clock, one match for every link's player in it
+    (world_events_together.py)."""
+    import world_events_together
+    world_events_together.snow_start(state)
 
 
 def snowball(state):
     """A snowball thrown (a skill use on the battle's map) scores for the
     player's team."""
-    with state.lock:
-        if state.snow is None:
-            return
-        state.snow["green"] += 1
-    _scores(state)
+    import world_events_together
+    world_events_together.snowball(state)
 
 
 def snow_end(state):
-    with state.lock:
-        snow, state.snow = state.snow, None
-    state.cancel("snow red")
-    if snow is None:
-        return
-    won = snow["green"] >= snow["red"]
-    name = state.value("name") or "You"
-    fighters = [(name, snow["green"], 1 if won else 0), (MATES[0], snow["green"] // 2, 0),
-                (MATES[1], snow["green"] // 3, 0)]
-    body = [{"u32": 1}, {"u8": 0 if won else 1}, {"u32": len(fighters)}]
-    for fighter, score, mvp in fighters:
-        body += [_s(fighter), {"u32": score}, {"u8": mvp}]
-    body.append({"u32": len(REWARDS)})
-    for item, icon, quality, count, reward in REWARDS:
-        body += [{"u32": item}, {"u32": icon}, {"u32": quality}, {"u32": count}, _s(reward)]
-    _send(state, SNOW_RESULT, body)
+    import world_events_together
+    world_events_together.snow_end(state)
 
 
 def snow_join():

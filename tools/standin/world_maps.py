@@ -9,10 +9,12 @@ name and number (the scene holds a world for each of them); the Vaults are
 the legion's under-city, scene 2; the endless trial's hall, the world
 boss's lair, the battlefield's vale, the seal battle's hall, the snow
 battle's field, the quiz's hall and the hall of heroes' fight are the
-meadow's ground too, each session's own, and so are the dungeons' maps and
-the tower of fate's floors' (each under the name the player chose it by in
-its window, shortened where that runs past the minimap's plate); the Forge
-is charted on the world
+meadow's ground too (the boss's, the seal battle's, the snow battle's and
+the quiz's one event for all who joined, TOGETHER_KINDS; the others each
+session's own), and so are the dungeons' maps and the tower of fate's
+floors' (each under the name the player chose it by
+in its window, shortened where that runs past the minimap's plate); the
+Forge is charted on the world
 map and nobody stands there. The duel ground, the Tiltyard (a short name, so
 that it fits the minimap's name plate), is the meadow's ground too, but
 its entry names the duel ground's scene kind (DUEL_KIND), where a player's
@@ -51,6 +53,11 @@ BATTLEFIELD_KIND, TRIAL_KIND, BOSS_KIND, SEAL_KIND, SNOW_KIND, QUIZ_KIND = 2, 13
 HEROES_KIND = 10
 # The scene kind of a dungeon's and of a tower floor's map.
 DUNGEON_KIND = 1
+# The event maps one event for every player who joined it, whichever link
+# he plays from (world_boss_together.py, world_events_together.py): the
+# players there see each other. The trial and the hall of heroes stay
+# each session's own.
+TOGETHER_KINDS = (BOSS_KIND, SEAL_KIND, SNOW_KIND, QUIZ_KIND)
 
 MAPS = (
     Map(1, "Meadow", 1, (64, 48), (12, 9), 1, "101", "c1", True),
@@ -122,6 +129,12 @@ def chosen_as(name):
     """The map the entry of the dungeon or the tower's floor of that name
     leads to, or None."""
     return next((m for m in MAPS if name and m.chosen_as == name), None)
+
+
+def together(kind):
+    """Whether a map of that scene kind is an event every player who joined
+    it shares (TOGETHER_KINDS)."""
+    return kind in TOGETHER_KINDS
 
 
 def shared(kind):

@@ -1010,10 +1010,8 @@ class WorldState:
             import world_events
             world_events.quiz_round(self)
         elif op == "snow_leave":
-            with self.lock:
-                self.snow = None
-            self.cancel("snow red")
-            self.cancel("snow end")
+            import world_events_together
+            world_events_together.snow_leave(self)
 
     def add_friend(self, request, reply_type):
         """An add to the friends (u8 by id 0 / by name 1, u32 id, name): the

@@ -141,7 +141,9 @@ fight one fight (world_pvp_together.py).
 Two in one battlefield's queue share one match (world_battle_together.py).
 Both are paired here (pair()).
 The players on the world boss's map see each other there and fight one
-boss (world_boss_together.py).
+boss (world_boss_together.py); those in the seal battle, the snow battle
+and the quiz see each other there, and the snow battle's scores count
+every link's snowballs (world_events_together.py).
 """
 
 import struct
@@ -224,7 +226,7 @@ def heard(state, msg_type, frame):
 def entered_map(state, body):
     """A map entry went out to the session (the caller holds its lock): its
     map is the entry's ids, kind and name (a road's destination is the
-    meadow's scene under another name), the player at its cell."""
+    meadow's scene under another name), the player at its cell, since now."""
     if len(body) >= MAP_NAME_AT + 2:
         n = struct.unpack_from("<H", body, MAP_NAME_AT)[0]
         state.map_at = (bytes(body[MAP_ID_AT:MAP_ID_AT + 4]), body[MAP_KIND_AT],
@@ -232,6 +234,9 @@ def entered_map(state, body):
         x, y = struct.unpack_from("<HH", body, ENTRY_CELL_AT)
         state.map_point = (x * CELL + CELL // 2, y * CELL + CELL // 2, body[ENTRY_CELL_AT + 4] & 3)
         state.map_entries += 1
+        # The client's login clock starts again with the loading scene of
+        # each map change (the snow battle's moments count from it).
+        state.map_since = time.monotonic()
 
 
 def _server(state):
@@ -510,7 +515,7 @@ def place(state):
     hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
     standing = (there and ready is not None and ready[1] == entries and ready[0] is not None
                 and (world_maps.shared(ready[0][1]) or world_team_dungeon.shared(run, ready) or battle
-                     or ready[0][1] == world_maps.BOSS_KIND)
+                     or world_maps.together(ready[0][1]))
                 and point is not None and account is not None)
     with server.places_lock:
         have = server.places.get(account)

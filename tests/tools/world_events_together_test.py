@@ -1,0 +1,203 @@
+"""Two accounts who join the seal battle, the snow battle or the quiz meet
+there: each sees the other on the event's map, apart, not on one cell.
+In a live world the snow battle is one match: a snowball of either counts
+on one team score that both boards show, a late joiner is told the
+match's scores and its one end moment (on each board as many seconds
+ahead, each login clock counted from the last map change, as the
+client's loading scene starts it), the result at the end lists both
+by their own snowballs on both windows (the best MVP of a won match),
+one who left before the end gets no result but stays on the other's, and
+the next join after the end starts a fresh match at 0."""
+
+import os
+import struct
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import game_server  # noqa: E402
+import world  # noqa: E402
+import world_details_test as wd  # noqa: E402
+import world_events  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+import world_maps  # noqa: E402
+import world_together_test as wt  # noqa: E402
+from world_team3_together_test import until  # noqa: E402
+
+MAP_READY, SKILL, SNOW_LEAVE, HOME_SEAL, QUIZ_LEAVE = 0x3417, 0x9102, 0x7009, 0x6504, 0x6F08
+SCORES, END, RESULT = 0x7011, 0x7012, 0x7005
+MAP_KIND_AT = game_server.MAP_KIND_AT
+ASTER, LARK = wt.ASTER, wt.LARK
+of = wh.of
+# The snow battle's clocks: a match of 3 s whose other team scores once
+# every 2 s (1 at the end), so that three snowballs win it.
+SNOW_CLOCKS = {"snow": 3, "snow_red": 2, "quiz_question": 30, "quiz_round": 30}
+# event, its join (request, body), its way home, its map's kind
+EVENTS = [
+    ("the seal battle", (0x6500, b""), (HOME_SEAL, b"\0" * 8), world_maps.SEAL_KIND),
+    ("the snow battle", (0x7003, b"\x01"), (SNOW_LEAVE, b""), world_maps.SNOW_KIND),
+    ("the quiz", (0x6F03, b"\x01"), (QUIZ_LEAVE, b""), world_maps.QUIZ_KIND),
+]
+
+
+class World(wh.World):
+    """The live sample world with the events on."""
+
+    def __init__(self):
+        self.script = world.world_script(1, still=False, events=True, character=True)
+        self.server = game_server.Server(self.script)
+        self.server.start_listening()
+        self.port = self.server.game.getsockname()[1]
+
+
+def enter(w, account, role, pause=0.0):
+    """A login, `pause` seconds on the role page, the role's entry."""
+    client = wh.Client(w.port)
+    client.role = role
+    client.ask(wh.LOGIN, wt.text(account))
+    client.link = w.server.connections[-1]
+    time.sleep(pause)
+    client.ask(wt.ENTER)
+    client.arrival = client.ask(MAP_READY)
+    with client.link.state.lock:
+        client.link.state.event_seconds = dict(SNOW_CLOCKS)
+    return client
+
+
+def left_on(client, frames):
+    """The seconds of the match left on the client's board: the end moment
+    told less its login clock now."""
+    told = struct.unpack("<I", of(frames, END)[-1][1])[0]
+    return told - (time.monotonic() - client.entered_at)
+
+
+def join(client, ask):
+    """The event joined; the client's login clock starts again with the
+    map's loading scene, as the client's does at every map change."""
+    client.entered_at = time.monotonic()
+    went = client.ask(*ask)
+    return went, went + client.ask(MAP_READY)
+
+
+def kind_of(frames):
+    entries = of(frames, wt.MAP_ENTRY)
+    return entries[-1][1][MAP_KIND_AT] if entries else None
+
+
+def scores(frames):
+    return [struct.unpack("<II", body) for _f, body in of(frames, SCORES)]
+
+
+def results(frames):
+    """(won, [(name, score, mvp)]) of each result among the frames."""
+    out = []
+    for _f, body in of(frames, RESULT):
+        at, rows = 9, []
+        for _ in range(struct.unpack_from("<I", body, 5)[0]):
+            name, at = wt.wd_string(body, at)
+            rows.append((name,) + struct.unpack_from("<IB", body, at))
+            at += 5
+        out.append((body[4] == 0, rows))
+    return out
+
+
+def meet_faults(w):
+    """Each event's map shows the two to each other, apart."""
+    faults = []
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    for name, ask, home, kind in EVENTS:
+        _went, _arrival = join(aster, ask)
+        went, arrival = join(lark, ask)
+        seen, _gone = wt.figures(arrival)
+        met, _gone = wt.figures(aster.marked())
+        if kind_of(went) != kind:
+            faults.append("%s's join led to a map of kind %s" % (name, kind_of(went)))
+        if ASTER not in seen or LARK not in met:
+            faults.append("in %s Lark saw %s, Aster saw %s" % (name, sorted(seen), sorted(met)))
+        elif seen[ASTER][2:4] == met[LARK][2:4]:
+            faults.append("in %s both stand on one point %s" % (name, seen[ASTER][2:4]))
+        for client in (aster, lark):
+            client.ask(*home)
+            client.ask(MAP_READY)
+        # The snow battle's match ends before the next event.
+        if kind == world_maps.SNOW_KIND:
+            time.sleep(SNOW_CLOCKS["snow"] + 0.2)
+    aster.close()
+    lark.close()
+    return faults
+
+
+def match_faults(w):
+    faults = []
+    # Lark lingers on the role page, Aster on the Meadow: neither's board
+    # counts from his connection or his role's entry.
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK, pause=1.5)
+    time.sleep(1.0)
+    _went, first = join(aster, EVENTS[1][1])
+    aster.ask(SKILL, bytes(12))
+    _went, joined = join(lark, EVENTS[1][1])
+    if scores(joined)[:1] != [(1, 0)] or not of(joined, END):
+        faults.append("the late joiner was told the scores %s" % scores(joined))
+    else:
+        ends = [left_on(aster, first), left_on(lark, joined)]
+        if abs(ends[0] - ends[1]) > 1.0 or not all(0 < e <= SNOW_CLOCKS["snow"] + 0.5 for e in ends):
+            faults.append("the two boards end the match %.1f s and %.1f s from now" % tuple(ends))
+    # Two of Lark's, one more of Aster's: one team score on both boards.
+    lark.ask(SKILL, bytes(12))
+    own = lark.ask(SKILL, bytes(12))
+    other = aster.marked()
+    if scores(own)[-1:] != [(3, 0)] or scores(other)[-1:] != [(3, 0)]:
+        faults.append("after three snowballs Lark's board read %s, Aster's %s" % (scores(own), scores(other)))
+    got = {client.role: until(client, RESULT) for client in (aster, lark)}
+    shown = {role: results(frames) for role, frames in got.items()}
+    want = (True, [("Lark", 2, 1), ("Aster", 1, 0), (world_events.MATES[0], 1, 0), (world_events.MATES[1], 1, 0)])
+    for role, name in ((ASTER, "Aster"), (LARK, "Lark")):
+        if shown[role] != [want]:
+            faults.append("%s's result was %s, not %s" % (name, shown[role], [want]))
+    # A fresh match after the end; the one who leaves early gets no result.
+    join(aster, EVENTS[1][1])
+    _went, joined = join(lark, EVENTS[1][1])
+    if scores(joined)[:1] != [(0, 0)]:
+        faults.append("the match after the end began at %s" % scores(joined)[:1])
+    aster.ask(SKILL, bytes(12))
+    lark.ask(SKILL, bytes(12))
+    lark.ask(SNOW_LEAVE)
+    lark.ask(MAP_READY)
+    aster.ask(SKILL, bytes(12))
+    end = until(aster, RESULT)
+    time.sleep(0.3)
+    left = lark.marked()
+    if of(left, RESULT) or of(left, SCORES):
+        faults.append("the one who left was still told %s" % [k for k, _f, _b in left if k in (SCORES, RESULT)])
+    want = (True, [("Aster", 2, 1), ("Lark", 1, 0), (world_events.MATES[0], 1, 0), (world_events.MATES[1], 1, 0)])
+    if results(end) != [want]:
+        faults.append("the stayer's result after the leave was %s" % results(end))
+    aster.close()
+    lark.close()
+    return faults
+
+
+def alone_faults():
+    """A player alone meets the match as he always has: his own snowballs
+    the team's, the mates scored from them."""
+    import world_events_together as together
+    match = {"start": 0.0, "end": 3.0, "every": 2.0, "green": 3,
+             "fighters": {(1, 1): {"name": "Aster", "score": 3, "first": 0}}}
+    rows = together.fighters(match, True)
+    if rows != [("Aster", 3, 1), (world_events.MATES[0], 1, 0), (world_events.MATES[1], 1, 0)]:
+        return ["alone, the result's rows were %s" % rows]
+    return []
+
+
+def main():
+    faults = alone_faults()
+    for check in (meet_faults, match_faults):
+        faults += wd.one_world((check,), World)
+    return wd.printed(faults, "the seal battle, the snow battle and the quiz are one event for all who joined")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
