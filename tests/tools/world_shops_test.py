@@ -5,7 +5,8 @@ after a login again until a renewal puts it on sale again; a free renewal
 spends one of the free renewals and starts the wait to the next, a paid one
 takes its price. A purchase the wallet or the bag refuses, an offer sold
 already, a free renewal before its time and a coin offer of the account's
-own move nothing and say why. A gift takes its price once."""
+own move nothing and say why. A gift takes its price once. The cash shop's
+"Bought" counter on each goods follows its purchases, through a login."""
 
 import os
 import struct
@@ -14,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_details_test as wd  # noqa: E402
+import game_server  # noqa: E402
 import world  # noqa: E402
 import world_cash_shop as cs  # noqa: E402
 import world_state  # noqa: E402
@@ -109,15 +111,68 @@ def gift_faults(state, script):
     return out
 
 
+def counters(state, script):
+    """{goods id: the counter its cell shows} of the cash shop's page."""
+    _t, flag, body = wd.answer(state, script, "0x4e02", struct.pack("<H", 3))
+    assert flag == 0
+    r = wd.Reader(body)
+    r.take("H")
+    r.text()
+    out = {}
+    for _ in range(r.take("H")):
+        gid = r.take("H")
+        r.text()
+        r.take("B")
+        r.text()
+        r.take("BIIBBHBH")
+        for _c in range(r.take("H")):
+            r.take("I")
+            r.text()
+            r.take("H")
+        r.take("B")
+        for _p in range(r.take("H")):
+            r.take("BHB")
+        r.take("B")
+        out[gid] = r.take("I")
+        r.take("H")
+    return out
+
+
+def counter_faults(state, script):
+    """The cells' "Bought" counter follows each purchase of the goods, a
+    set's counting each of its goods; a refused one moves none."""
+    out = []
+    first = {g[0]: cs.SOLD_BEFORE for g in cs.GOODS}
+    if counters(state, script) != first:
+        out.append("the page before any purchase counts %s" % counters(state, script))
+    steps = [  # what, diamonds before, request, body, the goods it counts
+        ("the Star Cape bought", 1000, "0x4e06", struct.pack("<HH", 101, 1), [101]),
+        ("the Wind Robe and Grey Horse as a set", 5000, "0x4e0a", struct.pack("<HHH", 2, 102, 103), [102, 103]),
+        ("the Grey Horse short of diamonds", 0, "0x4e06", struct.pack("<HH", 103, 1), []),
+    ]
+    want = dict(first)
+    for what, diamonds, request_type, body, counted in steps:
+        state.wallet["diamonds"] = diamonds
+        wd.answered(state, script, request_type, body, game_server.body_matches)
+        for gid in counted:
+            want[gid] += 1
+        if counters(state, script) != want:
+            out.append("after %s the page counts %s, not %s" % (what, counters(state, script), want))
+    return out
+
+
 def faults():
     script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
     state = world_state.WorldState(script["world_state"], conn=wd.Wire())
-    out = mystery_faults(state, script) + coin_faults(state, script) + gift_faults(state, script)
+    out = (mystery_faults(state, script) + coin_faults(state, script) + gift_faults(state, script)
+           + counter_faults(state, script))
     state.stopped.set()
-    kept = mystery_list(state, script)
+    kept, bought = mystery_list(state, script), counters(state, script)
     again = world_state.WorldState(script["world_state"], conn=wd.Wire(), carried=state)
     if mystery_list(again, script) != kept:
         out.append("a login again shows another mystery shop")
+    if counters(again, script) != bought:
+        out.append("a login again counts the cash shop's goods %s, not %s" % (counters(again, script), bought))
     return out
 
 

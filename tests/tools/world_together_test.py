@@ -6,7 +6,8 @@ channel, an All line those on the sender's map; the friend list shows the
 other's role online while he plays it and offline once he left, each
 added by name; a mail to the other's role is in his mailbox once, after
 his login again too, its attachment out of the sender's bag and into the
-receiver's once; a player on the other's black list is not heard there
+receiver's once, and one to a role nobody has entered as yet waits for
+whoever enters as it; a player on the other's black list is not heard there
 until taken off. The two team up by an invitation and its accept, and a
 Team line reaches the mate and nobody outside the team until one leaves;
 a Legion line reaches the other once both accounts joined Dawnwatch, and
@@ -274,6 +275,36 @@ def mail_faults(w):
     if unread != [unread_of(shown) + 1] or len(rows) != len(shown) + 1 or inbox(lark) != rows:
         faults.append("the mail sent while Lark was away: the arrival counts %s unread, the inbox %s" % (unread, rows))
     lark.close()
+    aster.close()
+    return faults
+
+
+def unplayed_mail_faults(w):
+    """A mail to a role of the accounts nobody has entered as yet waits for
+    it: its pelt and gold leave the sender's bag and wallet and are in the
+    inbox of whoever enters as that role next, taken once; the sender's
+    own inbox never holds it."""
+    faults = []
+    aster = enter(w, "sample1", ASTER)
+    uid, count = next((u, n) for u, n in bag(aster).items() if n > 1)
+    mine = inbox(aster)
+    for to, account, role in (("Lark", "sample2", LARK), ("thorne", "veteran", world_base.VETERAN_ROLE[0])):
+        held, had = bag(aster).get(uid), gold(aster)
+        if mail(aster, to, "for %s" % to, [(uid, 1)], 7) != 0 or (held - bag(aster).get(uid), had - gold(aster)) != (1, 7):
+            faults.append("the mail to %s, not yet played, was refused or kept its goods" % to)
+        receiver = enter(w, account, role)
+        new = [r for r in inbox(receiver) if r[1] == "Aster"]
+        if [c for _u, _s, c in new] != ["mail"]:
+            faults.append("%s's inbox after his entry holds %s of Aster's" % (to, new))
+        mid = bytes.fromhex(new[0][0]) if new else bytes(8)
+        had_there, paid = sum(bag(receiver).values()), gold(receiver)
+        took = [f for f, _b in of(receiver.ask(TAKE, mid), TAKE + 1)] + [f for f, _b in of(receiver.ask(TAKE, mid), TAKE + 1)]
+        if took != [0, 1] or (sum(bag(receiver).values()) - had_there, gold(receiver) - paid) != (1, 7):
+            faults.append("%s took the mail's goods as %s: %d items, %d gold" % (
+                to, took, sum(bag(receiver).values()) - had_there, gold(receiver) - paid))
+        receiver.close()
+    if inbox(aster) != mine:
+        faults.append("the sender's own inbox changed: %s" % inbox(aster))
     aster.close()
     return faults
 
@@ -758,8 +789,8 @@ def map_player_faults(w):
 
 
 def main():
-    faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults, black_faults,
-                            map_player_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((private_faults, channel_faults, friend_faults, mail_faults, unplayed_mail_faults,
+                            black_faults, map_player_faults), lambda: wh.World(FLAGS))
     faults += wd.each_world((team_faults, legion_faults, world_mail_faults, other_player_faults),
                             lambda: wh.World(TOGETHER_FLAGS))
     faults += wd.each_world((roster_faults,), lambda: wh.World(ROSTER_FLAGS))

@@ -2,7 +2,9 @@
 only), written from the wire layouts of their messages:
 
   0x4e00 categories        -> 0x4e01: the hot list (90) and four tabs (3, 14, 5, 6)
-  0x4e02 / 0x4e0e goods    -> 0x4e03: the asked category's goods, one on sale
+  0x4e02 / 0x4e0e goods    -> 0x4e03: the asked category's goods, one on sale,
+                             each counter SOLD_BEFORE plus the account's
+                             purchases of it (alone or in a set)
   0x4e04 detail            -> 0x4e05: the detail of the asked goods' item
   0x4e0c filters           -> 0x4e0d: two filters of two options
   0x4e10 / 0x4e0a set      -> 0x4e11 / 0x4e0b; 0x4e12 / 0x4e06 outfit -> 0x4e13 / 0x4e07:
@@ -44,6 +46,8 @@ only), written from the wire layouts of their messages:
 import world_base
 from world_base import success, u32_hex
 
+MODULE = "world_cash_shop"
+
 # (goods id, name, quality, reference price, price, icon, try-on kind, parts)
 GOODS = [
     (101, "Star Cape", 4, 300, 240, world_base.CAPE_ICON, 1, [(13, 2, 1)]),
@@ -80,7 +84,24 @@ def _goods(entry):
             {"u16": 1}, {"u32": item_number(gid)}, {"str": ""}, {"u16": 1}, {"u8": kind}, {"u16": len(parts)}]
     for part, look, flag in parts:
         body += [{"u8": part}, {"u16": look}, {"u8": flag}]
-    return body + [{"u8": 1}, {"u32": 12}, {"u16": 0}]
+    return body + [{"u8": 1}, {"state": "module:%s:bought:%d" % (MODULE, gid), "as": "u32"}, {"u16": 0}]
+
+
+# The cell's "Bought" counter: how many were sold before the run, then
+# each purchase of the goods (alone or in a set) on top.
+SOLD_BEFORE = 12
+
+
+def _bought_key(gid):
+    return "cash shop bought:%d" % gid
+
+
+def value(state, what):
+    """"bought:<goods id>": the goods' counter as its cell shows it."""
+    kind, _, gid = what.partition(":")
+    if kind != "bought":
+        raise ValueError("the cash shop has no value %r" % what)
+    return SOLD_BEFORE + state.counters.get(_bought_key(int(gid)), 0)
 
 
 def _page(category):
@@ -107,7 +128,7 @@ def _buy(reply, price, entries, at):
     gid, name, quality, _reference, _price, icon, _kind, _parts = entries[0]
     return {"do": "world", "op": "buy", "reply": reply, "currency": "diamonds", "price": price,
             "item": [item_number(gid), 1, name, 1, quality, icon], "bag": 2, "text": "Bought",
-            "lacking": NO_DIAMONDS, "code": 1, "if_body": at}
+            "lacking": NO_DIAMONDS, "code": 1, "if_body": at, "counts": {_bought_key(g[0]): 1 for g in entries}}
 
 
 def purchases():

@@ -36,7 +36,9 @@ Written from the wire layouts of the mail and player-view messages:
                           body; to the role another account played
                           (world_together.py) the mail goes to that
                           account's inbox (first, as "name" and "title",
-                          an id of LETTER_MARK), to another player of the
+                          an id of LETTER_MARK), to a role of the accounts
+                          nobody else played yet to the inbox of whoever
+                          enters as it next, to another player of the
                           world (world_people.py: Rowan, ...) to him; the
                           items and gold out of the sender's bag (0x2504
                           op 1 or 2) and wallet (0x350c) whoever it goes
@@ -455,7 +457,8 @@ def _hand_over(state, items, money):
 
 def _send(state, request, reply_type):
     """A mail to the role another account played goes to that account's
-    mailbox; one to another player of the world goes to him (who reads
+    mailbox, one to a role of the accounts nobody else played yet waits
+    for whoever enters as it; one to another player of the world goes to him (who reads
     his elsewhere); either way its attachments and gold leave the sender's
     bag and wallet. A name no player bears is refused."""
     import world_state
@@ -466,7 +469,8 @@ def _send(state, request, reply_type):
         return
     name, title, text, items, money = sent
     account = world_together.account_of(state, name)
-    if account is None and not world_together.bears(state, name):
+    role = world_together.known_role(state, name) if account is None else None
+    if account is None and role is None and not world_together.bears(state, name):
         state.refuse(reply_type, NO_SUCH_NAME % name)
         return
     with state.lock:
@@ -482,10 +486,12 @@ def _send(state, request, reply_type):
         state.bag_push(1, world_state.BAG_CHANGED, lowered)
     if money:
         state.money_push("gold", -money)
-    if account is None:
-        return
-    world_together.post(state, account, {"from": world_together.player(state)[1], "title": title, "text": text,
-                                         "items": moved, "money": money})
+    letter = {"from": world_together.player(state)[1], "title": title, "text": text, "items": moved, "money": money}
+    if account is not None:
+        world_together.post(state, account, letter)
+    elif role is not None:
+        # Nobody else has played it yet: it waits for whoever enters as it.
+        world_together.post_to_role(state, role, letter)
 
 
 def _letter_detail(state, request, reply_type):

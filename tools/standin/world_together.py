@@ -58,6 +58,10 @@ in the order they happened.
          its mailbox (collect), on its own connection's thread, at its next
          look at the inbox; a session of that account in the world is told
          its unread count at once (0x4a04)
+  a mail to a role of the accounts no other account played yet
+      -> kept for the role (post_to_role) until a session entered as it,
+         of whichever account, takes it into its mailbox the same way; one
+         playing it now is told its unread count
   the friend list
       -> a role of the accounts on it online while another session plays
          it, offline otherwise; an add by id or name finds such a role
@@ -1015,20 +1019,68 @@ def post(state, account, letter):
             deliver(state, other, UNREAD_MAILS, struct.pack("<H", world_mail.unread_after(other) & 0xFFFF))
 
 
+def known_role(state, name):
+    """The folded name of the role of the accounts called `name` (without
+    regard to case, as role names are compared), or None: a sample role
+    no deletion took or a role an account made (world_names.listed)."""
+    import world_names
+    server = _server(state)
+    if server is None or not name:
+        return None
+    with server.cond:
+        accounts = set(server.script.get("role_holders", {})) | set(server.worlds)
+    folded = name.casefold()
+    for account in accounts:
+        if any(r.get("name", "").casefold() == folded for r in world_names.listed(server, account)):
+            return folded
+    return None
+
+
+def _role_key(folded):
+    return ("role", folded)
+
+
+def post_to_role(state, folded, letter):
+    """A mail to a role no other account has played yet, kept for the role
+    itself until a session entered as it collects it (whichever account
+    holds it); one playing it now is told its unread count."""
+    server = _server(state)
+    if server is None:
+        return
+    with server.cond:
+        server.posted.setdefault(_role_key(folded), []).append(letter)
+    import world_mail
+    for other in others(state):
+        if player(other)[1].casefold() == folded:
+            deliver(state, other, UNREAD_MAILS, struct.pack("<H", world_mail.unread_after(other) & 0xFFFF))
+
+
+def _keys(state):
+    """Where the session's mails wait: its account's, and its role's while
+    it is in the world as it."""
+    keys = [state.account]
+    with state.lock:
+        there = state.in_world
+    name = player(state)[1] if there else ""
+    return keys + ([_role_key(name.casefold())] if name else [])
+
+
 def waiting(state):
-    """How many mails wait for the session's account."""
+    """How many mails wait for the session's account and role."""
     server = _server(state)
     if server is None or state.account is None:
         return 0
+    keys = _keys(state)
     with server.cond:
-        return len(server.posted.get(state.account, []))
+        return sum(len(server.posted.get(k, [])) for k in keys)
 
 
 def collect(state):
-    """The mails waiting for the session's account, taken off the way (each
-    once); the caller puts them into its mailbox."""
+    """The mails waiting for the session's account and role, taken off the
+    way (each once); the caller puts them into its mailbox."""
     server = _server(state)
     if server is None or state.account is None:
         return []
+    keys = _keys(state)
     with server.cond:
-        return server.posted.pop(state.account, [])
+        return [letter for k in keys for letter in server.posted.pop(k, [])]
