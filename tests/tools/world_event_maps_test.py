@@ -44,19 +44,30 @@ WAYS = (
 )
 
 
+def first_entry(w, account, request, body):
+    """The first map entry the request sets off for the account's login
+    (the battlefield's result follows its map by a long pause, not waited
+    for here)."""
+    client, _arrival = w.login(account)
+    client.send(request, body)
+    kind_got, _flag, entry = client._frame()
+    while kind_got != MAP:
+        kind_got, _flag, entry = client._frame()
+    client.close()
+    return entry
+
+
+def entered_as(entry):
+    """(name, map id, scene kind) of a map entry."""
+    return (world_places._name(entry), struct.unpack_from("<H", entry, world_places.MAP_ID_AT)[0],
+            entry[MAP_KIND_AT])
+
+
 def entry_faults(w):
     faults, seen = [], set()
     for what, request, body, kind in WAYS:
-        client, _arrival = w.login("sample1")
-        # The first map entry the request sets off (the battlefield's
-        # result follows its map by a long pause, not waited for here).
-        client.send(request, body)
-        kind_got, _flag, entry = client._frame()
-        while kind_got != MAP:
-            kind_got, _flag, entry = client._frame()
-        client.close()
-        entered = (world_places._name(entry), struct.unpack_from("<H", entry, world_places.MAP_ID_AT)[0],
-                   entry[MAP_KIND_AT])
+        entry = first_entry(w, "sample1", request, body)
+        entered = entered_as(entry)
         own = world_maps.of_kind(kind)
         if own is None or own.region or own.name in seen or entered != (own.name, own.id, kind) or \
                 own.name == world_maps.HOME.name:
@@ -81,14 +92,8 @@ def dungeon_faults(w):
     for n, (chosen, request, body) in enumerate(DUNGEON_WAYS):
         # An account of its own each, so that no way finds its dungeon's
         # entries or the tower's used up by another.
-        client, _arrival = w.login("mapsway%d" % n)
-        client.send(request, body)
-        kind_got, _flag, entry = client._frame()
-        while kind_got != MAP:
-            kind_got, _flag, entry = client._frame()
-        client.close()
-        entered = (world_places._name(entry), struct.unpack_from("<H", entry, world_places.MAP_ID_AT)[0],
-                   entry[MAP_KIND_AT])
+        entry = first_entry(w, "mapsway%d" % n, request, body)
+        entered = entered_as(entry)
         rest = (struct.unpack_from("<HH", entry, world_places.CELL_AT), struct.unpack_from("<H", entry, GROUND_AT)[0])
         own = world_maps.chosen_as(chosen)
         # A floor's map is the tower's with the floor's number.
