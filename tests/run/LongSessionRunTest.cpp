@@ -1510,9 +1510,19 @@ protected:
         if (account == kNewcomer && chance(0.7) && followTheGuide(g)) return true;
         play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
         run(20);
-        if (!play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance())) {
-            // Met once beside a loaded core and not again: what was up is
-            // kept with it, and its picture as other stops'.
+        auto skipOk = [this] {
+            return play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance());
+        };
+        // A box of the world's arrival that came over the skip question in
+        // the same frames (on a loaded core) takes the first answer, as a
+        // player answers the top one first; then the question's OK.
+        bool skipped = skipOk();
+        if (!skipped && shownPopUp() != nullptr && answerBox()) {
+            run(20);
+            skipped = skipOk();
+        }
+        if (!skipped) {
+            // What was up is kept with it, and its picture as other stops'.
             const std::string where = std::string("the guide's skip question") +
                                       (quorvel::NewPlayerHelper::getInstance() == nullptr ? " (the guide gone)"
                                        : shownPopUp() != nullptr                           ? " (a box up)"
