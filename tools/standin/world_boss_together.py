@@ -39,8 +39,11 @@ Server.cond); a session without a server keeps its own.
 import struct
 import threading
 
+from game_server import encode_string as _string
 import world_base
 import world_maps
+import world_together
+from world_together import key as _key
 
 MODULE = "world_boss_together"
 BOOK = "world boss"
@@ -62,20 +65,11 @@ DAMAGE = 40
 _lock = threading.Lock()
 
 
-def _string(text):
-    data = text.encode("utf-8")
-    return struct.pack("<H", len(data)) + data + b"\x45"
-
-
-def _server(state):
-    return getattr(getattr(state, "conn", None), "server", None)
-
-
 def _lock_and_books(state):
     """The lock the fight is read under and the book that holds it. The
     lock is this module's and the innermost: a ranking is read under the
     viewer's session lock, and nothing is locked while it is held."""
-    server = _server(state)
+    server = world_together._server(state)
     if server is not None and hasattr(server, "duels"):
         return _lock, server.duels
     with state.lock:
@@ -97,17 +91,10 @@ def on_map(session):
 def _there(state):
     """The sessions of the players on the boss's map, the state's first
     when it stands there."""
-    import world_together
     return [s for s in [state] + world_together.others(state) if on_map(s)]
 
 
-def _key(state):
-    with state.lock:
-        return state.account, state.role
-
-
 def _name(state):
-    import world_together
     return world_together.player(state)[1]
 
 
@@ -232,7 +219,6 @@ def answered(state, frame):
 
 
 def _tell(sender, viewer, msg_type, body):
-    import world_together
     if viewer is sender:
         sender.send(msg_type, body)
     else:

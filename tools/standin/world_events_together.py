@@ -41,16 +41,13 @@ import struct
 import threading
 import time
 
+from game_server import encode_string as _string
 import world_events
+from world_together import key as _key
 
 BOOK = "snow battle"
 SNOW_SCORES, SNOW_END, SNOW_RESULT = world_events.SNOW_SCORES, world_events.SNOW_END, world_events.SNOW_RESULT
 _lock = threading.Lock()
-
-
-def _string(text):
-    import game_server
-    return game_server.encode_string(text)
 
 
 def _books(state):
@@ -61,11 +58,6 @@ def _books(state):
         if not hasattr(state, "snow_book"):
             state.snow_book = {}
         return state.snow_book
-
-
-def _key(state):
-    with state.lock:
-        return state.account, state.role
 
 
 def _name(state):
