@@ -40,8 +40,16 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
+# A tree configured by hand with another generator is kept as it is (cmake
+# refuses a second generator over its cache): it is configured again with its
+# own, which costs a second or two each time.
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+	@if [ -f $(BUILD_DIR)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(BUILD_DIR)/CMakeCache.txt; then \
+	  echo "configure: $(BUILD_DIR) keeps the generator it was configured with"; \
+	  cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS); \
+	else \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS); \
+	fi
 
 configure: deps $(BUILD_DIR)/build.ninja
 
