@@ -192,8 +192,22 @@ def table_faults():
     return []
 
 
+def promise_faults():
+    """The activity window promises what the fall gives: gold by the
+    place, the first place's the row's value, and no item, since the fall
+    puts none in the bag."""
+    import world_activities
+    row = world_activities.ACTIVITIES[world_activities.WORLD_BOSS]
+    faults = []
+    if row[14]:
+        faults.append("the world boss's row promises items the fall never gives: %s" % row[14])
+    if row[13] != boss.REWARDS[0]:
+        faults.append("the row promises %d gold, the first place is paid %d" % (row[13], boss.REWARDS[0]))
+    return faults
+
+
 def main():
-    faults = table_faults()
+    faults = table_faults() + promise_faults()
     for check in (fight_faults, onlooker_faults):
         faults += wd.one_world((check,), lambda: wh.World(FLAGS))
     return wd.printed(faults, "the world boss is one fight for every link on his map")

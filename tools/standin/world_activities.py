@@ -84,9 +84,11 @@ ACTIVITIES = {
     WELL: (WELL, 7, "Wishing Well", "Toss a coin and wish: the cards turn up prizes.",
            "Every wish fills the milestone bar.", "Lv 1+", 2, "All day", 0, 0, 1, "A prize card a wish", 0, 0,
            [(5001, 3, 1, 3)], 0, 2, 86400, 0),
+    # The fall pays gold by the place alone (world_boss_together.REWARDS,
+    # the first place's value B), so the row lists no item.
     WORLD_BOSS: (WORLD_BOSS, 8, "World Boss", "The world boss rages: fight it with every hero.",
                  "The ranking shows who hit hardest.", "Lv 1+", 8, "All day", 1, 0, 2, "Gold by damage", 0, 2000,
-                 [(1201, 1, 1, 5)], 0, 2, 86400, 0),
+                 [], 0, 2, 86400, 0),
     SEAL: (SEAL, 9, "Seal Battle", "Hold the seal stones against the other side.",
            "The balance shows who leads.", "Lv 1+", 5, "All day", 1, 0, 2, "Honour", 0, 1500, [], 0, 2, 86400, 0),
     TRIAL: (TRIAL, 10, "Endless Trial", "Fight wave after wave in the trial's hall.",

@@ -32,8 +32,8 @@ bool atEnd(nettest::PacketPtr& p) { return p->isValid() && p->remaining() == 0; 
 
 TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = answers();
-    // 16, then each listed reward's detail (ten) and the refusal of any other.
-    ASSERT_EQ(all.size(), 27u);
+    // 16, then each listed reward's detail (nine) and the refusal of any other.
+    ASSERT_EQ(all.size(), 26u);
     std::set<std::string> seen, rewardDetails;
     int refusedDetails = 0;
     // The joins in the module's order: walk, four windows (the last the
