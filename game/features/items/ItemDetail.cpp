@@ -4,6 +4,7 @@
 #include "game/features/items/ItemDetail.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/SGCommon.h"
 #include "game/features/items/ItemsSupport.h"
@@ -213,6 +214,20 @@ public:
         if (reply != 0) p->listen(reply);
         return p;
     }
+    // Started, then the query whose answer it waits for.
+    template <class... Params, class... Args>
+    static ItemDetail* asking(int source, uint16_t reply, bool (*query)(Params...), Args&&... args) {
+        ItemDetail* p = start(source, reply);
+        query(std::forward<Args>(args)...);
+        return p;
+    }
+    // The same, the query a request of its own.
+    template <class Request>
+    static ItemDetail* askingBy(int source, uint16_t reply, Request request) {
+        ItemDetail* p = start(source, reply);
+        SendHandler::sendRequest(&request);
+        return p;
+    }
 };
 
 ItemDetail* ItemDetail::createForComposeEquip(PropItemDisplay* record, uint8_t bag) {
@@ -230,9 +245,8 @@ ItemDetail* ItemDetail::createForEnhanceItem(PropItemDisplay* record, uint8_t ba
 }
 
 ItemDetail* ItemDetail::createForGiftPackItem(uint16_t slot, const UnitId& uid) {
-    ItemDetail* p = ItemDetailCreation::start(0, PropItemDetailInfoReponse::kTypeField);
-    SendHandler::sendBagItemDetailQuery(slot, uid);
-    return p;
+    return ItemDetailCreation::asking(0, PropItemDetailInfoReponse::kTypeField, &SendHandler::sendBagItemDetailQuery,
+                                      slot, uid);
 }
 
 ItemDetail* ItemDetail::createForAvatarChange(PropItemDisplay* record, int src) {
@@ -254,53 +268,44 @@ ItemDetail* ItemDetail::createForGemSelect(PropItemDisplay* record, int src) {
 }
 
 ItemDetail* ItemDetail::createForExchangeGemSelect(uint32_t templateId, uint8_t parameter, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kExchangeGemDetailReply);
+    ItemDetail* p = ItemDetailCreation::asking(src, msg::items::kExchangeGemDetailReply,
+                                               &SendHandler::sendExchangeGemItemDetailQuery, templateId, parameter);
     p->inBag = 1;
-    SendHandler::sendExchangeGemItemDetailQuery(templateId, parameter);
     return p;
 }
 
 ItemDetail* ItemDetail::createWithGemDetail(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kGemDetailReply);
-    SendHandler::sendGemDetailQuery(id);
-    return p;
+    return ItemDetailCreation::asking(0, msg::items::kGemDetailReply, &SendHandler::sendGemDetailQuery, id);
 }
 
 ItemDetail* ItemDetail::createWithGoodsDetail(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kGoodsDetailReply);
+    ItemDetail* p = createWithGoodsDetailNoId(id);
     p->goodsId = id;
-    QVVIPGoodsDetailRequest request(id);
-    SendHandler::sendRequest(&request);
     return p;
 }
 
 ItemDetail* ItemDetail::createWithGoodsDetailNoId(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kGoodsDetailReply);
-    QVVIPGoodsDetailRequest request(id);
-    SendHandler::sendRequest(&request);
-    return p;
+    return ItemDetailCreation::askingBy(0, msg::items::kGoodsDetailReply, QVVIPGoodsDetailRequest(id));
 }
 
 ItemDetail* ItemDetail::createWithFirstRechargeDetail(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kFirstRechargeDetailReply);
+    ItemDetail* p =
+        ItemDetailCreation::askingBy(0, msg::items::kFirstRechargeDetailReply, FirstRechargeItemDetailRequest(id));
     p->goodsId = id;
-    FirstRechargeItemDetailRequest request(id);
-    SendHandler::sendRequest(&request);
     return p;
 }
 
 ItemDetail* ItemDetail::createForShopGoods(uint32_t id, uint16_t number, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kShopGoodsDetailReply);
+    ItemDetail* p =
+        ItemDetailCreation::asking(src, msg::items::kShopGoodsDetailReply, &SendHandler::sendShopGoodsDetailQuery, id);
     p->goodsId = id;
     p->goodsValue = number;
-    SendHandler::sendShopGoodsDetailQuery(id);
     return p;
 }
 
 ItemDetail* ItemDetail::createForMysteryShop(uint32_t id, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kMysteryDetailReply);
-    SendHandler::sendMysteryShopItemDetailQuery(id);
-    return p;
+    return ItemDetailCreation::asking(src, msg::items::kMysteryDetailReply,
+                                      &SendHandler::sendMysteryShopItemDetailQuery, id);
 }
 
 ItemDetail* ItemDetail::createForNpcShopGoods(const UnitId& npc, PropItemDisplay* record, uint8_t owned, int src,
@@ -405,22 +410,20 @@ ItemDetail* ItemDetail::createForOtherPlayerItem(uint32_t playerId, const UnitId
 
 ItemDetail* ItemDetail::createForMissionReward(uint32_t id, const UnitId& rewardUid, ItemDetailListener* listener,
                                                int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kMissionRewardDetailReply);
+    ItemDetail* p = ItemDetailCreation::asking(src, msg::items::kMissionRewardDetailReply,
+                                               &SendHandler::sendMissionRewardItemDetailQuery, id, rewardUid);
     p->detailListener = listener;
-    SendHandler::sendMissionRewardItemDetailQuery(id, rewardUid);
     return p;
 }
 
 ItemDetail* ItemDetail::createForMailItem(const UnitId& mail, const UnitId& uid, int src) {
-    ItemDetail* p = ItemDetailCreation::start(src, msg::items::kMailItemDetailReply);
-    SendHandler::sendMailItemDetailQuery(mail, uid);
-    return p;
+    return ItemDetailCreation::asking(src, msg::items::kMailItemDetailReply, &SendHandler::sendMailItemDetailQuery,
+                                      mail, uid);
 }
 
 ItemDetail* ItemDetail::createForChatLink(uint32_t id, const UnitId& uid) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kChatLinkDetailReply);
-    SendHandler::sendChatLinkItemDetailQuery(id, uid);
-    return p;
+    return ItemDetailCreation::asking(0, msg::items::kChatLinkDetailReply, &SendHandler::sendChatLinkItemDetailQuery,
+                                      id, uid);
 }
 
 ItemDetail* ItemDetail::createForGemInlay(uint32_t id, int src, uint8_t location, const UnitId& equipment,
@@ -453,15 +456,13 @@ ItemDetail* ItemDetail::createForBagGemInlay(uint32_t id, int src, uint8_t locat
 }
 
 ItemDetail* ItemDetail::createForComposeTarget(uint32_t slot) {
-    ItemDetail* p = ItemDetailCreation::start(kSourceCompose, msg::items::kComposeTargetReply);
-    SendHandler::sendCompose5F28(slot);
-    return p;
+    return ItemDetailCreation::asking(kSourceCompose, msg::items::kComposeTargetReply, &SendHandler::sendCompose5F28,
+                                      slot);
 }
 
 ItemDetail* ItemDetail::createForComposeMaterial(uint32_t templateId) {
-    ItemDetail* p = ItemDetailCreation::start(kSourceCompose, msg::items::kComposeMaterialReply);
-    SendHandler::sendCompose5F2A(templateId);
-    return p;
+    return ItemDetailCreation::asking(kSourceCompose, msg::items::kComposeMaterialReply, &SendHandler::sendCompose5F2A,
+                                      templateId);
 }
 
 ItemDetail* ItemDetail::createForWorldItem(const UnitId& worldUid, uint8_t equip, int16_t slot, uint8_t inFashion) {
@@ -480,15 +481,13 @@ ItemDetail* ItemDetail::createForWorldItem(const UnitId& worldUid, uint8_t equip
 }
 
 ItemDetail* ItemDetail::createForUnderCityReward(uint8_t index) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kUndercityRewardDetailReply);
-    SendHandler::sendUnderCityRewardDetailQuery(index);
-    return p;
+    return ItemDetailCreation::asking(0, msg::items::kUndercityRewardDetailReply,
+                                      &SendHandler::sendUnderCityRewardDetailQuery, index);
 }
 
 ItemDetail* ItemDetail::createForPickupSettings(uint32_t id, int source) {
-    ItemDetail* p = ItemDetailCreation::start(source, msg::items::kPickupDetailReply);
-    SendHandler::sendPickupSettingsItemDetailQuery(id);
-    return p;
+    return ItemDetailCreation::asking(source, msg::items::kPickupDetailReply,
+                                      &SendHandler::sendPickupSettingsItemDetailQuery, id);
 }
 
 ItemDetail* ItemDetail::createForFashionComp(const UnitId& uid, uint8_t location, const UnitId* describe, uint32_t id,
@@ -503,45 +502,35 @@ ItemDetail* ItemDetail::createForFashionComp(const UnitId& uid, uint8_t location
 }
 
 ItemDetail* ItemDetail::createForPKRobotChallenge(uint8_t value) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kSoulStoneDetailReply);
-    SendHandler::sendRobotChallengeRewardDetailQuery(value);
-    return p;
+    return ItemDetailCreation::asking(0, msg::items::kSoulStoneDetailReply,
+                                      &SendHandler::sendRobotChallengeRewardDetailQuery, value);
 }
 
 ItemDetail* ItemDetail::createForSoulStone(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kSoulStoneDetailReply);
-    SendHandler::sendSoulStoneItemDetailQuery(id);
-    return p;
+    return ItemDetailCreation::asking(0, msg::items::kSoulStoneDetailReply, &SendHandler::sendSoulStoneItemDetailQuery,
+                                      id);
 }
 
 ItemDetail* ItemDetail::createForActivityReward(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0);
-    SendHandler::sendActivityRewardItemDetailQuery(id);
-    return p;
+    return ItemDetailCreation::asking(0, 0, &SendHandler::sendActivityRewardItemDetailQuery, id);
 }
 
 ItemDetail* ItemDetail::createForRouletteReward(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0);
-    SendHandler::sendRouletteRewardDetailQuery(id);
-    return p;
+    return ItemDetailCreation::asking(0, 0, &SendHandler::sendRouletteRewardDetailQuery, id);
 }
 
 ItemDetail* ItemDetail::createWithWishItemDetail(uint32_t id) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0);
-    SendHandler::sendWishItemDetailQuery(id);
-    return p;
+    return ItemDetailCreation::asking(0, 0, &SendHandler::sendWishItemDetailQuery, id);
 }
 
 ItemDetail* ItemDetail::createForRewardItem(uint32_t id, uint32_t value) {
-    ItemDetail* p = ItemDetailCreation::start(0, 0);
-    SendHandler::sendRewardItemDetailQuery(id, value);
-    return p;
+    return ItemDetailCreation::asking(0, 0, &SendHandler::sendRewardItemDetailQuery, id, value);
 }
 
 ItemDetail* ItemDetail::createForActivityEntry(uint32_t id, uint32_t value) {
-    ItemDetail* p = ItemDetailCreation::start(0, msg::items::kActivityEntryDetailReply);
+    ItemDetail* p = ItemDetailCreation::asking(0, msg::items::kActivityEntryDetailReply,
+                                               &SendHandler::sendActivityEntryItemDetailQuery, id, value);
     p->goodsId = value;
-    SendHandler::sendActivityEntryItemDetailQuery(id, value);
     return p;
 }
 

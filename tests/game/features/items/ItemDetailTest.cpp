@@ -140,6 +140,23 @@ TEST_F(ItemDetailTest, EachCreationSendsItsRequestAndListensForItsReply) {
         {"chat link", [&] { return ItemDetail::createForChatLink(5, other); }, 0x4409, "05000000" + idHex(other),
          0x440a},
         {"reward", [] { return ItemDetail::createForRewardItem(1, 2); }, 0x5306, "01000000" "02000000", 0x5307},
+        {"goods without its id", [] { return ItemDetail::createWithGoodsDetailNoId(3); }, 0x2b50, "03000000", 0x2b51},
+        {"exchange gem", [] { return ItemDetail::createForExchangeGemSelect(5, 2, 0); }, 0x5f30, "05000000" "02",
+         0x5f31},
+        {"mystery shop", [] { return ItemDetail::createForMysteryShop(6, 0); }, 0x7b06, "06000000", 0x7b07},
+        {"mission reward", [&] { return ItemDetail::createForMissionReward(7, other, nullptr, 0); }, 0x2b1c,
+         "07000000" + idHex(other), 0x2b1d},
+        {"mail item", [&] { return ItemDetail::createForMailItem(npc, other, 0); }, 0x2b18, idHex(npc) + idHex(other),
+         0x2b19},
+        {"under-city reward", [] { return ItemDetail::createForUnderCityReward(3); }, 0x4318, "03", 0x4319},
+        {"pick-up settings", [] { return ItemDetail::createForPickupSettings(9); }, 0x5914, "09000000", 0x5915},
+        {"robot challenge", [] { return ItemDetail::createForPKRobotChallenge(4); }, 0x434f, "04", 0x670d},
+        {"soul stone", [] { return ItemDetail::createForSoulStone(2); }, 0x670c, "02000000", 0x670d},
+        {"activity reward", [] { return ItemDetail::createForActivityReward(1); }, 0x5409, "01000000", 0x540a},
+        {"roulette", [] { return ItemDetail::createForRouletteReward(1); }, 0x6d04, "01000000", 0x6d05},
+        {"wish", [] { return ItemDetail::createWithWishItemDetail(1); }, 0x7805, "01000000", 0x7806},
+        {"activity entry", [] { return ItemDetail::createForActivityEntry(1, 2); }, 0x3c09, "01000000" "02000000",
+         0x3c0a},
     };
     for (const Row& row : rows) {
         forget();
