@@ -326,6 +326,11 @@ sg2d::SGNode* UIScrollView::hitTestTouchBegan(sg2d::SGTouch* touch, sg2d::SGEven
     TouchEvent e(this, touch);
     if (!isTouchInside(&e)) return nullptr;
     beginTracking(e.localPoint);
+    // Each touch's hold counts from its own start: a touch that a swipe
+    // cancelled never reached its end, and what it held must not shorten
+    // the next one's.
+    longPressElapsed = 0.0f;
+    longPressFired = false;
     bool told = false;
     if (!childTouchBlocked) {
         sg2d::SGNode* hit = UICompoment::hitTestTouchBegan(touch, event);

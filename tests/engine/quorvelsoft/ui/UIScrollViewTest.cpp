@@ -224,6 +224,37 @@ TEST_F(UIScrollViewTest, ImmediatePageTurnLetsGoOfTheTouch) {
     EXPECT_FLOAT_EQ(offX(), 300);
 }
 
+// A held child's time counts from its own touch: what a touch held before
+// the page turn let go of it is not added to the next one's.
+TEST_F(UIScrollViewTest, AHoldCutShortByAPageTurnStartsAfreshOnTheNextTouch) {
+    vx = 0;
+    makeView(300, 100, 1, 10, 100, 100);
+    view_->setPagingEnabled(true);
+    view_->setPageTurnByDistance(true, true, 0);
+    view_->setLongPressTime(1.0f);
+    rowsOf[1]->setDragEnabled(true, 2, true);
+    rowsOf[1]->setLongPressTime(1.0f);
+    vdown(150, 50);
+    frame(0.3);
+    frame(0.3);
+    vmove(130, 50);  // the page turns: the touch is let go of, never ended
+    ASSERT_FALSE(director->isCapturingTouch(view_));
+    vup(130, 50);
+    settle();
+    view_->scrollTo(0, 0, false);
+    frame();
+    vdown(150, 50);
+    ASSERT_EQ(view_->getCapturedChild(), rowsOf[1]);
+    frame(0.3);
+    frame(0.3);
+    EXPECT_FALSE(view_->isLongPressFired()) << "0.6 s of this touch";
+    EXPECT_EQ(stage->getDragged(), nullptr);
+    frame(0.5);
+    EXPECT_TRUE(view_->isLongPressFired()) << "1.1 s of this touch";
+    EXPECT_EQ(stage->getDragged(), rowsOf[1]);
+    vup(150, 50);
+}
+
 TEST_F(UIScrollViewTest, RemovedChildLosesTheTouch) {
     makeView(100, 100, 2, 5, 100, 40);
     vdown(50, 20);

@@ -51,12 +51,19 @@ std::string inlayLayout() {
     std::string c = box("UECanvas", "equipname", 40, 60, 60, 60, "ff303030") + box("UELabel", "zbname", 110, 70, 300, 30);
     c += box("UECanvas", "equipmentposition", 30, 140, 360, 90, "ff181818");
     for (int n = 1; n <= 4; ++n) c += box("UECanvas", "eq" + std::to_string(n), 40 + 80 * (n - 1), 150, 60, 60, "ff202020");
-    std::string cells;
-    for (int n = 1; n <= 20; ++n) {
-        cells += box("UECanvas", std::to_string(n), 4 + 64 * ((n - 1) % 5), 4 + 64 * ((n - 1) / 5), 60, 60, "ff141c28");
+    // The gem panel as the game's layout has it: four pages of twenty
+    // cells side by side in a pane that pages sideways.
+    std::string pages;
+    for (int p = 0; p < 4; ++p) {
+        std::string cells;
+        for (int n = 1; n <= 20; ++n) {
+            cells += box("UECanvas", std::to_string(n), 4 + 64 * ((n - 1) % 5), 4 + 64 * ((n - 1) / 5), 60, 60, "ff141c28");
+        }
+        pages += box("UECanvas", "uilistbaseitem" + std::to_string(p), 330 * p, 0, 330, 260, "", cells);
     }
     c += box("UECanvas", "packsack", 500, 60, 330, 260, "ff1a2434",
-             box("UEScrollPan", "wk", 0, 0, 330, 260, "", box("UECanvas", "uilistbaseitem0", 0, 0, 330, 260, "", cells)));
+             box("UEScrollPan", "wk", 0, 0, 330, 260, "", pages,
+                 "EnableScrollH=\"true\" EnableScrollV=\"false\" ShowSlider=\"false\" EnableElasticity=\"false\""));
     c += box("UECanvas", "dakuang", 30, 240, 360, 40, "ff282828");
     c += box("UELabel", "jinbi3", 40, 360, 120, 26);
     c += box("UEImageBox", "jieguo", 40, 400, 100, 100) + box("UEImageBox", "jieguo1", 160, 400, 100, 100);

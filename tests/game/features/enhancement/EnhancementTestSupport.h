@@ -31,7 +31,8 @@ std::string refiningLayout();
 std::string punchLayout();
 
 // The inlay page: the header, the four sockets, the drop area over them,
-// the gem panel's grid (one page of 20 cells) and the opening pictures.
+// the gem panel's grid (four pages of 20 cells in a pane that pages
+// sideways, as the game's layout has it) and the opening pictures.
 std::string inlayLayout();
 
 std::string wakeLayout();
