@@ -14,7 +14,8 @@ a monster down scores nothing, and after the end a throw is no blow of the
 world's fights (its first strike would kill the player, whose death window
 would sweep the result away). The other team's point reaches both boards
 when it falls, and the "Snowballs fly in" countdown is the match's: a later
-joiner is told what is left of it."""
+joiner is told what is left of it; so is the seal battle's "Seal breaks
+in" countdown."""
 
 import os
 import struct
@@ -35,7 +36,7 @@ import world_together_test as wt  # noqa: E402
 from world_team3_together_test import until  # noqa: E402
 
 MAP_READY, SKILL, SNOW_LEAVE, HOME_SEAL, QUIZ_LEAVE = 0x3417, 0x9102, 0x7009, 0x6504, 0x6F08
-SCORES, END, RESULT, COUNTDOWN = 0x7011, 0x7012, 0x7005, 0x7006
+SCORES, END, RESULT, COUNTDOWN, SEAL_COUNTDOWN = 0x7011, 0x7012, 0x7005, 0x7006, 0x6506
 DOWN, GONE, ENTERS, HIT, DEAD, HIT_OWN = 0x9903, 0x9007, 0x9006, 0x9106, 0x3700, 0x9105
 MAP_KIND_AT = game_server.MAP_KIND_AT
 ASTER, LARK = wt.ASTER, wt.LARK
@@ -268,6 +269,25 @@ def clock_faults(w):
     return faults
 
 
+def seal_faults(w):
+    """The seal battle's countdown is the battle's: a later joiner is told
+    what is left of it."""
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    try:
+        _went, first = join(aster, EVENTS[0][1])
+        time.sleep(1.0)
+        _went, joined = join(lark, EVENTS[0][1])
+        told = [[struct.unpack_from("<I", body)[0] for _f, body in of(frames, SEAL_COUNTDOWN)]
+                for frames in (first, joined)]
+        full = world_events.SEAL_COUNTDOWN[0]
+        if told[0] != [full] or len(told[1]) != 1 or not full - 3 <= told[1][0] <= full - 1:
+            return ["the seal battle's countdowns told were %s (first joiner, a second later)" % told]
+        return []
+    finally:
+        aster.close()
+        lark.close()
+
+
 def alone_faults():
     """A player alone meets the match as he always has: his own snowballs
     the team's, the mates scored from them."""
@@ -282,7 +302,7 @@ def alone_faults():
 
 def main():
     faults = alone_faults()
-    for check in (meet_faults, match_faults, throw_faults, clock_faults):
+    for check in (meet_faults, match_faults, throw_faults, clock_faults, seal_faults):
         faults += wd.one_world((check,), World)
     return wd.printed(faults, "the seal battle, the snow battle and the quiz are one event for all who joined")
 

@@ -491,7 +491,12 @@ def rejoin(state, action, request, reply_type):
 
 
 def seal_join():
-    return [success("0x6501")] + map_entry(SEAL_KIND) + seal_pushes()
+    """The join; in a live world the countdown is the battle's own, what is
+    left of it (world_events_together.py)."""
+    live = {"do": "world", "op": "module", "module": "world_events_together", "what": "seal_countdown",
+            "if_state": "live"}
+    pushes = [dict(a, unless_state="live") if a.get("type") == "0x6506" else a for a in seal_pushes()]
+    return [success("0x6501")] + map_entry(SEAL_KIND) + pushes + [live]
 
 
 def join_replies():

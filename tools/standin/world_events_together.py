@@ -38,11 +38,13 @@ match for every link's player in it:
       -> the player is out of the match: no more boards nor a result; his
          snowballs stay on the team's score and his row on the others'
 
-The seal battle's three values and countdown are the event's, the same
-for everyone who joined, and the quiz asks each the same question and
-judges each by the cell he stands on (world_events.quiz_round): neither
-sends a number that counts another player, so sharing them is sharing
-the map.
+The seal battle's three values are the event's, the same for everyone
+who joined, and so is its "Seal breaks in" countdown (0x6506) in a live
+world: the first join while none runs starts it, a later one is told what
+is left of it (a join after it ran out starts the next). The quiz asks
+each the same question and judges each by the cell he stands on
+(world_events.quiz_round): neither sends a number that counts another
+player, so for the rest sharing them is sharing the map.
 
 The match lives on the server (Server.duels["snow battle"], under this
 module's lock) with its own clock (a thread of the match: the other
@@ -266,6 +268,29 @@ def _stand_up(match, unit, entry):
         there = _players(match)
     _tell(there, UNIT_LEAVE, unit + struct.pack("<HHB", 0, 0, 0))
     _tell(there, UNIT_ENTER, entry)
+
+
+SEAL_BOOK = "seal battle"
+SEAL_COUNTDOWN = 0x6506
+
+
+def seal_countdown(state):
+    """The seal battle's countdown as it stands: one for everyone in it."""
+    seconds, text = world_events.SEAL_COUNTDOWN
+    now = time.monotonic()
+    books = _books(state)
+    with _lock:
+        seal = books.get(SEAL_BOOK)
+        if seal is None or now >= seal["end"]:
+            seal = books[SEAL_BOOK] = {"end": now + seconds}
+        left = max(1, int(seal["end"] - now + 0.999))
+    state.send(SEAL_COUNTDOWN, struct.pack("<I", left) + _string(text))
+
+
+def run(state, action, _request, _reply_type):
+    """The world's module action (world_state.py's "module" op)."""
+    if action.get("what") == "seal_countdown":
+        seal_countdown(state)
 
 
 def fighters(match, won):
