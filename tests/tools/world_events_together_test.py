@@ -7,7 +7,15 @@ ahead, each login clock counted from the last map change, as the
 client's loading scene starts it), the result at the end lists both
 by their own snowballs on both windows (the best MVP of a won match),
 one who left before the end gets no result but stays on the other's, and
-the next join after the end starts a fresh match at 0."""
+the next join after the end starts a fresh match at 0. A snowball at a
+monster knocks it down on both windows for a while (the snowball button
+is the default attack, which throws again at a foe still standing), one at
+a monster down scores nothing, and after the end a throw is no blow of the
+world's fights (its first strike would kill the player, whose death window
+would sweep the result away). The other team's point reaches both boards
+when it falls, and the "Snowballs fly in" countdown is the match's: a later
+joiner is told what is left of it; so is the seal battle's "Seal breaks
+in" countdown."""
 
 import os
 import struct
@@ -28,7 +36,8 @@ import world_together_test as wt  # noqa: E402
 from world_team3_together_test import until  # noqa: E402
 
 MAP_READY, SKILL, SNOW_LEAVE, HOME_SEAL, QUIZ_LEAVE = 0x3417, 0x9102, 0x7009, 0x6504, 0x6F08
-SCORES, END, RESULT = 0x7011, 0x7012, 0x7005
+SCORES, END, RESULT, COUNTDOWN, SEAL_COUNTDOWN = 0x7011, 0x7012, 0x7005, 0x7006, 0x6506
+DOWN, GONE, ENTERS, HIT, DEAD, HIT_OWN = 0x9903, 0x9007, 0x9006, 0x9106, 0x3700, 0x9105
 MAP_KIND_AT = game_server.MAP_KIND_AT
 ASTER, LARK = wt.ASTER, wt.LARK
 of = wh.of
@@ -180,6 +189,105 @@ def match_faults(w):
     return faults
 
 
+def pillbugs():
+    """The unit ids of the sample map's Pillbugs (the world's fights)."""
+    return [bytes.fromhex(h) for h, m in world.combat()["monsters"].items() if m.get("name") == "Pillbug"]
+
+
+def units(frames, kind):
+    return [body[:8] for _f, body in of(frames, kind)]
+
+
+def throw_faults(w):
+    """Snowballs at the Snowfield's monsters, during the match and after."""
+    import world_events_together as together
+    faults = []
+    knocked, together.KNOCKED_SECONDS = getattr(together, "KNOCKED_SECONDS", None), 1.0
+    first, second = pillbugs()[:2]
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    try:
+        join(aster, EVENTS[1][1])
+        join(lark, EVENTS[1][1])
+        own = aster.ask(SKILL, first + struct.pack("<I", 101))
+        other = lark.marked()
+        for name, frames in (("Aster", own), ("Lark", other)):
+            if units(frames, DOWN) != [first] or scores(frames)[-1:] != [(1, 0)]:
+                faults.append("a snowball at a Pillbug left %s's window %s down, scores %s"
+                              % (name, units(frames, DOWN), scores(frames)))
+        again = lark.ask(SKILL, first + struct.pack("<I", 101))
+        if units(again, DOWN) != [first] or scores(again) or scores(aster.marked()):
+            faults.append("a snowball at the Pillbug down was answered %s" % [k for k, _f, _b in again])
+        time.sleep(1.3)
+        for name, client in (("Aster", aster), ("Lark", lark)):
+            frames = client.marked()
+            if units(frames, GONE) != [first] or units(frames, ENTERS) != [first]:
+                faults.append("%s did not see the Pillbug stand again: %s" % (name, [k for k, _f, _b in frames]))
+        got = {client.role: until(client, RESULT) for client in (aster, lark)}
+        if any(len(of(frames, RESULT)) != 1 for frames in got.values()):
+            faults.append("the results at the end were %s" % {r: len(of(f, RESULT)) for r, f in got.items()})
+        # After the end both are still on the field, the result open.
+        after = aster.ask(SKILL, second + struct.pack("<I", 101))
+        time.sleep(0.3)
+        after += aster.marked()
+        struck = [hex(k) for k, _f, _b in after if k in (HIT, HIT_OWN, DEAD, RESULT, SCORES)]
+        if struck:
+            faults.append("a snowball after the end was answered %s" % struck)
+    finally:
+        together.KNOCKED_SECONDS = knocked
+        aster.close()
+        lark.close()
+    return faults
+
+
+def clock_faults(w):
+    """One clock for the match: the countdown and the other team's points."""
+    faults = []
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    with aster.link.state.lock:
+        aster.link.state.event_seconds.update(snow=4, snow_red=2)
+    try:
+        _went, first = join(aster, EVENTS[1][1])
+        time.sleep(1.0)
+        _went, joined = join(lark, EVENTS[1][1])
+        told = [[struct.unpack_from("<I", body)[0] for _f, body in of(frames, COUNTDOWN)] for frames in (first, joined)]
+        if told[0] != [world_events.COUNTDOWN[0]] or len(told[1]) != 1 or not 17 <= told[1][0] <= 19:
+            faults.append("the countdowns told were %s (first joiner, a second later)" % told)
+        seen = until(aster, SCORES)
+        at = time.monotonic()
+        theirs = []
+        while time.monotonic() < at + 0.4 and (0, 1) not in scores(theirs):
+            theirs += lark.marked()
+            time.sleep(0.05)
+        if scores(seen)[-1:] != [(0, 1)] or (0, 1) not in scores(theirs):
+            faults.append("the other team's point reached Aster's board as %s, Lark's as %s"
+                          % (scores(seen), scores(theirs)))
+        until(aster, RESULT)
+        until(lark, RESULT)
+    finally:
+        aster.close()
+        lark.close()
+    return faults
+
+
+def seal_faults(w):
+    """The seal battle's countdown is the battle's: a later joiner is told
+    what is left of it."""
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    try:
+        _went, first = join(aster, EVENTS[0][1])
+        time.sleep(1.0)
+        _went, joined = join(lark, EVENTS[0][1])
+        told = [[struct.unpack_from("<I", body)[0] for _f, body in of(frames, SEAL_COUNTDOWN)]
+                for frames in (first, joined)]
+        full = world_events.SEAL_COUNTDOWN[0]
+        if told[0] != [full] or len(told[1]) != 1 or not full - 3 <= told[1][0] <= full - 1:
+            return ["the seal battle's countdowns told were %s (first joiner, a second later)" % told]
+        return []
+    finally:
+        aster.close()
+        lark.close()
+
+
 def alone_faults():
     """A player alone meets the match as he always has: his own snowballs
     the team's, the mates scored from them."""
@@ -194,7 +302,7 @@ def alone_faults():
 
 def main():
     faults = alone_faults()
-    for check in (meet_faults, match_faults):
+    for check in (meet_faults, match_faults, throw_faults, clock_faults, seal_faults):
         faults += wd.one_world((check,), World)
     return wd.printed(faults, "the seal battle, the snow battle and the quiz are one event for all who joined")
 

@@ -423,11 +423,11 @@ def snow_start(state):
     world_events_together.snow_start(state)
 
 
-def snowball(state):
+def snowball(state, frame=None):
     """A snowball thrown (a skill use on the battle's map) scores for the
     player's team."""
     import world_events_together
-    world_events_together.snowball(state)
+    world_events_together.snowball(state, frame)
 
 
 def snow_end(state):
@@ -439,7 +439,9 @@ def snow_join():
     """The join: in a still world the sample scores and end moment; in a
     live one the battle starts on its own clock."""
     still = [dict(a, unless_state="live") for a in snow_pushes() if a.get("type") in LIVE_SNOW_TYPES]
-    rest = [a for a in snow_pushes() if a.get("type") not in LIVE_SNOW_TYPES]
+    # A live match's countdown is the match's own (what is left of it).
+    rest = [dict(a, unless_state="live") if a.get("type") == "0x7006" else a
+            for a in snow_pushes() if a.get("type") not in LIVE_SNOW_TYPES]
     live = {"do": "world", "op": "snow", "if_state": "live"}
     return [dict(a, if_body="01") for a in map_entry(SNOW_KIND) + still + [live] + rest]
 
@@ -489,7 +491,12 @@ def rejoin(state, action, request, reply_type):
 
 
 def seal_join():
-    return [success("0x6501")] + map_entry(SEAL_KIND) + seal_pushes()
+    """The join; in a live world the countdown is the battle's own, what is
+    left of it (world_events_together.py)."""
+    live = {"do": "world", "op": "module", "module": "world_events_together", "what": "seal_countdown",
+            "if_state": "live"}
+    pushes = [dict(a, unless_state="live") if a.get("type") == "0x6506" else a for a in seal_pushes()]
+    return [success("0x6501")] + map_entry(SEAL_KIND) + pushes + [live]
 
 
 def join_replies():

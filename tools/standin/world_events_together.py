@@ -11,48 +11,74 @@ match for every link's player in it:
          match, its scores as they stand and its end moment in the
          joiner's login seconds (counted from the last map entry he was
          sent, the snow field's: the client's loading scene starts its
-         login clock again at each map change). The other team scores one every RED_EVERY
-         s of the match's clock (the same count on every board), each
-         board told 0x7011 at each of its player's ticks
-  0x9102, a skill use on the snow field (a snowball)
+         login clock again at each map change); the "Snowballs fly in"
+         countdown (0x7006) with what is left of the match's own, none once
+         it ran out. The other team scores one every RED_EVERY s of the
+         match's clock, and every board in the match hears it then
+         (0x7011)
+  0x9102, a skill use on the snow field (a snowball; unit id, u32 skill)
       -> one for the players' team and one for the thrower; every player
-         in the match 0x7011 (u32 team, u32 other team)
-  the match's end, on each player's own clock at the one end moment
-      -> 0x7011 the final scores, then 0x7005: u32 1, u8 0 won (team not behind) / 1 lost, the fighters:
-         every link's player who joined, by his snowballs (the first to
-         join first among equals), the won match's best scorers MVP, then
-         the made-up mates (world_events.MATES) scored from the team's
-         total as a player alone has always seen them; the rewards
+         in the match 0x7011 (u32 team, u32 other team). A monster of the
+         world's fights that it hits falls: 0x9903 to every player in the
+         match, and it stands again KNOCKED_SECONDS later (0x9007, then its
+         0x9006 entry), so the default attack the snowball button is ends
+         with the throw instead of pelting a foe that never falls; one
+         thrown at a monster still down scores nothing and tells the
+         thrower it is down. After the end a snowball scores nothing and
+         is no blow of the world's fights either (the player is still on
+         the field, the result window open)
+  the match's end, one moment on the match's own clock
+      -> to every player still in the match: 0x7011 the final scores,
+         then 0x7005: u32 1, u8 0 won (team not behind) / 1 lost, the
+         fighters: every link's player who joined, by his snowballs (the
+         first to join first among equals), the won match's best scorers
+         MVP, then the made-up mates (world_events.MATES) scored from the
+         team's total as a player alone has always seen them; the rewards
   0x7009, the leave
       -> the player is out of the match: no more boards nor a result; his
          snowballs stay on the team's score and his row on the others'
 
-The seal battle's three values and countdown are the event's, the same
-for everyone who joined, and the quiz asks each the same question and
-judges each by the cell he stands on (world_events.quiz_round): neither
-sends a number that counts another player, so sharing them is sharing
-the map.
+The seal battle's three values are the event's, the same for everyone
+who joined, and so is its "Seal breaks in" countdown (0x6506) in a live
+world: the first join while none runs starts it, a later one is told what
+is left of it (a join after it ran out starts the next). The quiz asks
+each the same question and judges each by the cell he stands on
+(world_events.quiz_round): neither sends a number that counts another
+player, so for the rest sharing them is sharing the map.
 
 The match lives on the server (Server.duels["snow battle"], under this
-module's lock); a session without a server keeps its own.
+module's lock) with its own clock (a thread of the match: the other
+team's points and the end, whoever joined first and whoever is still
+connected); a session without a server keeps its own.
 """
 
 import struct
 import threading
 import time
 
+from game_server import UNIT_DEAD, UNIT_ENTER, UNIT_LEAVE, encode_body
 from game_server import encode_string as _string
 import world_events
 from world_together import key as _key
 
 BOOK = "snow battle"
 SNOW_SCORES, SNOW_END, SNOW_RESULT = world_events.SNOW_SCORES, world_events.SNOW_END, world_events.SNOW_RESULT
+SNOW_COUNTDOWN = 0x7006
+# How long a monster a snowball hit lies in the snow.
+KNOCKED_SECONDS = 5.0
+# The match's clock wakes at least this often to see whether the world stopped.
+_CLOCK_SLICE = 0.25
 _lock = threading.Lock()
 
 
-def _books(state):
+def _server(state):
     server = getattr(getattr(state, "conn", None), "server", None)
-    if server is not None and hasattr(server, "duels"):
+    return server if server is not None and hasattr(server, "duels") else None
+
+
+def _books(state):
+    server = _server(state)
+    if server is not None:
         return server.duels
     with state.lock:
         if not hasattr(state, "snow_book"):
@@ -80,8 +106,20 @@ def _in_match(state, match):
         return state.snow is not None and state.snow.get("match") is match
 
 
+def _connected(state):
+    conn = getattr(state, "conn", None)
+    return conn is None or not getattr(conn, "closed", False)
+
+
 def _players(match):
-    return [p["session"] for p in match["fighters"].values() if p["in"] and _in_match(p["session"], match)]
+    """The sessions still in the match: joined, not left, still connected."""
+    return [p["session"] for p in match["fighters"].values()
+            if p["in"] and _connected(p["session"]) and _in_match(p["session"], match)]
+
+
+def _tell(sessions, msg_type, body):
+    for session in sessions:
+        session.send(msg_type, body)
 
 
 def login_seconds(state, now):
@@ -94,59 +132,165 @@ def login_seconds(state, now):
     return int(now - (since if since is not None else state.started))
 
 
+def _countdown_left(match, now):
+    """Whole seconds left of the match's start countdown (0: ran out)."""
+    seconds = world_events.COUNTDOWN[0]
+    left = match["start"] + seconds - now
+    return int(left + 0.999) if left > 0 else 0
+
+
 def snow_start(state):
     """The join of a live world's snow battle: into the match on, or a new
-    one; the joiner's board, end moment, ticks and end on his own clock."""
+    one (with its clock); the joiner's board, end moment and countdown."""
     length = world_events._event_seconds(state, "snow", world_events.SNOW_SECONDS)
     every = world_events._event_seconds(state, "snow_red", world_events.RED_EVERY)
     now = time.monotonic()
     key, name = _key(state), _name(state)
     books = _books(state)
+    server = _server(state)
+    fresh = False
     with _lock:
         match = books.get(BOOK)
         if match is None or now >= match["end"]:
-            match = books[BOOK] = {"start": now, "end": now + length, "every": every, "green": 0, "fighters": {}}
+            match = books[BOOK] = {"start": now, "end": now + length, "every": every, "green": 0,
+                                   "fighters": {}, "down": {}, "over": False}
+            fresh = True
         mine = match["fighters"].get(key)
         if mine is None:
             mine = match["fighters"][key] = {"name": name, "score": 0, "first": len(match["fighters"])}
         mine.update(session=state, name=name, **{"in": True})
         green, red = _scores(match, now)
-        left, every = match["end"] - now, match["every"]
+        left = match["end"] - now
+        countdown = _countdown_left(match, now)
     with state.lock:
         state.snow = {"match": match}
     state.send(SNOW_SCORES, struct.pack("<II", green, red))
     state.send(SNOW_END, struct.pack("<I", login_seconds(state, now) + int(round(left))))
+    if countdown > 0:
+        state.send(SNOW_COUNTDOWN, struct.pack("<I", countdown) + _string(world_events.COUNTDOWN[1]))
+    if fresh:
+        threading.Thread(target=_clock, args=(match, server), daemon=True, name="snow battle").start()
 
-    def tick():
-        if not _in_match(state, match):
-            return
+
+def _stopped(server):
+    return server is not None and getattr(server, "stopping", False)
+
+
+def _clock(match, server):
+    """The match's one clock: every board hears the other team's point when
+    it falls, and everyone still in the match gets the end."""
+    while not _stopped(server):
         with _lock:
-            scores = _scores(match)
-        state.send(SNOW_SCORES, struct.pack("<II", *scores))
-        state.later(every * 1000, tick, "snow red")
-    if every > 0:
-        state.later(every * 1000, tick, "snow red")
-    state.later(left * 1000, lambda: snow_end(state), "snow end")
+            now = time.monotonic()
+            if now >= match["end"]:
+                break
+            wake = match["end"]
+            if match["every"] > 0:
+                wake = min(wake, match["start"] + (_red(match, now) + 1) * match["every"])
+        if wake > now:
+            time.sleep(min(wake - now, _CLOCK_SLICE))
+            if time.monotonic() < wake:
+                continue
+        with _lock:
+            if time.monotonic() >= match["end"]:
+                break
+            body, there = struct.pack("<II", *_scores(match)), _players(match)
+        _tell(there, SNOW_SCORES, body)
+    if not _stopped(server):
+        finish(match)
 
 
-def snowball(state):
+def finish(match):
+    """The end: the final scores (the other team's last point too, so the
+    board shows what the result was judged by), then the one result, to
+    everyone still in the match; once."""
+    with _lock:
+        if match["over"]:
+            return
+        match["over"] = True
+        final = struct.pack("<II", *_scores(match, match["end"]))
+        body = result_body(match)
+        there = _players(match)
+    for session in there:
+        session.send(SNOW_SCORES, final)
+        session.send(SNOW_RESULT, body)
+
+
+def _monster(state, unit):
+    """The world's fight entry of the monster with that unit id, or None."""
+    combat = getattr(getattr(state, "conn", None), "combat", None)
+    monsters = (getattr(combat, "settings", None) or {}).get("monsters", {})
+    return monsters.get(unit.hex())
+
+
+def snowball(state, frame=None):
     """A snowball thrown in the match scores for the team and the thrower;
-    every board in the match hears it."""
+    every board in the match hears it, and a monster it hits falls."""
     with state.lock:
         match = state.snow.get("match") if state.snow else None
     if match is None:
         return
+    body = frame[12:] if frame is not None else b""
+    unit = body[:8] if len(body) >= 8 else None
+    monster = _monster(state, unit) if unit is not None else None
     key = _key(state)
+    now = time.monotonic()
     with _lock:
-        if time.monotonic() >= match["end"] or key not in match["fighters"]:
+        if now >= match["end"] or key not in match["fighters"]:
             return
-        match["green"] += 1
-        match["fighters"][key]["score"] += 1
+        if monster is not None and match["down"].get(unit, 0) > now:
+            down_already = True
+        else:
+            down_already = False
+            match["green"] += 1
+            match["fighters"][key]["score"] += 1
+            if monster is not None:
+                match["down"][unit] = now + KNOCKED_SECONDS
         scores = _scores(match)
         there = _players(match)
-    body = struct.pack("<II", *scores)
-    for viewer in there:
-        viewer.send(SNOW_SCORES, body)
+    if down_already:
+        state.send(UNIT_DEAD, unit)
+        return
+    _tell(there, SNOW_SCORES, struct.pack("<II", *scores))
+    if monster is not None:
+        _tell(there, UNIT_DEAD, unit)
+        timer = threading.Timer(KNOCKED_SECONDS, _stand_up, (match, unit, encode_body(monster.get("entry"))))
+        timer.daemon = True
+        timer.start()
+
+
+def _stand_up(match, unit, entry):
+    """A monster knocked down by a snowball stands again where it was."""
+    with _lock:
+        if match["down"].get(unit, 0) > time.monotonic() + 0.05:
+            return
+        match["down"].pop(unit, None)
+        there = _players(match)
+    _tell(there, UNIT_LEAVE, unit + struct.pack("<HHB", 0, 0, 0))
+    _tell(there, UNIT_ENTER, entry)
+
+
+SEAL_BOOK = "seal battle"
+SEAL_COUNTDOWN = 0x6506
+
+
+def seal_countdown(state):
+    """The seal battle's countdown as it stands: one for everyone in it."""
+    seconds, text = world_events.SEAL_COUNTDOWN
+    now = time.monotonic()
+    books = _books(state)
+    with _lock:
+        seal = books.get(SEAL_BOOK)
+        if seal is None or now >= seal["end"]:
+            seal = books[SEAL_BOOK] = {"end": now + seconds}
+        left = max(1, int(seal["end"] - now + 0.999))
+    state.send(SEAL_COUNTDOWN, struct.pack("<I", left) + _string(text))
+
+
+def run(state, action, _request, _reply_type):
+    """The world's module action (world_state.py's "module" op)."""
+    if action.get("what") == "seal_countdown":
+        seal_countdown(state)
 
 
 def fighters(match, won):
@@ -173,29 +317,19 @@ def result_body(match):
 
 
 def snow_end(state):
-    """The match's end as the player's board sees it: the result, once."""
+    """The end of the player's match now (its clock does it at the end
+    moment): the result to everyone still in it."""
     with state.lock:
-        snow, state.snow = state.snow, None
-    state.cancel("snow red")
-    match = snow.get("match") if snow else None
-    if match is None:
-        return
-    with _lock:
-        final = _scores(match, match["end"])
-        body = result_body(match)
-    # The board shows the scores the result was judged by, the other
-    # team's last point too.
-    state.send(SNOW_SCORES, struct.pack("<II", *final))
-    state.send(SNOW_RESULT, body)
+        match = state.snow.get("match") if state.snow else None
+    if match is not None:
+        finish(match)
 
 
 def snow_leave(state):
-    """The player leaves the match: his own board and clocks end."""
+    """The player leaves the match: no more boards nor a result for him."""
     key = _key(state)
     with state.lock:
         snow, state.snow = state.snow, None
-    state.cancel("snow red")
-    state.cancel("snow end")
     match = snow.get("match") if snow else None
     if match is not None:
         with _lock:

@@ -721,7 +721,7 @@ class WorldState:
                 return True
         if msg_type == SKILL_USE and self.snow is not None:
             import world_events
-            world_events.snowball(self)
+            world_events.snowball(self, frame)
             return True
         return False
 
