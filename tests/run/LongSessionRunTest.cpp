@@ -1564,6 +1564,7 @@ protected:
     // counted.
     void closeAll() {
         for (int round = 0; round < 10 && inWorld() && !clear(); ++round) {
+            chat2KeepTheMask();
             if (answerBox() || skipTheGuide()) continue;
             if (!calm()) {
                 waitOutTheServer();
@@ -19717,14 +19718,21 @@ protected:
     std::map<std::string, uint32_t> chat2Masks;
     static constexpr int kChat2Toggles[][2] = {{0, 1}, {1, 4}, {5, 0}};  // send channel, toggle tag
     // Whether the account hears a send channel: off only when its toggle is
-    // off in the mask the account's last change left.
+    // off in the mask the settings last showed. Every channel the settings
+    // turn counts (toggle n is the channel word's bit 0x80000000 >> n), not
+    // only the three this play turns: a window play may turn any of them.
+    static constexpr uint32_t kChat2Toggled = 0xF8000000u;
     bool chat2Hears(int sendChannel) const {
         const auto left = chat2Masks.find(kAccounts[account].name);
         if (left == chat2Masks.end()) return true;
-        for (const auto& row : kChat2Toggles) {
-            if (row[0] == sendChannel) return (left->second & (0x80000000u >> row[1])) != 0;
-        }
-        return true;
+        const uint32_t word = quorvel::chat::channelWord(sendChannel);
+        return (word & kChat2Toggled) == 0 || (left->second & word) != 0;
+    }
+    // The channel settings as any play leaves them, a window play's taps
+    // too: the mask the world then hears by.
+    void chat2KeepTheMask() {
+        auto* d = top<quorvel::ChannelSetting>();
+        if (d != nullptr && d->hasMask() && inWorld()) chat2Masks[kAccounts[account].name] = d->getMask();
     }
     static quorvel::ChannelSetting* chat2Settings() {
         auto* d = top<quorvel::ChannelSetting>();
@@ -24613,6 +24621,33 @@ TEST_F(LongSessionRunTest, AnItemLinkOnTheChannelTheSettingsTurnedOffIsHeardNowh
     ASSERT_EQ(sum.kinds["chat: a channel turned on"], 1);
     chat2PlayTheItemLink();
     EXPECT_EQ(sum.kinds["chat: an item linked"], 1);
+    endThePlays();
+}
+
+// A channel a window play turned off in the settings (not one the channels'
+// play turns) is heard nowhere too: an item's link said on it is read as
+// such, not waited for in vain (seed 5219: the Legion channel).
+TEST_F(LongSessionRunTest, AnItemLinkOnAChannelAWindowPlayTurnedOffIsHeardNowhere) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(5);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kLegionChannel = 3, kLegionToggle = 2;
+    ASSERT_TRUE(chat2OpenTheChat());
+    ASSERT_TRUE(questChooseChannel(kLegionChannel));
+    ASSERT_TRUE(until([] { return questChat() != nullptr && questChat()->getSendChannel() == kLegionChannel && calm(); }, 300));
+    ASSERT_TRUE(chat2OpenTheSettings());
+    run(10);
+    ASSERT_NE(chat2Settings(), nullptr);
+    const uint32_t want = chat2Settings()->getMask() & ~(0x80000000u >> kLegionToggle);
+    ASSERT_TRUE(tapOn(chat2Settings()->findToggle(kLegionToggle)));
+    ASSERT_TRUE(until([want] { return chat2Settings() != nullptr && chat2Settings()->getMask() == want; }, 300));
+    // Left as a window play leaves it.
+    closeAll();
+    chat2PlayTheItemLink();
+    EXPECT_EQ(sum.kinds["chat: a line on a channel turned off"], 1);
+    EXPECT_EQ(sum.kinds["chat: an item linked"], 0);
     endThePlays();
 }
 

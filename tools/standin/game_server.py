@@ -118,7 +118,8 @@ countdown, u32 0, u32 0, u32 0, u8 1, the striking monster's "name"), and
 after the countdown the server revives the player at the gate cell by
 itself. A revive 0x3701 (u8 mode) of a dead player answers at once: mode 0
 at the gate (0x9114 flag 0: the gate cell's corner in map pixels, u8 2,
-which places the player), any other mode where the player fell; then 0x9904
+which places the player; beside it when another link's player stands
+there, world_arrivals.py), any other mode where the player fell; then 0x9904
 (the id) and 0x9107 (full hit points). With "death" "first_strike" the
 first hit back of the connection is a killing blow.
 Taking the drop (0x910e: unit id, u16) removes it (0x9007) and tells the
@@ -428,7 +429,12 @@ class Combat:
         own = bytes.fromhex(self.player["id"])
         if mode == 0:
             x, y = self.player.get("gate", [0, 0])
-            self.conn.send(server_frame(PLAYER_PLACED, 0, struct.pack("<HHB", 32 * x, 32 * y, 2)))
+            body = struct.pack("<HHB", 32 * x, 32 * y, 2)
+            if self.conn.state is not None:
+                # Not on another player's cell at the gate.
+                import world_arrivals
+                body = world_arrivals.revived(self.conn.state, body)
+            self.conn.send(server_frame(PLAYER_PLACED, 0, body))
         self.conn.send(server_frame(UNIT_REVIVED, 0, own))
         self.conn.send(server_frame(UNIT_VALUE, 0, own + struct.pack("<I", hp)))
         return True
@@ -642,6 +648,10 @@ class Connection:
             if msg_type == MAP_ENTRY and self.state is not None:
                 import world_arrivals
                 body = world_arrivals.apart(self.state, body)
+            if msg_type == PLAYER_PLACED and flag == 0 and self.state is not None:
+                # A revive at the gate stands apart from the others there.
+                import world_arrivals
+                body = world_arrivals.revived(self.state, body)
             if msg_type == MAP_ENTRY and self.state is not None and len(body) > MAP_KIND_AT:
                 self.state.scene = body[MAP_KIND_AT]
                 # A plain map's ground that is an event's map all the same

@@ -12,7 +12,17 @@ cell with their names over each other (world_together.py's places).
          world_base.map_npcs), so that no two names touch. With no such spot the
          entry's own cell stands. Near: fewer than APART_X columns and
          fewer than APART_Y rows apart (a name is wider than a cell, and
-         drawn above its figure's head).
+         drawn some four rows above its figure's feet: the client puts it
+         130 pixels up, so a player fewer than five rows below another
+         has his name over the other's figure).
+
+  a revive at the gate (0x9114 flag 0: the gate cell's corner in map
+  pixels, u8 facing; the script's answer to 0x3701 mode 0 or the fight's
+  own, game_server.py) of a player who stands on a map the players share
+      -> the gate's cell, or the first spot about it by the same rule: the
+         gate is the map's entry, where the others arrive and stand; the
+         player's place there is the new cell at once (his client reports
+         it standing next, and the others see him there)
 
 A lone arrival keeps the entry's cell, whatever stands about it: the
 map's own arrival is the sample's, near its NPCs.
@@ -34,7 +44,7 @@ from world_places import CELL_AT, MAP_ID_AT, NAME_AT
 import world_base
 import world_maps
 
-APART_X, APART_Y = 3, 3
+APART_X, APART_Y = 3, 5
 # Cells about the entry's own, the nearest first: beside it on its row, then
 # below and above it, each a name's width or height from the next.
 SPOTS = tuple(sorted(((dx, dy) for dx in range(-3 * APART_X, 3 * APART_X + 1, APART_X)
@@ -82,25 +92,66 @@ def apart(state, body):
         with _lock, server.places_lock:
             _arrivals(server).pop(account, None)
         return body
-    map_id = struct.unpack_from("<H", body, MAP_ID_AT)[0]
     x, y = struct.unpack_from("<HH", body, CELL_AT)
-    # Who is still in the world is read first, each session under its own
-    # lock, with no other lock held; the choice then under this module's.
-    here = {id(session): _here(session) for session in _others(server, account, where)}
-    with _lock:
-        taken = _taken(server, account, where, here)
-        cell = (x, y)
-        if not _free(cell, taken):
-            near = taken + _npcs(server)
-            cell = next(((x + dx, y + dy) for dx, dy in SPOTS
-                         if world_maps.walkable(map_id, x + dx, y + dy) and _free((x + dx, y + dy), near)), cell)
-        with server.places_lock:
-            _arrivals(server)[account] = {"session": state, "map": where, "cell": cell}
+
+    def keep(cell):
+        _arrivals(server)[account] = {"session": state, "map": where, "cell": cell}
+
+    cell = _chosen(server, account, where, (x, y), keep)
     if cell == (x, y):
         return body
     out = bytearray(body)
     struct.pack_into("<HH", out, CELL_AT, *cell)
     return bytes(out)
+
+
+def revived(state, body):
+    """A revive's placing body (0x9114: u16 x, u16 y, the cell's corner in
+    pixels, u8 facing) with its cell moved off the others' on the shared
+    map the player stands on (a copy), or the body as it was."""
+    server = getattr(getattr(state, "conn", None), "server", None)
+    if server is None or not hasattr(server, "places") or len(body) < 4:
+        return body
+    with state.lock:
+        account = state.account
+    with server.places_lock:
+        mine = server.places.get(account)
+        where = mine["map"] if mine is not None and mine["session"] is state else None
+    if account is None or where is None:
+        return body
+    x, y = struct.unpack_from("<HH", body)
+
+    def keep(cell):
+        e = server.places.get(account)
+        if e is not None and e["session"] is state:
+            e["at"] = (cell[0] * CELL + CELL // 2, cell[1] * CELL + CELL // 2, e["at"][2])
+
+    cell = _chosen(server, account, where, (x // CELL, y // CELL), keep)
+    if cell == (x // CELL, y // CELL):
+        return body
+    out = bytearray(body)
+    struct.pack_into("<HH", out, 0, cell[0] * CELL, cell[1] * CELL)
+    return bytes(out)
+
+
+def _chosen(server, account, where, cell, keep):
+    """The cell of a player the world puts at `cell` on that map: it, or the
+    first free spot about it; keep(cell) records it under the places' lock
+    before another arrival is chosen."""
+    map_id = struct.unpack_from("<H", where[0])[0]
+    # Who is still in the world is read first, each session under its own
+    # lock, with no other lock held; the choice then under this module's.
+    here = {id(session): _here(session) for session in _others(server, account, where)}
+    with _lock:
+        taken = _taken(server, account, where, here)
+        x, y = cell
+        if not _free(cell, taken):
+            near = taken + _npcs(server)
+            cell = next(((x + dx, y + dy) for dx, dy in SPOTS
+                         if world_maps.walkable(map_id, x + dx, y + dy) and _free((x + dx, y + dy), near)), cell)
+        with server.places_lock:
+            keep(cell)
+    return cell
 
 
 def _arrivals(server):

@@ -25,7 +25,8 @@ world_script).
                            profession, a path not offered, or short of the
                            gold
   0x3701 revive         -> mode 0 (at the gate): 0x9114 placing the player
-                           on the gate cell; then 0x9904: the own player
+                           on the gate cell (beside it when another player
+                           stands there, world_arrivals.py); then 0x9904: the own player
                            stands up again (when the fight did not kill the
                            player: a fallen player's revive is the fight's,
                            game_server.py's "combat")

@@ -137,8 +137,8 @@ by name to another link's player is relayed by world_legion_invite.py.
 
 A kick vote inside a run (0x430d, its question 0x430f and answers 0x4310)
 is world_team_kick.py's; it takes the voted-out mate out of the team by
-part(). A second arrival on a shared map's cell is put beside the first
-(world_arrivals.py).
+part(). A second arrival on a shared map's cell, or a revive at the gate
+where another player stands, is put beside the first (world_arrivals.py).
 
 Two links' players in the arena queue are matched with each other and
 fight one fight (world_pvp_together.py).

@@ -250,6 +250,44 @@ TEST_F(StoreRules, UndercityCounterTicksThroughTheScheduler) {
     old->release();
 }
 
+// Frames that do not fit a second (a loaded machine's): the scheduler calls
+// the counter once a second has gathered and drops the overshoot, so the
+// counter must count the time it is given to keep the server's clock.
+TEST_F(StoreRules, UndercityCounterKeepsTheClockWhateverTheFrames) {
+    sg2d::SGScheduler* scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
+    struct Case {
+        const char* what;
+        std::vector<float> frames;  // repeated until ten minutes have passed
+    } cases[] = {
+        {"a steady 70 ms", {0.07f}},
+        {"uneven 30 to 110 ms", {0.03f, 0.11f, 0.05f, 0.09f}},
+        {"a stall of 2.5 s now and then", {0.05f, 0.05f, 2.5f, 0.05f}},
+    };
+    for (const Case& c : cases) {
+        data->startUndercityTick(1800, 0);
+        scheduler->update(c.frames.front());  // arms the new timer, uncounted
+        double passed = 0;
+        for (size_t i = 0; passed < 600 - 1e-6; ++i) {
+            const float dt = c.frames[i % c.frames.size()];
+            scheduler->update(dt);
+            passed += dt;
+        }
+        const int shown = data->getUndercityTick();
+        EXPECT_GE(shown, 1800 - int(passed + 1e-6)) << c.what;
+        EXPECT_LE(shown, 1800 - int(passed + 1e-6) + 1) << c.what << ": " << passed << " s passed";
+        data->startUndercityTick(-1, 0);
+    }
+    // A step past a countdown's end rests at -1; a count up adds every second.
+    data->startUndercityTick(2, 0);
+    data->getUndercityTickCount()->tick(7.5f);
+    EXPECT_EQ(data->getUndercityTick(), -1);
+    data->startUndercityTick(10, 1);
+    data->getUndercityTickCount()->tick(1.6f);
+    data->getUndercityTickCount()->tick(1.6f);
+    EXPECT_EQ(data->getUndercityTick(), 13);
+    data->startUndercityTick(-1, 0);
+}
+
 TEST_F(StoreRules, BadgeCountsByMessageType) {
     EXPECT_TRUE(data->readBadgeCount(Body().u32(41).packet(0x272e).get()));
     EXPECT_TRUE(data->readBadgeCount(Body().u8(6).packet(0x332c).get()));
