@@ -927,6 +927,32 @@ TEST(WorldSizesRunTest, TheSacrificeQuizsQuestionKeepsOffItsBoxsEdge) {
         }
         ASSERT_GE(firstInk, 0) << "the question shows its text";
         EXPECT_GE(firstInk - left, 8) << "the question hugs its box's left edge";
+        // The PROGRESS caption's letters stand inside their drawn box with
+        // room on both sides, not edge to edge over it.
+        sg2d::SGNode* caption = quiz()->getSurface()->findComponent("jdbt");
+        ASSERT_NE(caption, nullptr);
+        const ViewBox c = viewBoxOf(caption);
+        const auto captionAt = [&frame](int x, int y) {
+            const uint8_t* px = &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+            return std::abs(px[0] - 0x3c) <= 4 && std::abs(px[1] - 0x50) <= 4 && std::abs(px[2] - 0x78) <= 4;
+        };
+        int boxLeft = -1, boxRight = -1, inkLeft = -1, inkRight = -1;
+        for (int x = std::max(0, int(c.left) - 4); x < std::min(w, int(c.right) + 4); ++x) {
+            bool ink = false;
+            for (int y = int(c.top); y < int(c.bottom); ++y) ink = ink || lumaAt(frame, x, y) > 150;
+            if (ink) {
+                if (inkLeft < 0) inkLeft = x;
+                inkRight = x;
+            }
+            if (captionAt(x, int(c.top) + 3) || captionAt(x, int(c.bottom) - 4)) {
+                if (boxLeft < 0) boxLeft = x;
+                boxRight = x;
+            }
+        }
+        ASSERT_GE(boxLeft, 0) << "the caption's box is drawn";
+        ASSERT_GE(inkLeft, 0) << "the caption shows its word";
+        EXPECT_GE(inkLeft - boxLeft, 3) << "PROGRESS runs into its box's left edge";
+        EXPECT_GE(boxRight - inkRight, 3) << "PROGRESS runs into its box's right edge";
     }
 }
 

@@ -465,10 +465,11 @@ def quiz_parts(mc, activity_quiz):
         mc.canvas("tongji", 0, 0, W, H, None, tally, focus=False),
         mc.label("dabiaoti1", 260, 12, 280, 24, "SACRIFICE QUIZ", textColor="ffffd060", visible=False,
                  focus=False),
-        mc.image("jdbt", 30, 104, 72, 22, "ff3c5078", visible=False, focus=False,
-                 childs=[mc.label("jdbt_t", 4, 3, 64, 16, "PROGRESS", textFontSize=11, focus=False)]),
+        # The caption's box leaves room round its word (some 66 wide at 11).
+        mc.image("jdbt", 30, 104, 84, 22, "ff3c5078", visible=False, focus=False,
+                 childs=[mc.label("jdbt_t", 4, 3, 76, 16, "PROGRESS", textFontSize=11, focus=False)]),
         mc.image("umn1", 30, 40, 60, 30, "ff3c5078", visible=False, focus=False),
-        mc.canvas("xjjdk", 110, 102, 400, 18, None, [segment], visible=False, focus=False)]
+        mc.canvas("xjjdk", 122, 102, 400, 18, None, [segment], visible=False, focus=False)]
     end = text.rindex("</childs>")
     return text[:end] + "".join(parts) + text[end:]
 
