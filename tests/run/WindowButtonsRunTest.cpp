@@ -153,8 +153,9 @@ std::vector<std::string> rowTexts(sg2d::SGNode* row) {
 }
 
 // ACCEPT on First Steps' detail: the tracker's row is the task taken (its
-// goal, no longer "new"), and its detail comes again with the wait ended.
-TEST_F(WindowButtonsRunTest, FirstStepsAcceptedIsTakenOnTheTrackerAndItsDetailComesAgain) {
+// goal, no longer "new"); the row tapped then walks to Merchant Hale, whose
+// talk meets the goal the row names.
+TEST_F(WindowButtonsRunTest, FirstStepsAcceptedIsTakenOnTheTrackerAndItsRowLeadsToMerchantHale) {
     constexpr uint32_t kFirstSteps = 105;
     ASSERT_NO_FATAL_FAILURE(enterWorld("--hud --guide " + std::string(kRoadWorldFlags)));
     ASSERT_NO_FATAL_FAILURE(tapTheGuidesTaskRow());
@@ -184,10 +185,15 @@ TEST_F(WindowButtonsRunTest, FirstStepsAcceptedIsTakenOnTheTrackerAndItsDetailCo
     EXPECT_EQ(rowTexts(row), (std::vector<std::string>{"[Main] First Steps", "Speak to Merchant Hale"}))
         << "the task taken, its goal shown";
     play->tapAt(PlaySession::viewPointOf(row));
-    ASSERT_TRUE(answered([] { return missionPopUp() != nullptr && idle() && !shownLabel(missionPopUp()->getSurface(), "jl6").empty(); },
-                         kAnswerFrames))
-        << "the taken task's detail; told: " << PlaySession::noticeText();
-    EXPECT_EQ(shownLabel(missionPopUp()->getSurface(), "renwumingcheng"), "First Steps");
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->getNpc() != nullptr && menu->getNpc()->getName() == "Merchant Hale" &&
+               menu->isWindowBuilt();
+    }, 3600)) << "the walk to Merchant Hale and his dialog; told: " << PlaySession::noticeText();
+    ASSERT_TRUE(answered([] {
+        const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(kFirstSteps);
+        return m != nullptr && m->firstState == 1 && m->fourthState == 0;
+    }, kAnswerFrames)) << "the talk met First Steps' goal";
 }
 
 quorvel::TaskListLayer* taskPage() { return dynamic_cast<quorvel::TaskListLayer*>(framePage()); }

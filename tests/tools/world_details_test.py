@@ -8,7 +8,9 @@ refining page show, what its refining gives it as that page's column of
 now says, and the open sockets and gems its inlay page shows
 (nothing set for a piece the inlay page does not know), before and after
 refining, setting a gem and taking one out, and after a relogin; a piece
-put on the market and withdrawn (after a relogin) is the same piece."""
+put on the market and withdrawn (after a relogin) is the same piece. A
+piece worn on the body reads as armour and deals no damage; one wielded
+as a weapon with its damage."""
 
 import os
 import struct
@@ -97,6 +99,66 @@ def equipment(data):
             r.skip_entries(8)
             r.skip_entries(8)
     return name, refine, sockets, refined
+
+
+def kind_line(data):
+    """(name, type, sub-type, the ranges' names) of an equipment detail
+    record; None for another kind."""
+    r = Reader(data)
+    r.take("I"), r.take("H")
+    name = r.text()
+    r.take("H"), r.take("h"), r.take("B"), r.take("B"), r.take("B")
+    if r.take("B") == 1:
+        r.take("I")
+    r.take("I"), r.text(), r.take("I")
+    if r.take("B") != 1:
+        return None
+    r.take("B")
+    kind, sub_kind = r.take("B"), r.take("H")
+    r.at += r.take("B")
+    r.take("B"), r.text()
+    r.at += 4 * 10
+    r.skip_entries(16)
+    ranges = []
+    for _ in range(r.take("B")):
+        ranges.append(r.text())
+        r.at += 16
+    return name, kind, sub_kind, ranges
+
+
+# Where a piece is worn says what it is: wielded (1) a weapon, a blade, with
+# its damage; on the body (3) armour, mail, with none.
+WORN_AS = {1: ((1, 1), True), 3: ((3, 3), False)}
+
+
+def kind_faults():
+    """Every equipment detail a world answers outright names the kind of
+    piece its wear position makes it."""
+    import world_base
+    import world_items
+    position = {name: world_items.WEAR_POSITION.get(t) for t, (name, _icon) in world_base.ITEMS.items()}
+    script = world.world_script(1, still=True, **{f: True for f in EVERYTHING})
+    state = world_state.WorldState(script["world_state"])
+    faults, seen = [], set()
+    for request, actions in script["replies"].items():
+        for a in actions:
+            if a.get("do") != "success" or not isinstance(a.get("body"), list):
+                continue
+            try:
+                shown = kind_line(game_server.encode_body(a["body"], None, state))
+            except (struct.error, UnicodeDecodeError, IndexError):
+                continue
+            if shown is None or position.get(shown[0]) not in WORN_AS:
+                continue
+            name, kind, sub_kind, ranges = shown
+            seen.add(position[name])
+            want, damage = WORN_AS[position[name]]
+            if (kind, sub_kind) != want or ("Damage" in ranges) != damage:
+                faults.append("%s: the %s reads as type %d/%d with the ranges %s" % (
+                    request, name, kind, sub_kind, ranges))
+    if seen != set(WORN_AS):
+        faults.append("no detail of a piece worn at %s was answered" % sorted(set(WORN_AS) - seen))
+    return faults
 
 
 def listed_record(r):
@@ -462,8 +524,8 @@ def printed(found, clean=None):
 
 
 def main():
-    return printed(handed_over_faults() + session_faults() + market_faults(),
-                   "every detail shows the refining and sockets of the piece it describes")
+    return printed(handed_over_faults() + kind_faults() + session_faults() + market_faults(),
+                   "every detail shows the kind, refining and sockets of the piece it describes")
 
 
 if __name__ == "__main__":

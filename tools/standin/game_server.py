@@ -121,7 +121,10 @@ at the gate (0x9114 flag 0: the gate cell's corner in map pixels, u8 2,
 which places the player; beside it when another link's player stands
 there, world_arrivals.py), any other mode where the player fell; then 0x9904
 (the id) and 0x9107 (full hit points). With "death" "first_strike" the
-first hit back of the connection is a killing blow.
+first hit back of the connection is a killing blow; with "death"
+"in_place_price" a revive in place (mode 1) first takes that many diamonds
+of the session's world state (0x350c), and without them the player stays
+fallen, told why by a floating text (0x6503).
 Taking the drop (0x910e: unit id, u16) removes it (0x9007) and tells the
 player with a floating text (0x6503: u8 1, the picked text). Loop actions
 that name a "unit" (its id in hex) are skipped while that monster is down.
@@ -315,6 +318,8 @@ def server_frame(msg_type, flag, body, length=None):
 SKILL_USE, TAKE_OBJECT, REVIVE = 0x9102, 0x910E, 0x3701
 HIT_OTHER, HIT_OWN, UNIT_VALUE, UNIT_DEAD = 0x9106, 0x9105, 0x9107, 0x9903
 PLAYER_DEAD, PLAYER_PLACED, UNIT_REVIVED = 0x3700, 0x9114, 0x9904
+REVIVE_IN_PLACE = 1
+NO_DIAMONDS = "Not enough diamonds."
 UNIT_ENTER, UNIT_LEAVE, FLOATING_TEXT = 0x9006, 0x9007, 0x6503
 OBJECT_TYPE = 5
 # A map entry and its scene kind's byte (0: the sample map; an event's,
@@ -421,12 +426,19 @@ class Combat:
         with self.lock:
             if self.player_hp > 0:
                 return False
-            if self.revive_timer is not None and not by_itself:
-                self.revive_timer.cancel()
-            self.revive_timer = None
-            self.player_hp = as_int(self.player.get("max_hp"), as_int(self.player.get("hp"), 1))
+            # Paid under the lock, so the countdown's own revive cannot
+            # stand the player up at the gate after the price was taken.
+            paid = mode != REVIVE_IN_PLACE or by_itself or self.pay_in_place()
+            if paid:
+                if self.revive_timer is not None and not by_itself:
+                    self.revive_timer.cancel()
+                self.revive_timer = None
+                self.player_hp = as_int(self.player.get("max_hp"), as_int(self.player.get("hp"), 1))
             hp = self.player_hp
         own = bytes.fromhex(self.player["id"])
+        if not paid:
+            self.conn.send(server_frame(FLOATING_TEXT, 0, b"\x01" + encode_string(NO_DIAMONDS)))
+            return True
         if mode == 0:
             x, y = self.player.get("gate", [0, 0])
             body = struct.pack("<HHB", 32 * x, 32 * y, 2)
@@ -437,6 +449,18 @@ class Combat:
             self.conn.send(server_frame(PLAYER_PLACED, 0, body))
         self.conn.send(server_frame(UNIT_REVIVED, 0, own))
         self.conn.send(server_frame(UNIT_VALUE, 0, own + struct.pack("<I", hp)))
+        return True
+
+    def pay_in_place(self):
+        """The price of a revive in place taken from the session's diamonds,
+        with its push; False (nothing taken) when they are short."""
+        price = as_int((self.settings.get("death") or {}).get("in_place_price"), 0)
+        state = getattr(self.conn, "state", None)
+        if price <= 0 or state is None:
+            return True
+        if not state.pay("diamonds", price):
+            return False
+        state.money_push("diamonds", -price)
         return True
 
     def entry_of(self, unit):

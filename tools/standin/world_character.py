@@ -33,7 +33,8 @@ world_script).
 With --character the monsters' first hit back is a killing blow: the
 player's hit points drop to 0 and 0x3700 names the monster, with a 10 s
 countdown after which the server revives the player at the gate (combat's
-"death", game_server.py).
+"death", game_server.py); a revive in place (mode 1) costs IN_PLACE_PRICE
+diamonds (0x350c), and without them the player stays fallen.
 """
 
 import world_base
@@ -165,9 +166,15 @@ def offer():
         {"state": "module:%s:offer:%d" % (MODULE, i), "as": "u8"} for i in range(len(OFFERED_STAGES))]
 
 
+# What a revive in place costs in diamonds: the death window's price
+# (tools/content/character.py, "In place: 20 gems").
+IN_PLACE_PRICE = 20
+
+
 def death():
-    """The own player's death by the first hit back, with its countdown."""
-    return {"countdown": COUNTDOWN, "first_strike": True}
+    """The own player's death by the first hit back, with its countdown and
+    the price of a revive in place."""
+    return {"countdown": COUNTDOWN, "first_strike": True, "in_place_price": IN_PLACE_PRICE}
 
 
 def replies():

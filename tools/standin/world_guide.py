@@ -10,7 +10,13 @@ Requests and replies (see game_server.py for the framing):
   0x271a task list   -> 0x271b: the missions of world_missions.py and 105;
                         live (not --still), 105 in the login's first list
                         only, unless accepted: then taken in every list
-  0x2702 accept of 105 -> (after world_missions' 0x2703) 0x271c: 105 taken
+  0x2702 accept of 105 -> (after world_missions' 0x2703) 0x271c: 105 taken,
+                        its target Merchant Hale (a tracker tap walks there)
+  0x3606 talk to Merchant Hale -> (world_missions.talk_goals) while 105 is
+                        taken with its goal open: 0x271c, 105 reached, and
+                        listed so from then on
+  0x2706 hand in of 105 -> its 20 gold, 50 experience and reward, once its
+                        goal is met (refused before, flag 1)
   0x2708 offered detail of 105 -> 0x2709: its detail, 50 experience and
                         20 gold (0x270f, once taken, -> 0x2710 alike)
   live only, the first time in a login each window opens, before its own
@@ -71,7 +77,9 @@ def merge(into, window_guides_still_too=False):
     offered, taken = world_missions.detail_replies(DETAIL)
     into.setdefault("0x2708", []).extend(offered)
     into.setdefault("0x270f", []).extend(taken)
-    world_missions.add_hand_ins(into, world_missions.promises(DETAIL))
+    # Handed in once Merchant Hale was spoken to (world_missions.AGAIN).
+    world_missions.add_hand_ins(into, world_missions.promises(DETAIL),
+                                {MISSION[0]: world_missions.MAY_HAND_IN % MISSION[0]})
     # The windows' own modules merge later and append their answers after.
     for request, actions in window_guides(window_guides_still_too).items():
         into[request] = actions + into.get(request, [])

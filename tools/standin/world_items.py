@@ -125,23 +125,42 @@ def socket_block(gems):
     return out
 
 
-def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None, awakening=None, refined=None):
+# (type, sub-type) of a piece: the kind line reads "Weapon (blade)" for the
+# weapons, "Armour (mail)" for the vests and coats, "Boots (boots)"; what
+# is worn, not wielded, deals no damage.
+WEAPON_KIND, ARMOUR_KIND, BOOTS_KIND = (1, 1), (3, 3), (5, 5)
+EQUIPMENT_KINDS = {1101: ARMOUR_KIND, 1111: ARMOUR_KIND, 1301: ARMOUR_KIND, 1302: ARMOUR_KIND, 1303: ARMOUR_KIND,
+                   1102: BOOTS_KIND}
+
+
+def equipment_kind(template):
+    """The (type, sub-type) of the piece of that template."""
+    return EQUIPMENT_KINDS.get(template, WEAPON_KIND)
+
+
+def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None, awakening=None, refined=None,
+                      template=None):
     """An equipment block; `refine` its refining level, `plus` its plus
     level, `attributes` (name, value) its whole-number attributes in place
     of the sample's, `engraved` the text engraved on it, a line of its own,
     `sockets` its sockets (socket_block), `awakening` its awakening record
     (world_enhance.awakened) once awakened, `refined` what its refining
     gives it (world_enhance.now_lines, those of a piece refined nowhere
-    yet unless given): a piece handed over is not refined and has nothing
-    set, as the bag record it becomes."""
-    s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
+    yet unless given), `template` the piece's (its type: equipment_kind;
+    armour deals no damage): a piece handed over is not refined and has
+    nothing set, as the bag record it becomes."""
+    kind, sub_kind = equipment_kind(template)
+    s = [{"u8": 2}, {"u8": kind}, {"u16": sub_kind}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
          {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
     if attributes is None:
         s += [{"u8": 2}] + attribute("Attack", 120, 15) + attribute("Defence", 45)
     else:
         s += [{"u8": len(attributes)}] + [f for name, value in attributes for f in attribute(name, value)]
-    s += [{"u8": 1}, {"str": "Damage"}, {"u32": 80}, {"u32": 140}, {"u32": 5}, {"u32": 9}]
+    if (kind, sub_kind) != WEAPON_KIND:
+        s += [{"u8": 0}]
+    else:
+        s += [{"u8": 1}, {"str": "Damage"}, {"u32": 80}, {"u32": 140}, {"u32": 5}, {"u32": 9}]
     s += [{"u8": 1}] + attribute("Critical", 1250, 50)
     s += [{"u8": refine}]
     if refine:
@@ -205,7 +224,8 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, le
             {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": sell_price(template)},
             {"str": text}, {"u32": flags}, {"u8": kind}]
     if section is None:
-        section = {1: equipment_section(), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
+        section = {1: equipment_section(template=template), 3: gem_section(),
+                   7: compose_section()}.get(kind, plain_section())
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]
 
 
@@ -226,7 +246,8 @@ def listed_detail(template, name, kind, quality, icon, count, level, price, flag
             {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
     # A plain item's uses are the items on its stack.
     if kind == 1:
-        section = equipment_section(refine, engraved=engraved, sockets=sockets, awakening=awakening, refined=refined)
+        section = equipment_section(refine, engraved=engraved, sockets=sockets, awakening=awakening, refined=refined,
+                                    template=template)
     else:
         section = {3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]

@@ -57,7 +57,8 @@ Requests and replies (see game_server.py for the framing):
                                 paid
   0x3606 talk to an NPC      -> (talk_goals) when a taken mission's target is
                                 that NPC (Old Tamsin; Merchant Hale for
-                                Wolves at the Gate taken again) and its goal
+                                Wolves at the Gate taken again and for
+                                the guide's First Steps) and its goal
                                 is open: 0x271c, the
                                 mission updated, its goal reached (progress
                                 0, the condition done); later lists have it
@@ -127,7 +128,10 @@ def taken(mission):
 
 # What a mission under way from the start asks once given up and taken
 # again (its conditions and target): its goal was met before the give-up.
-AGAIN = {101: ([("Report to Merchant Hale", 0)], (MAP_ID, 14, 5, HALE))}
+# The guide's First Steps (world_guide.py) is offered with no target and,
+# once taken, walks to Merchant Hale, whose talk meets its goal.
+AGAIN = {101: ([("Report to Merchant Hale", 0)], (MAP_ID, 14, 5, HALE)),
+         105: ([("Speak to Merchant Hale", 0)], (MAP_ID, 14, 5, HALE))}
 
 
 def again(mission):
@@ -140,6 +144,13 @@ def again(mission):
 
 
 GIVEN_UP = "mission given up %d"
+
+
+def known():
+    """The missions a lookup by number finds: these and the guide's First
+    Steps (world_guide.py imports this module, so it is asked here)."""
+    import world_guide
+    return missions() + [world_guide.MISSION]
 
 
 def offered(mission):
@@ -216,7 +227,7 @@ def goal_open(state, mission):
 def value(state, what):
     """"ready <id>": whether that mission may be handed in now."""
     kind, _sep, number = what.partition(" ")
-    mission = next((m for m in missions() if str(m[0]) == number), None)
+    mission = next((m for m in known() if str(m[0]) == number), None)
     if kind != "ready" or mission is None:
         raise ValueError("the missions hold no value %r" % what)
     return ready(state, mission)
@@ -239,8 +250,12 @@ def listed(mission):
         form = [{"pick_state": "given:" + GOAL_MET % number, "then": record(*reached(mission)),
                  "else": record(*mission)}]
     elif mission[1] == 0:
-        form = [{"pick_state": "given:" + TAKEN % number, "then": record(*again(mission)),
-                 "else": record(*mission)}]
+        taken_form = record(*again(mission))
+        if talk_target(mission) is not None:
+            # Taken, its talk met: reached from then on.
+            taken_form = [{"pick_state": "given:" + GOAL_MET % number, "then": record(*reached(again(mission))),
+                           "else": taken_form}]
+        form = [{"pick_state": "given:" + TAKEN % number, "then": taken_form, "else": record(*mission)}]
     elif may_give_up(number):
         form = [{"pick_state": "given:" + TAKEN % number,
                  "then": [{"pick_state": "given:" + GOAL_MET % number, "then": record(*reached(again(mission))),
@@ -416,17 +431,17 @@ def gate_accept(into, number, level):
     return into
 
 
-def add_hand_ins(into, promised):
-    """Another module's missions (`promised` as hand_ins takes it) handed in
-    as these are: theirs before the refusal of an unknown id, which they
-    join."""
+def add_hand_ins(into, promised, goals=None):
+    """Another module's missions (`promised` and `goals` as hand_ins takes
+    them) handed in as these are: theirs before the refusal of an unknown
+    id, which they join."""
     actions = into.setdefault("0x2706", [])
     unknown = next((a for a in actions if a.get("type") == "0x2707" and "unless_body" in a), None)
     if unknown is None:
-        actions += hand_ins(promised)
+        actions += hand_ins(promised, goals)
         return into
     at = actions.index(unknown)
-    actions[at:at + 1] = hand_ins(promised)[:-1] + [
+    actions[at:at + 1] = hand_ins(promised, goals)[:-1] + [
         dict(unknown, unless_body=unknown["unless_body"] + [n.to_bytes(4, "little").hex() for n in promised])]
     return into
 
@@ -547,7 +562,7 @@ def meet_goal(state, number):
     """Mission `number`'s goal met: once, while it is under way with its
     goal open, its record pushed reached (0x271c) and kept so for the later
     lists."""
-    mission = next((m for m in missions() if m[0] == number), None)
+    mission = next((m for m in known() if m[0] == number), None)
     if mission is None:
         return
     with state.lock:
@@ -637,7 +652,7 @@ def talk_goals(into, npcs):
     """The talks that meet the goals of the missions whose target is an NPC
     (`npcs`: world_base.map_npcs): appended to 0x3606, after the greeting;
     run once the greetings are made."""
-    for mission in missions():
+    for mission in known():
         key = talk_target(mission)
         if key is None:
             continue
