@@ -66,10 +66,9 @@ class Reader:
             self.at += width
 
 
-def equipment(data):
-    """(name, refining level, the sockets' gem templates, 0 an empty one,
-    what its refining gives it: (whole, percent) [(name, value)], None
-    unrefined) of an equipment detail record; None for another kind."""
+def _equipment_head(data):
+    """(a reader at the equipment part, the name) of a detail record; None
+    for another kind."""
     r = Reader(data)
     r.take("I"), r.take("H")
     name = r.text()
@@ -79,6 +78,17 @@ def equipment(data):
     r.take("I"), r.text(), r.take("I")
     if r.take("B") != 1:
         return None
+    return r, name
+
+
+def equipment(data):
+    """(name, refining level, the sockets' gem templates, 0 an empty one,
+    what its refining gives it: (whole, percent) [(name, value)], None
+    unrefined) of an equipment detail record; None for another kind."""
+    head = _equipment_head(data)
+    if head is None:
+        return None
+    r, name = head
     r.take("B"), r.take("B"), r.take("H")
     r.at += r.take("B")                    # professions
     r.take("B"), r.text()
@@ -104,15 +114,10 @@ def equipment(data):
 def kind_line(data):
     """(name, type, sub-type, the ranges' names) of an equipment detail
     record; None for another kind."""
-    r = Reader(data)
-    r.take("I"), r.take("H")
-    name = r.text()
-    r.take("H"), r.take("h"), r.take("B"), r.take("B"), r.take("B")
-    if r.take("B") == 1:
-        r.take("I")
-    r.take("I"), r.text(), r.take("I")
-    if r.take("B") != 1:
+    head = _equipment_head(data)
+    if head is None:
         return None
+    r, name = head
     r.take("B")
     kind, sub_kind = r.take("B"), r.take("H")
     r.at += r.take("B")
