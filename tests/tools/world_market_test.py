@@ -233,7 +233,11 @@ def offer_id(n):
 
 
 def coins(state):
-    return [o[0] for o in world_supply._coin_market(state)], [o[0] for o in world_supply._coins(state)["coin_own"]]
+    """The offers on the exchange's pages and the account's own (the sample's
+    and those it put on the board)."""
+    mine = [o["row"][0] for o in world_supply._coins_posted(state, True)]
+    return ([o[0] for o in world_supply._market_rows(state)],
+            [o[0] for o in world_supply._coins(state)["coin_own"]] + mine)
 
 
 def exchange_faults(state, script):

@@ -8,7 +8,9 @@ is refused with why and keeps his gold, the seller buying his own listing
 too, and Aster's withdrawal after the sale is refused as one; two buyers
 at once: one has it; a sale while the seller is away waits in his
 mailbox for his next login. A purchase order of one player is filled by
-another's supply, its items mailed to its publisher, once. The bought
+another's supply, its items mailed to its publisher, once. A coin offer
+of one player is bought by another, once, its diamonds mailed to its
+publisher. The bought
 piece's chat link, tapped by another
 player, shows the holder's piece. A listing withdrawn before any sale leaves every
 search and comes back to its seller's bag. A listed piece's level column
@@ -270,6 +272,79 @@ def order_faults(w):
     return faults
 
 
+COIN_MARKET, COIN_OWN, COIN_OFFER, COIN_WITHDRAW, COIN_BUY = 0x4035, 0x4034, 0x4030, 0x4032, 0x4037
+
+
+def coin_id(n):
+    return bytes.fromhex(world_supply._id(800 + n, 0x42)["hex"])
+
+
+def coin_rows(client, kind):
+    """The coin exchange's market pages (no bounds) or the account's own offers."""
+    body = NPC + struct.pack("<BIIIB", 10, 0, 0, 0, 0) if kind == COIN_MARKET else NPC + struct.pack("<BI", 10, 0)
+    (_flag, reply), = of(client.ask(kind, body), {COIN_MARKET: 0xD045, COIN_OWN: 0xD044}[kind])
+    return reply
+
+
+def diamonds(client):
+    return client.link.state.value("diamonds")
+
+
+def coin_faults(w):
+    """A coin offer of one player stands in every market's pages and its
+    publisher's own offers; another player buys it once (his diamonds out,
+    its gold in), a second buyer and the publisher's late withdrawal are
+    refused, and the diamonds come to the publisher by a letter of Broker
+    Ivo, taken once; an offer withdrawn before any sale leaves every page
+    and gives its gold back."""
+    faults = []
+    aster, lark = wt.enter(w, "sample1", wt.ASTER), wt.enter(w, "sample2", wt.LARK)
+    thorne = wt.enter(w, "veteran", THORNE)
+    n = world_supply.FIRST_OWN_OFFER
+    gold = wt.gold(lark)
+    if answer(lark, COIN_OFFER, NPC + struct.pack("<IIB", 300, 7, 0)) != (0, None) or gold - wt.gold(lark) != 300:
+        return ["Lark's coin offer was refused or took %d gold" % (gold - wt.gold(lark))]
+    seen = {who: (coin_rows(c, COIN_MARKET).count(coin_id(n)), coin_rows(c, COIN_OWN).count(coin_id(n)))
+            for who, c in (("Aster", aster), ("Lark", lark), ("Thorne", thorne))}
+    if seen != {"Aster": (1, 0), "Lark": (1, 1), "Thorne": (1, 0)}:
+        faults.append("the standing coin offer in each market and own offers: %s" % seen)
+    if answer(lark, COIN_BUY, NPC + coin_id(n)) != (1, world_supply.OWN_OFFER_BOUGHT):
+        faults.append("Lark bought his own coin offer")
+    had = (wt.gold(aster), diamonds(aster))
+    if answer(aster, COIN_BUY, NPC + coin_id(n)) != (0, None) or (
+            wt.gold(aster) - had[0], had[1] - diamonds(aster)) != (300, 7):
+        faults.append("Aster's purchase moved %d gold and %d diamonds" % (wt.gold(aster) - had[0],
+                                                                         had[1] - diamonds(aster)))
+    told = of(lark.marked(), wt.UNREAD)
+    kept = (wt.gold(thorne), diamonds(thorne))
+    if answer(thorne, COIN_BUY, NPC + coin_id(n)) != (1, world_supply.OFFER_GONE) or (
+            wt.gold(thorne), diamonds(thorne)) != kept:
+        faults.append("the second buyer of the coin offer was not refused whole")
+    gold = wt.gold(lark)
+    if answer(lark, COIN_WITHDRAW, NPC + coin_id(n)) != (1, world_supply.OFFER_GONE) or wt.gold(lark) != gold:
+        faults.append("Lark's withdrawal of his sold offer was not refused")
+    left = {who: coin_rows(c, COIN_MARKET).count(coin_id(n)) + coin_rows(c, COIN_OWN).count(coin_id(n))
+            for who, c in (("Aster", aster), ("Lark", lark))}
+    if left != {"Aster": 0, "Lark": 0}:
+        faults.append("the bought coin offer still shows: %s" % left)
+    mails = [r for r in wt.inbox(lark) if r[2] == world_supply.COIN_SOLD_TITLE % 300]
+    had = diamonds(lark)
+    took = [answer(lark, wt.TAKE, bytes.fromhex(u))[0] for u, _s, _c in mails[:1] * 2]
+    if len(told) != 1 or took != [0, 1] or diamonds(lark) - had != 7:
+        faults.append("the coin sale's letter: told %d, taken %s, %d diamonds in" % (len(told), took,
+                                                                                  diamonds(lark) - had))
+    # Withdrawn before a sale: off every page, the gold back once.
+    gold = wt.gold(lark)
+    answer(lark, COIN_OFFER, NPC + struct.pack("<IIB", 200, 5, 0))
+    if answer(lark, COIN_WITHDRAW, NPC + coin_id(n + 1)) != (0, None) or wt.gold(lark) != gold:
+        faults.append("Lark's withdrawn offer gave back %d of its 200 gold" % (wt.gold(lark) - gold + 200))
+    if coin_rows(aster, COIN_MARKET).count(coin_id(n + 1)) or answer(aster, COIN_BUY, NPC + coin_id(n + 1))[0] != 1:
+        faults.append("the withdrawn coin offer still shows or sells")
+    for c in (aster, lark, thorne):
+        c.close()
+    return faults
+
+
 def level_faults(w):
     """The level column of a listed piece, in another's search, and the
     required level of his look at it: the piece's own (0 none), whatever
@@ -300,7 +375,7 @@ def level_faults(w):
 
 
 def main():
-    faults = wd.each_world((sale_faults, race_faults, away_faults, order_faults, level_faults),
+    faults = wd.each_world((sale_faults, race_faults, away_faults, order_faults, coin_faults, level_faults),
                            lambda: wh.World(FLAGS))
     return wd.printed(faults, "one auction market for every player: a listing stands, sells once and pays its seller")
 

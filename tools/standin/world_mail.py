@@ -79,7 +79,8 @@ MAILABLE = 0x10
 MAIL_KIND, NOTICE_KIND = 1, 2
 # number, read, name, days left, kind, caption, sender, text, items, amounts,
 # reply allowed; of the amounts only the first, the gold, is money this world
-# keeps (a take pays it), so the others stay 0
+# keeps (a take pays it), so the others stay 0; a letter the world files may
+# end with the diamonds it brings (no amount of the mail's: its text says so)
 MAILS = [
     (1, 0, "Rowan", 6, MAIL_KIND, "A gift for the road", "Rowan",
      "Two things for your trip: a potion and a pelt. Safe travels!",
@@ -137,7 +138,7 @@ def page(mails):
 def content(mail, taken=False):
     """A mail's content; `taken`: its items and amounts gone, the taken
     mark on."""
-    number, _read, _name, _days, _kind, _caption, sender, text, items, amounts, reply = mail
+    number, _read, _name, _days, _kind, _caption, sender, text, items, amounts, reply = mail[:11]
     if taken:
         items, amounts = [], (0, 0, 0)
     body = [mail_id(number), {"u8": 0}, {"u8": 0}, {"str": ""}, {"u32": 0}, {"str": sender}, {"str": text},
@@ -154,8 +155,14 @@ def taken_key(number):
     return "mail taken:%d" % number
 
 
+def diamonds_of(mail):
+    """The diamonds a letter of the world brings (the coin exchange's
+    payment): not one of the mail's three amounts, taken with them."""
+    return mail[11] if len(mail) > 11 else 0
+
+
 def gives(mail):
-    return bool(mail[8]) or any(mail[9])
+    return bool(mail[8]) or any(mail[9]) or bool(diamonds_of(mail))
 
 
 def _take(state, request, reply_type):
@@ -166,7 +173,7 @@ def _take(state, request, reply_type):
     if mail is None or mail[0] in kept(state)["deleted"]:
         state.refuse(reply_type, NOTHING_LEFT)
         return
-    number, items, amounts = mail[0], mail[8], mail[9]
+    number, items, amounts, diamonds = mail[0], mail[8], mail[9], diamonds_of(mail)
     with state.lock:
         why = NOTHING_LEFT if taken_key(number) in state.given else None
         if why is None:
@@ -176,6 +183,7 @@ def _take(state, request, reply_type):
                 why = BAG_FULL
             else:
                 state.wallet["gold"] = state.wallet.get("gold", 0) + amounts[0]
+                state.wallet["diamonds"] = state.wallet.get("diamonds", 0) + diamonds
                 state.given.add(taken_key(number))
     if why is not None:
         state.refuse(reply_type, why)
@@ -184,6 +192,8 @@ def _take(state, request, reply_type):
     state.push_placed(*moved)
     if amounts[0]:
         state.money_push("gold", amounts[0])
+    if diamonds:
+        state.money_push("diamonds", diamonds)
 
 
 MODULE = "world_mail"
@@ -225,10 +235,10 @@ def _collect(state):
         for letter in arrived:
             # A player's letter may be answered; the market's notice of a sale not.
             _file(state, letter["from"], letter["title"], letter["text"], letter["items"], letter["money"],
-                  letter.get("reply", 1))
+                  letter.get("reply", 1), letter.get("diamonds", 0))
 
 
-def _file(state, sender, title, text, items, money, reply):
+def _file(state, sender, title, text, items, money, reply, diamonds=0):
     """A letter into the account's mailbox, numbered once (the caller
     holds the session's lock); `items` as a mail lists them (template,
     unit, count, name, kind, quality, icon)."""
@@ -236,7 +246,7 @@ def _file(state, sender, title, text, items, money, reply):
     number = mine.get("next_letter", LETTER_FIRST)
     mine["next_letter"] = number + 1
     mine.setdefault("letters", []).append([number, 0, sender, LETTER_DAYS, MAIL_KIND, title, sender, text,
-                                           [list(i) for i in items], [money, 0, 0], reply])
+                                           [list(i) for i in items], [money, 0, 0], reply, diamonds])
 
 
 def unread_after(state):

@@ -53,9 +53,9 @@ alone. The answers, written from the wire layouts of the messages:
   cancel gives back what it still wants times its price, once
   0x4039 exchange limits -> 0x403a: at most 3 own offers
   0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), the
-                            offers no one bought or withdrew this account,
-                            of as much gold as the lower and upper bounds
-                            allow (0: no bound)
+                            sample's offers no one bought or withdrew this
+                            account and the board's, of as much gold as the
+                            lower and upper bounds allow (0: no bound)
   0x4034 own offers      -> 0xd044: the number of the account's offers, then
                             one page of them (one at first)
   0x4030 offer (u32 gold, u32 diamonds, u8)
@@ -66,12 +66,18 @@ alone. The answers, written from the wire layouts of the messages:
   0x4032 withdraw (8-byte offer id)
                          -> 0x4033 "The offer is withdrawn.": the own offer
                             gone (from the market too) and its gold back
-                            (0x350c); one not the account's refused
+                            (0x350c); one not the account's refused, one
+                            bought meanwhile too (its gold is the buyer's)
   0x4037 buy               -> 0x4038: the offer's diamonds paid and its gold
                             given (the session's wallet), the offer gone for
                             the account; refused short of the diamonds, for
                             an offer gone or the account's own, and nothing
                             moves
+  a coin offer a player publishes stands on the market's board for every
+  player: in every market's pages and its publisher's own offers; another's
+  purchase takes it off the board for everyone (a second buyer finds it
+  gone) and the diamonds go to its publisher's account in a letter of
+  Broker Ivo, not to be answered, its Take putting them in his wallet
 
   import world_supply
   world_supply.merge(replies)                the answers
@@ -509,17 +515,56 @@ BOUGHT = "The gold is yours."
 
 
 def _coins(state):
-    """The account's coin exchange (the caller holds the lock): the offers
-    gone from the market ("gone": bought or withdrawn) and its own offers."""
+    """The account's coin exchange (the caller holds the lock): the sample
+    offers gone from the market ("gone": bought or withdrawn) and its own
+    sample offers."""
     data = state.modules.setdefault(MODULE, {})
     data.setdefault("coin_gone", [])
     data.setdefault("coin_own", [list(o) for o in OWN_OFFERS])
     return data
 
 
+# ---- the coin offers players publish: on the market's board (world_auction's,
+# one lock for every link, never held with a session's), so another player
+# can buy one; its seller is paid the diamonds by a letter of Broker Ivo
+
+COIN_SOLD_TITLE = "Sold: %d gold"
+COIN_SOLD_TEXT = "%s bought your %d gold for %d diamonds. The diamonds come with this letter."
+
+
+def _coins_posted(state, mine):
+    """The board's coin offers (copies of their rows): the session's role's
+    (mine True), the others' (False) or every one (None)."""
+    lock, board = world_auction._board(state)
+    me = world_auction._seller(state)
+    with lock:
+        return [dict(o, row=list(o["row"])) for o in board.get("coins", [])
+                if mine is None or (o["seller"] == me) == mine]
+
+
+def _coin_claim(state, number):
+    """The board's coin offer of that number taken off it (a copy), None
+    when it is gone."""
+    lock, board = world_auction._board(state)
+    with lock:
+        offers = board.get("coins", [])
+        offer = next((o for o in offers if o["row"][0] == number), None)
+        if offer is not None:
+            offers.remove(offer)
+        return offer
+
+
 def _coin_market(state):
     data = _coins(state)
     return [o for o in OFFERS if o[0] not in data["coin_gone"]]
+
+
+def _market_rows(state):
+    """Every offer of the market's pages: the sample's still up for this
+    account, then the board's."""
+    with state.lock:
+        sample = _coin_market(state)
+    return sample + [tuple(o["row"]) for o in _coins_posted(state, None)]
 
 
 def _offer_at(entries, body):
@@ -529,21 +574,38 @@ def _offer_at(entries, body):
 
 def _coin_offer(state, body, reply_type):
     gold, diamonds = _u32(body, 8) or 0, _u32(body, 12) or 0
+    posted = len(_coins_posted(state, True))
     with state.lock:
         data = _coins(state)
-        why = (NO_OFFER if gold == 0 or diamonds == 0 else OFFERS_UP if len(data["coin_own"]) >= MOST_OFFERS
+        why = (NO_OFFER if gold == 0 or diamonds == 0 else OFFERS_UP if len(data["coin_own"]) + posted >= MOST_OFFERS
                else OFFER_GOLD if not state.pay("gold", gold) else None)
-        if why is None:
-            n = data.get("coin_next", FIRST_OWN_OFFER)
-            data["coin_next"] = n + 1
-            data["coin_own"].append([n, gold, diamonds, OWN_MINUTES])
     if why is not None:
         return state.refuse(reply_type, why)
+    # The gold waits on the board for a buyer, or for its withdrawal.
+    lock, board = world_auction._board(state)
+    with lock:
+        n = board.get("coins_next", FIRST_OWN_OFFER)
+        board["coins_next"] = n + 1
+        board.setdefault("coins", []).append({"row": [n, gold, diamonds, OWN_MINUTES],
+                                              "seller": world_auction._seller(state),
+                                              "name": world_together.player(state)[1]})
     state.send_body(reply_type, [{"str": OFFERED}])
     state.money_push("gold", -gold)
 
 
 def _coin_withdraw(state, body, reply_type):
+    posted = _offer_at([tuple(o["row"]) for o in _coins_posted(state, True)], body)
+    if posted is not None:
+        offer = _coin_claim(state, posted[0])
+        if offer is None:
+            # Bought meanwhile: its gold is the buyer's now.
+            return state.refuse(reply_type, OFFER_GONE)
+        gold = offer["row"][1]
+        with state.lock:
+            state.wallet["gold"] = state.wallet.get("gold", 0) + gold
+        state.send_body(reply_type, [{"str": OFFER_WITHDRAWN}])
+        state.money_push("gold", gold)
+        return None
     with state.lock:
         data = _coins(state)
         offer = _offer_at(data["coin_own"], body)
@@ -553,14 +615,19 @@ def _coin_withdraw(state, body, reply_type):
             data["coin_gone"].append(offer[0])
             state.wallet["gold"] = state.wallet.get("gold", 0) + offer[1]
     if offer is None:
-        return state.refuse(reply_type, NOT_YOUR_OFFER)
+        number = int.from_bytes(body[8:15], "little") - 800 if len(body) >= 16 else 0
+        return state.refuse(reply_type, OFFER_GONE if number >= FIRST_OWN_OFFER else NOT_YOUR_OFFER)
     state.send_body(reply_type, [{"str": OFFER_WITHDRAWN}])
     state.money_push("gold", offer[1])
 
 
 def _coin_buy(state, body, reply_type):
     """The offer's diamonds paid, its gold given, the offer gone for the
-    account; short of the diamonds or for an offer gone nothing moves."""
+    account (a board offer for everyone, its seller paid by mail); short of
+    the diamonds or for an offer gone nothing moves."""
+    posted = next((o for o in _coins_posted(state, None) if _offer_at([tuple(o["row"])], body) is not None), None)
+    if posted is not None:
+        return _coin_buy_posted(state, posted, reply_type)
     with state.lock:
         offer = _offer_at(_coin_market(state), body)
         # The account's own gold is withdrawn, not bought back.
@@ -574,15 +641,44 @@ def _coin_buy(state, body, reply_type):
             state.wallet["gold"] = state.wallet.get("gold", 0) + offer[1]
     if why is not None:
         return state.refuse(reply_type, why)
+    _bought(state, reply_type, offer[1], offer[2])
+
+
+def _bought(state, reply_type, gold, diamonds):
     state.send_body(reply_type, [{"str": BOUGHT}])
-    state.money_push("diamonds", -offer[2])
-    state.money_push("gold", offer[1])
+    state.money_push("diamonds", -diamonds)
+    state.money_push("gold", gold)
+
+
+def _coin_buy_posted(state, posted, reply_type):
+    """Another player's coin offer bought: the buyer's diamonds looked at
+    (only his link changes them), the offer claimed off the board (a
+    second buyer finds it gone), then the diamonds out and the gold in;
+    the seller's diamonds go to him by mail."""
+    _n, gold, diamonds, _minutes = posted["row"]
+    with state.lock:
+        enough = state.wallet.get("diamonds", 0) >= diamonds
+    why = (OWN_OFFER_BOUGHT if posted["seller"] == world_auction._seller(state)
+           else "Not enough diamonds: the offer asks %d." % diamonds if not enough else None)
+    if why is None and _coin_claim(state, posted["row"][0]) is None:
+        why = OFFER_GONE
+    if why is not None:
+        return state.refuse(reply_type, why)
+    with state.lock:
+        state.pay("diamonds", diamonds)
+        state.wallet["gold"] = state.wallet.get("gold", 0) + gold
+    _bought(state, reply_type, gold, diamonds)
+    world_together.post(state, posted["seller"][0], {
+        "from": world_auction.SALE_FROM, "title": COIN_SOLD_TITLE % gold, "items": [], "money": 0, "reply": 0,
+        "diamonds": diamonds, "text": COIN_SOLD_TEXT % (world_together.player(state)[1], gold, diamonds)})
+    return None
 
 
 def _coin_lists(state, what, reply_type, request):
+    mine = [tuple(o["row"]) for o in _coins_posted(state, True)]
+    market = _market_rows(state)
     with state.lock:
-        own = [tuple(o) for o in _coins(state)["coin_own"]]
-        market = _coin_market(state)
+        own = [tuple(o) for o in _coins(state)["coin_own"]] + mine
     if what == "coin_market":
         body = request[12:] if request is not None else b""
         fields = [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(coin_offers_within(market, body))
