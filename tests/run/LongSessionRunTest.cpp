@@ -1501,6 +1501,8 @@ protected:
     // there moves it on.
     sg2d::SGNode* lastGuideTarget = nullptr;
     int guideTargetTaps = 0;
+    // Called just before the guide's cross is tapped (a test's box then).
+    std::function<void()> beforeTheGuidesCross;
     bool skipTheGuide() {
         quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
         if (g == nullptr || g->getTargets().empty() || g->getSkipButton() == nullptr ||
@@ -1508,18 +1510,34 @@ protected:
             return false;
         }
         if (account == kNewcomer && chance(0.7) && followTheGuide(g)) return true;
-        play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
-        run(20);
+        auto tapTheCross = [this] {
+            quorvel::NewPlayerHelper* h = quorvel::NewPlayerHelper::getInstance();
+            if (h == nullptr || h->getSkipButton() == nullptr || h->getSkipButton()->getParent() == nullptr ||
+                !reallyShown(h->getSkipButton())) {
+                return false;
+            }
+            play->tapAt(PlaySession::viewPointOf(h->getSkipButton()));
+            run(20);
+            return true;
+        };
+        if (beforeTheGuidesCross) beforeTheGuidesCross();
+        tapTheCross();
         auto skipOk = [this] {
             return play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance());
         };
         // A box of the world's arrival that came over the skip question in
         // the same frames (on a loaded core) takes the first answer, as a
-        // player answers the top one first; then the question's OK.
+        // player answers the top one first; then the question's OK. The box
+        // may still be growing in (not yet answerable), or have come just
+        // before the cross and taken its tap (no question under it): it is
+        // waited for, and the cross tapped again once no box is up.
         bool skipped = skipOk();
-        if (!skipped && shownPopUp() != nullptr && answerBox()) {
+        for (int boxes = 0; !skipped && boxes < 3 && shownPopUp() != nullptr; ++boxes) {
+            until([] { return shownPopUp() == nullptr || settledPopUp() != nullptr; }, 120);
+            if (shownPopUp() != nullptr && !answerBox()) break;
             run(20);
             skipped = skipOk();
+            if (!skipped && shownPopUp() == nullptr && tapTheCross()) skipped = skipOk();
         }
         if (!skipped) {
             // What was up is kept with it, and its picture as other stops'.
@@ -22231,6 +22249,35 @@ TEST_F(LongSessionRunTest, AVipGiftIntoAFullBagIsRefusedAndStaysToClaim) {
     ASSERT_TRUE(until([pieces] { return bagPack()->getItemCount() == pieces; }, 300));
     vipPlayTheGiftBag(0);
     EXPECT_EQ(sum.kinds["vip gift: claimed"], 1) << "the Silver bag, once there is room";
+    endThePlays();
+}
+
+// A box of the world's that comes just as the guide's cross is tapped
+// (still growing in, it takes the tap: no skip question comes under it) is
+// answered first, and the guide then skipped by its cross again and the
+// question's OK (under load an arrival's team and friend boxes met the
+// skip so in the VIP gift's test above).
+TEST_F(LongSessionRunTest, ABoxComingAsTheGuidesCrossIsTappedIsAnsweredAndTheGuideSkipped) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    snowJoinChance = 0;
+    ASSERT_NO_FATAL_FAILURE(login());
+    bool boxUp = false, pushed = false;
+    beforeTheGuidesCross = [this, &boxUp, &pushed] {
+        if (pushed) return;
+        pushed = true;
+        const uint32_t invitations = PlaySession::received(0x7002);
+        ASSERT_TRUE(push(*play, "world_events.py", "snow-invite"));
+        boxUp = until([invitations] { return PlaySession::received(0x7002) > invitations && shownPopUp() != nullptr; }, 300) &&
+                settledPopUp() == nullptr;
+    };
+    settleDown();
+    beforeTheGuidesCross = nullptr;
+    EXPECT_TRUE(boxUp) << "the invitation's box growing in as the cross was tapped";
+    EXPECT_EQ(sum.kinds["guide skipped"], 1);
+    EXPECT_EQ(quorvel::NewPlayerHelper::getInstance(), nullptr) << "the guide gone";
+    EXPECT_EQ(shownPopUp(), nullptr) << "the box answered";
     endThePlays();
 }
 
