@@ -6673,9 +6673,11 @@ protected:
     // in the sample world (the attack its detail shows for each).
     static constexpr int kEnhancePowerPerLevel = 18, kEnhancePowerPerGem = 12;
     static constexpr uint32_t kEnhanceRuby = 5001, kEnhanceTopaz = 5002;
-    // The refining levels this session left, by account and piece id: the
-    // bag, the worn list, the pop-up and the refining page show them after
-    // map changes and logins too.
+    // The refining levels this session left, by role (heroWho) and piece
+    // id: the bag, the worn list, the pop-up and the refining page show them
+    // after map changes and logins too. An account's two roles wear copies
+    // of the sample's pieces under the same ids, each refined, socketed and
+    // awakened on its own, so the role and not the account keys them.
     std::map<std::string, std::map<uint64_t, int>> enhanceLevels;
 
     static quorvel::ItemMenuUI* enhanceFrame() { return quorvel::ItemMenuUI::getInstance(); }
@@ -6749,12 +6751,14 @@ protected:
         }
         return out;
     }
-    // The power each account's last enhancement left, with the worn
-    // equipment it weighed: the same equipment weighs the same after a
-    // map change and a login again.
+    // The power each role's last enhancement left, with the worn equipment
+    // it weighed: the same equipment weighs the same after a map change and
+    // a login again. By role, as the levels are: the other role's pieces of
+    // the same ids carry its own gems and awakening, which the worn records
+    // do not show.
     std::map<std::string, std::pair<std::string, int>> enhancePowerLeft;
     void enhanceCheckPowerKept(const std::string& where) {
-        const auto left = enhancePowerLeft.find(kAccounts[account].name);
+        const auto left = enhancePowerLeft.find(heroWho());
         if (left == enhancePowerLeft.end() || left->second.first != enhanceWornWeighed() || wornShown() == nullptr) return;
         std::vector<std::string> found;
         differs(found, "the hero's power " + where, std::to_string(wornShown()->getPower()), "the enhancement left",
@@ -6771,13 +6775,13 @@ protected:
         }
         enhanceShownPower();
         if (wornShown() != nullptr) {
-            enhancePowerLeft[kAccounts[account].name] = {enhanceWornWeighed(), int(wornShown()->getPower())};
+            enhancePowerLeft[heroWho()] = {enhanceWornWeighed(), int(wornShown()->getPower())};
         }
     }
     // The levels this session left against the records, their cells and,
     // for the piece in the pop-up, its detail.
     void enhanceCheckLevels(const std::string& where) {
-        for (const auto& [id, level] : enhanceLevels[kAccounts[account].name]) {
+        for (const auto& [id, level] : enhanceLevels[heroWho()]) {
             for (const EnhancePiece& p : enhancePieces("")) {
                 if (p.id != id) continue;
                 std::vector<std::string> found;
@@ -7020,7 +7024,7 @@ protected:
             }
         }
         checkNumbers();
-        enhanceLevels[kAccounts[account].name][p.id] = now;
+        enhanceLevels[heroWho()][p.id] = now;
         // The pop-up under the frame, then the bag: both as the page left it.
         if (!enhanceCloseTheFrame(true)) return stoppedAt("the refining's frame");
         enhanceCheckDetail(p, now, "after the refine");
@@ -9433,10 +9437,11 @@ protected:
         }
         return w;
     }
-    // The awakenings this session left, by account and piece.
+    // The awakenings this session left, by role and piece (each role's
+    // copies of a piece awaken on their own, as the refining levels do).
     std::map<std::string, std::map<uint64_t, CraftWake>> craftWakes;
     void craftCheckWake(const EnhancePiece& p, const std::string& where) {
-        const auto& mine = craftWakes[kAccounts[account].name];
+        const auto& mine = craftWakes[heroWho()];
         const auto left = mine.find(p.id);
         if (left == mine.end() || craftWakePage() == nullptr) return;
         const CraftWake shown = craftWakeShown(craftWakePage()->getMaterials());
@@ -9539,7 +9544,7 @@ protected:
                 const uint32_t want = n - (needed.count(id) != 0 ? needed[id] : 0);
                 differs(found, "the awakening materials after it", std::to_string(after.held[id]), "less the direction's terms", std::to_string(want));
             }
-            craftWakes[kAccounts[account].name][p.id] = after;
+            craftWakes[heroWho()][p.id] = after;
         }
         for (const std::string& f : found) contradiction(f);
         checkNumbers();
@@ -22913,6 +22918,31 @@ TEST_F(LongSessionRunTest, TheRefiningGemsAndExchangePlaysEachEndAndAgree) {
     EXPECT_GE(sum.kinds["refine refused"], 1) << "the gold or the ore run out";
     EXPECT_GE(sum.compared["the Iron Sword's refining level after the refine"], 3);
     EXPECT_GE(sum.compared["the hero's power as the bag opens"], 2) << "after the map change and the login again";
+    endThePlays();
+}
+
+// An account's two roles wear copies of the sample's pieces under the same
+// ids, each socketed and refined on its own: a gem set in the first role's
+// sword, the other role's bag opens on its own power and levels, and back
+// in the first role the bag shows what the gem left.
+TEST_F(LongSessionRunTest, OneRolesEnhancementLeavesTheOtherRolesPowerAndLevelsItsOwn) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 3)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kSet = 0;
+    playTheEnhanceGems("Iron Sword", kSet);
+    settleDown();
+    EXPECT_EQ(sum.kinds["gem set"], 1);
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherRole));
+    settleDown();
+    playTheEnhanceRefine("Iron Sword");
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherRole));
+    settleDown();
+    playTheEnhanceRefine("Iron Sword");
+    EXPECT_GE(sum.compared["the hero's power as the bag opens"], 1) << "back in the first role";
     endThePlays();
 }
 
