@@ -344,6 +344,18 @@ class Combat:
         self.player_hp = as_int(self.player.get("hp"), 1) if self.player else 0
         self.revive_timer = None
 
+    def hold_hp(self, hp):
+        """The player's hit points as a login before left them; fallen,
+        the player comes back whole."""
+        with self.lock:
+            self.player_hp = hp if hp > 0 else as_int(self.player.get("max_hp"), as_int(self.player.get("hp"), 1))
+
+    def keep_hp(self):
+        """The player's hit points now kept with the role, for its next login."""
+        state = getattr(self.conn, "state", None)
+        if state is not None:
+            state.keep_hp(self.player_hp)
+
     def is_down(self, unit_hex):
         with self.lock:
             return self.hp.get(bytes.fromhex(unit_hex), 1) <= 0
@@ -404,6 +416,7 @@ class Combat:
                 self.killed_player = True
         if back <= 0:
             return
+        self.keep_hp()
         own = bytes.fromhex(self.player["id"])
         self.conn.send(server_frame(HIT_OWN, 0, bytes(8) + struct.pack("<BII", 1, back, 0)))
         self.conn.send(server_frame(UNIT_VALUE, 0, own + struct.pack("<I", left)))
@@ -435,6 +448,8 @@ class Combat:
                 self.revive_timer = None
                 self.player_hp = as_int(self.player.get("max_hp"), as_int(self.player.get("hp"), 1))
             hp = self.player_hp
+        if paid:
+            self.keep_hp()
         own = bytes.fromhex(self.player["id"])
         if not paid:
             self.conn.send(server_frame(FLOATING_TEXT, 0, b"\x01" + encode_string(NO_DIAMONDS)))
@@ -540,6 +555,7 @@ class Connection:
                                             self.server.world_of(account), self.server.clock_world())
         self.state.account = account
         self.server.keep_world(account, self.state)
+        self.state.hold_hp()
 
     def count_answered(self):
         self.server.count_handled(self.unanswered)

@@ -7,7 +7,9 @@ world_script with --hud; tools/run.sh passes it for make run):
   0x3316 a pending count of 3 (the main menu's first entry shows it)
   0x3c10 a pending count of 2 (the activity button shows it)
   0x5c2d an announcement for the banner
-  0xd008 an achievement tip (rich-text markup)
+  0xd008 an achievement tip (rich-text markup): First Steps reached, only
+         for a role at its rule's level (FIRST_STEPS_LEVEL, the rewards
+         hub's "Reach level 10.") and once a session
 
 The same pushes, one by one, are PUSHES for a run test's control port
 (ACT with one of them). Not on arrival, for a test's control port only
@@ -25,6 +27,8 @@ from world_base import success
 SERVER_CLOCK = 9 * 3600 + 41 * 60
 ANNOUNCEMENT = "The spring fair opens in the square at noon; everyone is welcome to join the parade."
 ACHIEVEMENT = '<a color="ffffd700">Achievement reached: First Steps</a>'
+# First Steps' rule (world_rewards.ENTRIES: "Reach level 10.").
+FIRST_STEPS_LEVEL = 10
 BOTTOM = ("Town crier", "The gates close at dusk: come back inside the walls before dark.", "mail")
 
 
@@ -48,7 +52,11 @@ def loops():
 
 
 def merge(replies):
-    replies.setdefault("0x3417", []).extend(PUSHES)
+    # The tip tells of an achievement reached: a role below its rule's level
+    # has not reached it, and one that has is told once.
+    arrival = [dict(p, if_state="at_least:level:%d" % FIRST_STEPS_LEVEL, once="achievement_tip")
+               if p["type"] == "0xd008" else p for p in PUSHES]
+    replies.setdefault("0x3417", []).extend(arrival)
 
 
 NAMED = {

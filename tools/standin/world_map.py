@@ -76,11 +76,11 @@ def online_gift():
 def strip_replies():
     """What the notification strip shows on arrival: two unread mails, an
     online gift counting down from 3700 s, and the role's level (which
-    raises the skill arrow)."""
+    raises the skill arrow) with its hit points as its last login left them."""
     return [
         UNREAD_MAILS,
         online_gift(),
-        success("0x3502", [{"state": "level", "as": "u8"}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": PLAYER_MP}, {"u32": PLAYER_MAX_MP}, {"state": "exp", "as": "u32"},
+        success("0x3502", [{"state": "level", "as": "u8"}, {"state": "hp", "as": "u32"}, {"u32": PLAYER_MAX_HP}, {"u32": PLAYER_MP}, {"u32": PLAYER_MAX_MP}, {"state": "exp", "as": "u32"},
                            {"state": "exp_max", "as": "u32"}]),
     ]
 

@@ -491,6 +491,8 @@ class WorldState:
                 return self.level(int(name.split(":", 1)[1]))
             if name == "exp":
                 return self.roles.get(self.role, {}).get("exp", 0)
+            if name == "hp":
+                return self._own_hp()
             if name == "exp_max" or name.startswith("exp_max:"):
                 # The experience the role's level needs for the next.
                 role = int(name.split(":", 1)[1]) if ":" in name else self.role
@@ -676,6 +678,7 @@ class WorldState:
                 if role in self.roles:
                     self.role = role
                     self._hold_own(role)
+            self.hold_hp()
         if msg_type in NAMING:
             import world_names
             if world_names.answered(self, msg_type, frame):
@@ -1204,6 +1207,31 @@ class WorldState:
             entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
             entry["level"] = level
         self.level_push()
+
+    def _own_hp(self):
+        """The entered role's hit points: the fight's, else as its last
+        login left them (the caller holds the lock)."""
+        import world_base
+        fight = getattr(self.conn, "combat", None)
+        if fight is not None and fight.player:
+            return fight.player_hp
+        return self.roles.get(self.role, {}).get("hp", world_base.PLAYER_HP)
+
+    def keep_hp(self, hp):
+        """The entered role's hit points kept for its next login."""
+        with self.lock:
+            self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})["hp"] = hp
+
+    def hold_hp(self):
+        """The fight takes up the entered role's kept hit points; one that
+        left fallen stands up whole."""
+        fight = getattr(self.conn, "combat", None)
+        if fight is None or not fight.player:
+            return
+        with self.lock:
+            kept = self.roles.get(self.role, {}).get("hp")
+        if kept is not None:
+            fight.hold_hp(kept)
 
     def level_push(self):
         """0x3502: the entered role's level, hit points now and most (now as
