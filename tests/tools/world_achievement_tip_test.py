@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_handovers_test  # noqa: E402
+import world_details_test  # noqa: E402
 import world_hud  # noqa: E402
 import world_rewards  # noqa: E402
 from world_handovers_test import Client, of, text  # noqa: E402
@@ -51,15 +52,8 @@ def tip_faults(w):
 
 
 def main():
-    w = World()
-    try:
-        faults = tip_faults(w)
-    finally:
-        w.stop()
-    for f in faults:
-        print("FAULT: " + f)
-    print("the achievement tip: %d faults" % len(faults))
-    return 1 if faults else 0
+    faults = world_details_test.one_world((tip_faults,), World)
+    return world_details_test.printed(["FAULT: " + f for f in faults], "the achievement tip: no fault")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_base  # noqa: E402
+import world_details_test  # noqa: E402
 import world_revive_test  # noqa: E402
 from world_handovers_test import of, text  # noqa: E402
 from world_quests_test import Session  # noqa: E402
@@ -54,15 +55,8 @@ def hp_faults(w):
 
 
 def main():
-    w = world_revive_test.World()
-    try:
-        faults = hp_faults(w)
-    finally:
-        w.stop()
-    for f in faults:
-        print("FAULT: " + f)
-    print("the arrival's hit points: %d faults" % len(faults))
-    return 1 if faults else 0
+    faults = world_details_test.one_world((hp_faults,), world_revive_test.World)
+    return world_details_test.printed(["FAULT: " + f for f in faults], "the arrival's hit points: no fault")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_guide  # noqa: E402
 import world_handovers_test  # noqa: E402
+import world_details_test  # noqa: E402
 import world_missions  # noqa: E402
 import world_quests_test  # noqa: E402
 from world_handovers_test import of  # noqa: E402
@@ -99,15 +100,8 @@ def first_steps_faults(w):
 
 
 def main():
-    w = World()
-    try:
-        faults = first_steps_faults(w)
-    finally:
-        w.stop()
-    for f in faults:
-        print("FAULT: " + f)
-    print("the guide's First Steps: %d faults" % len(faults))
-    return 1 if faults else 0
+    faults = world_details_test.one_world((first_steps_faults,), World)
+    return world_details_test.printed(["FAULT: " + f for f in faults], "the guide's First Steps: no fault")
 
 
 if __name__ == "__main__":

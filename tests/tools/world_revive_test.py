@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_character  # noqa: E402
 import world_handovers_test  # noqa: E402
+import world_details_test  # noqa: E402
 from world_handovers_test import Client, of, text  # noqa: E402
 
 LOGIN, MAP_READY, SKILL_USE, REVIVE = 0x200E, 0x3417, 0x9102, 0x3701
@@ -73,15 +74,8 @@ def revive_faults(w):
 
 
 def main():
-    w = World()
-    try:
-        faults = revive_faults(w)
-    finally:
-        w.stop()
-    for f in faults:
-        print("FAULT: " + f)
-    print("the revive's price: %d faults" % len(faults))
-    return 1 if faults else 0
+    faults = world_details_test.one_world((revive_faults,), World)
+    return world_details_test.printed(["FAULT: " + f for f in faults], "the revive's price: no fault")
 
 
 if __name__ == "__main__":
