@@ -254,15 +254,16 @@ def _rows(posted, me):
     return [list(e["row"]) + [e["piece"] if e["seller"] == me else None, e["name"]] for e in posted]
 
 
-def _claim(state, number):
-    """The board's listing of that number taken off it, None when it is
-    gone (bought or withdrawn meanwhile)."""
+def _claim(state, number, shelf="listings"):
+    """The board's entry of that number on that shelf (its listings, the
+    coin offers) taken off it, None when it is gone (bought or withdrawn
+    meanwhile)."""
     lock, board = _board(state)
     with lock:
-        listings = board.get("listings", [])
-        entry = next((e for e in listings if e["row"][0] == number), None)
+        entries = board.get(shelf, [])
+        entry = next((e for e in entries if e["row"][0] == number), None)
         if entry is not None:
-            listings.remove(entry)
+            entries.remove(entry)
         return entry
 
 

@@ -543,15 +543,9 @@ def _coins_posted(state, mine):
 
 
 def _coin_claim(state, number):
-    """The board's coin offer of that number taken off it (a copy), None
-    when it is gone."""
-    lock, board = world_auction._board(state)
-    with lock:
-        offers = board.get("coins", [])
-        offer = next((o for o in offers if o["row"][0] == number), None)
-        if offer is not None:
-            offers.remove(offer)
-        return offer
+    """The board's coin offer of that number taken off it, None when it
+    is gone."""
+    return world_auction._claim(state, number, "coins")
 
 
 def _coin_market(state):
