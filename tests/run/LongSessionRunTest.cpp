@@ -1539,6 +1539,16 @@ protected:
             skipped = skipOk();
             if (!skipped && shownPopUp() == nullptr && tapTheCross()) skipped = skipOk();
         }
+        // No box and no question: on a loaded core the question may come
+        // frames late, or the cross's tap fell in a frame the guide took no
+        // touch. It is waited for, and the cross tapped once more.
+        for (int again = 0; !skipped && again < 2 && shownPopUp() == nullptr &&
+                            quorvel::NewPlayerHelper::getInstance() != nullptr;
+             ++again) {
+            until([] { return settledPopUp() != nullptr; }, 120);
+            skipped = skipOk();
+            if (!skipped && shownPopUp() == nullptr) tapTheCross();
+        }
         if (!skipped) {
             // What was up is kept with it, and its picture as other stops'.
             const std::string where = std::string("the guide's skip question") +
