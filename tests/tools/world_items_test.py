@@ -233,7 +233,7 @@ def picture_faults():
 def gift_faults():
     """A gift pack's contents (0x2512 on arrival: u8 n, then per item its
     8-byte id, u8 quality, u16 count, u16 icon, s16 bag cell) are what the
-    world gives: an item listed in a cell lies there from the arrival on, of
+    world gives: every item it lists lies in its cell from the arrival on, of
     that name, count, quality and picture, in a cell the bag the world
     starts with leaves free; each item's own detail is of the same quality
     and count. Returns the faults and the details' item occurrences."""
@@ -253,6 +253,9 @@ def gift_faults():
                 if detail is None or (detail[5]["u8"], detail[3]["u16"], detail[1]["u16"]) != (quality, count, icon):
                     faults.add("%s: the gift pack's %s is not its detail's (quality, count, icon)" % (where, uid))
                 if cell == 0xFFFF:
+                    # The world puts nothing of the pack elsewhere: an item
+                    # it shows and keeps out of the bag is not given.
+                    faults.add("%s: the gift pack shows %s and puts it in no bag cell" % (where, uid))
                     continue
                 entry = added.get(cell)
                 if entry is None or (entry[3], entry[6], entry[7]) != (count, quality, icon) or \

@@ -34,7 +34,7 @@ import world_mail  # noqa: E402
 import world_rewards  # noqa: E402
 import world_soul  # noqa: E402
 import world_state  # noqa: E402
-from world_handovers_test import LOGIN, MAP_READY, World, counts, listed, of, text  # noqa: E402
+from world_handovers_test import LOGIN, MAP_READY, Client, World, counts, listed, of, text  # noqa: E402
 
 FLAGS = ("inventory", "bag", "rewards")
 BAG, MONEY_PUSH, GOLD_KIND = 0x2500, 0x350C, 4
@@ -379,8 +379,78 @@ def update_faults(w):
     return faults
 
 
+LOGIN_DAYS, DAY_CLAIM, LOGIN_NOTICE, REGISTER = 0x531F, 0x5321, 0x531E, 0x1004
+
+
+def login_days(client):
+    """(login day, the claimable entries' keys) of the login days' list."""
+    flag, body = answer(client, LOGIN_DAYS)
+    if flag != 0:
+        return None, []
+    day, n = struct.unpack_from("<II", body)
+    at, claimable = 8, []
+    for _ in range(n):
+        key, items = struct.unpack_from("<II", body, at)
+        at += 8 + 12 * (items & 0xFFFF)
+        if body[at] == 1:
+            claimable.append(key)
+        at += 1
+    return day, claimable
+
+
+def registered(w, name):
+    """A login of an account registered on the socket as the login road
+    registers one: (client, arrival frames)."""
+    client = Client(w.port)
+    client.ask(REGISTER, text(name)[:-1] + text("pass-" + name)[:-1])
+    client.close()
+    return w.login(name)
+
+
+def calendar_faults(w):
+    """Each account keeps its own login calendar: one registered in the run
+    starts today at day 1 (its notice, its day 1 to claim, the next day
+    refused as tomorrow's), its claim is its own; the sample accounts'
+    calendar stays at day 3 whatever another account claimed."""
+    faults = []
+    day_one = next(items for key, items, _c in world_rewards.DAYS if key == world_rewards.NEW_CLAIMED_KEY)
+    client, arrival = registered(w, "fresh1")
+    shown = login_days(client)
+    if shown != (1, [world_rewards.NEW_CLAIMED_KEY]) or len(of(arrival, LOGIN_NOTICE)) != 1:
+        faults.append("a new account's login days show day %s with %s to claim, its arrival %d notices" % (
+            shown[0], shown[1], len(of(arrival, LOGIN_NOTICE))))
+    bag = counts(listed(client, BAG, 4))
+    refusals = [answer(client, DAY_CLAIM, u32(key)) for key in (world_rewards.NEW_REFUSED_KEY, world_rewards.CLAIMED_KEY)]
+    told = [(f, said(b) if b else "") for f, b in refusals]
+    if told != [(1, world_rewards.NEW_REFUSED), (1, world_rewards.NOT_CLAIMABLE)]:
+        faults.append("a new account's claims of days 2 and 3 answered %s" % told)
+    claim = answer(client, DAY_CLAIM, u32(world_rewards.NEW_CLAIMED_KEY))
+    came = grown(bag, counts(listed(client, BAG, 4)))
+    wanted = {world_rewards.REWARD_ITEMS[item][0]: n for item, n, _i, _q, _k in day_one}
+    if claim[0] != 0 or came != wanted:
+        faults.append("a new account's day 1 claim answered flag %d and brought %s, not %s" % (claim[0], came, wanted))
+    client.close()
+    client, arrival = w.login("fresh1")
+    again = answer(client, DAY_CLAIM, u32(world_rewards.NEW_CLAIMED_KEY))
+    if login_days(client) != (1, []) or of(arrival, LOGIN_NOTICE) or again[0] == 0:
+        faults.append("after its claim a new account's login again shows %s, %d notices, a claim again flag %d" % (
+            login_days(client), len(of(arrival, LOGIN_NOTICE)), again[0]))
+    client.close()
+    # The sample accounts' calendar (the chapters' and the pictures'), and
+    # a second new account's own day 1.
+    for name, want in (("sample2", (world_rewards.LOGIN_DAY, [world_rewards.CLAIMED_KEY])),
+                       ("fresh2", (1, [world_rewards.NEW_CLAIMED_KEY]))):
+        client, arrival = registered(w, name) if name.startswith("fresh") else w.login(name)
+        if login_days(client) != want or len(of(arrival, LOGIN_NOTICE)) != 1:
+            faults.append("%s's login days show %s (wanted %s), its arrival %d notices" % (
+                name, login_days(client), want, len(of(arrival, LOGIN_NOTICE))))
+        client.close()
+    return faults
+
+
 def main():
-    faults = world_details_test.each_world((once_faults, full_bag_faults, arrival_pay_faults, update_faults),
+    faults = world_details_test.each_world((once_faults, full_bag_faults, arrival_pay_faults, update_faults,
+                                            calendar_faults),
                                            lambda: World(FLAGS)) + bag_rule_faults() + dungeon_reward_faults()
     return world_details_test.printed(
         faults, "the daily rewards pay once an account, the arrival's pay too")

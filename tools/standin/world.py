@@ -195,7 +195,8 @@ session world's op "home") plays it, as a return by a request does.
 The world: the sample accounts of ACCOUNTS log in with their passwords; any
 other account or a wrong password is refused with the service's text; an
 account registered during the run is added for the run and starts without
-roles, as "newcomer" does, so role creation shows; one area with three servers, the first
+roles, as "newcomer" does, so role creation shows, and with a login calendar
+of its own that starts today (world_rewards.py); one area with three servers, the first
 smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
 account has the same two roles but "veteran", whose one role (Thorne, level
@@ -687,7 +688,15 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         holders["newcomer"] = [MADE_ROLE[0]]
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "world_state": settings, "home": home_entry(replies), "role_holders": holders,
-            "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
+            "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": new_account(no_roles, rewards)}}
+
+
+def new_account(no_roles, rewards):
+    """An account registered in the run: no roles (as "newcomer"), and with
+    the rewards its own login calendar, which starts today."""
+    if not rewards:
+        return no_roles
+    return {"replies": dict(no_roles["replies"], **world_rewards.new_account_replies())}
 
 
 # A request asking by an id (a page, a goods, a card) that the world does

@@ -3,7 +3,8 @@
 Written from the wire layouts of the item messages:
   * once the world is ready (0x3417) the server pushes a gift pack's
     contents (0x2512): u8 count, then per item an 8-byte unit id, u8
-    quality, u16 count, u16 icon, s16 bag slot (-1: not in the bag);
+    quality, u16 count, u16 icon, s16 bag slot (the cell it lies in: the
+    pack puts all it lists in the bag);
   * the detail of an item handed over on the map (0x2510) is that item's;
   * the worn list (0x2800 -> 0x2801: u16 n, the records, their slot the
     position) is the session's (worn_list): it starts as the list the
@@ -83,14 +84,13 @@ FLAG_RESOLVABLE = 0x80000
 WEAR_POSITION = {1001: 1, 1201: 1, 1202: 1, 1101: 3, 1301: 3, 1302: 3, 6001: 13, 6002: 14, 6003: 15}
 FASHION_POSITIONS = range(13, 21)
 FASHION_BAG = 2
-# (unit number, name, kind, quality, count, bag cell (-1: not put in the
-# bag), flags) of the gift pack's items; what it puts in the bag lies in
-# those cells from the arrival on (gift_in_bag), cells the sample bags
-# leave free.
+# (unit number, name, kind, quality, count, bag cell, flags) of the gift
+# pack's items: what it shows is what it gives, each lying in its cell from
+# the arrival on (gift_in_bag), cells the sample bags leave free. (It gives
+# no gem: the bag's rubies are the sample bag's, which the gem pages count.)
 GIFT_PACK = [
     (0xA11, "Ember Blade", 1, QUALITY_ORANGE, 1, 3, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE),
     (0xA12, "Festival Coat", 1, QUALITY_PURPLE, 5, 12, FLAG_SELLABLE),
-    (0xA13, "Ruby", 3, QUALITY_PURPLE, 1, -1, FLAG_SELLABLE),
 ]
 
 
@@ -654,7 +654,7 @@ GIFT_TEXTS = {"Ember Blade": "Forged in the ember pits beneath the old mountain.
 
 def gift_details():
     """Each gift pack item's own detail by its id, as the pack lists it
-    (quality, count, icon): the orange blade, five purple coats, a gem."""
+    (quality, count, icon): the orange blade, five purple coats."""
     out = {}
     for number, name, kind, quality, count, _cell, flags in GIFT_PACK:
         fields = detail(name, kind, quality, 0, flags, level=-1 if kind == 3 else None, text=GIFT_TEXTS.get(name, ""))

@@ -14,13 +14,18 @@ goods, name, u16 count, u8 state (0 locked, 1 claimable, 2 claimed).
   0x5317 the update-reward notice (no body: the strip's "gxyl")
   0x5316 a reward notice: u32 1, u32 0, its text
 
-  0x531f login days        -> 0x5320: u32 day 3, u32 5 days; day 3
-                              claimable (after its claim none)
-  0x5321 claim, u32 key    -> 0x5322: day 3's key empty (claimed), its
-                              items into the session's bag (login_claim),
-                              once; day 4's (not claimable) refused: flag
-                              1, "Day four opens tomorrow."; the other
-                              days' refused with NOT_CLAIMABLE
+  0x531f login days        -> 0x5320: u32 the account's login day, u32 5
+                              days; that day claimable (after its claim
+                              none): the sample accounts' day 3, an
+                              account registered in the run day 1
+                              (CALENDARS: each account its own)
+  0x5321 claim, u32 key    -> 0x5322: the login day's key empty (claimed),
+                              its items into the session's bag
+                              (login_claim), once an account; the next
+                              day's (not claimable) refused: flag 1, "Day
+                              four opens tomorrow." (day two for a new
+                              account); the other days' refused with
+                              NOT_CLAIMABLE
   0x5318 update reward     -> 0x5319: the account's first ask u8 0
                               (download first), its later asks (on any
                               link, after a login again too) u8 1
@@ -90,10 +95,12 @@ of world.py starts its count at 3700 s):
                               an account (again: flag 1 and why)
 """
 
+import world_base
 from world_base import success, u32_hex
 
 LOGIN_DAY = 3
-# (claim key, [(item, count, icon, quality, detail kind)], claimable)
+# (claim key, [(item, count, icon, quality, detail kind)], claimable on the
+# sample accounts' calendar)
 DAYS = [
     (301, [(8101, 5, 8101, 1, 1)], 0),
     (302, [(8102, 1, 8102, 2, 1), (8101, 3, 8101, 1, 1)], 0),
@@ -127,11 +134,13 @@ RECRUITS = [
 ]
 
 
-def login_days(claimed=False):
-    body = [{"u32": LOGIN_DAY}, {"u32": len(DAYS)}]
-    for key, items, claimable in DAYS:
-        if claimed and key == CLAIMED_KEY:
-            claimable = 0
+def login_days(claimed=False, calendar=None):
+    """The login days as the account's calendar (CALENDARS: the sample
+    accounts' unless named) shows them; `claimed`: after its day's claim."""
+    day, claimable_key, _refused, _text, _mark = calendar or SAMPLE_CALENDAR
+    body = [{"u32": day}, {"u32": len(DAYS)}]
+    for key, items, _sample in DAYS:
+        claimable = 1 if key == claimable_key and not claimed else 0
         body += [{"u32": key}, {"u32": len(items)}]
         for item, count, icon, quality, kind in items:
             body += [{"u32": item}, {"u16": count}, {"u32": icon}, {"u8": quality}, {"u8": kind}]
@@ -434,11 +443,25 @@ def online_gift_goods():
 # The mark of the claimable day's claim, which the account's world keeps.
 LOGIN_CLAIMED = "login day %d" % CLAIMED_KEY
 
+# Each account keeps its own calendar: (login day, the key claimable on it,
+# the next day's key and its refusal, the mark of the claim). The sample
+# accounts came on two days before this one (the chapters and pictures show
+# day 3); an account registered in the run starts its calendar today, at day
+# 1. A run of the stand-ins is one day: day 2 opens tomorrow.
+SAMPLE_CALENDAR = (LOGIN_DAY, CLAIMED_KEY, REFUSED_KEY, REFUSED, LOGIN_CLAIMED)
+NEW_LOGIN_DAY, NEW_CLAIMED_KEY, NEW_REFUSED_KEY = 1, 301, 302
+NEW_REFUSED = "Day two opens tomorrow."
+NEW_LOGIN_CLAIMED = "login day %d" % NEW_CLAIMED_KEY
+NEW_CALENDAR = (NEW_LOGIN_DAY, NEW_CLAIMED_KEY, NEW_REFUSED_KEY, NEW_REFUSED, NEW_LOGIN_CLAIMED)
+CALENDARS = (SAMPLE_CALENDAR, NEW_CALENDAR)
+
 
 PUSHES = [
     # The strip's login-reward icon while a day waits to be claimed; the
     # claim's mark, which the account's world keeps, takes it away for good.
-    success("0x531e", unless_state="given:" + LOGIN_CLAIMED),
+    # An account holds only its own calendar's mark (the other's day is
+    # refused to it), so either mark is its day claimed.
+    success("0x531e", unless_state="any_of:" + "|".join("given:" + c[4] for c in CALENDARS)),
     success("0x5317", unless_state="given:" + UPDATE_KEY),
     success("0x5316", [{"u32": REWARD_NOTICE[0]}, {"u32": REWARD_NOTICE[1]}, {"str": REWARD_NOTICE[2]}]),
 ]
@@ -449,13 +472,14 @@ REWARD_KIND = 6
 CLAIMED_ALREADY = "This day's reward is claimed already."
 
 
-def login_claim():
-    """The claimable day's claim: its items into the session's bag (each on
-    its stack or in a free cell, with the bag push), once an account;
-    claimed again, refused."""
-    claimed = u32_hex(CLAIMED_KEY)
-    key = LOGIN_CLAIMED
-    items = next(items for day, items, _claimable in DAYS if day == CLAIMED_KEY)
+def login_claim(calendar=None):
+    """The claimable day's claim of the calendar (the sample accounts'
+    unless named): its items into the session's bag (each on its stack or
+    in a free cell, with the bag push), once an account; claimed again,
+    refused."""
+    _day, claimable_key, _refused, _text, key = calendar or SAMPLE_CALENDAR
+    claimed = u32_hex(claimable_key)
+    items = next(items for day, items, _claimable in DAYS if day == claimable_key)
     goods = [[item, count, REWARD_ITEMS[item][0], REWARD_KIND, quality, icon]
              for item, count, icon, quality, _kind in items]
     rest = [{"do": "world", "op": "buy", "price": 0, "item": g} for g in goods[1:]]
@@ -464,16 +488,32 @@ def login_claim():
              "if_body": claimed, "once": key, "then": rest}]
 
 
-def replies():
-    claimed = u32_hex(CLAIMED_KEY)
+def calendar_replies(calendar):
+    """The login days' list and claims on one calendar. Claimed as the
+    account's world keeps it: the claim's mark, not a request this link
+    sent (a refused claim, a login again)."""
+    _day, claimable_key, refused_key, refused, mark = calendar
     return {
-        # Claimed as the account's world keeps it: the claim's mark, not a
-        # request this link sent (a refused claim, a login again).
-        "0x531f": [success("0x5320", login_days(), unless_state="given:" + LOGIN_CLAIMED),
-                   success("0x5320", login_days(claimed=True), if_state="given:" + LOGIN_CLAIMED)],
-        "0x5321": login_claim() + [success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))]
+        "0x531f": [success("0x5320", login_days(calendar=calendar), unless_state="given:" + mark),
+                   success("0x5320", login_days(claimed=True, calendar=calendar), if_state="given:" + mark)],
+        "0x5321": login_claim(calendar) + [success("0x5322", [{"str": refused}], 1, if_body=u32_hex(refused_key))]
                   + [success("0x5322", [{"str": NOT_CLAIMABLE}], 1, if_body=u32_hex(key)) for key, _items, _c in DAYS
-                     if key not in (CLAIMED_KEY, REFUSED_KEY)],
+                     if key not in (claimable_key, refused_key)],
+    }
+
+
+def new_account_replies():
+    """What an account registered in the run answers before the script: the
+    login days on its own calendar, which starts today (a key no day has is
+    refused as the script's are)."""
+    out = calendar_replies(NEW_CALENDAR)
+    world_base.refuse_others(out, "0x5321", "0x5322", NOT_CLAIMABLE)
+    return out
+
+
+def replies():
+    return {
+        **calendar_replies(SAMPLE_CALENDAR),
         "0x5318": update_list(),
         "0x531a": update_claim(),
         "0x4c4a": [success("0x4c4b", recruiting(), unless_state="given:" + RECRUIT_KEY),
