@@ -3149,10 +3149,11 @@ protected:
     static bool handedOverAtArrival(const std::string& name) {
         return name == "Topaz" || name == "Name Scroll" || name == "Runed Dagger" || name == "Summer Hat";
     }
-    // The pieces this session sold and stored, by account: a sold piece
-    // never comes back to the bag, a stored one stays in the store until
-    // taken out (checked at each trade, after the map changes and logins
-    // between).
+    // The pieces this session sold and stored, by role (heroWho): a sold
+    // piece never comes back to the bag, a stored one stays in the store
+    // until taken out (checked at each trade, after the map changes and
+    // logins between). Each role has its own bag, whose copies of the
+    // sample's pieces share their ids with the other role's.
     std::map<std::string, std::set<uint64_t>> soldPieces;
     // The item pop-up over a trade window (the shop's stands on the NPC
     // dialog's own stack), once its detail came.
@@ -3279,7 +3280,7 @@ protected:
                 for (const std::string& f : found) contradiction(f);
             }
         }
-        for (uint64_t id : soldPieces[kAccounts[account].name]) {
+        for (uint64_t id : soldPieces[heroWho()]) {
             ++sum.compared[std::string("a sold piece out of the bag ") + where];
             quorvel::Pack* bag = bagPack();
             for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
@@ -3472,7 +3473,7 @@ protected:
                           (inBag(id) ? "still in the bag" : "gone") + " (the notice: " + PlaySession::noticeText() + ")");
             return;
         }
-        soldPieces[kAccounts[account].name].insert(id.toU64());
+        soldPieces[heroWho()].insert(id.toU64());
         ++sum.kinds["NPC shop: sold"];
         closeAllPopups();
         run(20);
@@ -9226,7 +9227,9 @@ protected:
         return wear != nullptr && reallyShown(wear);
     }
     // Each account's repair done: the wear icon stays away after it, after
-    // a map change and a login again too.
+    // a map change and a login again too. By account, not by role: the
+    // world keeps the repair's mark with the account, so the other role's
+    // wear goes with it.
     std::set<std::string> craftRepaired;
     void craftCheckWearKept(const std::string& where) {
         if (craftRepaired.count(kAccounts[account].name) == 0) return;
@@ -10484,7 +10487,7 @@ protected:
                 return bagPack()->getItemCount() == pieces - going.size();
             };
             if (shopsMovedOnce(want, gone, "the wallet and the bag after a quick sale")) {
-                for (const auto& [id, n] : going) soldPieces[kAccounts[account].name].insert(id);
+                for (const auto& [id, n] : going) soldPieces[heroWho()].insert(id);
                 ++sum.kinds["quick sale: sold"];
             }
             ++sum.compared["the quick sale's dialog after its answer"];
@@ -10513,7 +10516,8 @@ protected:
         }
         return 0;
     }
-    // Each account's awakened pieces as their details last listed them.
+    // Each role's awakened pieces as their details last listed them (the
+    // other role's copies of the pieces awaken on their own).
     std::map<std::string, std::map<uint64_t, std::string>> craft2WakeListed;
     // The pop-up's detail of the piece lists the awakening `want` (none
     // when empty), once its detail came again.
@@ -10528,7 +10532,7 @@ protected:
         differs(found, "the " + p.name + "'s awakening in its detail " + where, listed().empty() ? "none" : listed(),
                 "the awakening page", want.empty() ? "none" : want);
         for (const std::string& f : found) contradiction(f);
-        craft2WakeListed[kAccounts[account].name][p.id] = want;
+        craft2WakeListed[heroWho()][p.id] = want;
     }
     // The piece's awakening as its detail lists it, against what it
     // listed last (after a map change or a login again).
@@ -10537,7 +10541,7 @@ protected:
         if (!inWorld() || sceneKind() != 0 || !enhanceOpenTheBag()) return;
         const std::vector<EnhancePiece> pieces = enhancePieces(wanted);
         if (pieces.empty()) return;
-        const auto& mine = craft2WakeListed[kAccounts[account].name];
+        const auto& mine = craft2WakeListed[heroWho()];
         const auto left = mine.find(pieces.front().id);
         if (left == mine.end()) return;
         lastAction = "the " + wanted + "'s detail " + where;
@@ -10558,7 +10562,8 @@ protected:
         for (const auto& l : d->equipment->extraLines) lines.push_back(l.text);
         return joined(lines);
     }
-    // The engravings this session left: each account's pieces' extra lines.
+    // The engravings this session left: each role's pieces' extra lines
+    // (the world keeps an engraving with its role's piece).
     std::map<std::string, std::map<uint64_t, std::string>> craft2Engraved;
     static EnhancePiece craft2Dagger() {
         for (const EnhancePiece& p : enhancePieces("")) {
@@ -10569,7 +10574,7 @@ protected:
     }
     // The dagger's pop-up (bag or worn) against the engraving left.
     void craft2CheckEngravingKept(const std::string& where) {
-        const auto& mine = craft2Engraved[kAccounts[account].name];
+        const auto& mine = craft2Engraved[heroWho()];
         if (mine.empty()) return;
         closeAll();
         if (!inWorld() || sceneKind() != 0 || !enhanceOpenTheBag()) return;
@@ -10671,10 +10676,10 @@ protected:
             differs(found, "the engraving in the " + p.name + "'s detail", craft2ExtraLines().find(engraved) != std::string::npos ? "shown" : craft2ExtraLines(),
                     "the text engraved", "shown");
             differs(found, "the engraved " + p.name + "'s place", craftWhereIs(p.id), "where it was", where);
-            craft2Engraved[kAccounts[account].name][p.id] = craft2ExtraLines();
+            craft2Engraved[heroWho()][p.id] = craft2ExtraLines();
         }
         for (const std::string& f : found) contradiction(f);
-        const bool engraved = craft2Engraved[kAccounts[account].name].count(p.id) != 0;
+        const bool engraved = craft2Engraved[heroWho()].count(p.id) != 0;
         closeAll();
         checkNumbers();
         // Opened again: the detail as the engraving left it.
@@ -10704,10 +10709,11 @@ protected:
         }
         return nullptr;
     }
-    // The levels each account's robe was composed to.
+    // The levels each role's robe was composed to (each role has its own
+    // fashion bag, its robe a copy of the sample's under the same id).
     std::map<std::string, int> craft2RobeLevel;
     void craft2CheckRobeKept(const std::string& where) {
-        const auto left = craft2RobeLevel.find(kAccounts[account].name);
+        const auto left = craft2RobeLevel.find(heroWho());
         if (left == craft2RobeLevel.end()) return;
         bool worn = false;
         int at = -1;
@@ -10880,7 +10886,7 @@ protected:
         }
         for (const std::string& f : found) contradiction(f);
         found.clear();
-        craft2RobeLevel[kAccounts[account].name] = levelNow;
+        craft2RobeLevel[heroWho()] = levelNow;
         // Closed: the pop-up's detail and the robe's cell as the window left it.
         if (!tapIn("close", w->getSurface())) return stoppedAt("the fashion composition's close");
         if (!step("the robe's pop-up again", [] { return quorvel::FashionComp::getInstance() == nullptr && itemPopup() != nullptr && calm(); }, 240)) {
@@ -10912,7 +10918,7 @@ protected:
     // a map change or a login again).
     void craft2CheckTheRobeKept(const std::string& where) {
         closeAll();
-        if (!inWorld() || sceneKind() != 0 || craft2RobeLevel.count(kAccounts[account].name) == 0) return;
+        if (!inWorld() || sceneKind() != 0 || craft2RobeLevel.count(heroWho()) == 0) return;
         if (!craft2OpenTheFashionBag()) return stoppedAt("the robe kept");
         craft2CheckRobeKept(where);
         closeAll();
@@ -13604,7 +13610,8 @@ protected:
     std::map<std::string, std::string> heroFiguresLeft;
     // The profession each account's role was last changed to.
     std::map<std::string, int> heroProfessionLeft;
-    // The emblems each account's screen showed last, by skill.
+    // The emblems each role's screen showed last, by skill (each role
+    // raises and uses its own).
     std::map<std::string, std::map<uint32_t, std::string>> heroEmblemsLeft;
     // The automatic fight's settings each account left.
     std::map<std::string, std::string> heroAutoLeft;
@@ -13966,9 +13973,9 @@ protected:
         }
         for (const std::string& f : found) contradiction(f);
         const std::string rows = heroEmblemRows(h);
-        auto& left = heroEmblemsLeft[kAccounts[account].name];
+        auto& left = heroEmblemsLeft[heroWho()];
         if (auto was = left.find(h->getCurrentSkillId()); was != left.end() && !changed) {
-            ++sum.compared["the emblems against the account's last screen"];
+            ++sum.compared["the emblems against the role's last screen"];
             if (was->second != rows) contradiction("the emblems of skill " + std::to_string(h->getCurrentSkillId()) + " " + when + ": " + rows + "; the last screen: " + was->second);
         }
         left[h->getCurrentSkillId()] = rows;
@@ -22409,7 +22416,7 @@ TEST_F(LongSessionRunTest, TheShopDepotAndMailPlaysEachEndAndAgree) {
     }
     EXPECT_EQ(sum.kinds["NPC shop: sold"], 2) << "two pieces bought and sold";
     EXPECT_EQ(sum.kinds["depot: taken out"], 2) << "two pieces stored and taken out";
-    EXPECT_EQ(soldPieces[kAccounts[account].name].size(), 2u);
+    EXPECT_EQ(soldPieces[heroWho()].size(), 2u);
     playTheMail();
     settle();
     playTheMail();
@@ -22953,6 +22960,40 @@ TEST_F(LongSessionRunTest, OneRolesEnhancementLeavesTheOtherRolesPowerAndLevelsI
     settleDown();
     playTheEnhanceRefine("Iron Sword");
     EXPECT_GE(sum.compared["the hero's power as the bag opens"], 1) << "back in the first role";
+    endThePlays();
+}
+
+// An account's two roles raise their own emblems and compose their own
+// robes (each role's fashion bag holds a copy of the sample's robe under
+// the same id): an emblem upgraded and the robe composed a level up in the
+// first role, the other role's emblem screen and robe show its own, and
+// back in the first role they show what its plays left.
+TEST_F(LongSessionRunTest, OneRolesEmblemsAndRobeLeaveTheOtherRolesTheirOwn) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 3)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kUpgrade = 0, kWing = 1;
+    heroPlayTheEmblems(kUpgrade, kWing);
+    EXPECT_EQ(sum.kinds["hero: emblem upgraded"], 1);
+    // The Summer Hat (experience only), then the Silk Scarf: a level up.
+    craft2PlayTheFashionComposition(1);
+    settleDown();
+    craft2PlayTheFashionComposition(1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["fashion composed a level up"], 1);
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherRole));
+    settleDown();
+    heroCheckTheEmblemsKept("in the other role");
+    craft2CheckTheRobeKept("in the other role");
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherRole));
+    settleDown();
+    heroCheckTheEmblemsKept("back in the first role");
+    craft2CheckTheRobeKept("back in the first role");
+    EXPECT_GE(sum.compared["the emblems against the role's last screen"], 1) << "back in the first role";
+    EXPECT_EQ(sum.compared["the robe's level back in the first role"], 1);
+    EXPECT_EQ(sum.compared["the robe's level in the other role"], 0) << "the other role composed nothing";
     endThePlays();
 }
 
@@ -23631,7 +23672,7 @@ TEST_F(LongSessionRunTest, TheAttributeProfessionEmblemAndAutoFightPlaysEachEndA
     heroCheckTheAutoKept("after a login again");
     heroLookAtThePage("after a login again", 0);
     heroCheckTheProfessionKept("after a login again");
-    EXPECT_GE(sum.compared["the emblems against the account's last screen"], 4) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the emblems against the role's last screen"], 4) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the auto-fight settings against the account's last"], 6) << "reopened, after the map change and the login";
     EXPECT_EQ(sum.compared["the hero's profession after a login again"], 1);
     EXPECT_EQ(sum.compared["the role selection's profession of " + roleName], 1);
