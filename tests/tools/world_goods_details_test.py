@@ -5,7 +5,8 @@ limit, its flags and its kind's section (for equipment its kind line, its
 lines and "Bound to its owner" among them), the price aside (the shop's
 asks what it costs, the bag's what an NPC pays back). Every goods of
 Merchant Hale's, Trader Brisk's and the arena's shops, in the shop world
-alone and in make run's."""
+alone and in make run's. A held piece says it is bound to its owner
+exactly when it may not be traded."""
 
 import os
 import struct
@@ -113,9 +114,48 @@ def goods_faults(flags):
     return faults
 
 
+BOUND = "Bound to its owner"
+
+
+def says_bound(body):
+    """Whether a detail record's lines say the piece is bound."""
+    return struct.pack("<H", len(BOUND)) + BOUND.encode() in body
+
+
+def bound_faults():
+    """A bound piece is not tradable: every held piece's detail in make run's
+    world (where the market marks the sample bag's pieces tradable, and the
+    worn and bought ones are not) says it is bound exactly when it says it
+    may not be traded."""
+    script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
+    state = world_state.WorldState(script["world_state"], conn=wd.Wire())
+    # A Plain Coat bought at Merchant Hale's among them.
+    hale = world_base.npc_hex(world_base.NPCS[0][0])
+    buy = next(a for a in script["replies"]["0x2602"]
+               if a.get("op") == "buy" and a["item"][2] == "Plain Coat" and a["if_body"].startswith(hale))
+    state.run(buy, 0x2602, b"\0" * wd.HEADER + bytes.fromhex(buy["if_body"]) + struct.pack("<H", 1))
+    faults, seen = [], {True: 0, False: 0}
+    for uid, (name, _refine, listed) in sorted(wd.held_pieces(state, script).items()):
+        ask = ("0x2509", "0x2808")[listed == "0x2800"]
+        action = [a for a in script["replies"][ask] if a.get("module") == "world_items"][0]
+        _t, flag, body = wd.answer(state, script, ask, b"\0\0" + bytes.fromhex(uid), action)
+        if flag != 0:
+            faults.append("%s (%s): no detail" % (name, listed))
+            continue
+        head, _rest = head_and_rest(body)
+        tradable = head["tradable"] == 1
+        seen[tradable] += 1
+        if says_bound(body) == tradable:
+            faults.append("%s (%s): %s, yet its lines %s %r" % (
+                name, listed, "tradable" if tradable else "not tradable", "say" if tradable else "lack", BOUND))
+    if not seen[True] or not seen[False]:
+        faults.append("the held pieces are not both tradable and bound ones: %s" % seen)
+    return faults
+
+
 def main():
-    return wd.printed(goods_faults(["npc_shop"]) + goods_faults(wd.EVERYTHING),
-                      "every shop's goods read as the piece bought reads in the bag")
+    return wd.printed(goods_faults(["npc_shop"]) + goods_faults(wd.EVERYTHING) + bound_faults(),
+                      "every shop's goods read as the piece bought reads in the bag; a bound piece is not tradable")
 
 
 if __name__ == "__main__":
