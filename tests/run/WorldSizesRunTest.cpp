@@ -435,11 +435,20 @@ TEST(WorldSizesRunTest, TheWorldBossRankingLeavesTheHudsButtonsClear) {
                 buttons.emplace_back(name, strip->find(name));
             }
         }
+        // Merchant Hale, the way off the lair, stands clear of the ranking
+        // and of the buttons.
+        quorvel::Npc* hale = runtest::merchantHale();
+        ASSERT_NE(hale, nullptr) << "Merchant Hale on the lair";
+        const sg2d::SGRect fig = runtest::viewBoxOf(hale);
+        const ViewBox figure{fig.origin.x, fig.origin.y, fig.origin.x + fig.size.width, fig.origin.y + fig.size.height};
+        EXPECT_TRUE(figure.left >= 0 && figure.top >= 0 && figure.right <= w && figure.bottom <= h) << "Hale in sight";
+        EXPECT_FALSE(overlap(panel, figure)) << "the ranking lies over Merchant Hale";
         int checked = 0;
         for (const auto& [name, node] : buttons) {
             if (node == nullptr || !node->isVisible()) continue;
             ++checked;
             EXPECT_FALSE(overlap(panel, viewBoxOf(node))) << "the ranking lies over " << name;
+            EXPECT_FALSE(overlap(figure, viewBoxOf(node))) << name << " lies over Merchant Hale";
         }
         EXPECT_GT(checked, 6) << "few of the HUD's buttons are shown";
     }
@@ -582,7 +591,7 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
 // is with the boards hidden.
 TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
     using quorvel::MailRepair;
-    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 800}}) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}}) {
         SCOPED_TRACE(sizeName(w, h));
         auto play = enterSampleWorldAt(w, h, "--inventory --hud --events --activities");
         ASSERT_NE(play, nullptr);
@@ -671,6 +680,33 @@ TEST(WorldSizesRunTest, TheEventBoardsLeaveTheStripsFirstRowClear) {
                 EXPECT_FALSE(overlap(viewBoxOf(c), figure)) << c->getName() << " lies over Merchant Hale at " << figure.left << ","
                                                             << figure.top << "-" << figure.right << "," << figure.bottom;
             }
+            // His head taken by a tap selects him and shows his name; the
+            // HUD's buttons and boards cover neither (at 800x600 the strip's
+            // SHOP once lay over both, and took the tap).
+            for (int i = 0; i < quorvel::MainUI::kButtonCount; ++i) {
+                pieces.emplace_back("top button " + std::to_string(i), hud->getFunctionButton(i));
+            }
+            for (qv_uiedit::UEComponent* c : parts) pieces.emplace_back(std::string("the board's ") + c->getName(), c);
+            // The quiz's start notice (a pop-up over the map) answered first.
+            if (quorvel::PopUpUI* notice = runtest::settledPopUp()) {
+                play->tapAt(PlaySession::viewPointOf(notice->getOkButton()));
+                ASSERT_TRUE(play->runUntil([] { return runtest::settledPopUp() == nullptr; }, 120)) << "the notice closed";
+                play->frames(10);
+            }
+            play->tapAt(runtest::figurePoint(hale, 0.15f));
+            play->frames(2);
+            ASSERT_EQ(world()->getUser()->getTarget(), hale) << "a tap on Hale's head selects him";
+            sg2d::SGNode* name = hale->getChildByTag(quorvel::Npc::kNameTag);
+            ASSERT_NE(name, nullptr) << "Hale's name shown";
+            const ViewBox nameBox = viewBoxOf(name);
+            EXPECT_TRUE(nameBox.left >= 0 && nameBox.top >= 0 && nameBox.right <= w && nameBox.bottom <= h)
+                << "Hale's name leaves the window";
+            for (const auto& [what, node] : pieces) {
+                if (node == nullptr || !node->isVisible()) continue;
+                EXPECT_FALSE(overlap(viewBoxOf(node), nameBox)) << what << " lies over Merchant Hale's name";
+                EXPECT_FALSE(overlap(viewBoxOf(node), figure)) << what << " lies over Merchant Hale";
+            }
+            world()->getUser()->clearTarget();
             ASSERT_TRUE(runtest::push(*play, "world_events.py", "home"));
             ASSERT_TRUE(play->runUntil([] { return runtest::onMap(0) && MailRepair::getInstance() != nullptr; }, 1200)) << "home";
             play->settle();

@@ -168,6 +168,16 @@ EXIT_KINDS = (13, 14, 15, 18)
 EXIT_BIT = 1 << 10
 FUNCTION_WORD_AT = 7
 MERCHANT_TEMPLATE = next(n[1] for n in world_base.NPCS if n[3] == "Merchant Hale")
+# Where Merchant Hale waits on the maps he leads off: the view rests on the
+# map's top-left corner there, and at his meadow cell (14, 5) the strip's
+# first row (y 96 to 132 from the window's right edge, past x 426 in an
+# 800-wide window) hid his name and head. Three cells right of the player's
+# arrival and one below he stands clear of the strip, the boards, the world
+# boss's ranking (from x 556 at 800x600), the quiz's board below the middle,
+# the lake (from cell 16 on row 11) and the task panel at every size.
+EXIT_CELL = (15, 10)
+# A placement's (0x9006) cell and template, by their place among its items.
+PLACED_CELL_AT, PLACED_TEMPLATE_AT = 1, 4
 
 INVITE_SECONDS = 30
 SCORES = (3, 7)
@@ -241,6 +251,9 @@ def map_entry(kind):
             body = action["body"]
             if action.get("type") == "0x9002" and body[0].get("u32") == MERCHANT_TEMPLATE:
                 body[FUNCTION_WORD_AT] = {"u32": body[FUNCTION_WORD_AT]["u32"] | EXIT_BIT}
+            if action.get("type") == "0x9006" and body[PLACED_TEMPLATE_AT].get("u32") == MERCHANT_TEMPLATE:
+                body[PLACED_CELL_AT] = {"u16": EXIT_CELL[0]}
+                body[PLACED_CELL_AT + 1] = {"u16": EXIT_CELL[1]}
     return maps + units
 
 

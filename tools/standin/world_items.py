@@ -139,7 +139,7 @@ def equipment_kind(template):
 
 
 def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None, awakening=None, refined=None,
-                      template=None):
+                      template=None, bound=True):
     """An equipment block; `refine` its refining level, `plus` its plus
     level, `attributes` (name, value) its whole-number attributes in place
     of the sample's, `engraved` the text engraved on it, a line of its own,
@@ -147,8 +147,9 @@ def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=No
     (world_enhance.awakened) once awakened, `refined` what its refining
     gives it (world_enhance.now_lines, those of a piece refined nowhere
     yet unless given), `template` the piece's (its type: equipment_kind;
-    armour deals no damage): a piece handed over is not refined and has
-    nothing set, as the bag record it becomes."""
+    armour deals no damage), `bound` whether it says it is bound to its
+    owner (a piece that may be traded is not): a piece handed over is not
+    refined and has nothing set, as the bag record it becomes."""
     kind, sub_kind = equipment_kind(template)
     s = [{"u8": 2}, {"u8": kind}, {"u16": sub_kind}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
@@ -170,7 +171,7 @@ def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=No
             s += [{"u8": len(lines)}] + [f for name, value in lines for f in attribute(name, value)]
     s += socket_block(EMPTY_SOCKETS if sockets is None else sockets)
     s += [{"u8": 0}]                                  # no set
-    lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
+    lines = (["Bound to its owner"] if bound else []) + (['Engraved: "%s"' % engraved] if engraved else [])
     s += [{"u8": len(lines)}] + [{"str": line} for line in lines]
     s += [{"u16": plus}]
     return s + ([{"u8": 1}] + list(awakening) if awakening else [{"u8": 0}])
@@ -239,7 +240,7 @@ def listed_detail(template, name, kind, quality, icon, count, level, price, flag
     (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
     tradable and sellable as the flags say; equipment with its refining,
     what is engraved on it, its sockets and its awakening
-    (equipment_section)."""
+    (equipment_section), bound to its owner unless it may be traded."""
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count},
             {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
             {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
@@ -247,7 +248,7 @@ def listed_detail(template, name, kind, quality, icon, count, level, price, flag
     # A plain item's uses are the items on its stack.
     if kind == 1:
         section = equipment_section(refine, engraved=engraved, sockets=sockets, awakening=awakening, refined=refined,
-                                    template=template)
+                                    template=template, bound=not flags & FLAG_TRADABLE)
     else:
         section = {3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]

@@ -12,7 +12,10 @@ layouts of the shop and warehouse messages:
                               until a quick sale was made, 4 after it
   0x260b goods' detail     -> 0x260c: the asked goods' detail record (by the
                               goods id at the end of the request), priced in
-                              gold (price kind 0, the record's price)
+                              gold (price kind 0, the record's price); the
+                              rest as the bag's detail of the piece bought
+                              reads (not tradable, sellable back, no time
+                              limit)
   0x2602 buy               -> 0x2603: a text; then 0x350c: the gold paid
                               (u8 4, the price taken, the session's gold
                               left) and 0x2504: the goods in the bag (u8 0,
@@ -152,11 +155,11 @@ def point_pages(which):
 
 
 def point_detail(which, entry):
-    """The detail of a point shop's goods: its price the points a piece."""
+    """The detail of a point shop's goods, as the piece it sells reads in the
+    bag (bought_detail); its price the points a piece."""
     _number, price_kind, _code, _push, _name, _entries = POINT_SHOPS[which]
-    _cell, template, _unit, name, kind, quality, icon, points = entry
-    body = world_items.detail(name, kind, quality, 0, world_items.FLAG_SELLABLE, icon)
-    body[0] = {"u32": template}
+    _cell, template, unit, name, kind, quality, icon, points = entry
+    body = bought_detail(template, unit, name, kind, quality, icon, POINT_GOODS_FLAGS)
     # The price kind closes the detail; the points' short form follows it.
     return body[:-1] + [{"u8": price_kind}, {"u8": 0}, {"u16": points}]
 
@@ -196,7 +199,7 @@ def _point_purchase(state, request, reply_type):
     if not paid:
         state.refuse(reply_type, TOO_FEW_POINTS[shop] if have < price else "The bag is full.")
         return
-    state.buy({"item": [template, count, name, kind, quality, icon], "price": 0,
+    state.buy({"item": [template, count, name, kind, quality, icon, POINT_GOODS_FLAGS], "price": 0,
                "text": "You bought the %s." % name}, reply_type)
     state.send(POINT_SHOPS[shop][3], game_server.encode_body(world_pvp.balance(shop), request, state))
 
@@ -217,10 +220,27 @@ def goods_id(page_number, template, unit):
     return template.to_bytes(4, "little").hex() + "00" * 4
 
 
-def goods_detail(template, name, kind, quality, icon):
-    body = world_items.detail(name, kind, quality, 0, world_items.FLAG_SELLABLE, icon)
-    body[0] = {"u32": template}
-    body[10] = {"u32": PRICES[template]}
+# The flags of what a purchase puts in the bag: the gold shops' goods may be
+# sold back to an NPC, the point shops' not; neither may be traded (what an
+# NPC sells is bound to its buyer).
+GOODS_FLAGS, POINT_GOODS_FLAGS = world_items.FLAG_SELLABLE, 0
+# The detail's price, by its place among the detail's items.
+DETAIL_PRICE_AT = 9
+
+
+def bought_detail(template, unit, name, kind, quality, icon, flags):
+    """The detail of the piece a purchase of the goods puts in the bag, as
+    the bag's detail of that record reads (world_items.record_detail): the
+    shop shows the piece the buyer gets, tradable, sellable, its level and
+    its time limit the same in both."""
+    record = world_inventory.item((0, template, unit, 1, name, kind, quality, icon, flags))
+    return world_items.record_detail(record)
+
+
+def goods_detail(template, unit, name, kind, quality, icon):
+    """The goods' detail: the bought piece's, priced at what the shop asks."""
+    body = bought_detail(template, unit, name, kind, quality, icon, GOODS_FLAGS)
+    body[DETAIL_PRICE_AT] = {"u32": PRICES[template]}
     return body
 
 
@@ -235,7 +255,7 @@ def purchases():
         for page, template, unit, name, kind, quality, icon in goods_entries():
             at = world_base.npc_hex(shop) + goods_id(page, template, unit)
             bought = {"do": "world", "op": "buy", "reply": "0x2603", "price": PRICES[template],
-                      "item": [template, 1, name, kind, quality, icon, world_items.FLAG_SELLABLE],
+                      "item": [template, 1, name, kind, quality, icon, GOODS_FLAGS],
                       "text": "You bought the %s." % name, "if_body": at}
             out.append(dict(bought, currency="gold", lacking=NO_GOLD, code=NO_GOLD_CODE, **gold_only))
             if coupons:
@@ -482,7 +502,7 @@ def replies():
         "0x2600": [success("0x2601", goods(0), unseen="0x2609", unless_body=not_points),
                    success("0x2601", goods(4), seen="0x2609", unless_body=not_points)] + points["0x2600"],
         "0x2602": purchases() + points["0x2602"],
-        "0x260b": [success("0x260c", goods_detail(template, name, kind, quality, icon),
+        "0x260b": [success("0x260c", goods_detail(template, unit, name, kind, quality, icon),
                           if_body_end=goods_id(page, template, unit) + "00")
                    for page, template, unit, name, kind, quality, icon in goods_entries()] + points["0x260b"],
         "0x2609": [_shop("sale", "0x260a")],

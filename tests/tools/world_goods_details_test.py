@@ -1,0 +1,162 @@
+"""A shop's goods read as the piece the purchase puts in the bag: the detail
+asked in the shop (0x260b) and the bag's detail of the piece bought (0x2509)
+say the same of it, tradable or not, sellable or not, its level, its time
+limit, its flags and its kind's section (for equipment its kind line, its
+lines and "Bound to its owner" among them), the price aside (the shop's
+asks what it costs, the bag's what an NPC pays back). Every goods of
+Merchant Hale's, Trader Brisk's and the arena's shops, in the shop world
+alone and in make run's. A held piece says it is bound to its owner
+exactly when it may not be traded."""
+
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_details_test as wd  # noqa: E402
+import game_server  # noqa: E402
+import world  # noqa: E402
+import world_base  # noqa: E402
+import world_items  # noqa: E402
+import world_npc_shop as shop  # noqa: E402
+import world_state  # noqa: E402
+
+# The head of a detail record, up to its kind byte: (name, the fields'
+# formats, whether the shop's and the bag's may differ there).
+HEAD = [("template", "I", False), ("icon", "H", False), ("name", "s", False), ("count", "H", True),
+        ("level", "h", False), ("quality", "B", False), ("sellable", "B", False), ("tradable", "B", False),
+        ("time limit", "B", False), ("price", "I", True), ("text", "s", False), ("flags", "I", False),
+        ("kind", "B", False)]
+SECONDS_AFTER = "time limit"
+
+
+def head_and_rest(body):
+    """({field: value}, the bytes after the kind byte) of a detail record."""
+    r = wd.Reader(body)
+    head = {}
+    for name, fmt, _may_differ in HEAD:
+        head[name] = r.text() if fmt == "s" else r.take(fmt)
+        if name == SECONDS_AFTER and head[name] == 1:
+            head["seconds"] = r.take("I")
+    return head, body[r.at:]
+
+
+def goods_of_shops():
+    """(what, detail request body, purchase request body, arena points or
+    None) of every goods: the gold shops' pages at Hale's and Brisk's, the
+    arena's."""
+    out = []
+    for npc in (world_base.NPCS[0][0], shop.MERCHANT[0]):
+        for page, template, unit, name, _kind, _quality, _icon in shop.goods_entries():
+            goods = bytes.fromhex(shop.goods_id(page, template, unit))
+            npc_id = bytes.fromhex(world_base.npc_hex(npc))
+            out.append(("%s at NPC %d" % (name, npc), npc_id + b"\0" + goods + b"\0",
+                        npc_id + goods + struct.pack("<H", 1), None))
+    for which, (number, _price_kind, _code, _push, _name, entries) in shop.POINT_SHOPS.items():
+        shop_id = bytes.fromhex(shop.shop_hex(number))
+        for _cell, template, _unit, name, _kind, _quality, _icon, points in entries:
+            goods = bytes.fromhex(shop.goods_id(1, template, 0))
+            out.append(("%s at the %s shop" % (name, which), shop_id + b"\0" + goods + b"\0",
+                        shop_id + goods + struct.pack("<H", 1), points))
+    return out
+
+
+def answer_of(state, script, request_type, body, reply_type):
+    """The answer (flag, body) of that type the world's actions for the
+    request give, as the game server picks them by the request's body."""
+    got = wd.answered(state, script, request_type, body,
+                      lambda a, request: game_server.body_matches(a, request))
+    return next(((flag, b) for kind, flag, b in got if kind == reply_type), (None, b""))
+
+
+def goods_faults(flags):
+    where = "+".join(flags) if len(flags) < 5 else "make run's world"
+    script = world.world_script(1, still=True, **{f: True for f in flags})
+    state = world_state.WorldState(script["world_state"], conn=wd.Wire())
+    bag_detail = [a for a in script["replies"]["0x2509"] if a.get("module") == "world_items"][0]
+    faults, compared = [], 0
+    for what, asked, bought, points in goods_of_shops():
+        what = "%s: %s" % (where, what)
+        flag, shown = answer_of(state, script, "0x260b", asked, 0x260c)
+        if flag != 0:
+            faults.append("%s: no detail in the shop (flag %s)" % (what, flag))
+            continue
+        with state.lock:
+            state.wallet["gold"] = 10 ** 6
+            state.counters["arena_points"] = 10 ** 6
+            held = {r[world_items.AT_ID]["hex"] for r in state.bag}
+        flag, _said = answer_of(state, script, "0x2602", bought, 0x2603)
+        if flag != 0:
+            faults.append("%s: the purchase was refused" % what)
+            continue
+        with state.lock:
+            record = next((r for r in state.bag if r[world_items.AT_ID]["hex"] not in held), None)
+        if record is None:
+            continue  # onto a stack of the bag's own: it reads as that stack
+        _t, flag, in_bag = wd.answer(state, script, "0x2509", struct.pack("<H", record[0]["u16"]) +
+                                     bytes.fromhex(record[world_items.AT_ID]["hex"]), bag_detail)
+        if flag != 0:
+            faults.append("%s: the bag has no detail of the piece bought" % what)
+            continue
+        compared += 1
+        (goods, goods_rest), (piece, piece_rest) = head_and_rest(shown), head_and_rest(in_bag)
+        for name, _fmt, may_differ in HEAD + [("seconds", "I", False)]:
+            if not may_differ and goods.get(name) != piece.get(name):
+                faults.append("%s: the shop's detail says %s %r, the bag's of the piece bought %r"
+                              % (what, name, goods.get(name), piece.get(name)))
+        # The kind's section alike; each closes with its own price kind.
+        if goods_rest[:len(piece_rest) - 1] != piece_rest[:-1]:
+            faults.append("%s: the shop's detail describes another piece than the bag's (%s)"
+                          % (what, "its lines" if goods["kind"] == 1 else "its section"))
+    if compared < 4:
+        faults.append("%s: only %d goods came into a cell of their own" % (where, compared))
+    return faults
+
+
+BOUND = "Bound to its owner"
+
+
+def says_bound(body):
+    """Whether a detail record's lines say the piece is bound."""
+    return struct.pack("<H", len(BOUND)) + BOUND.encode() in body
+
+
+def bound_faults():
+    """A bound piece is not tradable: every held piece's detail in make run's
+    world (where the market marks the sample bag's pieces tradable, and the
+    worn and bought ones are not) says it is bound exactly when it says it
+    may not be traded."""
+    script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
+    state = world_state.WorldState(script["world_state"], conn=wd.Wire())
+    # A Plain Coat bought at Merchant Hale's among them.
+    hale = world_base.npc_hex(world_base.NPCS[0][0])
+    buy = next(a for a in script["replies"]["0x2602"]
+               if a.get("op") == "buy" and a["item"][2] == "Plain Coat" and a["if_body"].startswith(hale))
+    state.run(buy, 0x2602, b"\0" * wd.HEADER + bytes.fromhex(buy["if_body"]) + struct.pack("<H", 1))
+    faults, seen = [], {True: 0, False: 0}
+    for uid, (name, _refine, listed) in sorted(wd.held_pieces(state, script).items()):
+        ask = ("0x2509", "0x2808")[listed == "0x2800"]
+        action = [a for a in script["replies"][ask] if a.get("module") == "world_items"][0]
+        _t, flag, body = wd.answer(state, script, ask, b"\0\0" + bytes.fromhex(uid), action)
+        if flag != 0:
+            faults.append("%s (%s): no detail" % (name, listed))
+            continue
+        head, _rest = head_and_rest(body)
+        tradable = head["tradable"] == 1
+        seen[tradable] += 1
+        if says_bound(body) == tradable:
+            faults.append("%s (%s): %s, yet its lines %s %r" % (
+                name, listed, "tradable" if tradable else "not tradable", "say" if tradable else "lack", BOUND))
+    if not seen[True] or not seen[False]:
+        faults.append("the held pieces are not both tradable and bound ones: %s" % seen)
+    return faults
+
+
+def main():
+    return wd.printed(goods_faults(["npc_shop"]) + goods_faults(wd.EVERYTHING) + bound_faults(),
+                      "every shop's goods read as the piece bought reads in the bag; a bound piece is not tradable")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
