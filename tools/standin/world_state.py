@@ -83,7 +83,11 @@ Timed offers ("offers" in the settings, a live world only): each {"key",
 question, not the offer)},
 offered one at a time as _offer_loop says; "offer_times" [first, gap,
 quiet] in seconds, "offer_seconds" (tests) the most any offer waits for its
-answer. An offer answered (either way, or joined from elsewhere) is not
+answer. An offer comes only while the player is at the map: since the last
+thing he asked for in a window he has arrived on a map or walked (a tap on
+the map), so a question never comes over a shop or a page he is reading;
+the arrival's own requests, the link's heartbeat and clock, and the answers
+to the world's questions leave that as it was. An offer answered (either way, or joined from elsewhere) is not
 offered again that login; one that ran out unanswered comes again later.
 
 This module imports nothing of the world at load (world.py imports it):
@@ -110,6 +114,14 @@ UNIT_VALUE, UNIT_LEVEL = 0x9107, 4
 TEAM_MATE_CHANGES, MATE_LEVEL = 0xD02E, 8
 # Seconds before a timed offer its condition held back is looked at again.
 HELD_OFFER_RETRY = 1.0
+# The client's own requests in the seconds after its map is ready (the
+# HUD's lists, the tracker's) are the arrival's, not the player's doing.
+ARRIVAL_SETTLE = 2.0
+# The client's clock report (every ten seconds, as the heartbeat).
+TICK_REPORT = 0x3414
+# Answers to the world's own questions over the map (Bryn's team and friend
+# requests): a box answered leaves the player where he was.
+QUESTION_ANSWERS = (0xD018, 0xD01A, 0x2200)
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
@@ -323,6 +335,11 @@ class WorldState:
         self.pending_offer = None
         self.offering = False
         self.last_request = time.monotonic()
+        # Whether the player is at the map (no window of his asking open),
+        # and until when requests are the arrival's own (None: the map
+        # entry was sent, its ready not yet heard).
+        self.at_map = False
+        self.arrival_until = 0.0
         self.snow = None
         # The scene kind of the map the player was sent to last, and the
         # cell the player last walked to.
@@ -414,6 +431,27 @@ class WorldState:
             self.loops.add(n)
             return True
 
+    def _heard_where(self, msg_type):
+        """Whether the player is at the map, by what he sent: a walk or his
+        map's ready says so; anything else he asks for is a window's, but
+        the arrival's own requests, the link's clocks, a fight's skill and
+        an answer to a question say nothing."""
+        now = time.monotonic()
+        with self.lock:
+            if msg_type == MAP_READY:
+                self.arrival_until = now + ARRIVAL_SETTLE
+                self.at_map = True
+                return
+            if msg_type in (MOVE, MOVE_PATH):
+                self.at_map = True
+                return
+            answers = {int(a, 16) for o in self.offers for a in o.get("answers", [])}
+            if msg_type in (HEARTBEAT, TICK_REPORT, SKILL_USE) + QUESTION_ANSWERS or msg_type in answers:
+                return
+            if self.arrival_until is None or now < self.arrival_until:
+                return
+            self.at_map = False
+
     def _offer_loop(self):
         """The timed offers (invitations, a challenge) one at a time: the
         first a while after arrival, each waiting until the player has sent
@@ -427,9 +465,10 @@ class WorldState:
         while order:
             if self.stopped.wait(wait):
                 return
-            # Not while the player is busy: requests going out, or on an
-            # event's, a dungeon's or a fight's map.
-            while time.monotonic() - self.last_request < quiet or not world_maps.shared(self.scene) or self.event_map:
+            # Not while the player is busy: requests going out, in a window
+            # he opened, or on an event's, a dungeon's or a fight's map.
+            while (time.monotonic() - self.last_request < quiet or not self.at_map
+                   or not world_maps.shared(self.scene) or self.event_map):
                 if self.stopped.wait(0.2):
                     return
             n = order.pop(0)
@@ -689,6 +728,7 @@ class WorldState:
         # and the walking do not count.
         if msg_type not in (HEARTBEAT, MOVE, MOVE_PATH):
             self.last_request = time.monotonic()
+        self._heard_where(msg_type)
         with self.lock:
             offer = self.pending_offer
             start = msg_type == MAP_READY and self.offers and not self.offering
@@ -839,6 +879,10 @@ class WorldState:
         entry starts them afresh."""
         with self.lock:
             if msg_type == MAP_ENTRY:
+                # An arrival: at the map once it is ready (a raw link that
+                # never says so is at it already).
+                self.at_map = True
+                self.arrival_until = None
                 self.figures = {}
                 self.link_shown = []
                 import world_places
