@@ -15,7 +15,9 @@ world's fights (its first strike would kill the player, whose death window
 would sweep the result away). The other team's point reaches both boards
 when it falls, and the "Snowballs fly in" countdown is the match's: a later
 joiner is told what is left of it; so is the seal battle's "Seal breaks
-in" countdown."""
+in" countdown. The quiz is one quiz on its own clock for all who joined
+while its question is open (one start, one question moment, one round
+judging each by his own cell); its first join invites the others."""
 
 import os
 import struct
@@ -357,6 +359,27 @@ def quiz_faults(w):
     return faults
 
 
+QUIZ_INVITE = 0x6F02
+
+
+def invite_faults(w):
+    """The quiz begins for everyone: the first join brings its invitation
+    to the other player in the world at his next free moment, not on his
+    own round of offers a minute or more away."""
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    try:
+        join(aster, EVENTS[2][1])
+        # Lark asks for nothing meanwhile (a mark would be a request, and
+        # no offer comes while the player is busy).
+        time.sleep(6)
+        if not of(lark.marked(), QUIZ_INVITE):
+            return ["the other player was not invited once the quiz began"]
+        return []
+    finally:
+        aster.close()
+        lark.close()
+
+
 def alone_faults():
     """A player alone meets the match as he always has: his own snowballs
     the team's, the mates scored from them."""
@@ -371,7 +394,7 @@ def alone_faults():
 
 def main():
     faults = alone_faults()
-    for check in (meet_faults, match_faults, throw_faults, clock_faults, seal_faults, quiz_faults):
+    for check in (meet_faults, match_faults, throw_faults, clock_faults, seal_faults, quiz_faults, invite_faults):
         faults += wd.one_world((check,), World)
     return wd.printed(faults, "the seal battle, the snow battle and the quiz are one event for all who joined")
 

@@ -544,11 +544,13 @@ def offers():
     offers (world_state.py), each with the requests that answer it."""
     return [{"key": "snow battle", "actions": [success("0x7002", [{"u32": INVITE_SECONDS}])],
              "answers": ["0x7003"], "seconds": INVITE_SECONDS},
-            {"key": "quiz", "actions": quiz_pushes()["quiz-invite"], "answers": ["0x6f03"],
+            {"key": QUIZ_OFFER, "actions": quiz_pushes()["quiz-invite"], "answers": ["0x6f03"],
              "seconds": QUIZ_INVITE[1]}]
 
 
 QUIZ_KIND = world_maps.QUIZ_KIND
+# The quiz's invitation among the timed offers.
+QUIZ_OFFER = "quiz"
 QUIZ_INVITE = ("The quiz of the realm begins! Join in?", 30)
 QUIZ_START = (5, 5, "The quiz starts in five seconds.")
 QUIZ_QUESTION = (0, 10, 300, "Which river runs past the capital? Left: Amber, right: Silver.")

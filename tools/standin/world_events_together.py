@@ -48,7 +48,9 @@ while its question is still open, on the quiz's own clock (its panel
 counts the start and the answer time down, and marks the right cell):
 
   0x6f03 u8 1, the join (live)
-      -> with no quiz on, or the one on already decided: a new one, its
+      -> with no quiz on, or the one on already decided: a new one (its
+         invitation, 0x6f02, to every other player in the world who has
+         not answered it yet, at his next free moment), its
          question QUIZ_QUESTION_AT s on and its round QUIZ_ROUND_AT s on
          (world_events); before its question: 0x6f05 the start with the
          whole seconds left until it (the box's seconds no more than
@@ -369,6 +371,10 @@ def quiz_join(state):
         state.send(QUIZ_QUESTION, _question_body(_whole(answer_left)))
     if fresh:
         threading.Thread(target=_quiz_clock, args=(quiz, server), daemon=True, name="quiz").start()
+        # The quiz begins for everyone: its invitation to the others next.
+        import world_together
+        for other in world_together.others(state):
+            other.offer_soon(world_events.QUIZ_OFFER)
 
 
 def _sleep_until(moment, server):
