@@ -15,7 +15,9 @@ world's fights (its first strike would kill the player, whose death window
 would sweep the result away). The other team's point reaches both boards
 when it falls, and the "Snowballs fly in" countdown is the match's: a later
 joiner is told what is left of it; so is the seal battle's "Seal breaks
-in" countdown."""
+in" countdown. The quiz is one quiz on its own clock for all who joined
+while its question is open (one start, one question moment, one round
+judging each by his own cell); its first join invites the others."""
 
 import os
 import struct
@@ -288,6 +290,96 @@ def seal_faults(w):
         lark.close()
 
 
+QUIZ_START, QUIZ_QUESTION, QUIZ_RESULT, QUIZ_END = 0x6F05, 0x6F06, 0x6F07, 0x6F0C
+# The quiz's clocks here: its question 3 s after its start, its round 2 s
+# after that.
+QUIZ_CLOCKS = {"quiz_question": 3, "quiz_round": 5, "quiz_kickout": 0.2, "quiz_end": 0.3}
+
+
+def quiz_faults(w):
+    """The quiz is one for all who joined while its question is open: one
+    start and one question moment, one round judging each by his own cell;
+    a later joiner told what is left, one who left gets no round, and a
+    join after the round starts the next quiz."""
+    faults = []
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    for client, cell in ((aster, (10, 9)), (lark, (40, 9))):
+        with client.link.state.lock:
+            client.link.state.event_seconds.update(QUIZ_CLOCKS)
+            client.link.state.cell = cell
+
+    def told(frames, kind, at=1):
+        return [body[at] for _f, body in of(frames, kind)]
+
+    def both(kind):
+        """Each one's frames up to `kind`, and how far apart it reached them."""
+        first = until(aster, kind)
+        at = time.monotonic()
+        other = until(lark, kind)
+        return first, other, time.monotonic() - at
+
+    try:
+        _went, first = join(aster, EVENTS[2][1])
+        time.sleep(1.0)
+        _went, second = join(lark, EVENTS[2][1])
+        starts = [told(first, QUIZ_START, 0), told(second, QUIZ_START, 0)]
+        if starts != [[3], [2]]:
+            faults.append("the start was told as %s (the first joiner, a second later)" % starts)
+        _a, _l, apart = both(QUIZ_QUESTION)
+        if apart > 0.4:
+            faults.append("the question reached the two %.1f s apart" % apart)
+        mine, theirs, apart = both(QUIZ_RESULT)
+        kinds = [told(mine, QUIZ_RESULT, 0), told(theirs, QUIZ_RESULT, 0)]
+        if kinds != [[0], [1]] or apart > 0.4:
+            faults.append("the round judged Aster (left) %s and Lark (right) %s, %.1f s apart" % (kinds[0], kinds[1], apart))
+        until(aster, QUIZ_END)
+        until(lark, QUIZ_END)
+
+        # After the round a join starts the next quiz; one who joins after
+        # its question is asked it with what is left, and one who leaves
+        # before its round hears none of it.
+        _went, first = join(aster, EVENTS[2][1])
+        time.sleep(3.5)
+        _went, late = join(lark, EVENTS[2][1])
+        if told(first, QUIZ_START, 0) != [3]:
+            faults.append("the quiz after the round was told its start as %s" % told(first, QUIZ_START, 0))
+        if of(late, QUIZ_START) or told(late, QUIZ_QUESTION) not in ([1], [2]):
+            faults.append("the joiner after the question was told the start %s, the answer seconds %s"
+                          % (told(late, QUIZ_START, 0), told(late, QUIZ_QUESTION)))
+        lark.ask(QUIZ_LEAVE)
+        lark.ask(MAP_READY)
+        until(aster, QUIZ_RESULT)
+        time.sleep(0.3)
+        left = lark.marked()
+        if of(left, QUIZ_RESULT) or of(left, QUIZ_END):
+            faults.append("the one who left was still told %s" % [hex(k) for k, _f, _b in left])
+    finally:
+        aster.close()
+        lark.close()
+    return faults
+
+
+QUIZ_INVITE = 0x6F02
+
+
+def invite_faults(w):
+    """The quiz begins for everyone: the first join brings its invitation
+    to the other player in the world at his next free moment, not on his
+    own round of offers a minute or more away."""
+    aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
+    try:
+        join(aster, EVENTS[2][1])
+        # Lark asks for nothing meanwhile (a mark would be a request, and
+        # no offer comes while the player is busy).
+        time.sleep(6)
+        if not of(lark.marked(), QUIZ_INVITE):
+            return ["the other player was not invited once the quiz began"]
+        return []
+    finally:
+        aster.close()
+        lark.close()
+
+
 def alone_faults():
     """A player alone meets the match as he always has: his own snowballs
     the team's, the mates scored from them."""
@@ -302,7 +394,7 @@ def alone_faults():
 
 def main():
     faults = alone_faults()
-    for check in (meet_faults, match_faults, throw_faults, clock_faults, seal_faults):
+    for check in (meet_faults, match_faults, throw_faults, clock_faults, seal_faults, quiz_faults, invite_faults):
         faults += wd.one_world((check,), World)
     return wd.printed(faults, "the seal battle, the snow battle and the quiz are one event for all who joined")
 

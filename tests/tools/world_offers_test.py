@@ -2,7 +2,16 @@
 condition holds back is looked at again a moment later, not at once, so a
 session whose remaining offers are all held back (a member's later login
 with only the legion's invitation left) costs its server no core; once the
-condition clears, the offer is made."""
+condition clears, the offer is made.
+
+They come only while the player is at the map: not while a window he
+asked for is open (the endless trial's offer is a window of its own,
+stacked over the shop), however long he reads it, the link's heartbeat
+and clock meanwhile; once he walks, or arrives, it comes. The arrival's
+own requests and an answer to the world's question over the map leave
+him at it; an offer that opens a window of its own waits for his walk
+after the arrival too. An event begun elsewhere while its invitation is up keeps the
+round's gap once it is joined."""
 
 import os
 import sys
@@ -23,14 +32,120 @@ class Wire:
         self.made.set()
 
 
-def main():
+# A tap on the map walks: the movement reports on the way (0x9100).
+MAP_READY, WALK, PATH, HEARTBEAT, TICK, SHOP, LISTS, TEAM_NO = 0x3417, 0x9100, 0x9012, 0x1100, 0x3414, 0x7b00, 0x2823, 0xD018
+
+
+def live(wire):
+    return world_state.WorldState({"clock_speed": 1, "offer_times": [0.6, 0, 0], "offer_seconds": 0.1,
+                                   "offers": [{"key": "trial", "actions": [], "answers": ["0x6c61"]}]},
+                                  conn=wire)
+
+
+def window_failures():
+    """(what was sent after the arrival, whether the offer may come then)."""
     failures = []
+    settle, world_state.ARRIVAL_SETTLE = getattr(world_state, "ARRIVAL_SETTLE", None), 0.3
+    try:
+        # The arrival's own lists and the team question's answer: at the map.
+        wire = Wire()
+        state = live(wire)
+        for kind in (MAP_READY, LISTS, LISTS, TEAM_NO):
+            state.answer(kind, bytes(16))
+        if not wire.made.wait(3):
+            failures.append("no offer after the arrival's own requests and a question's answer")
+        state.stopped.set()
+
+        # A shop opened after the arrival: nothing while it is read, the
+        # heartbeat and the clock report going on; a walk brings it.
+        wire = Wire()
+        state = live(wire)
+        state.answer(MAP_READY, bytes(16))
+        time.sleep(0.4)
+        state.answer(SHOP, bytes(16))
+        for kind in (HEARTBEAT, TICK):
+            time.sleep(0.5)
+            state.answer(kind, bytes(16))
+        if wire.made.wait(1.0):
+            failures.append("the offer came over the open shop")
+        state.answer(WALK, bytes(16))
+        if not wire.made.wait(3):
+            failures.append("no offer once the player walked")
+        state.stopped.set()
+
+        # One that opens a window of its own (the endless trial's dialog)
+        # waits for a walk after the arrival too, whose own windows may be
+        # up; not the path the client sends as it places the player.
+        wire = Wire()
+        state = live(wire)
+        state.offers[0]["after_walk"] = True
+        state.answer(PATH, bytes(16))
+        state.answer(MAP_READY, bytes(16))
+        if wire.made.wait(1.5):
+            failures.append("the window's offer came before the player walked")
+        state.answer(WALK, bytes(16))
+        if not wire.made.wait(3):
+            failures.append("no window's offer once the player walked")
+        state.stopped.set()
+    finally:
+        world_state.ARRIVAL_SETTLE = settle
+    return failures
+
+
+class Recorder:
+    """The offers made, by key, with when."""
+
+    def __init__(self):
+        self.made = []
+
+    def run_actions(self, actions):
+        self.made += [(a["offer"], time.monotonic()) for a in actions]
+
+    def when(self, key, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            for made, at in list(self.made):
+                if made == key:
+                    return at
+            time.sleep(0.02)
+        return None
+
+
+def soon_failures():
+    """An event begun elsewhere while its invitation is up changes nothing:
+    once it is joined, the next offer keeps the round's gap."""
+    wire = Recorder()
+    gap = 1.5
+    state = world_state.WorldState(
+        {"clock_speed": 1, "offer_times": [0, gap, 0], "offer_seconds": 5,
+         "offers": [{"key": "quiz", "actions": [{"offer": "quiz"}], "answers": ["0x6f03"]},
+                    {"key": "trial", "actions": [{"offer": "trial"}], "answers": ["0x6c61"]}]},
+        conn=wire)
+    try:
+        state.answer(MAP_READY, bytes(16))
+        if wire.when("quiz", 3) is None:
+            return ["the quiz's invitation was not made"]
+        state.offer_soon("quiz")
+        joined = time.monotonic()
+        state.answer(0x6F03, b"\x01" * 16)
+        trial = wire.when("trial", 4)
+        if trial is None or trial - joined < gap - 0.2:
+            return ["the next offer came %s s after the join, not after the gap" %
+                    (None if trial is None else round(trial - joined, 2))]
+        return []
+    finally:
+        state.stopped.set()
+
+
+def main():
+    failures = window_failures() + soon_failures()
     wire = Wire()
     state = world_state.WorldState({"clock_speed": 1, "offer_times": [0, 0, 0], "offer_seconds": 0.1,
                                     "offers": [{"key": "held", "actions": [], "unless_state": "given:held"}]},
                                    conn=wire)
     state.given.add("held")
     state.last_request = time.monotonic() - 60
+    state.at_map = True
     looks = [0]
     holds = state._holds
 
@@ -56,7 +171,7 @@ def main():
         print("FAIL:", f)
     if failures:
         sys.exit(1)
-    print("world_offers: a held-back offer waits without spinning and is made once it may be")
+    print("world_offers: an offer waits for the map, a held-back one without spinning, and is made once it may be")
 
 
 if __name__ == "__main__":

@@ -1125,8 +1125,11 @@ def loops():
 
 def offers():
     """The endless trial's join offer among the world's timed offers
-    (world_state.py): a join answers it; closed, it runs out."""
-    return [{"key": "endless trial", "actions": [join_offer()], "answers": ["0x6c61"], "seconds": JOIN_SECONDS}]
+    (world_state.py): a join answers it; closed, it runs out. Its dialog is
+    a window stacked over whatever is up (the arrival's tower tip, a shop),
+    so it waits for the player's walk on the map."""
+    return [{"key": "endless trial", "actions": [join_offer()], "answers": ["0x6c61"], "seconds": JOIN_SECONDS,
+             "after_walk": True}]
 
 
 PUSHES = {

@@ -77,8 +77,11 @@ The quiz event, the lottery wheel and the wishing well:
     0x6f02 the quiz's invitation: text, u8 30 s to answer
   0x6f03 u8 1 join          -> 0x9001: the sample map as the quiz map (scene
                                kind 18), its units; 0x6f05 the start (u8 5 s,
-                               u8 5 s pop-up, text); then, live, on the
-                               session's clock (0x6f08 drops what is left):
+                               u8 5 s pop-up, text); live, the quiz is one
+                               for every link's player who joins it while
+                               its question is open, on its own clock
+                               (world_events_together.py: a later joiner
+                               told what is left; 0x6f08 takes him out):
                                the question at 6 s, at 17 s the result by
                                the cell the player walked to last (the left
                                half right: its 120 experience and the 300
@@ -554,11 +557,13 @@ def offers():
     offers (world_state.py), each with the requests that answer it."""
     return [{"key": "snow battle", "actions": [success("0x7002", [{"u32": INVITE_SECONDS}])],
              "answers": ["0x7003"], "seconds": INVITE_SECONDS},
-            {"key": "quiz", "actions": quiz_pushes()["quiz-invite"], "answers": ["0x6f03"],
+            {"key": QUIZ_OFFER, "actions": quiz_pushes()["quiz-invite"], "answers": ["0x6f03"],
              "seconds": QUIZ_INVITE[1]}]
 
 
 QUIZ_KIND = world_maps.QUIZ_KIND
+# The quiz's invitation among the timed offers.
+QUIZ_OFFER = "quiz"
 QUIZ_INVITE = ("The quiz of the realm begins! Join in?", 30)
 QUIZ_START = (5, 5, "The quiz starts in five seconds.")
 QUIZ_QUESTION = (0, 10, 300, "Which river runs past the capital? Left: Amber, right: Silver.")
@@ -845,15 +850,16 @@ QUIZ_LOST = (0, 0, 1, 0, 0)
 QUIZ_QUESTION_AT, QUIZ_ROUND_AT = 6, 17
 
 
-def quiz_clock():
-    """A live world's quiz after a join: its question, then its result by
-    where the player stands, on the session's clock (a leave drops what is
-    left)."""
-    question = quiz_pushes()["quiz-question"]
-    return [{"do": "later", "ms": QUIZ_QUESTION_AT * 1000, "clock": "quiz_question", "key": "quiz quiz-question",
-             "actions": question, "if_state": "live"},
-            {"do": "later", "ms": QUIZ_ROUND_AT * 1000, "clock": "quiz_round", "key": "quiz quiz-result",
-             "actions": [{"do": "world", "op": "quiz_round"}], "if_state": "live"}]
+def quiz_join():
+    """The join's start: still, the start push as the pictures were drawn;
+    live, the quiz one for everyone who joins it, on its own clock (its
+    question, then each one's result by where he stands;
+    world_events_together.py)."""
+    return [dict(quiz_start(), unless_state="live"), _together("quiz_join", if_state="live")]
+
+
+def _together(what, **condition):
+    return dict({"do": "world", "op": "module", "module": "world_events_together", "what": what}, **condition)
 
 
 def quiz_round(state):
@@ -882,6 +888,11 @@ def quiz_round(state):
 QUIZ_STEPS_AFTER = {"kickout": 3, "end": 9}
 
 
+def quiz_leave():
+    """Out of the quiz: what his session's clock had left of it dropped."""
+    return [_together("quiz_leave")] + [{"do": "cancel", "key": key} for key in QUIZ_KEYS]
+
+
 def gain(state, exp):
     """The round's experience, pushed as every gain is (a level it reaches
     with it)."""
@@ -892,11 +903,11 @@ def event_replies():
     return {
         # A decline is answered too: the client waits on its answer, and
         # the wait would hold every tap for its twenty seconds.
-        "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + [quiz_start()] + quiz_clock()]
+        "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + quiz_join()]
         + [success("0x6f04", [_s("")], if_body="00")],
-        "0x6f08": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
+        "0x6f08": quiz_leave() + home(),
         # Its NPC's exit leaves the quiz the same way.
-        "0x6f09": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
+        "0x6f09": quiz_leave() + home(),
         "0x6d00": [wheel_open()],
         "0x6d02": wheel_spin(),
         "0x6d04": wheel_prize_details(),

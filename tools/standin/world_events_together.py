@@ -41,10 +41,30 @@ match for every link's player in it:
 The seal battle's three values are the event's, the same for everyone
 who joined, and so is its "Seal breaks in" countdown (0x6506) in a live
 world: the first join while none runs starts it, a later one is told what
-is left of it (a join after it ran out starts the next). The quiz asks
-each the same question and judges each by the cell he stands on
-(world_events.quiz_round): neither sends a number that counts another
-player, so for the rest sharing them is sharing the map.
+is left of it (a join after it ran out starts the next).
+
+The quiz of a live world is one quiz for every link's player who joins
+while its question is still open, on the quiz's own clock (its panel
+counts the start and the answer time down, and marks the right cell):
+
+  0x6f03 u8 1, the join (live)
+      -> with no quiz on, or the one on already decided: a new one (its
+         invitation, 0x6f02, to every other player in the world who has
+         not answered it yet, at his next free moment), its
+         question QUIZ_QUESTION_AT s on and its round QUIZ_ROUND_AT s on
+         (world_events); before its question: 0x6f05 the start with the
+         whole seconds left until it (the box's seconds no more than
+         those); after it: the question 0x6f06 with the answer seconds
+         left (at least 1)
+  the question's moment
+      -> 0x6f06 to every player in the quiz who joined before it
+  the round's moment
+      -> each player still in the quiz his own result by the cell he
+         stands on (world_events.quiz_round: right, his reward; wrong,
+         removed), his end on his session's clock after it
+  0x6f08 / 0x6f09, the leave
+      -> out of the quiz: no question nor round for him
+Nothing the quiz sends counts another player.
 
 The match lives on the server (Server.duels["snow battle"], under this
 module's lock) with its own clock (a thread of the match: the other
@@ -287,10 +307,117 @@ def seal_countdown(state):
     state.send(SEAL_COUNTDOWN, struct.pack("<I", left) + _string(text))
 
 
+QUIZ_BOOK = "quiz"
+QUIZ_START, QUIZ_QUESTION = 0x6F05, 0x6F06
+
+
+def _quiz_times(state):
+    """(question, round) in seconds after the quiz's start, the fast clocks'
+    for the tests."""
+    return (world_events._event_seconds(state, "quiz_question", world_events.QUIZ_QUESTION_AT),
+            world_events._event_seconds(state, "quiz_round", world_events.QUIZ_ROUND_AT))
+
+
+def _whole(seconds):
+    return int(seconds + 0.999) if seconds > 0 else 0
+
+
+def _start_body(left):
+    """The start push for a joiner with `left` whole seconds to the question."""
+    seconds, popup, text = world_events.QUIZ_START
+    if left < seconds:
+        text = "The quiz starts in %d second%s." % (left, "" if left == 1 else "s")
+    return struct.pack("<BB", min(seconds, left), max(1, min(popup, left))) + _string(text)
+
+
+def _question_body(answer_seconds):
+    markers, seconds, reward, text = world_events.QUIZ_QUESTION
+    return struct.pack("<BBI", markers, max(1, min(seconds, answer_seconds)), reward) + _string(text)
+
+
+def _in_quiz(state, quiz):
+    with state.lock:
+        return getattr(state, "quiz", None) is quiz
+
+
+def _quizzers(quiz):
+    return [p for p in quiz["players"].values() if _connected(p) and _in_quiz(p, quiz)]
+
+
+def quiz_join(state):
+    """A live world's join: into the quiz whose question is still open, or
+    a new one with its clock; the joiner told where it stands."""
+    question_after, round_after = _quiz_times(state)
+    now = time.monotonic()
+    books = _books(state)
+    server = _server(state)
+    fresh = False
+    with _lock:
+        quiz = books.get(QUIZ_BOOK)
+        if quiz is None or now >= quiz["round"]:
+            quiz = books[QUIZ_BOOK] = {"question": now + question_after, "round": now + round_after,
+                                       "players": {}, "asked": False}
+            fresh = True
+        quiz["players"][_key(state)] = state
+        asked = quiz["asked"]
+        question_left = quiz["question"] - now
+        # The answer time left: the question's own, and never past the round.
+        answer_left = min(world_events.QUIZ_QUESTION[1] - (now - quiz["question"]), quiz["round"] - now)
+        with state.lock:
+            state.quiz = quiz
+    if not asked:
+        state.send(QUIZ_START, _start_body(_whole(question_left)))
+    else:
+        state.send(QUIZ_QUESTION, _question_body(_whole(answer_left)))
+    if fresh:
+        threading.Thread(target=_quiz_clock, args=(quiz, server), daemon=True, name="quiz").start()
+        # The quiz begins for everyone: its invitation to the others next.
+        import world_together
+        for other in world_together.others(state):
+            other.offer_soon(world_events.QUIZ_OFFER)
+
+
+def _sleep_until(moment, server):
+    while not _stopped(server):
+        left = moment - time.monotonic()
+        if left <= 0:
+            return True
+        time.sleep(min(left, _CLOCK_SLICE))
+    return False
+
+
+def _quiz_clock(quiz, server):
+    """The quiz's one clock: the question to everyone in it then, the round
+    to everyone still in it at its moment."""
+    if not _sleep_until(quiz["question"], server):
+        return
+    with _lock:
+        quiz["asked"] = True
+        there = _quizzers(quiz)
+    _tell(there, QUIZ_QUESTION, _question_body(world_events.QUIZ_QUESTION[1]))
+    if not _sleep_until(quiz["round"], server):
+        return
+    with _lock:
+        there = _quizzers(quiz)
+    for session in there:
+        world_events.quiz_round(session)
+
+
+def quiz_leave(state):
+    """The player leaves the quiz: no question nor round for him."""
+    with state.lock:
+        state.quiz = None
+
+
 def run(state, action, _request, _reply_type):
     """The world's module action (world_state.py's "module" op)."""
-    if action.get("what") == "seal_countdown":
+    what = action.get("what")
+    if what == "seal_countdown":
         seal_countdown(state)
+    elif what == "quiz_join" and state.live:
+        quiz_join(state)
+    elif what == "quiz_leave":
+        quiz_leave(state)
 
 
 def fighters(match, won):

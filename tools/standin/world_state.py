@@ -80,11 +80,20 @@ Operations ({"do": "world", "op": ...}):
 Timed offers ("offers" in the settings, a live world only): each {"key",
 "actions", "answers": [request types], "seconds", "once", "unless_state",
 "answers_unless" (a condition under which those requests answer another
-question, not the offer)},
+question, not the offer), "after_walk" (an offer that opens a window of
+its own over whatever is up: only once the player walked since his
+arrival, whose own windows may be up, and since his last window)},
 offered one at a time as _offer_loop says; "offer_times" [first, gap,
 quiet] in seconds, "offer_seconds" (tests) the most any offer waits for its
-answer. An offer answered (either way, or joined from elsewhere) is not
-offered again that login; one that ran out unanswered comes again later.
+answer. An offer comes only while the player is at the map: since the last
+thing he asked for in a window he has arrived on a map or walked (a tap on
+the map), so a question never comes over a shop or a page he is reading;
+the arrival's own requests, the link's heartbeat and clock, and the answers
+to the world's questions leave that as it was. An event begun by another
+player (the quiz, world_events_together.py) brings its offer forward to
+the player's next free moment (offer_soon), unless it is up or answered.
+An offer answered (either way, or joined from elsewhere) is not offered
+again that login; one that ran out unanswered comes again later.
 
 This module imports nothing of the world at load (world.py imports it):
 the item and card bodies are built by the modules that own their layout,
@@ -110,6 +119,14 @@ UNIT_VALUE, UNIT_LEVEL = 0x9107, 4
 TEAM_MATE_CHANGES, MATE_LEVEL = 0xD02E, 8
 # Seconds before a timed offer its condition held back is looked at again.
 HELD_OFFER_RETRY = 1.0
+# The client's own requests in the seconds after its map is ready (the
+# HUD's lists, the tracker's) are the arrival's, not the player's doing.
+ARRIVAL_SETTLE = 2.0
+# The client's clock report (every ten seconds, as the heartbeat).
+TICK_REPORT = 0x3414
+# Answers to the world's own questions over the map (Bryn's team and friend
+# requests): a box answered leaves the player where he was.
+QUESTION_ANSWERS = (0xD018, 0xD01A, 0x2200)
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
@@ -310,8 +327,10 @@ class WorldState:
         self.offers = s.get("offers", []) if self.live else []
         self.offer_times = s.get("offer_times", [40, 90, 3])
         self.offer_seconds = s.get("offer_seconds")
-        # The keys of the offers the player answered this login.
+        # The keys of the offers the player answered this login, and of
+        # those wanted at his next free moment (offer_soon).
         self.offers_answered = set()
+        self.offers_soon = set()
         # Event lengths in seconds by name (world_events.py, world_pvp.py):
         # shorter ones for the tests.
         self.event_seconds = s.get("event_seconds", {})
@@ -323,6 +342,12 @@ class WorldState:
         self.pending_offer = None
         self.offering = False
         self.last_request = time.monotonic()
+        # Whether the player is at the map (no window of his asking open),
+        # and until when requests are the arrival's own (None: the map
+        # entry was sent, its ready not yet heard).
+        self.at_map = False
+        self.walked = False
+        self.arrival_until = None
         self.snow = None
         # The scene kind of the map the player was sent to last, and the
         # cell the player last walked to.
@@ -414,6 +439,68 @@ class WorldState:
             self.loops.add(n)
             return True
 
+    def _busy(self, offer, quiet):
+        """Whether the player is too busy for that offer: requests going out,
+        in a window he opened (for one that opens a window of its own: not
+        walked since his arrival or his last window), or on an event's, a
+        dungeon's or a fight's map."""
+        with self.lock:
+            return (time.monotonic() - self.last_request < quiet or not self.at_map
+                    or (offer.get("after_walk") and not self.walked)
+                    or not world_maps.shared(self.scene) or self.event_map)
+
+    def offer_soon(self, key):
+        """The offer of that key next, at the player's next free moment
+        rather than after the round's gap (an event that began elsewhere);
+        nothing while it is up or once he answered it this login."""
+        with self.lock:
+            pending = self.pending_offer is not None and self.pending_offer.get("key") == key
+            if not pending and key not in self.offers_answered and any(o.get("key") == key for o in self.offers):
+                self.offers_soon.add(key)
+
+    def _wait_turn(self, seconds):
+        """The wait before the next offer, cut short by one wanted soon;
+        True once the session stopped."""
+        end = time.monotonic() + seconds
+        while True:
+            with self.lock:
+                # One answered meanwhile (its event joined) cuts nothing short.
+                self.offers_soon -= self.offers_answered
+                if self.offers_soon:
+                    return self.stopped.is_set()
+            left = end - time.monotonic()
+            if left <= 0:
+                return self.stopped.is_set()
+            if self.stopped.wait(min(left, 0.2)):
+                return True
+
+    def _heard_where(self, msg_type):
+        """Whether the player is at the map, by what he sent: a walk (its
+        steps and the movement reports on the way) or his map's ready says
+        so; anything else he asks for is a window's, but the arrival's own
+        requests, the link's clocks, a fight's skill and an answer to a
+        question say nothing."""
+        now = time.monotonic()
+        with self.lock:
+            if msg_type == MAP_READY:
+                self.arrival_until = now + ARRIVAL_SETTLE
+                self.at_map = True
+                return
+            if msg_type in (MOVE, MOVE_PATH, PLACE_REPORT):
+                self.at_map = True
+                # Not the path the client sends by itself as it places him
+                # on an arrival, before his map is ready.
+                if msg_type != MOVE_PATH or self.arrival_until is not None:
+                    self.walked = True
+                return
+            answers = {int(a, 16) for o in self.offers for a in o.get("answers", [])}
+            if msg_type in (HEARTBEAT, TICK_REPORT, SKILL_USE) + QUESTION_ANSWERS or msg_type in answers:
+                return
+            if self.arrival_until is None or now < self.arrival_until:
+                return
+            self.at_map = False
+            self.walked = False
+
     def _offer_loop(self):
         """The timed offers (invitations, a challenge) one at a time: the
         first a while after arrival, each waiting until the player has sent
@@ -425,14 +512,21 @@ class WorldState:
         order = list(range(len(self.offers)))
         wait = first
         while order:
-            if self.stopped.wait(wait):
+            if self._wait_turn(wait):
                 return
-            # Not while the player is busy: requests going out, or on an
-            # event's, a dungeon's or a fight's map.
-            while time.monotonic() - self.last_request < quiet or not world_maps.shared(self.scene) or self.event_map:
+            # The one wanted soon first, else the round's next, once the
+            # player is free for it.
+            while True:
+                with self.lock:
+                    soon = [i for i in order if self.offers[i].get("key") in self.offers_soon]
+                n = soon[0] if soon else order[0]
+                if not self._busy(self.offers[n], quiet):
+                    break
                 if self.stopped.wait(0.2):
                     return
-            n = order.pop(0)
+            with self.lock:
+                self.offers_soon.clear()
+            order.remove(n)
             offer = self.offers[n]
             wait = 0
             with self.lock:
@@ -689,6 +783,7 @@ class WorldState:
         # and the walking do not count.
         if msg_type not in (HEARTBEAT, MOVE, MOVE_PATH):
             self.last_request = time.monotonic()
+        self._heard_where(msg_type)
         with self.lock:
             offer = self.pending_offer
             start = msg_type == MAP_READY and self.offers and not self.offering
@@ -839,6 +934,11 @@ class WorldState:
         entry starts them afresh."""
         with self.lock:
             if msg_type == MAP_ENTRY:
+                # An arrival: at the map once it is ready (a raw link that
+                # never says so is at it already).
+                self.at_map = True
+                self.walked = False
+                self.arrival_until = None
                 self.figures = {}
                 self.link_shown = []
                 import world_places

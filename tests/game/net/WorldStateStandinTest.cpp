@@ -1722,17 +1722,20 @@ TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAn
     // the legion declined, the snow battle joined (and played to its end
     // on its own map), the quiz declined, the trial's offer left to run
     // out, the challenge refused; then only the trial's offer again, the
-    // one never answered, and once it is taken nothing more.
+    // one never answered, and once it is taken nothing more. The trial's
+    // dialog is a window over whatever is up: it waits for a walk on the
+    // map since the arrival.
     struct Step {
         uint16_t answer;  // 0: none, the offer runs out
         std::vector<uint8_t> body;
-        uint16_t then;  // a request right after the answer (home from a map), or 0
+        uint16_t then;  // a request right after the answer (home from a map, a walk), or 0
         uint16_t next;
     };
+    constexpr uint16_t kWalk = 0x9100;
     const Step steps[] = {{0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 0, 0x7002},
                           {0x7003, {1}, 0, 0x7005},
                           {0x7009, {}, 0, 0x6f02},
-                          {0x6f03, {0}, 0, 0x6c60},
+                          {0x6f03, {0}, kWalk, 0x6c60},
                           {0, {}, 0, 0x5c31},
                           {0x5c32, {1}, 0, 0x6c60}};
     for (const Step& step : steps) {
