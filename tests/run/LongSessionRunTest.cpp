@@ -9226,13 +9226,12 @@ protected:
                                            : nullptr;
         return wear != nullptr && reallyShown(wear);
     }
-    // Each account's repair done: the wear icon stays away after it, after
-    // a map change and a login again too. By account, not by role: the
-    // world keeps the repair's mark with the account, so the other role's
-    // wear goes with it.
+    // Each role's repair done (heroWho): the wear icon stays away after it,
+    // after a map change and a login again too. The worn pieces are the
+    // role's, so is their repair: the account's other role keeps its wear.
     std::set<std::string> craftRepaired;
     void craftCheckWearKept(const std::string& where) {
-        if (craftRepaired.count(kAccounts[account].name) == 0) return;
+        if (craftRepaired.count(heroWho()) == 0) return;
         std::vector<std::string> found;
         differs(found, "the wear icon " + where, craftWearShown() ? "shown" : "gone", "the repair made", "gone");
         for (const std::string& f : found) contradiction(f);
@@ -9307,7 +9306,7 @@ protected:
         } else {
             ++sum.kinds[walked ? "repaired after the walk" : "repaired"];
             differs(found, "the gold the repair took", std::to_string(paid), "its question", std::to_string(asked));
-            craftRepaired.insert(kAccounts[account].name);
+            craftRepaired.insert(heroWho());
         }
         for (const std::string& f : found) contradiction(f);
         checkNumbers();
@@ -22994,6 +22993,31 @@ TEST_F(LongSessionRunTest, OneRolesEmblemsAndRobeLeaveTheOtherRolesTheirOwn) {
     EXPECT_GE(sum.compared["the emblems against the role's last screen"], 1) << "back in the first role";
     EXPECT_EQ(sum.compared["the robe's level back in the first role"], 1);
     EXPECT_EQ(sum.compared["the robe's level in the other role"], 0) << "the other role composed nothing";
+    endThePlays();
+}
+
+// A repair is the role's, as its worn pieces are: the first role's leaves
+// the other role's wear icon and its own repair at its price; back in the
+// first role the wear stays away.
+TEST_F(LongSessionRunTest, OneRolesRepairLeavesTheOtherRolesWear) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 3)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    craftPlayTheRepair();
+    settleDown();
+    EXPECT_EQ(sum.kinds["repaired after the walk"] + sum.kinds["repaired"], 1);
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherRole));
+    settleDown();
+    EXPECT_TRUE(craftWearShown()) << "the other role's wear went with the first role's repair";
+    craftPlayTheRepair();
+    settleDown();
+    EXPECT_EQ(sum.kinds["repaired after the walk"] + sum.kinds["repaired"], 2) << "the other role's own repair";
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherRole));
+    settleDown();
+    craftCheckWearKept("back in the first role");
+    EXPECT_FALSE(craftWearShown()) << "back in the first role";
     endThePlays();
 }
 

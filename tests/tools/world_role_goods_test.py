@@ -12,7 +12,9 @@ keeps its own apart. What the crafting pages, the skill windows and the
 auction keep are each role's too: Aster's refine, the topaz he set, Slash
 raised onto his bar and the blade he listed are not Lark's, whose copy of
 the sword, with the same id, refines on its own, whose blade's detail,
-sale and listing find it, and whose reset clears no slot of Aster's bar."""
+sale and listing find it, and whose reset clears no slot of Aster's bar.
+A repair is the role's as its worn pieces are: Aster's leaves Lark's wear
+and its price, and Aster's wear stays away."""
 
 import os
 import struct
@@ -25,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world_auction  # noqa: E402
 import world_base  # noqa: E402
 import world_inventory  # noqa: E402
+import world_item_services  # noqa: E402
 import world_map  # noqa: E402
 import world_skills  # noqa: E402
 import world_details_test as wd  # noqa: E402
@@ -45,10 +48,10 @@ FIRST_GOLD = SAMPLE_GOLD + world_inventory.ARRIVAL_PAY
 
 
 def enter(client, role):
-    """The role entered on the link and its arrival."""
+    """The role entered on the link and its arrival (its frames kept)."""
     client.role = role
     client.ask(ENTER)
-    client.ask(wh.MAP_READY)
+    client.arrival = client.ask(wh.MAP_READY)
 
 
 def login(w, account, role):
@@ -128,6 +131,47 @@ def faults_of(w, to_lark, to_aster):
     paid = buy_blade(aster)
     if paid != left:
         out.append("back as Aster a second blade left him %s gold, not the %d he left less its price" % (paid, left))
+    aster.close()
+    return out
+
+
+REPAIR_COST, REPAIR, WEAR = 0x280A, 0x280C, 0x280E
+WORN_SLOT = world_item_services.WORN_SLOT
+
+
+def wear_pushed(frames):
+    """The wear states these frames push for the worn slot."""
+    return [body[1] for _flag, body in wh.of(frames, WEAR) if body[0] == WORN_SLOT]
+
+
+def repair_asked(client):
+    """The repair's question at the repairer: (flag, the price or the
+    refusal's words)."""
+    (flag, body), = wh.of(client.ask(REPAIR_COST, bytes.fromhex(world_base.npc_hex(HALE))), REPAIR_COST + 1)
+    return (flag, struct.unpack_from("<I", body)[0]) if flag == 0 else (flag, wd.Reader(body).text())
+
+
+def repair_faults(w, to_lark, to_aster):
+    """Aster repairs his worn equipment; Lark, reached by `to_lark`, is
+    still worn and asked the full price; Aster, reached again, is not."""
+    aster = login(w, "sample1", ASTER)
+    if wear_pushed(aster.arrival) != [1] or repair_asked(aster) != (0, world_item_services.REPAIR_COST):
+        return ["Aster's arrival showed no wear to repair"]
+    frames = aster.ask(REPAIR, bytes.fromhex(world_base.npc_hex(HALE)))
+    if [flag for flag, _b in wh.of(frames, REPAIR + 1)] != [0] or wear_pushed(frames) != [0]:
+        return ["Aster's repair was not done: %s" % [flag for flag, _b in wh.of(frames, REPAIR + 1)]]
+    out = []
+    lark = to_lark(aster)
+    if wear_pushed(lark.arrival) != [1]:
+        out.append("Lark's arrival pushed the wear %s, not his worn piece's (Aster's repair took it)"
+                   % wear_pushed(lark.arrival))
+    if repair_asked(lark) != (0, world_item_services.REPAIR_COST):
+        out.append("Lark's repair was answered %s, not its price" % (repair_asked(lark),))
+    aster = to_aster(lark)
+    if wear_pushed(aster.arrival) != []:
+        out.append("back as Aster his arrival pushed the wear %s he repaired" % wear_pushed(aster.arrival))
+    if repair_asked(aster) != (1, world_item_services.NOTHING_WORN):
+        out.append("back as Aster his repair was answered %s, not that nothing is worn" % (repair_asked(aster),))
     aster.close()
     return out
 
@@ -304,8 +348,8 @@ def crafted_faults(w, to_lark, to_aster):
 
 def main():
     return wd.printed(["FAULT: " + fault for fault in switching_faults(FLAGS, faults_of) + made_role_faults()
-                      + switching_faults(CRAFT_FLAGS, crafted_faults)],
-                      "each role of an account keeps its own bag, wallet, emblems, skills and crafted pieces")
+                      + switching_faults(CRAFT_FLAGS, crafted_faults) + switching_faults(FLAGS, repair_faults)],
+                      "each role of an account keeps its own bag, wallet, emblems, skills, crafted pieces and repair")
 
 
 if __name__ == "__main__":

@@ -8,8 +8,9 @@ darkened around the mission's tracker row, with an arrow and a text box.
 
 Requests and replies (see game_server.py for the framing):
   0x271a task list   -> 0x271b: the missions of world_missions.py and 105;
-                        live (not --still), 105 in the login's first list
-                        only, unless accepted: then taken in every list
+                        live (not --still), 105 in the account's first
+                        list only (its mark lasts with the account), unless
+                        accepted: then taken in every list
   0x2702 accept of 105 -> (after world_missions' 0x2703) 0x271c: 105 taken,
                         its target Merchant Hale (a tracker tap walks there)
   0x3606 talk to Merchant Hale -> (world_missions.talk_goals) while 105 is
@@ -65,7 +66,8 @@ def window_guides(still_too=False):
 def merge(into, window_guides_still_too=False):
     # The client starts the guide whenever a list offers 105 (after a map
     # change too), and never says it was skipped: a live world offers it in
-    # the login's first list only, so a skipped guide stays skipped.
+    # the account's first list only, so a skipped guide stays skipped, at a
+    # login again too.
     into["0x271a"] = [a for a in into.get("0x271a", []) if a.get("type") != "0x271b"] + [
         success("0x271b", [{"pick_state": "live_given:" + SHOWN,
                             "then": [{"pick_state": "given:" + world_missions.TAKEN % MISSION[0],

@@ -12,7 +12,9 @@ the wire layouts of the messages:
                            request names one); from afar flag 10 (not at a
                            repairer) until the player asked the way
                            (0x2816), then 150 gold; once repaired, flag 1:
-                           nothing is worn
+                           nothing is worn (the wear and its repair are the
+                           role's: another role of the account keeps its
+                           own worn piece)
   0x280c repair         -> 0x280d: done, the price paid from the session's
                            gold (0x350c) and the wear gone (0x280e slot 2
                            state 0, and no wear pushed on arrival from then
@@ -51,8 +53,11 @@ MODULE = "world_item_services"
 
 NOT_AT_REPAIRER = 10
 REPAIR_COST = 150
-# The session's mark of a repair done: the wear it took away stays away.
-REPAIRED = "equipment repaired"
+# The mark of a repair done: the wear it took away stays away. It is kept
+# with the entered role's own (world_state.ROLE_OWN_MODULES), as the worn
+# pieces are, so a repair leaves another role's wear as it was.
+REPAIRED = "repaired"
+IS_REPAIRED = "module:%s:%s" % (MODULE, REPAIRED)
 NOTHING_WORN = "Your equipment needs no repair."
 NO_GOLD = "You have too little gold for the repair."
 WORN_SLOT = 2
@@ -84,7 +89,7 @@ NEW_ITEMS_GIVEN = "account's Name Scroll and Runed Dagger"
 
 
 PUSHES = [
-    success("0x280e", [{"u8": WORN_SLOT}, {"u8": 1}], unless_state="given:" + REPAIRED),
+    success("0x280e", [{"u8": WORN_SLOT}, {"u8": 1}], unless_state=IS_REPAIRED),
     success("0x2815", _suggestions()),
     # Into the session's bag (world_state.py), with the push that shows
     # them, so that their pop-ups' details find them; once an account, or a
@@ -96,19 +101,19 @@ PUSHES = [
 def merge(replies):
     replies.setdefault("0x3417", []).extend(PUSHES)
     replies["0x280a"] = [
-        success(body=[{"str": NOTHING_WORN}], flag=1, if_state="given:" + REPAIRED),
+        success(body=[{"str": NOTHING_WORN}], flag=1, if_state=IS_REPAIRED),
         # Asked at the repairer: the request's unit id is not the empty one.
-        success(body=[{"u32": REPAIR_COST}, {"u8": 1}], unless_body_end="00" * 8, unless_state="given:" + REPAIRED),
+        success(body=[{"u32": REPAIR_COST}, {"u8": 1}], unless_body_end="00" * 8, unless_state=IS_REPAIRED),
         # From afar (no repairer named): one answer, by whether the way was asked.
-        success(flag=NOT_AT_REPAIRER, unseen="0x2816", if_body_end="00" * 8, unless_state="given:" + REPAIRED),
+        success(flag=NOT_AT_REPAIRER, unseen="0x2816", if_body_end="00" * 8, unless_state=IS_REPAIRED),
         success(body=[{"u32": REPAIR_COST}, {"u8": 1}], seen="0x2816", if_body_end="00" * 8,
-                unless_state="given:" + REPAIRED),
+                unless_state=IS_REPAIRED),
     ]
     replies["0x280c"] = [
-        success(body=[{"str": NOTHING_WORN}], flag=1, if_state="given:" + REPAIRED),
+        success(body=[{"str": NOTHING_WORN}], flag=1, if_state=IS_REPAIRED),
         {"do": "world", "op": "pay", "reply": "0x280d", "currency": "gold", "price": REPAIR_COST, "lacking": NO_GOLD,
-         "body": [], "unless_state": "given:" + REPAIRED,
-         "then": [{"do": "world", "op": "give", "key": REPAIRED}, success("0x280e", [{"u8": WORN_SLOT}, {"u8": 0}])]},
+         "body": [], "unless_state": IS_REPAIRED,
+         "then": [{"do": "world", "op": "module", "module": MODULE, "what": "repaired"}, success("0x280e", [{"u8": WORN_SLOT}, {"u8": 0}])]},
     ]
     replies["0x2816"] = [success(body=_place(None))]
     replies["0x2819"] = [success("0x2820", _place(0))]
@@ -218,6 +223,20 @@ def rename(state, request, reply_type):
         world_items.use_up(state, wanted)
 
 
+def repaired(state, _request, _reply_type):
+    with state.lock:
+        state.modules.setdefault(MODULE, {})[REPAIRED] = True
+
+
+def value(state, what):
+    """"repaired": whether the entered role's equipment was repaired."""
+    if what != REPAIRED:
+        raise ValueError("the item services hold no value %r" % what)
+    with state.lock:
+        return bool(state.modules.get(MODULE, {}).get(REPAIRED))
+
+
 def run(state, action, request, reply_type):
-    """"engrave": an engraving asked or done; "rename": the hero renamed."""
-    {"engrave": engrave, "rename": rename}[action["what"]](state, request, reply_type)
+    """"engrave": an engraving asked or done; "rename": the hero renamed;
+    "repaired": the entered role's repair done."""
+    {"engrave": engrave, "rename": rename, "repaired": repaired}[action["what"]](state, request, reply_type)

@@ -6,7 +6,9 @@ is answered by the social notice 0xd015 "Bryn joined the team.". He asks to
 be a friend (0xd00d, within 15 s) once the team question is answered (or at
 once when he is in the team already), so that his request never waits out
 its seconds behind the team question; once a login, not once he is a
-friend, and left to lapse.
+friend, and left to lapse. A refusal is not heard (the client's second
+command sends nothing), so one refused comes again at the next login as one
+that lapsed.
 
 Requests and replies (see game_server.py for the framing):
   0x3417 map ready          -> 0xd026: u32 inviter, "Bryn", u8 15 (not in

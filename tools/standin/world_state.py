@@ -255,9 +255,10 @@ LASTING = ("roles", "wallet", "bag", "bag_cells", "store_cells", "fashion", "fas
 # what is worn (a piece moves between the bag and the worn list), the
 # skills' levels, quick slots and emblems, what the crafting pages keep of
 # a piece by its id (refining, awakening, sockets and gems, engraving) with
-# the materials they spend from outside the bag, and the auction listings
-# the role put up (each holds its piece): the roles' copies of the sample's
-# goods share their ids, so those must travel with the role.
+# the materials they spend from outside the bag, the repair of its worn
+# pieces' wear, and the auction listings the role put up (each holds its
+# piece): the roles' copies of the sample's goods share their ids, so those
+# must travel with the role.
 # The session holds the entered role's; the others wait in role_own until
 # their role enters again.
 ROLE_OWN = ("wallet", "bag", "bag_cells", "fashion", "fashion_cells")
@@ -265,7 +266,7 @@ ROLE_OWN_MODULES = (("world_items", ("worn", "worn_start")),
                     ("world_skills", ("emblems", "skills", "slots")),
                     ("world_enhance", ("refine", "wake", "held")),
                     ("world_gems", ("inlaid", "opened", "drills", "freed", "stores")),
-                    ("world_item_services", ("engraved",)),
+                    ("world_item_services", ("engraved", "repaired")),
                     ("world_auction", ("own",)))
 # The marks of what the arrival gives once a login (world.py's
 # once_per_login, the arrival's pay): a login again brings them again. What
