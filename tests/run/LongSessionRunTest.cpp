@@ -12121,13 +12121,29 @@ protected:
         run(2);
         const int least = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kArenaHallLevelText).c_str());
         if (world()->getUser()->getLevel() < least) return arenaBelowItsLevel(row, least), false;
-        play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
-        if (!step("the hall of heroes", [] { return arenaChallengePage() != nullptr && calm(); }, 600)) {
-            return stoppedAt("the hall of heroes"), false;
+        // A box that comes as the row is tapped (a timed offer, still
+        // growing in) takes the tap: once it is answered the row is tapped
+        // again, as a player would, twice at the most.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int answered = sum.answered;
+            if (beforeTheHallsRowTap) beforeTheHallsRowTap();
+            play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
+            if (step("the hall of heroes", [] { return arenaChallengePage() != nullptr && calm(); }, 600)) {
+                run(10);
+                return true;
+            }
+            if (sum.answered == answered || !inWorld() || sceneKind() != 0) break;
+            closeAll();
+            tracker = quorvel::TaskListDispatcher::getInstance();
+            row = tracker != nullptr ? tracker->findRow(kArenaHallMission) : nullptr;
+            if (row == nullptr || !reallyShown(row)) break;
+            tracker->scrollToRow(row);
+            run(2);
         }
-        run(10);
-        return true;
+        return stoppedAt("the hall of heroes"), false;
     }
+    // Called just before the hall's row is tapped (a test's box then).
+    std::function<void()> beforeTheHallsRowTap;
     // Below the hall's level the row's tap brings a box naming the level
     // and no hall (a newcomer's first levels): the play ends there.
     void arenaBelowItsLevel(sg2d::SGNode* row, int least) {
@@ -25223,7 +25239,18 @@ TEST_F(LongSessionRunTest, TheHallsFightPlayedAgainKeepsNoMoreThanItsFirstTime) 
         }
         const int before = sum.kinds["hall: challenged"];
         arenaPlayTheChallenge();
-        ASSERT_EQ(sum.kinds["hall: challenged"], before + 1) << "fight " << fight << ": " << m_stoppedAt;
+        // What the play ended on instead: a stop is counted (its words
+        // kept there, not in m_stoppedAt), a refusal or a missing row by kind.
+        auto endedOn = [this] {
+            std::string on;
+            for (const auto& [where, n] : sum.stopped) on += " stopped: " + where + ";";
+            for (const auto& [kind, n] : sum.kinds) {
+                if (kind.rfind("hall", 0) == 0 && kind != "hall: challenged") on += " " + kind + " " + std::to_string(n) + ";";
+            }
+            for (const std::string& c : sum.contradictions) on += " " + c + ";";
+            return on.empty() ? std::string(" nothing counted") : on;
+        };
+        ASSERT_EQ(sum.kinds["hall: challenged"], before + 1) << "fight " << fight << ":" << endedOn();
         if (fight == 1) firstLeft = arenaHallLeft[name].defencePoints;
         closeAll();
         run(4 * 60);
@@ -25233,6 +25260,37 @@ TEST_F(LongSessionRunTest, TheHallsFightPlayedAgainKeepsNoMoreThanItsFirstTime) 
     std::printf("the hall's fight %d times: resident KiB %s\n", fights, resident.c_str());
     const std::vector<Counts> fromSecond(after.begin() + 1, after.end());
     for (size_t r : grownEveryTime(fromSecond)) ADD_FAILURE() << worldRegistries()[r].name << " after each fight:" << countsOf(after, r);
+    EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
+    endThePlays();
+}
+
+// A box of the world's that comes just as the hall's row in the tracker is
+// tapped (still growing in, it takes the tap and no hall opens) is answered
+// and the row tapped again (under load the live world's first timed offer,
+// the legion's invitation, met the hall's fourth fight so in the test above).
+TEST_F(LongSessionRunTest, ABoxComingAsTheHallsRowIsTappedIsAnsweredAndTheHallOpened) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    if (quorvel::g_userData->getTeam() != nullptr) playTheTeam();
+    paidFlipChance = 0;
+    bool boxUp = false, pushed = false;
+    beforeTheHallsRowTap = [this, &boxUp, &pushed] {
+        if (pushed) return;
+        pushed = true;
+        const uint32_t invitations = PlaySession::received(0x38f7);
+        ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+        boxUp = until([invitations] { return PlaySession::received(0x38f7) > invitations && shownPopUp() != nullptr; }, 300) &&
+                settledPopUp() == nullptr;
+    };
+    const int answered = sum.answered;
+    arenaPlayTheChallenge();
+    EXPECT_TRUE(boxUp) << "the invitation growing in as the row was tapped";
+    EXPECT_GT(sum.answered, answered) << "the invitation answered";
+    EXPECT_EQ(sum.kinds["hall: challenged"], 1) << (sum.stopped.empty() ? std::string("no stop") : sum.stopped.begin()->first);
+    EXPECT_TRUE(sum.stopped.empty());
     EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
     endThePlays();
 }
