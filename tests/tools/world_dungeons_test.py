@@ -4,8 +4,8 @@ dungeon's entry, 0x4338 after a tower floor's) names the experience and
 gold its arrival gives, a floor's detail (0x4333) lists the items and
 counts its clearing puts in the bag (each opening its own goods detail)
 and the kills and gold its sheet then shows, a turned card of the player's (0x430c)
-is the item and count the bag gets with it, another player's card gives the
-player nothing, the card offer (0x430a) lasts as long as the clock its
+is the item and count the bag gets with it, no card turns for a player
+not in the run, the card offer (0x430a) lasts as long as the clock its
 window counts down, every card a dungeon run turns up is on the drop list
 (0x4322) its entry window shows, and a picture painted with a dungeon's name
 shows that dungeon only. Played over one link, each run's end is its own
@@ -184,6 +184,11 @@ def card_faults(where, replies, drops):
                 if owner == role:
                     mine[template] += count
                     turned += 1
+                else:
+                    # A run entered alone is a run of one: no other player
+                    # is there to turn a card.
+                    faults.add("%s: card %d also turns a card for role %d, who is not in the run"
+                               % (where, card, owner))
             if +got["items"] != mine:
                 faults.add("%s: card %d shows %s to role %d, the bag gets %s"
                            % (where, card, dict(mine), role, dict(got["items"])))

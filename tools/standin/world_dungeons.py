@@ -85,8 +85,7 @@ Written from the wire layouts of the dungeon messages:
                                item and count in the bag (0x2504), all of it
                                or none: a card the bag has no room for is
                                refused (flag 1, "The bag is full.") before
-                               its price, and stays down; card 1
-                               also turns card 7 for another player; card 12
+                               its price, and stays down; card 12
                                is refused with a text; every card turns up
                                one of the drop list's items
   0x4318 card detail, u8    -> 0x4319: the item detail of the card's item
@@ -258,7 +257,6 @@ TOWER_SCORE = (960, 12, 4, 4, (10, 5, 0, 10, 0, 5, 5), 2600, 150)
 # Seconds of the two phases and to leave; the price slots (kind, cost).
 REWARD = (30, 30, 10, [(0, 0), (1, 100), (2, 20), (1, 300)], 0)
 REWARD_AFTER_MS = 6500
-OTHER_ROLE = 2077
 # card -> caption, quality, icon, count, item name
 # The card's icon is its item's own; each is one of the drop list's, which
 # names what a run can bring.
@@ -266,7 +264,6 @@ CARD_ITEMS = ("Iron Sword", "Ruby", "Leather Vest", "Topaz", "Ember Blade", "Iro
 # A card is of the quality of the item it turns up.
 CARDS = {n: ("Card %d" % n, (2, 3, 1, 4, 5, 2)[n % 6], world_base.item_icon(CARD_ITEMS[n % 6]), (1, 2, 5)[n % 3],
              CARD_ITEMS[n % 6]) for n in range(1, 13)}
-OTHERS_CARD = (1, 7)  # Aster's first flip also turns Kestrel's card
 CARD_REFUSED = "That card is already being turned."
 REFUSED_CARD = 12
 # id, name, picture, state (0 locked, 1 open, 2 cleared), status
@@ -445,8 +442,6 @@ def flips():
             # The card shows only with its item in the bag.
             out.append(dict(handed_over([(item_template(name), count, quality)], "0x430c", card(n, role)),
                             if_body="%02x" % n, if_role=role, **paid))
-        if n == OTHERS_CARD[0]:
-            out.append(dict(success("0x430c", card(OTHERS_CARD[1], OTHER_ROLE), if_body="%02x" % n), **paid))
     return out
 
 

@@ -118,18 +118,16 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     play->frames(10);
     shot("tower-result");
 
-    // The cards in the sheet's place; the first one turned, and another
-    // player's with it.
+    // The cards in the sheet's place; the first one turned, and no other:
+    // the floor is his alone, so no other player turns one.
     ASSERT_TRUE(play->runForSeconds([] { return top<UnderCityReward>() != nullptr; }, 20)) << "the cards";
     still(20);
     UnderCityReward* reward = top<UnderCityReward>();
     play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
-    ASSERT_TRUE(answered([reward] {
-        return top<UnderCityReward>() == reward && reward->getCard(0)->isFlipped() &&
-               reward->getCard(6)->isFlipped();
-    }, 120)) << "two cards turned";
+    ASSERT_TRUE(answered([reward] { return top<UnderCityReward>() == reward && reward->getCard(0)->isFlipped(); }, 120))
+        << "the card turned";
     EXPECT_TRUE(reward->getCard(0)->isMine());
-    EXPECT_FALSE(reward->getCard(6)->isMine());
+    for (int i = 1; i < 12; ++i) EXPECT_FALSE(reward->getCard(i)->isFlipped()) << "card " << i + 1;
     play->frames(90);
     // The reward's clock runs from the offer's arrival, which the stand-in
     // times in real seconds: the picture is shot without it.

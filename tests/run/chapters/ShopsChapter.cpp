@@ -13,6 +13,7 @@
 #include "game/features/npc_services/ShoppingItemList.h"
 #include "game/features/social/CNEAR.h"
 #include "game/features/social/FriendListUI.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/RowParts.h"
@@ -88,11 +89,22 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     }
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the mystery shop closed";
-    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 0}]})"));
-    ASSERT_TRUE(answered([] {
+    // The icon announces the offers until they are seen: the close takes it
+    // away, and a notice that does not reset it (as each arrival's) leaves
+    // it away; one that resets it brings it back.
+    const auto iconShown = [] {
         qv_uiedit::UEComponent* icon = PlaySession::widget("smsd");
-        return icon == nullptr || !icon->isVisible();
-    })) << "the icon gone";
+        return icon != nullptr && icon->isVisible();
+    };
+    EXPECT_FALSE(iconShown()) << "the icon gone with the close";
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 2}]})"));
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->getBadgeByteCount(quorvel::msg::kBadge7b08) == 2; }))
+        << "the notice taken";
+    EXPECT_FALSE(iconShown()) << "seen offers are not announced again";
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 1}, {"u8": 1}]})"));
+    ASSERT_TRUE(answered(iconShown)) << "a reset notice announces the offers again";
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 0}]})"));
+    ASSERT_TRUE(answered([&] { return !iconShown(); })) << "the icon gone";
     still(30);
 
     // The players nearby: the main menu's social entry opens the social

@@ -160,7 +160,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(goldPushes, 2);
     EXPECT_EQ(handedOver, floorRewards) << "the floor's rewards in the bag";
     EXPECT_EQ(ownCards, 11 * int(kRoles.size()));
-    EXPECT_EQ(othersCards, 1);
+    EXPECT_EQ(othersCards, 0) << "a run entered alone has no other player to turn a card";
     EXPECT_EQ(refusedCards, 1);
     EXPECT_EQ(refusedFloors, 1);
     EXPECT_EQ(floorStates, (std::set<uint8_t>{0, 1, 2}));
