@@ -6,7 +6,9 @@ lines and "Bound to its owner" among them), the price aside (the shop's
 asks what it costs, the bag's what an NPC pays back). Every goods of
 Merchant Hale's, Trader Brisk's and the arena's shops, in the shop world
 alone and in make run's. A held piece says it is bound to its owner
-exactly when it may not be traded."""
+exactly when it may not be traded. Every detail the world answers outright
+(a reward's, a drop's, the piece found on the map, the gift pack's) reads
+as the bag's record of the piece a hand-over puts there."""
 
 import os
 import struct
@@ -153,9 +155,108 @@ def bound_faults():
     return faults
 
 
+def outright_details(flags):
+    """(the world's script, [(who made it, detail fields)]) of every item
+    detail the world answers outright (world_items.detail: a reward's, a
+    drop's, the piece found on the map, the gift pack's) in that world."""
+    made, real = [], world_items.detail
+
+    def kept(*args, **kwargs):
+        fields = real(*args, **kwargs)
+        made.append(("%s (%s)" % (args[0], sys._getframe(1).f_code.co_filename.rsplit("/", 1)[-1]), fields))
+        return fields
+    world_items.detail = kept
+    try:
+        script = world.world_script(1, still=True, **{f: True for f in flags})
+    finally:
+        world_items.detail = real
+    return script, made + [("the gift pack's %s" % uid, fields) for uid, fields in world_items.GIFT_DETAILS.items()]
+
+
+def handed_over(script):
+    """{template: [the bag record each hand-over makes of it]}: the goods
+    the script's actions buy, add and find into the bag, flags as given."""
+    import world_inventory
+    out = {}
+
+    def walk(x):
+        if isinstance(x, list):
+            for v in x:
+                walk(v)
+        if not isinstance(x, dict):
+            return
+        for key, value in x.items():
+            if key == "item" and isinstance(value, list) and value and isinstance(value[0], int):
+                goods = [value]
+            elif key == "items" and x.get("op") in ("found", "add"):
+                goods = value
+            else:
+                walk(value)
+                continue
+            for g in goods:
+                # An add's entries carry their cell and unit; the others not.
+                entry = tuple(g) if x.get("op") == "add" else (0, g[0], 0) + tuple(g[1:])
+                out.setdefault(entry[1], []).append(world_inventory.item(entry))
+    walk(script["replies"])
+    return out
+
+
+def head_of(fields, state):
+    body = game_server.encode_body(fields, None, state)
+    head, _rest = head_and_rest(body)
+    return head, body
+
+
+def outright_faults():
+    """Every detail the world answers outright reads as the bag's record of
+    the piece: sellable and tradable as its flags say, no time limit, bound
+    exactly when not tradable; where a hand-over puts the piece in the bag,
+    tradable, time limit and bound line as that bag record's; the gift
+    pack's pop-up (asked by the pack's own id) as the bag's detail of the
+    cell the pack lists, its text aside."""
+    script, made = outright_details(wd.EVERYTHING)
+    state = world_state.WorldState(script["world_state"], conn=wd.Wire())
+    given = handed_over(script)
+    faults, paired = [], 0
+    for what, fields in made:
+        head, body = head_of(fields, state)
+        own = (head["sellable"], head["tradable"], head["time limit"])
+        if own != (int(bool(head["flags"] & world_items.FLAG_SELLABLE)),
+                   int(bool(head["flags"] & world_items.FLAG_TRADABLE)), 0):
+            faults.append("%s: (sellable, tradable, time limit) %s with flags %#x" % (what, own, head["flags"]))
+        if head["kind"] == 1 and says_bound(body) == (head["tradable"] == 1):
+            faults.append("%s: tradable %d, bound line %s" % (what, head["tradable"], says_bound(body)))
+        for record in given.get(head["template"], []):
+            piece, in_bag = head_of(world_items.record_detail(record), state)
+            paired += 1
+            if (head["tradable"], head["time limit"]) != (piece["tradable"], piece["time limit"]) or \
+                    head["kind"] == piece["kind"] == 1 and says_bound(body) != says_bound(in_bag):
+                faults.append("%s: tradable %d, time limit %d, bound %s; the bag's record %d, %d, %s" % (
+                    what, head["tradable"], head["time limit"], says_bound(body), piece["tradable"],
+                    piece["time limit"], says_bound(in_bag)))
+    bag_detail = [a for a in script["replies"]["0x2509"] if a.get("module") == "world_items"][0]
+    answer_of(state, script, "0x3417", b"", 0x2512)
+    for number, name, _kind, _quality, _count, cell, _flags in world_items.GIFT_PACK:
+        with state.lock:
+            record = next(r for r in state.bag if r[0]["u16"] == cell)
+        asked = [wd.answer(state, script, "0x2509", struct.pack("<H", cell) + bytes.fromhex(uid), bag_detail)
+                 for uid in (world_items.uid(number)["hex"], record[world_items.AT_ID]["hex"])]
+        (popup, popup_rest), (piece, piece_rest) = (head_and_rest(body) for _t, _f, body in asked)
+        for field in [f for f, _fmt, _may in HEAD if f != "text"] + ["seconds"]:
+            if popup.get(field) != piece.get(field):
+                faults.append("the gift pack's %s: its pop-up says %s %r, the bag's record %r"
+                              % (name, field, popup.get(field), piece.get(field)))
+        if popup_rest != piece_rest:
+            faults.append("the gift pack's %s: its pop-up describes another piece than the bag's" % name)
+    if paired < 10:
+        faults.append("only %d outright details met a hand-over into the bag" % paired)
+    return faults
+
+
 def main():
-    return wd.printed(goods_faults(["npc_shop"]) + goods_faults(wd.EVERYTHING) + bound_faults(),
-                      "every shop's goods read as the piece bought reads in the bag; a bound piece is not tradable")
+    return wd.printed(goods_faults(["npc_shop"]) + goods_faults(wd.EVERYTHING) + bound_faults() + outright_faults(),
+                      "every shop's goods read as the piece bought reads in the bag; a bound piece is not tradable;"
+                      " every detail the world answers outright reads as the bag's record of the piece")
 
 
 if __name__ == "__main__":

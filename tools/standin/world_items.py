@@ -77,6 +77,7 @@ QUALITY_PURPLE, QUALITY_ORANGE = 3, 5
 FLAG_SELLABLE = 0x20
 FLAG_USABLE = 0x4
 FLAG_RESOLVABLE = 0x80000
+FLAG_TRADABLE = 0x400
 
 # The worn position of each piece the sample world hands over: its weapons
 # at 1, its body armour at 3; the fashion bag's robe, hat and scarf on the
@@ -212,9 +213,11 @@ PRICES = {
 
 def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=None, text="", section=None):
     """An item's detail record: its template and (unless given) its icon
-    the sample world's item of that name has (world_base.ITEMS). Equipment
-    is as a piece handed over (a drop, goods, a reward) comes into the bag:
-    not refined, nothing set in its sockets."""
+    the sample world's item of that name has (world_base.ITEMS). It reads
+    as the bag's record of the piece handed over (a drop, goods, a reward):
+    sellable and tradable as its `flags` say, no time limit (no bag record
+    carries one), equipment not refined, nothing set in its sockets and
+    bound to its owner unless it may be traded (listed_detail)."""
     template = item_template(name)
     if icon is None:
         icon = item_icon(name)
@@ -222,15 +225,13 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, le
         # A piece the level its own record carries.
         level = world_base.item_level(template, kind) or world_base.DETAIL_LEVEL
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
-            {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": sell_price(template)},
-            {"str": text}, {"u32": flags}, {"u8": kind}]
+            {"u8": quality}, {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
+            {"u8": 0}, {"u32": sell_price(template)}, {"str": text}, {"u32": flags}, {"u8": kind}]
     if section is None:
-        section = {1: equipment_section(template=template), 3: gem_section(),
+        section = {1: equipment_section(template=template, bound=not flags & FLAG_TRADABLE), 3: gem_section(),
                    7: compose_section()}.get(kind, plain_section())
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]
 
-
-FLAG_TRADABLE = 0x400
 
 
 def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved="",
