@@ -9,7 +9,7 @@ and a login again, not another account's), refused with why where it may
 not be given up or is not under way, and once taken again is handed in
 once its goal is met again (a role's tasks are its own: another role of
 the account finds them as the sample has them, on one link and at a
-login, and the first its own as it left them); the daily board's mission is
+login, and the first its own as it left them, a made role deleted too); the daily board's mission is
 refused while its goal is open and met once a tile is finished; a ready
 tile of the daily
 board is claimed once, its coupons paid once, and shown claimed after a
@@ -300,6 +300,45 @@ def role_faults(how):
     return faults
 
 
+CREATE, DELETE = 0x2000, 0x2004
+
+
+def deleted_role_faults():
+    """A made role that gave up Wolves at the Gate, deleted while entered,
+    leaves its give-up to no one: the first role, entered next, finds his
+    own tasks (Tamsin's Word he met), Lark the sample's."""
+    w = World()
+    try:
+        client = w.login(role=FIRST_ROLE)
+        sample = role_marks(client)
+        client.ask(TALK, bytes.fromhex(unit_of(w.script, world_missions.TAMSIN)))
+        left = role_marks(client)
+        client.ask(BACK_TO_ROLES)
+        name = b"Rowan"
+        client.ask(CREATE, struct.pack("<I", 1) + struct.pack("<H", 0) + b"\x45" + struct.pack("<H", len(name)) + name
+                   + b"\x45" + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00")
+        client.enter(world_base.NEW_ROLE_ID)
+        client.ask(MAP_READY)
+        gave_up = [f for f, _b in of(client.ask(GIVE_UP, struct.pack("<I", WOLVES)), GIVEN_UP)]
+        client.ask(BACK_TO_ROLES)
+        client.ask(DELETE, struct.pack("<II", world_base.NEW_ROLE_ID, 1))
+        out = [] if gave_up == [0] else ["the made role's give-up answered %s" % gave_up]
+        client.enter(FIRST_ROLE)
+        client.ask(MAP_READY)
+        if role_marks(client) != left:
+            out.append("after the made role's deletion the first role's tasks are %s, not the %s he left"
+                       % (role_marks(client), left))
+        client.ask(BACK_TO_ROLES)
+        client.enter(SECOND_ROLE[0])
+        client.ask(MAP_READY)
+        if role_marks(client) != sample:
+            out.append("after the made role's deletion Lark's tasks are %s, not the sample's %s" % (role_marks(client), sample))
+        client.close()
+        return out
+    finally:
+        w.stop()
+
+
 def line(text_, links=0):
     return text(text_) + bytes([links, 0])
 
@@ -329,7 +368,7 @@ def main():
         faults = mission_faults(w) + board_mission_faults(w) + claim_faults(w) + chat_faults(w) + give_up_faults(w)
     finally:
         w.stop()
-    faults += role_faults("on one link") + role_faults("at a login")
+    faults += role_faults("on one link") + role_faults("at a login") + deleted_role_faults()
     for f in faults:
         print("FAULT: " + f)
     print("missions, the daily board and the chat: %d faults" % len(faults))

@@ -863,6 +863,13 @@ class WorldState:
         left keeps its own for its next entry (the caller holds the lock)."""
         if self.own_role is None:
             self.own_role = role
+            # After the held role was deleted the session has the sample's:
+            # a role that waited keeps its own.
+            own = self.role_own.pop(role, None)
+            if own is not None:
+                self._take_own()
+                self._give_own(own)
+            return
         if role == self.own_role:
             return
         self.role_own[self.own_role] = self._take_own()
