@@ -5910,15 +5910,16 @@ protected:
     static constexpr const char* kQuestHale = "Merchant Hale";
     // The task list's status text of a mission on offer (its rows').
     static constexpr int kQuestOfferedText = 51;
-    // What this session's mission plays did, by account: a mission handed
-    // in is never listed again, one taken stays taken, one given up stays
-    // on offer with nothing of its goal done, a tile claimed stays claimed.
+    // What this session's mission plays did, by role (heroWho: a role's
+    // tasks are its own): a mission handed in is never listed again, one
+    // taken stays taken, one given up stays on offer with nothing of its
+    // goal done, a tile claimed stays claimed.
     std::map<std::string, std::set<uint32_t>> questHandedIn, questTaken, questGivenUp;
     std::map<std::string, std::set<size_t>> questClaimed;
     int questLines = 0;
 
     void questCheckTheList(const std::string& when) {
-        const std::string who = kAccounts[account].name;
+        const std::string who = heroWho();
         if (quorvel::missions::taskList() == nullptr) return;
         for (uint32_t id : questHandedIn[who]) {
             ++sum.compared["a handed-in mission off the task list"];
@@ -6145,7 +6146,7 @@ protected:
                           std::to_string(pieces) + ")");
             return;
         }
-        questHandedIn[kAccounts[account].name].insert(id);
+        questHandedIn[heroWho()].insert(id);
         ++sum.kinds["missions: handed in"];
         if (world()->getUser()->getLevel() != level) ++sum.kinds["missions: a level up at the hand-in"];
         run(30);
@@ -6207,7 +6208,7 @@ protected:
             return false;
         }
         const std::string name = quorvel::missions::findMission(id)->name;
-        const std::string who = kAccounts[account].name;
+        const std::string who = heroWho();
         const int gold = quorvel::g_userData->getGold();
         const uint32_t exp = world()->getUser()->getExp();
         const int held = bagPiecesNamed(kQuestReward);
@@ -6297,8 +6298,8 @@ protected:
             contradiction("the accept of " + name + " left it " + (m == nullptr ? "gone" : "offered"));
             return;
         }
-        questTaken[kAccounts[account].name].insert(id);
-        if (questGivenUp[kAccounts[account].name].erase(id) != 0) ++sum.kinds["missions: taken again after a give-up"];
+        questTaken[heroWho()].insert(id);
+        if (questGivenUp[heroWho()].erase(id) != 0) ++sum.kinds["missions: taken again after a give-up"];
         ++sum.kinds["missions: taken"];
         run(30);
         checkNumbers();
@@ -6391,7 +6392,7 @@ protected:
         run(20);
         checkNumbers();
         using quorvel::DailyTaskUI;
-        std::set<size_t>& claimed = questClaimed[kAccounts[account].name];
+        std::set<size_t>& claimed = questClaimed[heroWho()];
         auto checkClaimed = [this, &claimed](const std::string& when) {
             std::vector<std::string> found;
             for (size_t n : claimed) {

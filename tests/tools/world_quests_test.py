@@ -7,7 +7,9 @@ on from what the role information told; a mission given up is back on
 offer with its goal's progress gone, the account's (after a map change
 and a login again, not another account's), refused with why where it may
 not be given up or is not under way, and once taken again is handed in
-once its goal is met again; the daily board's mission is
+once its goal is met again (a role's tasks are its own: another role of
+the account finds them as the sample has them, on one link and at a
+login, and the first its own as it left them, a made role deleted too); the daily board's mission is
 refused while its goal is open and met once a tile is finished; a ready
 tile of the daily
 board is claimed once, its coupons paid once, and shown claimed after a
@@ -243,6 +245,100 @@ def give_up_faults(w):
     return faults
 
 
+BACK_TO_ROLES = 0x200C
+FIRST_ROLE = world_base.ROLES[0][0]
+
+
+def role_marks(client):
+    """What the roles' tests turn on: Tamsin's Word and Wolves at the Gate
+    in the task list, the ready tile's state."""
+    tasks = listed(client)
+    return tasks.get(TAMSIN_WORD), tasks.get(WOLVES), board_tile(client, READY_TILE)[0]
+
+
+def role_faults(how):
+    """A role's tasks are its own: the first role of sample1 meets and hands
+    in Tamsin's Word, gives up Wolves at the Gate and claims the ready
+    tile; the second role, entered `how` ("on one link": back to the role
+    list; "at a login"), finds them as the sample has them and plays its
+    own; the first, entered again, finds his as he left them."""
+    w = World()
+    faults = []
+    try:
+        client = w.login(role=FIRST_ROLE)
+        sample = role_marks(client)
+        tamsin = bytes.fromhex(unit_of(w.script, world_missions.TAMSIN))
+        client.ask(TALK, tamsin)
+        handed = of(client.ask(HAND_IN, struct.pack("<I", TAMSIN_WORD) + bytes(16)), HANDED)
+        given_up = of(client.ask(GIVE_UP, struct.pack("<I", WOLVES)), GIVEN_UP)
+        claimed = of(client.ask(CLAIM, bytes([READY_TILE])), CLAIMED)
+        if [f for f, _b in handed + given_up + claimed] != [0, 0, 0]:
+            return ["%s: the first role's hand-in, give-up and claim answered %s" % (how, (handed, given_up, claimed))]
+        left = role_marks(client)
+
+        def switch(role):
+            nonlocal client
+            if how == "on one link":
+                client.ask(BACK_TO_ROLES)
+                client.enter(role)
+                client.ask(MAP_READY)
+            else:
+                client.close()
+                client = w.login(role=role)
+
+        switch(SECOND_ROLE[0])
+        if role_marks(client) != sample:
+            faults.append("%s: Lark's tasks are %s, not the sample's %s" % (how, role_marks(client), sample))
+        if [f for f, _b in of(client.ask(CLAIM, bytes([READY_TILE])), CLAIMED)] != [0]:
+            faults.append("%s: Lark's claim of his own ready tile was refused" % how)
+        switch(FIRST_ROLE)
+        if role_marks(client) != left:
+            faults.append("%s: back as the first role his tasks are %s, not the %s he left" % (how, role_marks(client), left))
+        client.close()
+    finally:
+        w.stop()
+    return faults
+
+
+CREATE, DELETE = 0x2000, 0x2004
+
+
+def deleted_role_faults():
+    """A made role that gave up Wolves at the Gate, deleted while entered,
+    leaves its give-up to no one: the first role, entered next, finds his
+    own tasks (Tamsin's Word he met), Lark the sample's."""
+    w = World()
+    try:
+        client = w.login(role=FIRST_ROLE)
+        sample = role_marks(client)
+        client.ask(TALK, bytes.fromhex(unit_of(w.script, world_missions.TAMSIN)))
+        left = role_marks(client)
+        client.ask(BACK_TO_ROLES)
+        name = b"Rowan"
+        client.ask(CREATE, struct.pack("<I", 1) + struct.pack("<H", 0) + b"\x45" + struct.pack("<H", len(name)) + name
+                   + b"\x45" + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00")
+        client.enter(world_base.NEW_ROLE_ID)
+        client.ask(MAP_READY)
+        gave_up = [f for f, _b in of(client.ask(GIVE_UP, struct.pack("<I", WOLVES)), GIVEN_UP)]
+        client.ask(BACK_TO_ROLES)
+        client.ask(DELETE, struct.pack("<II", world_base.NEW_ROLE_ID, 1))
+        out = [] if gave_up == [0] else ["the made role's give-up answered %s" % gave_up]
+        client.enter(FIRST_ROLE)
+        client.ask(MAP_READY)
+        if role_marks(client) != left:
+            out.append("after the made role's deletion the first role's tasks are %s, not the %s he left"
+                       % (role_marks(client), left))
+        client.ask(BACK_TO_ROLES)
+        client.enter(SECOND_ROLE[0])
+        client.ask(MAP_READY)
+        if role_marks(client) != sample:
+            out.append("after the made role's deletion Lark's tasks are %s, not the sample's %s" % (role_marks(client), sample))
+        client.close()
+        return out
+    finally:
+        w.stop()
+
+
 def line(text_, links=0):
     return text(text_) + bytes([links, 0])
 
@@ -272,6 +368,7 @@ def main():
         faults = mission_faults(w) + board_mission_faults(w) + claim_faults(w) + chat_faults(w) + give_up_faults(w)
     finally:
         w.stop()
+    faults += role_faults("on one link") + role_faults("at a login") + deleted_role_faults()
     for f in faults:
         print("FAULT: " + f)
     print("missions, the daily board and the chat: %d faults" % len(faults))

@@ -153,6 +153,14 @@ def known():
     return missions() + [world_guide.MISSION]
 
 
+def role_marks():
+    """Every mark a mission of the task list leaves (taken, its goal met,
+    handed in, given up): a role's tasks are its own, so these travel with
+    the role (world_state.py's role_own). The legion's missions are the
+    legion's, and stay."""
+    return {form % m[0] for m in known() for form in (TAKEN, GOAL_MET, HANDED_IN, GIVEN_UP)}
+
+
 def offered(mission):
     """A mission back on offer after its give-up: nothing of its goal done."""
     number, _state, category, list_number, _progress, name, conditions, target, function = mission

@@ -259,10 +259,14 @@ LASTING = ("roles", "wallet", "bag", "bag_cells", "store_cells", "fashion", "fas
 # pieces' wear, and the auction listings the role put up (each holds its
 # piece): the roles' copies of the sample's goods share their ids, so those
 # must travel with the role.
+# The role's tasks are its own too: the marks of the task list's missions
+# (world_missions.role_marks) and the daily board's tiles; the guide's
+# offer, the mail and the calendar stay the account's.
 # The session holds the entered role's; the others wait in role_own until
 # their role enters again.
 ROLE_OWN = ("wallet", "bag", "bag_cells", "fashion", "fashion_cells")
 ROLE_OWN_MODULES = (("world_items", ("worn", "worn_start")),
+                    ("world_missions", ("tiles",)),
                     ("world_skills", ("emblems", "skills", "slots")),
                     ("world_enhance", ("refine", "wake", "held")),
                     ("world_gems", ("inlaid", "opened", "drills", "freed", "stores")),
@@ -834,10 +838,14 @@ class WorldState:
     def _take_own(self):
         """The entered role's own, taken out of the session (the caller
         holds the lock)."""
+        import world_missions
         own = {name: getattr(self, name) for name in ROLE_OWN}
         for module, keys in ROLE_OWN_MODULES:
             data = self.modules.get(module, {})
             own[module] = {key: data.pop(key) for key in keys if key in data}
+        marks = self.given & world_missions.role_marks()
+        self.given -= marks
+        own["marks"] = sorted(marks)
         return own
 
     def _give_own(self, own):
@@ -848,12 +856,20 @@ class WorldState:
         for module, _keys in ROLE_OWN_MODULES:
             if own.get(module):
                 self.modules.setdefault(module, {}).update(own[module])
+        self.given.update(own.get("marks", ()))
 
     def _hold_own(self, role):
         """The session holds the role's own from its entry on; the role
         left keeps its own for its next entry (the caller holds the lock)."""
         if self.own_role is None:
             self.own_role = role
+            # After the held role was deleted the session has the sample's:
+            # a role that waited keeps its own.
+            own = self.role_own.pop(role, None)
+            if own is not None:
+                self._take_own()
+                self._give_own(own)
+            return
         if role == self.own_role:
             return
         self.role_own[self.own_role] = self._take_own()
@@ -879,8 +895,9 @@ class WorldState:
                 self.counters["made_role"] = 0
                 self.role_own.pop(role, None)
                 if self.own_role == role:
-                    # The session held its goods: the next role to enter
-                    # takes the sample's, as a first entry does.
+                    # The session held its goods and tasks: the next role
+                    # to enter takes the sample's, as a first entry does.
+                    self._take_own()
                     self._give_own(copy.deepcopy(self.own_start))
                     self.own_role = None
                 world_places.forget(self, role)
