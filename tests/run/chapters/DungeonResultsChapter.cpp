@@ -104,6 +104,7 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     shot("tower-floor");
 
     // Entered after the question: the floor's map, then its score.
+    const int goldAtEntry = quorvel::g_userData->getGold();
     ASSERT_TRUE(play->tap("lq", top<TOFFBDetail>()));
     ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the entry question";
     ASSERT_TRUE(play->tap("but1", settledPopUp()));
@@ -128,6 +129,9 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
         << "the card turned";
     EXPECT_TRUE(reward->getCard(0)->isMine());
     for (int i = 1; i < 12; ++i) EXPECT_FALSE(reward->getCard(i)->isFlipped()) << "card " << i + 1;
+    // One wallet: the cards' GOLD is the store's, the floor's 150 in.
+    EXPECT_EQ(quorvel::g_userData->getGold(), goldAtEntry + 150) << "the floor's gold";
+    EXPECT_EQ(reward->getSurface()->findLabel("goldshowed")->getText(), std::to_string(goldAtEntry + 150));
     play->frames(90);
     // The reward's clock runs from the offer's arrival, which the stand-in
     // times in real seconds: the picture is shot without it.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
@@ -201,6 +202,36 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     shot("10u3-gift-sent");
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([shop] { return shop() == nullptr; }, 60)) << "the shop closed";
+
+    // The offers seen were this account's: logged out and in as sample2 on
+    // the same client, a notice without a reset shows sample2 the icon.
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 1}]})"));
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->getBadgeByteCount(quorvel::msg::kBadge7b08) == 1; }))
+        << "the notice taken";
+    ASSERT_TRUE(play->tap("smsd"));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::MysteryShop*>(hudWindow()) != nullptr; }))
+        << "the mystery shop";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the mystery shop closed";
+    ASSERT_TRUE(quorvel::g_userData->isNoticeSuppressed(1)) << "the offers seen";
+    ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
+    play->frames(30);
+    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample2"));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret2"));
+    ASSERT_TRUE(play->tap("button3")) << "Log in";
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagServerList); }))
+        << PlaySession::noticeText();
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagRoleSelect); }))
+        << PlaySession::noticeText();
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    ASSERT_TRUE(runInStep([] { return world() != nullptr && world()->getUser() != nullptr && everyUnitArrived(); },
+                          1500)) << "sample2 in the world";
+    still(30);
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 1}]})"));
+    ASSERT_TRUE(answered(iconShown)) << "sample2's offers announced";
 }
 
 }  // namespace
