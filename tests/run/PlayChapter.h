@@ -267,6 +267,9 @@ protected:
     void leaveBySettings(const std::string& button);
     // SETUP from the hero panel's menu, Log out, OK: back at the login form.
     void logOutFromTheSettings();
+    // Logged out from the settings, then `account` typed in and its first
+    // role entered on the first server: in the world, every unit arrived.
+    void logInAgainAs(const std::string& account, const std::string& password);
     // SET OUT on the open route map: the wait ends with the run's
     // countdown and nothing is settled; the road opened again from the
     // homeland hub shows the own cart travelling; the still world's run

@@ -11,6 +11,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/core/LoginScene.h"
+#include "game/net/LoginInfo.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/HomeLand.h"
@@ -221,6 +222,25 @@ void PlayThroughRunTest::logOutFromTheSettings() {
     ASSERT_NO_FATAL_FAILURE(leaveBySettings("tc"));
     ASSERT_TRUE(answered([] { return PlaySession::shown(quorvel::LoginScene::kTagAccountInput); }, 300))
         << "back at the login form: " << PlaySession::noticeText();
+}
+
+void PlayThroughRunTest::logInAgainAs(const std::string& account, const std::string& password) {
+    ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
+    play->frames(30);
+    ASSERT_NO_FATAL_FAILURE(retype("input1", account));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", password));
+    ASSERT_TRUE(play->tap("button3")) << "Log in";
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagServerList); }))
+        << "the servers of " << account << ": " << PlaySession::noticeText();
+    EXPECT_EQ(quorvel::g_loginInfo->account, account);
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagRoleSelect); }))
+        << PlaySession::noticeText();
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    ASSERT_TRUE(runInStep([] { return world() != nullptr && world()->getUser() != nullptr && everyUnitArrived(); },
+                          1500)) << account << " in the world";
 }
 
 void PlayThroughRunTest::setOutAndArrive(int routeSeconds, const std::string& escort) {

@@ -279,22 +279,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     // not the one played so far.
     stepName("continuous-another-account");
     const std::string played = world()->getUser()->getName();
-    ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
-    play->frames(30);
-    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample2"));
-    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret2"));
-    ASSERT_TRUE(play->tap("button3")) << "Log in";
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagServerList); }))
-        << "the servers of sample2: " << PlaySession::noticeText();
-    EXPECT_EQ(quorvel::g_loginInfo->account, "sample2");
-    play->frames(2);
-    ASSERT_TRUE(play->tap("fuwuqi"));
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagRoleSelect); }))
-        << PlaySession::noticeText();
-    play->frames(3);
-    ASSERT_TRUE(play->tap("jinruyouxi"));
-    ASSERT_TRUE(runInStep([] { return world() != nullptr && world()->getUser() != nullptr && everyUnitArrived(); }, 1500))
-        << "sample2 in the world";
+    ASSERT_NO_FATAL_FAILURE(logInAgainAs("sample2", "secret2"));
     EXPECT_NE(world()->getUser()->getName(), played) << "the other account's own role";
     EXPECT_EQ(world()->getUser()->getLevel(), int(quorvel::g_userData->role().level)) << "one level for the role";
 }

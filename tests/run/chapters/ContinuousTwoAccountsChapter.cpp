@@ -98,22 +98,7 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
     };
     // From the game, SETUP > Log out, then the account's own role entered.
     const auto logInAs = [this](const std::string& account, const std::string& password, bool firstArrival) {
-        ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
-        play->frames(30);
-        ASSERT_NO_FATAL_FAILURE(retype("input1", account));
-        ASSERT_NO_FATAL_FAILURE(retype("input2", password));
-        ASSERT_TRUE(play->tap("button3")) << "Log in";
-        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
-            << "the servers of " << account << ": " << PlaySession::noticeText();
-        EXPECT_EQ(quorvel::g_loginInfo->account, account);
-        play->frames(2);
-        ASSERT_TRUE(play->tap("fuwuqi"));
-        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
-            << PlaySession::noticeText();
-        play->frames(3);
-        ASSERT_TRUE(play->tap("jinruyouxi"));
-        ASSERT_TRUE(runInStep([] { return world() != nullptr && world()->getUser() != nullptr && everyUnitArrived(); },
-                              1500)) << account << " in the world";
+        ASSERT_NO_FATAL_FAILURE(logInAgainAs(account, password));
         if (firstArrival) {
             // The potion found on the account's first arrival rises and goes
             // by itself.

@@ -214,21 +214,7 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the mystery shop closed";
     ASSERT_TRUE(quorvel::g_userData->isNoticeSuppressed(1)) << "the offers seen";
-    ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
-    play->frames(30);
-    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample2"));
-    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret2"));
-    ASSERT_TRUE(play->tap("button3")) << "Log in";
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagServerList); }))
-        << PlaySession::noticeText();
-    play->frames(2);
-    ASSERT_TRUE(play->tap("fuwuqi"));
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagRoleSelect); }))
-        << PlaySession::noticeText();
-    play->frames(3);
-    ASSERT_TRUE(play->tap("jinruyouxi"));
-    ASSERT_TRUE(runInStep([] { return world() != nullptr && world()->getUser() != nullptr && everyUnitArrived(); },
-                          1500)) << "sample2 in the world";
+    ASSERT_NO_FATAL_FAILURE(logInAgainAs("sample2", "secret2"));
     still(30);
     ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 1}]})"));
     ASSERT_TRUE(answered(iconShown)) << "sample2's offers announced";
