@@ -330,6 +330,8 @@ class WorldState:
         self.live = self.clock_speed != 0
         self.partner = s.get("partner", "")
         self.offers = s.get("offers", []) if self.live else []
+        # The requests that answer an offer: the player at the map still.
+        self.offer_answers = {int(a, 16) for o in self.offers for a in o.get("answers", [])}
         self.offer_times = s.get("offer_times", [40, 90, 3])
         self.offer_seconds = s.get("offer_seconds")
         # The keys of the offers the player answered this login, and of
@@ -498,8 +500,7 @@ class WorldState:
                 if msg_type != MOVE_PATH or self.arrival_until is not None:
                     self.walked = True
                 return
-            answers = {int(a, 16) for o in self.offers for a in o.get("answers", [])}
-            if msg_type in (HEARTBEAT, TICK_REPORT, SKILL_USE) + QUESTION_ANSWERS or msg_type in answers:
+            if msg_type in (HEARTBEAT, TICK_REPORT, SKILL_USE) + QUESTION_ANSWERS or msg_type in self.offer_answers:
                 return
             if self.arrival_until is None or now < self.arrival_until:
                 return
