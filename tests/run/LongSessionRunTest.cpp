@@ -17015,6 +17015,9 @@ protected:
     };
     std::map<std::string, Legion2Left> legion2Left;
     Legion2Left& legion2Own() { return legion2Left[kAccounts[account].name]; }
+    // A member's legion missions are his own: kept by role, not by account.
+    std::map<std::string, Legion2Left> legion2RoleLeft;
+    Legion2Left& legion2RoleOwn() { return legion2RoleLeft[heroWho()]; }
     static std::string legion2When(int login, int maps, int logins, int mapChanges) {
         return login != logins ? "after a login again" : maps != mapChanges ? "after a map change" : "reopened";
     }
@@ -17218,7 +17221,7 @@ protected:
     }
     // The gate's mission: accepted when offered, handed in (or given up,
     // `giveUp` 1, or by chance at -1) when under way; its gold once, the
-    // list as the account left it.
+    // list as the role left it.
     void legion2PlayTheMission(int giveUp = -1) {
         lastAction = "the legion's missions";
         if (!legion2InDawnwatch("legion missions")) return;
@@ -17226,10 +17229,10 @@ protected:
         run(10);
         if (!legion2ShowTheMissions(PlaySession::received(quorvel::msg::legion::kMissionListReply))) return stoppedAt("the legion's missions");
         run(10);
-        Legion2Left& left = legion2Own();
+        Legion2Left& left = legion2RoleOwn();
         const std::map<uint32_t, int> states = legion2MissionStates();
         if (left.missionsLogin >= 0) {
-            ++sum.compared["the legion's missions against the account's last"];
+            ++sum.compared["the legion's missions against the role's last"];
             if (states != left.missions) {
                 std::string was, now;
                 for (const auto& [id, s] : left.missions) was += " " + std::to_string(id) + ":" + std::to_string(s);
@@ -17283,7 +17286,7 @@ protected:
     }
 
     // The gate's mission under way given up through its confirmation: back
-    // to offered, nothing paid, the list as the account then left it.
+    // to offered, nothing paid, the list as the role then left it.
     void legion2GiveUpTheGate() {
         constexpr uint32_t kGate = 601;
         lastAction = "the gate's mission given up";
@@ -17309,7 +17312,7 @@ protected:
             contradiction("the gate's mission given up reads state " + std::to_string(after.count(kGate) ? after.at(kGate) : -1) +
                           " and moved the wallet by " + std::to_string(quorvel::g_userData->getGold() - gold));
         }
-        legion2Own().missions = after;
+        legion2RoleOwn().missions = after;
         checkNumbers();
         closeAll();
     }
@@ -23995,7 +23998,7 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     EXPECT_EQ(sum.kinds["legion battle: the reward taken already"], 1);
     EXPECT_GE(sum.compared["the demesne against the account's last"], 5) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the demesne's funds against the information page's"], 8);
-    EXPECT_EQ(sum.compared["the legion's missions against the account's last"], 3) << "reopened, and after the login";
+    EXPECT_EQ(sum.compared["the legion's missions against the role's last"], 3) << "reopened, and after the login";
     EXPECT_GE(sum.compared["the legion dungeon's settings against the account's last"], 3);
     EXPECT_EQ(sum.compared["the legion dungeon ranking's own row against the hero"], 2);
     EXPECT_EQ(sum.compared["the battle information's score against the fighters' ranking"], 1);

@@ -52,13 +52,13 @@ Written from the wire layouts of the legion messages:
   0x2733 legion missions -> 0x2734: u16 4 missions (the task list's record):
                             kind 4 new, kind 4 under way, kind 5 done, kind 4
                             above the role's level; the new one under way
-                            once the account accepted it (0x2702 with its
+                            once the role accepted it (0x2702 with its
                             id), one handed in gone (world_missions.py)
   0x2708, 0x270f detail (u32 id) -> 0x2709, 0x2710 of those missions (the
                             gate's, taken, and the mine's may be given up;
                             the done one has no reward item)
   0x2704 give up (u32 id) -> a mission under way that may be given up:
-                            0x2705 (empty), back to offered (the account's,
+                            0x2705 (empty), back to offered (the role's,
                             after a login again too), then 0x271c: its
                             record so (the page asks its list again); taken
                             again by an accept; one not under way (offered,
@@ -303,7 +303,7 @@ def mission_record(mission, under_way):
 
 
 def missions():
-    """The legion's missions; the gate's under way once the account took it,
+    """The legion's missions; the gate's under way once the role took it,
     one under way back to offered once given up."""
     body = [{"u16": len(MISSIONS)}]
     for mission in MISSIONS:
@@ -321,8 +321,15 @@ def missions():
 
 
 
+def member_marks():
+    """The marks a member's legion missions leave: his own, not the
+    legion's (world_missions.role_marks)."""
+    forms = (world_missions.TAKEN, world_missions.GOAL_MET, world_missions.HANDED_IN, GIVEN_UP)
+    return {form % m[0] for m in MISSIONS for form in forms}
+
+
 def mission_under_way(state, mission):
-    """Whether the account has `mission` under way (the caller holds the lock)."""
+    """Whether the role has `mission` under way (the caller holds the lock)."""
     number = mission[0]
     if world_missions.HANDED_IN % number in state.given:
         return False
@@ -357,13 +364,13 @@ def mission_give_up(state, request, reply_type):
     state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + mission_record(mission, False)))
 
 
-# The accept's refusal of a mission the account cannot take now: under way
+# The accept's refusal of a mission the role cannot take now: under way
 # already, done, or handed in (the client shows its own text for the flag).
 CANNOT_TAKE, CANNOT_TAKE_TEXT = 1, "You cannot take this task now."
 
 
 def mission_offered(state, mission):
-    """Whether the account may take `mission` (the caller holds the lock):
+    """Whether the role may take `mission` (the caller holds the lock):
     offered from the start and not taken, or given up; never once handed in."""
     number = mission[0]
     if world_missions.HANDED_IN % number in state.given:
@@ -375,7 +382,7 @@ def mission_offered(state, mission):
 
 def mission_accept(state, request, reply_type):
     """0x2702 (u32 id) of a legion mission: an offered one taken (under way
-    from then on, the account's); one under way, done or handed in refused
+    from then on, the role's); one under way, done or handed in refused
     (CANNOT_TAKE), nothing moves."""
     body = request[12:] if request is not None else b""
     asked = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
@@ -424,7 +431,7 @@ def page_replies():
         # A legion founded at Warden Hale's answers its demesne itself.
         "0x382c": [success("0x382d", [{"state_items": "module:%s:demesne" % MODULE}], unless_state=FOUNDED)],
         "0x382e": [{"do": "world", "op": "module", "module": MODULE, "what": "upgrade", "unless_state": FOUNDED}],
-        # Once the account accepted it (0x2702), the gate's mission is under way.
+        # Once the role accepted it (0x2702), the gate's mission is under way.
         "0x2733": [success("0x2734", missions())],
         # An offered mission taken once; one under way, done or handed in refused.
         ACCEPT: [{"do": "world", "op": "module", "module": MODULE, "what": "accept", "reply": "0x2703",

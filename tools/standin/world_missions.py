@@ -154,11 +154,13 @@ def known():
 
 
 def role_marks():
-    """Every mark a mission of the task list leaves (taken, its goal met,
-    handed in, given up): a role's tasks are its own, so these travel with
-    the role (world_state.py's role_own). The legion's missions are the
-    legion's, and stay."""
-    return {form % m[0] for m in known() for form in (TAKEN, GOAL_MET, HANDED_IN, GIVEN_UP)}
+    """Every mark a mission of the task list or of the legion's list
+    leaves (taken, its goal met, handed in, given up): a role's tasks are
+    its own, and a legion's member takes and hands in its missions for
+    himself, so these travel with the role (world_state.py's role_own)."""
+    import world_legion
+    return ({form % m[0] for m in known() for form in (TAKEN, GOAL_MET, HANDED_IN, GIVEN_UP)}
+            | world_legion.member_marks())
 
 
 def offered(mission):

@@ -53,7 +53,12 @@ of world.py starts its count at 3700 s):
                               id, u32 item, u32 icon, u8 quality, u16
                               count, u8 kind, title, text, u32 progress,
                               u32 goal, u8 state, u32 points); once the
-                              account claimed it the claimable one claimed
+                              account claimed it the claimable one claimed;
+                              an account registered in the run has
+                              gathered nothing: no category or entry done
+                              or claimable, every progress 0 (the
+                              download reward as for any account), each
+                              claim refused
   0x5304 claim, u32 u32    -> 0x5305: the claimable entry's (by its id, in
                               any category) empty, then the push 0x531c:
                               the session's achievement points with the
@@ -71,15 +76,19 @@ of world.py starts its count at 3700 s):
          u32 detail kind      sign-in's, the update's and the online
                               gifts' items
   0x2819 walk to activity  -> 0x2820: u32 map 1, u8 x 20, u8 y 12, u32 0
-  0x5310 calendar          -> 0x5311: u16 4, u32 days 1, 2, 3 and 5
+  0x5310 calendar          -> 0x5311: u16 4, u32 days 1, 2, 3 and 5 (an
+                              account registered in the run: u16 1, today
+                              alone)
   0x5312 sign-in rewards   -> 0x5313: u16 5 (u32 id, text, u8 state, u32
                               item, u32 icon, u8 quality, u16 count, u8
                               kind, text); once the account claimed 502
-                              it is claimed
+                              it is claimed (a registered account's: all
+                              state 0, none reached)
   0x5314 claim, u32 id     -> 0x5315: 502 empty, its ten Gold Pouches into
                               the session's bag, once an account (again:
                               flag 1 and why); others refused: flag 1,
-                              "Sign in on more days first."
+                              "Sign in on more days first." (so is every
+                              claim of a registered account)
   0x4c0c gift code         -> 0x4c0d: QV-2026 pays a Moon Gem into the
                               session's bag once an account, told so; that
                               code again or any other: flag 1 and why
@@ -235,6 +244,8 @@ ENTRIES = [
     (14, 8104, 8104, 4, 1, 2, "Explorer", "Download the far lands.", 0, 1, 3, 30),
 ]
 CLAIMABLE_ENTRY = 12
+# The state of a resource-download reward (the far lands' entry).
+RESOURCE_ENTRY = 3
 RESOURCE_TEXT = "The far lands are on your device already. Download them again?"
 RESOURCE_PACK = 30
 
@@ -284,19 +295,29 @@ ONLINE_GIFTS = [
 ]
 
 
-def categories():
+def categories(fresh=False):
+    """The categories as the sample accounts' achievements left them, or
+    (`fresh`) as an account registered in the run has them: nothing done."""
     body = [{"u16": len(CATEGORIES)}]
     for cid, picture, claimable, done, total in CATEGORIES:
+        if fresh:
+            claimable = done = 0
         body += [{"u32": cid}, {"u32": picture}, {"u8": claimable}, {"u8": done}, {"u8": total}]
     return body + [{"u32": POINTS_MAX}]
 
 
-def entries(claimed=False):
-    claimable = 0 if claimed else 1
-    body = [{"u32": 0}, {"u8": claimable}, {"u8": 2 + (1 if claimed else 0)}, {"u8": 4}, {"u16": len(ENTRIES)}]
+def entries(claimed=False, fresh=False):
+    """The entries; `claimed`: after the claimable one's claim; `fresh`: an
+    account registered in the run, which has gathered nothing yet (the
+    download reward is offered to every account)."""
+    claimable = 0 if claimed or fresh else 1
+    done = 0 if fresh else 2 + (1 if claimed else 0)
+    body = [{"u32": 0}, {"u8": claimable}, {"u8": done}, {"u8": 4}, {"u16": len(ENTRIES)}]
     for eid, item, icon, quality, count, kind, title, text, progress, goal, state, points in ENTRIES:
         if claimed and eid == CLAIMABLE_ENTRY:
             state = 2
+        if fresh and state != RESOURCE_ENTRY:
+            progress, state = 0, 0
         body += [{"u32": eid}, {"u32": item}, {"u32": icon}, {"u8": quality}, {"u16": count}, {"u8": kind},
                  {"str": title}, {"str": text}, {"u32": progress}, {"u32": goal}, {"u8": state}, {"u32": points}]
     return body
@@ -313,11 +334,15 @@ def activity_points():
     return body
 
 
-def sign_in_rewards(claimed=False):
+def sign_in_rewards(claimed=False, fresh=False):
+    """The sign-in rewards; `fresh`: an account registered in the run,
+    signed in on one day, which reaches none of them."""
     body = [{"u16": len(SIGN_IN_REWARDS)}]
     for rid, text, state, item, icon, quality, count, kind in SIGN_IN_REWARDS:
         if claimed and rid == SIGN_IN_CLAIMED:
             state = 2
+        if fresh:
+            state = 0
         body += [{"u32": rid}, {"str": text}, {"u8": state}, {"u32": item}, {"u32": icon}, {"u8": quality},
                  {"u16": count}, {"u8": kind}, {"str": ""}]
     return body
@@ -502,12 +527,36 @@ def calendar_replies(calendar):
     }
 
 
+def fresh_signed():
+    """(days signed, the signed-day set) of an account registered in the
+    run: today, the day of the month the run is on, alone."""
+    import time
+    return 1, 1 << (time.localtime().tm_mday - 1)
+
+
+def fresh_hub_replies():
+    """The hub's pages of an account registered in the run: signed in
+    today only and nothing gathered, so no sign-in reward or achievement is
+    claimable and each claim is refused with why."""
+    days, signed = fresh_signed()
+    return {
+        "0x5300": [success("0x5301", categories(fresh=True))],
+        "0x5302": [success("0x5303", entries(fresh=True))],
+        "0x5304": [{"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE}],
+        "0x5310": [success("0x5311", [{"u16": days}, {"u32": signed}])],
+        "0x5312": [success("0x5313", sign_in_rewards(fresh=True))],
+        "0x5314": [success("0x5315", [{"str": SIGN_IN_REFUSED}], 1)],
+    }
+
+
 def new_account_replies():
     """What an account registered in the run answers before the script: the
     login days on its own calendar, which starts today (a key no day has is
-    refused as the script's are)."""
+    refused as the script's are), and the hub's sign-in and achievements as
+    its own, begun today."""
     out = calendar_replies(NEW_CALENDAR)
     world_base.refuse_others(out, "0x5321", "0x5322", NOT_CLAIMABLE)
+    out.update(fresh_hub_replies())
     return out
 
 

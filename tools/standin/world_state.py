@@ -259,8 +259,9 @@ LASTING = ("roles", "wallet", "bag", "bag_cells", "store_cells", "fashion", "fas
 # pieces' wear, and the auction listings the role put up (each holds its
 # piece): the roles' copies of the sample's goods share their ids, so those
 # must travel with the role.
-# The role's tasks are its own too: the marks of the task list's missions
-# (world_missions.role_marks) and the daily board's tiles; the guide's
+# The role's tasks are its own too: the marks of the task list's and the
+# legion's missions (world_missions.role_marks) and the daily board's
+# tiles; the guide's
 # offer, the mail and the calendar stay the account's.
 # The session holds the entered role's; the others wait in role_own until
 # their role enters again.

@@ -1,0 +1,176 @@
+"""Several accounts in one sample world, played over loopback connections:
+what one account does shows in no other's windows unless the game shares
+it. The rewards hub: sample1's sign-in reward and achievement claims leave
+sample2's to be claimed; an account registered in the run has signed in
+today only and gathered nothing, so none of its sign-in rewards or
+achievements is claimable and a claim pays nothing. The legion's missions
+are each member's: a mission Aster took is offered to Lark and to
+sample2's Aster. A role made by a new account starts with its own copy of
+the sample's goods: the new account and sample1, on at once, each buy and
+spend from their own bag and gold."""
+
+import os
+import struct
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_base  # noqa: E402
+import world_details_test  # noqa: E402
+import world_handovers_test as wh  # noqa: E402
+import world_legion  # noqa: E402
+import world_legion_pages_test as pages  # noqa: E402
+import world_map  # noqa: E402
+import world_rewards  # noqa: E402
+import world_rewards_test as wr  # noqa: E402
+import world_role_goods_test as rg  # noqa: E402
+
+REWARD_FLAGS = ("inventory", "bag", "rewards")
+SIGN_IN_DAYS, CATEGORIES, POINTS_PUSH = 0x5310, 0x5300, 0x531C
+u32, of = wr.u32, wh.of
+
+
+def entries(client, category=1):
+    """{entry id: (progress, state)} and the page's claimable count."""
+    _flag, body = wr.answer(client, wr.ENTRIES, u32(category))
+    r = world_details_test.Reader(body)
+    r.take("I")
+    claimable = r.take("B")
+    r.take("B"), r.take("B")
+    out = {}
+    for _ in range(r.take("H")):
+        eid = r.take("I")
+        r.take("I"), r.take("I"), r.take("B"), r.take("H"), r.take("B"), r.text(), r.text()
+        progress, _goal, state, _points = r.take("I"), r.take("I"), r.take("B"), r.take("I")
+        out[eid] = (progress, state)
+    return out, claimable
+
+
+def categories_claimable(client):
+    _flag, body = wr.answer(client, CATEGORIES)
+    n = struct.unpack_from("<H", body)[0]
+    return [body[2 + 11 * i + 8] for i in range(n)]
+
+
+def sign_in_states(client):
+    _flag, body = wr.answer(client, wr.SIGN_IN_LIST)
+    return [wr.sign_in_state(body, r[0]) for r in world_rewards.SIGN_IN_REWARDS]
+
+
+def claims(client):
+    """The sign-in reward's and the achievement's claims: their flags, the
+    points pushes and what came into the bag."""
+    bag = wh.counts(wh.listed(client, wr.BAG, 4))
+    sign_in = wr.answer(client, wr.SIGN_IN_CLAIM, u32(world_rewards.SIGN_IN_CLAIMED))[0]
+    frames = client.ask(wr.ENTRY_CLAIM, u32(1) + u32(world_rewards.CLAIMABLE_ENTRY))
+    flags = [sign_in] + [f for f, _b in of(frames, wr.ENTRY_CLAIM + 1)]
+    return flags, len(of(frames, POINTS_PUSH)), wr.grown(bag, wh.counts(wh.listed(client, wr.BAG, 4)))
+
+
+def hub_faults(w):
+    faults = []
+    first, _arrival = w.login("sample1")
+    if claims(first)[0] != [0, 0]:
+        faults.append("sample1's claims were refused: %s" % (claims(first)[0],))
+    first.close()
+    other, _arrival = w.login("sample2")
+    signed = world_rewards.SIGN_IN_REWARDS[1][2]
+    if sign_in_states(other)[1] != signed or entries(other)[1] != 1:
+        faults.append("after sample1's claims sample2's sign-in reward is in state %s, %d entries claimable" % (
+            sign_in_states(other)[1], entries(other)[1]))
+    flags, pushes, _came = claims(other)
+    if flags != [0, 0] or pushes != 1:
+        faults.append("sample2's own claims answered %s with %d points pushes" % (flags, pushes))
+    other.close()
+    fresh, _arrival = wr.registered(w, "fresh1")
+    (_f, days), = of(fresh.ask(SIGN_IN_DAYS), SIGN_IN_DAYS + 1)
+    today = 1 << (time.localtime().tm_mday - 1)
+    if struct.unpack_from("<HI", days) != (1, today):
+        faults.append("a new account's sign-in calendar shows %d days signed, set %#x, not today's %#x alone" % (
+            *struct.unpack_from("<HI", days), today))
+    if any(sign_in_states(fresh)):
+        faults.append("a new account's sign-in rewards are in states %s, none reached" % sign_in_states(fresh))
+    shown, claimable = entries(fresh)
+    gathered = {eid: progress for eid, (progress, state) in shown.items() if state != world_rewards.ENTRIES[3][10]}
+    if claimable or any(categories_claimable(fresh)) or any(gathered.values()) or \
+            any(state in (1, 2) for _p, state in shown.values()):
+        faults.append("a new account's achievements show progress %s, states %s, %d claimable (categories %s)" % (
+            gathered, [s for _p, s in shown.values()], claimable, categories_claimable(fresh)))
+    flags, pushes, came = claims(fresh)
+    if 0 in flags or pushes or came:
+        faults.append("a new account's claims answered %s, %d points pushes, brought %s" % (flags, pushes, came))
+    fresh.close()
+    return faults
+
+
+GATE = 601
+
+
+def gate_state(client):
+    return pages.mission_states(client).get(GATE)
+
+
+def legion_faults(w):
+    faults = []
+    aster = rg.login(w, "sample1", rg.ASTER)
+    aster.ask(pages.ANSWER, struct.pack("<QI", world_legion.LEGION_ID, 0))
+    offered = gate_state(aster)
+    if offered != 0 or [f for f, _b in of(aster.ask(pages.ACCEPT, u32(GATE)), pages.ACCEPT + 1)] != [0]:
+        return ["Aster could not take the gate (state %s)" % offered]
+    aster.ask(rg.BACK_TO_ROLES)
+    rg.enter(aster, rg.LARK)
+    if gate_state(aster) != 0:
+        faults.append("Lark's legion missions show the gate Aster took in state %s" % gate_state(aster))
+    taken = [f for f, _b in of(aster.ask(pages.ACCEPT, u32(GATE)), pages.ACCEPT + 1)]
+    if taken != [0]:
+        faults.append("Lark's accept of the gate answered %s" % taken)
+    aster.ask(rg.BACK_TO_ROLES)
+    rg.enter(aster, rg.ASTER)
+    if gate_state(aster) != 1:
+        faults.append("back as Aster the gate he took is in state %s" % gate_state(aster))
+    aster.close()
+    other = rg.login(w, "sample2", rg.ASTER)
+    other.ask(pages.ANSWER, struct.pack("<QI", world_legion.LEGION_ID, 0))
+    if gate_state(other) != 0:
+        faults.append("sample2's Aster sees the gate sample1's took in state %s" % gate_state(other))
+    other.close()
+    return faults
+
+
+def made_role(client, name=b"Rowan"):
+    client.ask(rg.CREATE, struct.pack("<I", 1) + struct.pack("<H", 0) + b"\x45" + struct.pack("<H", len(name))
+               + name + b"\x45" + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00")
+    rg.enter(client, world_base.NEW_ROLE_ID)
+
+
+def goods_faults(w):
+    """The new account's made role and sample1's Aster, both on, buy in
+    turn: each purchase is paid from its buyer's gold and lands in its
+    buyer's bag."""
+    fresh, _arrival = wr.registered(w, "fresh2")
+    made_role(fresh)
+    aster = rg.login(w, "sample1", rg.ASTER)
+    buyers = (("sample1", aster), ("fresh2", fresh), ("sample1", aster), ("fresh2", fresh))
+    before = {name: rg.blades(c) for name, c in buyers[:2]}
+    left = [(name, rg.buy_blade(c)) for name, c in buyers]
+    wanted = [(name, rg.FIRST_GOLD - (i // 2 + 1) * rg.BLADE_PRICE) for i, (name, _c) in enumerate(buyers)]
+    bought = {name: rg.blades(c) - before[name] for name, c in buyers[:2]}
+    for c in (fresh, aster):
+        c.close()
+    if left != wanted or bought != {"sample1": 2, "fresh2": 2}:
+        return ["with both on the purchases left gold %s, not %s; the bags took %s blades" % (left, wanted, bought)]
+    return []
+
+
+def main():
+    faults = world_details_test.each_world((hub_faults,), lambda: wh.World(REWARD_FLAGS))
+    faults += world_details_test.each_world((legion_faults,), lambda: wh.World(pages.FLAGS))
+    faults += world_details_test.each_world((goods_faults,), lambda: wh.World(rg.FLAGS))
+    return world_details_test.printed(faults, "each account's rewards, legion missions and goods are its own")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
