@@ -18,7 +18,18 @@ price of the slot the next one uses.
                            full.", before any price.
 
 The card's answers run only while "module:world_card_flip:paid" holds.
+
+In a team's dungeon run (world_team_dungeon.py) the twelve cards are the
+run's: a card one player turned is told, once its answer went, to every
+other player still in the run whose card offer of it is open (0x430c:
+the same card, its role the turner's; nothing in his bag, his own count
+and price unchanged), and a flip of it by another is refused before any
+price, TURNED_BY. A player whose offer comes after a mate's flip gets
+that card with his offer. A run of one plays as before.
 """
+
+import threading
+import time
 
 import world_state
 
@@ -26,6 +37,15 @@ MODULE = "world_card_flip"
 FREE, GOLD, DIAMONDS = 0, 1, 2
 CURRENCY = {GOLD: "gold", DIAMONDS: "diamonds"}
 SHORT = {GOLD: "Not enough gold to turn that card.", DIAMONDS: "Not enough diamonds to turn that card."}
+
+
+TURNED_BY = "%s turned that card already."
+CARD_TOLD = 0x430C
+# The cards turned in each run: run id -> {"until": monotonic seconds,
+# "cards": {card: (player key, role, name)}}. Its lock is taken alone,
+# never with a session's.
+_turned = {}
+_turned_lock = threading.Lock()
 
 
 def _slots():
@@ -47,6 +67,56 @@ def slot_for(slots, nxt, wallet):
     return nxt, kind, cost
 
 
+def _open_seconds():
+    import world_dungeons
+    first, second = world_dungeons.REWARD[:2]
+    return first + second
+
+
+def _claim(run_id, card, me):
+    """Whether the card of that run is now `me`'s ((key, role, name)): the
+    holder when another has it, None when it is his; second, whether this
+    call claimed it."""
+    now = time.monotonic()
+    with _turned_lock:
+        for gone in [r for r, entry in _turned.items() if entry["until"] < now]:
+            del _turned[gone]
+        entry = _turned.setdefault(run_id, {"until": 0, "cards": {}})
+        # Kept while a reward of the run may still be open.
+        entry["until"] = max(entry["until"], now + _open_seconds())
+        holder = entry["cards"].get(card)
+        if holder is not None:
+            return (None if holder[0] == me[0] else holder), False
+        entry["cards"][card] = me
+        return None, True
+
+
+def _release(run_id, card):
+    with _turned_lock:
+        entry = _turned.get(run_id)
+        if entry is not None:
+            entry["cards"].pop(card, None)
+
+
+def _turned_in(run_id):
+    with _turned_lock:
+        entry = _turned.get(run_id)
+        return dict(entry["cards"]) if entry is not None else {}
+
+
+def _card_body(card, role):
+    import game_server
+    import world_dungeons
+    return game_server.encode_body(world_dungeons.card(card, role))
+
+
+def _in_reward(session, run_id):
+    """Whether the session's card offer of that run is open."""
+    with session.lock:
+        offer = session.modules.get(MODULE, {}).get("offer")
+    return offer is not None and offer[0] == run_id and time.monotonic() < offer[1]
+
+
 def value(state, name):
     if name == "paid":
         return state.modules.get(MODULE, {}).get("paid", False)
@@ -56,25 +126,48 @@ def value(state, name):
 def run(state, action, request, reply_type):
     """"offer": the count back at the first slot; "flip": the asked card's
     price taken, or the refusal sent."""
+    import world_team_dungeon
+    import world_together
     data = state.modules.setdefault(MODULE, {})
-    if action.get("what") == "offer":
+    what = action.get("what")
+    if what == "offer":
+        run_id = world_team_dungeon.current_run(state)
         with state.lock:
             data["next"], data["paid"] = 0, False
+            data["offer"] = (run_id, time.monotonic() + _open_seconds())
         return
-    if action.get("what") != "flip":
-        raise ValueError("the card flips have no operation %r" % action.get("what"))
+    if what == "shown":
+        _show_turned(state, data)
+        return
+    if what == "told":
+        _tell(state, data)
+        return
+    if what != "flip":
+        raise ValueError("the card flips have no operation %r" % what)
     import world_dungeons
     body = request[12:] if request is not None else b""
     card = body[0] if body else None
+    run_id = world_team_dungeon.current_run(state)
+    me = (world_together.key(state),) + world_together.player(state)[:2]
     with state.lock:
         data["paid"] = False
+        data.pop("told", None)
         if card not in world_dungeons.CARDS or card == world_dungeons.REFUSED_CARD:
             return
+    claimed = False
+    if run_id is not None:
+        holder, claimed = _claim(run_id, card, me)
+        if holder is not None:
+            state.refuse(reply_type, TURNED_BY % holder[2])
+            return
+    with state.lock:
         # Refused before the price: a card turned shows its item in the bag.
         fits = state.has_room(state.bag, 1, world_dungeons.card_goods(card))
         chosen = slot_for(_slots(), data.get("next", 0), state.wallet)
         if fits and chosen is None:
             data["paid"] = True
+            if run_id is not None:
+                data["told"] = (run_id, card)
             return
         paid = False
         if fits:
@@ -83,6 +176,10 @@ def run(state, action, request, reply_type):
             paid = currency is None or cost == 0 or state.pay(currency, cost)
         if paid:
             data["next"], data["paid"] = index + 1, True
+            if run_id is not None:
+                data["told"] = (run_id, card)
+    if claimed and not paid:
+        _release(run_id, card)
     if not fits:
         state.refuse(reply_type, world_state.BAG_FULL)
     elif not paid:
@@ -91,13 +188,52 @@ def run(state, action, request, reply_type):
         state.money_push(currency, -cost)
 
 
+def _tell(state, data):
+    """The card the session's player just turned, to his run's other
+    players whose offer of it is open."""
+    import world_team_dungeon
+    import world_together
+    with state.lock:
+        told = data.pop("told", None) if data.get("paid") else None
+    if told is None:
+        return
+    run_id, card = told
+    body = _card_body(card, world_together.player(state)[0])
+    for peer in world_team_dungeon.run_mates(state, run_id):
+        if _in_reward(peer, run_id):
+            world_together.deliver(state, peer, CARD_TOLD, body)
+
+
+def _show_turned(state, data):
+    """With the offer: the cards the other players of the run turned."""
+    import world_together
+    with state.lock:
+        offer = data.get("offer")
+    if offer is None or offer[0] is None:
+        return
+    me = world_together.key(state)
+    for card, (key, role, _name) in sorted(_turned_in(offer[0]).items()):
+        if key != me:
+            state.send(CARD_TOLD, _card_body(card, role))
+
+
 def offer_actions():
     """What goes before a card offer: the count started again."""
     return [{"do": "world", "op": "module", "module": MODULE, "what": "offer"}]
 
 
+def after_offer_actions():
+    """What follows a card offer: the cards the run's others turned."""
+    return [{"do": "world", "op": "module", "module": MODULE, "what": "shown"}]
+
+
 def flip_action():
     return {"do": "world", "op": "module", "module": MODULE, "what": "flip", "reply": "0x430c"}
+
+
+def told_action():
+    """After a flip's answers: the card told to the run's others."""
+    return {"do": "world", "op": "module", "module": MODULE, "what": "told"}
 
 
 PAID = "module:%s:paid" % MODULE

@@ -87,7 +87,10 @@ Written from the wire layouts of the dungeon messages:
                                refused (flag 1, "The bag is full.") before
                                its price, and stays down; card 12
                                is refused with a text; every card turns up
-                               one of the drop list's items
+                               one of the drop list's items. In a team's
+                               run a card is the run's: told to the run's
+                               other players, refused to them after
+                               (world_card_flip.py)
   0x4318 card detail, u8    -> 0x4319: the item detail of the card's item
   0x4330 tower              -> 0x4331: u16 entries left (2 at first, the
                                account's, one fewer for each floor entered,
@@ -385,7 +388,8 @@ def reward_offer():
 
 def card_offer():
     """The card offer, its flips' prices counted from the first slot again."""
-    return world_card_flip.offer_actions() + [success("0x430a", reward_offer())]
+    return (world_card_flip.offer_actions() + [success("0x430a", reward_offer())]
+            + world_card_flip.after_offer_actions())
 
 
 def reward_goods(rewards):
@@ -442,7 +446,8 @@ def flips():
             # The card shows only with its item in the bag.
             out.append(dict(handed_over([(item_template(name), count, quality)], "0x430c", card(n, role)),
                             if_body="%02x" % n, if_role=role, **paid))
-    return out
+    # A team run's card, to its other players (world_card_flip.py).
+    return out + [world_card_flip.told_action()]
 
 
 def card_details():

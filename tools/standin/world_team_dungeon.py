@@ -27,6 +27,11 @@ world_dungeons.py's entry).
       -> as a mate's answer above, into the caller's run (a late one 0x4316
          with why)
 
+  a card of the run's reward turned (world_card_flip.py)
+      -> told to every other player still in the run whose card offer of
+         it is open (0x430c, the card as the turner's); refused to them
+         from then on
+
 A question is the asked session's own (kept on it under its lock) and
 lasts until answered, a newer one of the same kind comes or its login
 ends; a run is the session's own and ends with his next map entry.
@@ -86,6 +91,18 @@ def _current(session):
         if run is None or run[1] != session.map_entries:
             return None
         return run[0], run[2]
+
+
+def current_run(state):
+    """The id of the run the session's player stands in now, or None."""
+    now = _current(state)
+    return now[0] if now is not None else None
+
+
+def run_mates(state, run_id):
+    """The other links' players standing in that run now."""
+    import world_together
+    return [peer for peer in world_together.others(state) if current_run(peer) == run_id]
 
 
 def _start(state, run_id, body):

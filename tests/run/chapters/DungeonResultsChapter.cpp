@@ -5,10 +5,15 @@
 // and the card-flip reward that takes its place
 // with the first card turned (and another player's beside it), the second
 // for its 100 gold, which the reward's gold shows; leaving the reward in
-// the floor's map leaves the question to leave it.
+// the floor's map leaves the question to leave it. A team's dungeon run
+// with another link's player (Aster, led in by a bare client of the same
+// world): the card he turns shows on the player's reward with the other
+// face, and the player's own card is told to him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -21,15 +26,20 @@
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/dungeons/UnderCityResult.h"
+#include "game/features/dungeons/UnderCityStarUI.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/net/TowerOfFateMessages.h"
 #include "game/ui/CDCartoon.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/world/GameWorld.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -180,6 +190,110 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     ASSERT_TRUE(play->tap("but2", settledPopUp()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) == nullptr; },
                                120));
+}
+
+// The frames of that type's first on the bare link, the client's frames
+// running meanwhile (what the world sends it may wait on the game's clock).
+std::vector<qvtest::WorldFrame> mateReads(PlaySession& play, qvtest::WorldClient& mate, uint16_t until) {
+    std::vector<qvtest::WorldFrame> out;
+    for (int i = 0; i < 400; ++i) {
+        const std::vector<qvtest::WorldFrame> got = mate.read(until, std::chrono::milliseconds(20));
+        out.insert(out.end(), got.begin(), got.end());
+        if (!got.empty() && got.back().type == until) return out;
+        play.frames(3);
+    }
+    return out;
+}
+
+// The pixels of a card's box near that colour (the faces' flat fills).
+int cardPixels(const Picture& frame, quorvel::UnderCityCard* card, int rgb) {
+    const PlaySession::ViewBox box = PlaySession::viewBoxOf(card);
+    int n = 0;
+    inkIn(frame, int(box.left), int(box.top), int(box.right), int(box.bottom), [rgb, &n](const uint8_t* c) {
+        const bool near = std::abs(c[0] - ((rgb >> 16) & 0xFF)) < 12 && std::abs(c[1] - ((rgb >> 8) & 0xFF)) < 12 &&
+                          std::abs(c[2] - (rgb & 0xFF)) < 12;
+        n += near ? 1 : 0;
+        return near;
+    });
+    return n;
+}
+
+TEST_F(PlayThroughRunTest, ATeamMatesCardTurnsOverOnTheRewardWithTheOtherFace) {
+    // Aster, and Wren, the role "newcomer" made.
+    constexpr uint32_t kAster = 1001, kWren = 1101;
+    // The sample faces' fills: the player's own (fb1.png), another's (fb3.png).
+    constexpr int kOwnFace = 0x6E541E, kOtherFace = 0x323642;
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons " + std::string(kRoadWorldFlags)));
+    qvtest::WorldClient aster;
+    ASSERT_TRUE(aster.connect(play->gameServer()->port()));
+    std::vector<uint8_t> login = qvtest::protocolString("sample1");
+    const std::vector<uint8_t> ticket = qvtest::protocolString("standin-ticket");
+    login.insert(login.end(), ticket.begin(), ticket.end());
+    aster.send(0x200e, login, kAster);
+    ASSERT_FALSE(mateReads(*play, aster, 0x200f).empty());
+    aster.send(0x2006, {}, kAster);
+    ASSERT_FALSE(mateReads(*play, aster, 0x2007).empty());
+    aster.send(0x3417, {}, kAster);
+
+    // Aster's team invitation, accepted on the player's question.
+    aster.send(0xd014, std::vector<uint8_t>{uint8_t(kWren), uint8_t(kWren >> 8), 0, 0}, kAster);
+    ASSERT_TRUE(runInStep([] {
+        return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == quorvel::GameWorld::kTeamPopUp;
+    }, 1500)) << "the team invitation";
+    play->frames(10);
+    play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
+    ASSERT_FALSE(mateReads(*play, aster, 0xd028).empty()) << "the team's list to Aster";
+
+    // Aster leads the team into Moss Cave; the player enters with him.
+    aster.send(0xd030, {1, 0, 0, 0, 0, 0, 0, 0, 0}, kAster);
+    ASSERT_FALSE(mateReads(*play, aster, 0x9001).empty()) << "Aster's dungeon";
+    aster.send(0x3417, {}, kAster);
+    ASSERT_TRUE(runInStep([] {
+        return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == quorvel::GameWorld::kDungeonEntryPopUp;
+    }, 1500)) << "the question to enter with Aster";
+    play->frames(10);
+    play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
+    // The run's stars come after the cards, over them, and go by themselves.
+    ASSERT_TRUE(play->runForSeconds([] { return top<quorvel::UnderCityStarUI>() != nullptr; }, 120)) << "the stars";
+    ASSERT_TRUE(play->runForSeconds([] {
+        return top<UnderCityReward>() != nullptr && top<quorvel::UnderCityStarUI>() == nullptr;
+    }, 120)) << "the player's cards";
+    ASSERT_FALSE(mateReads(*play, aster, 0x430a).empty()) << "Aster's cards";
+    still(20);
+    UnderCityReward* reward = top<UnderCityReward>();
+    ASSERT_NE(reward, nullptr) << "the cards on top";
+
+    // Aster turns card 3: the player's card 3 turns with the other face,
+    // and counts none of the player's flips.
+    aster.send(0x430b, {3}, kAster);
+    ASSERT_FALSE(mateReads(*play, aster, 0x430c).empty()) << "Aster's own answer";
+    ASSERT_TRUE(answered([reward] { return top<UnderCityReward>() == reward && reward->getCard(2)->isFlipped(); }, 300))
+        << "Aster's card on the player's reward";
+    EXPECT_FALSE(reward->getCard(2)->isMine());
+    EXPECT_EQ(reward->getMyFlips(), 0);
+    EXPECT_EQ(reward->getNextSlot(), 0);
+    // The player turns card 4: his own face beside it, told to Aster.
+    play->tapAt(PlaySession::viewPointOf(reward->getCard(3)));
+    ASSERT_TRUE(answered([reward] { return reward->getCard(3)->isFlipped(); }, 300)) << "the player's own card";
+    EXPECT_TRUE(reward->getCard(3)->isMine());
+    play->frames(90);
+    const Picture frame = play->readFrame();
+    const int otherFace = cardPixels(frame, reward->getCard(2), kOtherFace);
+    EXPECT_GT(otherFace, 2000) << "Aster's card shows the other face";
+    EXPECT_LT(cardPixels(frame, reward->getCard(2), kOwnFace), otherFace / 10) << "not the own face";
+    EXPECT_GT(cardPixels(frame, reward->getCard(3), kOwnFace), 2000) << "the player's card shows his face";
+    EXPECT_LT(cardPixels(frame, reward->getCard(3), kOtherFace), otherFace / 10) << "not the other face";
+    bool told = false;
+    for (const qvtest::WorldFrame& f : mateReads(*play, aster, 0x430c)) {
+        // The told card: "", caption, u8 card, u8, u16, u32, u16, name, u32 role.
+        if (f.type == 0x430c && f.flag == 0 && f.body.size() > 20) {
+            const size_t n = f.body.size();
+            const uint32_t owner = uint32_t(f.body[n - 4]) | uint32_t(f.body[n - 3]) << 8 |
+                                   uint32_t(f.body[n - 2]) << 16 | uint32_t(f.body[n - 1]) << 24;
+            told = told || owner == kWren;
+        }
+    }
+    EXPECT_TRUE(told) << "the player's card told to Aster as his";
 }
 
 }  // namespace
