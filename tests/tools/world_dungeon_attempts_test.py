@@ -1,7 +1,7 @@
 """The dungeon window's energy and entries, played over a loopback
 connection as the client plays them, move what they say once: a purchase
-takes its diamonds once and the energy it names stays (on the energy answer
-and the list, after a map change and a login again), refused with why when
+takes its diamonds once and the energy it names stays (on the energy answer,
+the list and the legion tab's bar, after a map change and a login again), refused with why when
 the energy is full or the diamonds short (nothing taken); a run takes one of
 the dungeon's entries (the list counts it), and with none left the entry is
 refused with why and brings no map, no goals and no run's end; a run entered
@@ -26,6 +26,7 @@ ENERGY, LIST, BUY, ENTER, REFUSED, MAP, GOALS, SHEET, MAP_READY = (
 FLAGS = ("inventory", "bag", "dungeons")
 BOSS, RANKING = 0x6900, 0x6906
 FLOOR, FLOOR_SHEET, STARS = 0x4336, 0x4338, 0x4379
+LEGION_LIST = 0x7901
 MOSS_CAVE = world_dungeons.NORMAL[0]
 of = wh.of
 
@@ -51,6 +52,12 @@ def listed(client, tab=0):
     return struct.unpack_from("<I", body, at + 4)[0], used
 
 
+def legion_bar(client):
+    """(value, most) of the energy bar the legion tab draws."""
+    (_flag, body), = of(client.ask(LEGION_LIST), LEGION_LIST + 1)
+    return struct.unpack_from("<II", body, 0)
+
+
 def said(frames, kind):
     return [(flag, body[2:-1].decode("utf-8", "replace")) for flag, body in of(frames, kind)]
 
@@ -60,6 +67,8 @@ def energy_faults(w):
     client, _arrival = w.login("sample1")
     state = w.server.connections[-1].state
     start = state.wallet["diamonds"]
+    if legion_bar(client) != (world_dungeons.ENERGY_AT_START, world_dungeons.ENERGY_MAX):
+        faults.append("the legion tab's energy bar reads %s/%s before any purchase" % legion_bar(client))
     bought = []
     for _ in range(2):
         frames = client.ask(BUY)
@@ -71,8 +80,10 @@ def energy_faults(w):
         faults.append("two purchases answered %s, a third %s, the diamonds %d became %d" % (
             bought, full, start, state.wallet["diamonds"]))
     client.ask(MAP_READY)
-    if energy(client) != world_dungeons.ENERGY_MAX or listed(client)[0] != world_dungeons.ENERGY_MAX:
-        faults.append("after a map change the energy reads %s, the list %s" % (energy(client), listed(client)[0]))
+    if energy(client) != world_dungeons.ENERGY_MAX or listed(client)[0] != world_dungeons.ENERGY_MAX or \
+            legion_bar(client)[0] != world_dungeons.ENERGY_MAX:
+        faults.append("after a map change the energy reads %s, the list %s, the legion tab's bar %s" % (
+            energy(client), listed(client)[0], legion_bar(client)[0]))
     client.close()
     again, _arrival = w.login("sample1")
     if energy(again) != world_dungeons.ENERGY_MAX:

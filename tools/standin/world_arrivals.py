@@ -3,8 +3,8 @@ cell with their names over each other (world_together.py's places).
 
   a map entry (0x9001) of a plain map, the duel ground, the world boss's
   lair, the seal battle's hall, the snow battle's field or the quiz's
-  hall, or of a team's dungeon run the player joins
-  (world_team_dungeon.py)
+  hall, of a team's dungeon run the player joins
+  (world_team_dungeon.py), or of his legion's under-city
       -> its own cell while no other link's player there stands or arrived
          near it; else the first cell of SPOTS about it that is ground a
          player can stand on (world_maps.walkable) and near neither another
@@ -55,10 +55,10 @@ CELL = 32
 _lock = threading.Lock()
 
 
-def map_of(body, run=None, battle=None):
+def map_of(body, run=None, battle=None, legion=None):
     """The places' key of the map an entry's body names (a run's dungeon
-    with that run, a battlefield with its match), or None for a map that is
-    each session's own."""
+    with that run, a battlefield with its match, a legion's under-city with
+    the legion), or None for a map that is each session's own."""
     if len(body) < NAME_AT + 2:
         return None
     n = struct.unpack_from("<H", body, NAME_AT)[0]
@@ -68,6 +68,11 @@ def map_of(body, run=None, battle=None):
     # world_events_together.py).
     if world_maps.shared(body[MAP_KIND_AT]) or world_maps.together(body[MAP_KIND_AT]):
         return at
+    # A legion's under-city is shared by its members (world_together.py).
+    import world_together
+    city = world_together.under_city(at, legion)
+    if city is not None:
+        return city
     # A battlefield is shared by the players of one match (world_battle_together.py).
     if battle is not None and body[MAP_KIND_AT] == world_maps.BATTLEFIELD_KIND:
         return at + (("battle", battle),)
@@ -80,11 +85,13 @@ def apart(state, body):
     server = getattr(getattr(state, "conn", None), "server", None)
     if server is None or not hasattr(server, "places") or len(body) < NAME_AT + 2:
         return body
+    import world_together
+    legion = world_together.legion_of(state)
     with state.lock:
         account = state.account
         run = getattr(state, "arriving_run", None)
         battle = getattr(state, "arriving_battle", None)
-    where = map_of(body, run, battle)
+    where = map_of(body, run, battle, legion)
     if account is None:
         return body
     if where is None:

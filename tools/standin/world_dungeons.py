@@ -32,7 +32,9 @@ Written from the wire layouts of the dungeon messages:
                                skill windows' (world_skills.describe); it
                                fires at once
   0x4306 leave in progress  -> 0x4307: empty
-  0x7901 legion dungeons    -> 0x7902: u32 bar 6, u32 of 10, u32 2
+  0x7901 legion dungeons    -> 0x7902: u32 the account's energy, u32 of 10
+                               (the bar the window draws as the dungeon
+                               energy, as on 0x4324 and 0x4301), u32 2
                                dungeons (u32 id, name, u32 drop, ten u32,
                                u8 settable, help text, u32 picture)
   0x7903 enter legion one   -> 0x7904: u32 1800, the seconds the
@@ -362,7 +364,8 @@ def drop_details():
 
 
 def legion_list():
-    body = [{"u32": 6}, {"u32": 10}, {"u32": len(LEGION_CITIES)}]
+    # The window draws this bar as the dungeon energy: the account's own.
+    body = [{"state": "module:%s:energy" % MODULE, "as": "u32"}, {"u32": ENERGY_MAX}, {"u32": len(LEGION_CITIES)}]
     for c in LEGION_CITIES:
         i, name, drop = c[0], c[1], c[2]
         numbers = c[3:12]

@@ -144,6 +144,9 @@ Two links' players in the arena queue are matched with each other and
 fight one fight (world_pvp_together.py).
 Two in one battlefield's queue share one match (world_battle_together.py).
 Both are paired here (pair()).
+The members of one legion in its under-city see each other there (one
+outside every legion stands there alone); its clock, quiz and end stay
+each one's own.
 The players on the world boss's map see each other there and fight one
 boss (world_boss_together.py); those in the seal battle, the snow battle
 and the quiz see each other there, and the snow battle's scores count
@@ -509,17 +512,19 @@ def place(state):
     import world_battle_together
     import world_team_dungeon
     role, name, nation, profession, level = player(state)
+    legion = legion_of(state)
     with state.lock:
         account, there = state.account, state.in_world and not state.stopped.is_set()
         ready, entries, point = state.ready_at, state.map_entries, state.map_point
         gender = state.roles.get(role, {}).get("gender", 0)
         run = world_team_dungeon.run_of(state)
         battle = world_battle_together.shared(state, ready)
+        city = under_city(ready[0] if ready is not None else None, legion)
     fight = getattr(state.conn, "combat", None)
     hp = fight.player_hp if fight is not None and fight.player else world_base.PLAYER_HP
     standing = (there and ready is not None and ready[1] == entries and ready[0] is not None
                 and (world_maps.shared(ready[0][1]) or world_team_dungeon.shared(run, ready) or battle
-                     or world_maps.together(ready[0][1]))
+                     or world_maps.together(ready[0][1]) or city is not None)
                 and point is not None and account is not None)
     with server.places_lock:
         have = server.places.get(account)
@@ -529,7 +534,7 @@ def place(state):
         elif have is None or have["session"] is not state or have["arrival"] != ready:
             server.places_seq += 1
             server.places[account] = {
-                "session": state, "arrival": ready, "map": (ready[0] + (battle,) if battle
+                "session": state, "arrival": ready, "map": (ready[0] + (battle,) if battle else city if city is not None
                                                               else world_team_dungeon.map_key(run, ready)),
                 "seq": server.places_seq, "role": role,
                 "unit": (LINK_UNIT_BASE + server.places_seq).to_bytes(7, "little") + bytes([PLAYER_UNIT]),
@@ -538,6 +543,17 @@ def place(state):
                 "figures": (level & 0xFF, hp & 0xFFFFFFFF, world_base.PLAYER_MAX_HP),
                 "at": point, "moving": False, "shown": {}}
         _shown(server)
+
+
+def under_city(map_at, legion):
+    """The places' key of a legion's under-city (map_at: a map entry's ids,
+    kind and name, as entered_map keeps them): its members share their
+    legion's (one outside every legion stands in his own); None on any
+    other map."""
+    import world_dungeons
+    if legion is None or map_at is None or map_at[1] != world_dungeons.UNDER_CITY_KIND:
+        return None
+    return map_at + (("legion", legion),)
 
 
 def _gone(entry):
