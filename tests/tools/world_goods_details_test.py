@@ -7,8 +7,9 @@ asks what it costs, the bag's what an NPC pays back). Every goods of
 Merchant Hale's, Trader Brisk's and the arena's shops, in the shop world
 alone and in make run's. A held piece says it is bound to its owner
 exactly when it may not be traded. Every detail the world answers outright
-(a reward's, a drop's, the piece found on the map, the gift pack's) reads
-as the bag's record of the piece a hand-over puts there."""
+(a reward's, a drop's, a prize's, the piece found on the map, the gift
+pack's) reads as the bag's record of the piece a hand-over puts there:
+sellable or not, of the same kind."""
 
 import os
 import struct
@@ -173,11 +174,33 @@ def outright_details(flags):
     return script, made + [("the gift pack's %s" % uid, fields) for uid, fields in world_items.GIFT_DETAILS.items()]
 
 
+def given_in_code():
+    """The goods (template, count, name, kind, quality, icon[, flags]) the
+    world's modules put in the bag from their own tables when a request
+    asks (no script action names them): the wheel's prize, the first
+    top-up's and the level gifts' goods, a harvest's crops, a dungeon
+    share's rewards."""
+    import world_dungeons
+    import world_events
+    import world_manor
+    import world_payment
+    shared = [(item, count, world_base.ITEMS[item][0], world_dungeons.REWARD_KINDS[item], quality, icon)
+              for _title, _text, rewards, _when in world_dungeons.SHARES for item, icon, quality, count in rewards]
+    gifts = [(item, 1, name, world_payment.OFFER_ITEM_KIND, world_payment.GIFT_QUALITY[item],
+              world_base.item_icon(name)) for _n, _at, item, name in world_payment.GIFTS]
+    crops = [world_manor.crop((seed, 0, 0, 0, 0, 2)) for seed in world_manor.CROPS]
+    return [world_events._wheel_prize()] + world_payment.first_rewards() + gifts + crops + shared
+
+
 def handed_over(script):
     """{template: [the bag record each hand-over makes of it]}: the goods
-    the script's actions buy, add and find into the bag, flags as given."""
+    the script's actions buy, add, find and wish into the bag, and those
+    the modules give from their own tables (given_in_code), flags as
+    given."""
     import world_inventory
     out = {}
+    for g in given_in_code():
+        out.setdefault(g[0], []).append(world_inventory.item((0, g[0], 0) + tuple(g[1:])))
 
     def walk(x):
         if isinstance(x, list):
@@ -188,7 +211,7 @@ def handed_over(script):
         for key, value in x.items():
             if key == "item" and isinstance(value, list) and value and isinstance(value[0], int):
                 goods = [value]
-            elif key == "items" and x.get("op") in ("found", "add"):
+            elif key == "items" and (x.get("op") in ("found", "add") or x.get("what") == "wish"):
                 goods = value
             else:
                 walk(value)
@@ -211,7 +234,8 @@ def outright_faults():
     """Every detail the world answers outright reads as the bag's record of
     the piece: sellable and tradable as its flags say, no time limit, bound
     exactly when not tradable; where a hand-over puts the piece in the bag,
-    tradable, time limit and bound line as that bag record's; the gift
+    sellable, tradable, time limit, kind (its kind line and section) and
+    bound line as that bag record's; the gift
     pack's pop-up (asked by the pack's own id) as the bag's detail of the
     cell the pack lists, its text aside."""
     script, made = outright_details(wd.EVERYTHING)
@@ -229,11 +253,10 @@ def outright_faults():
         for record in given.get(head["template"], []):
             piece, in_bag = head_of(world_items.record_detail(record), state)
             paired += 1
-            if (head["tradable"], head["time limit"]) != (piece["tradable"], piece["time limit"]) or \
-                    head["kind"] == piece["kind"] == 1 and says_bound(body) != says_bound(in_bag):
-                faults.append("%s: tradable %d, time limit %d, bound %s; the bag's record %d, %d, %s" % (
-                    what, head["tradable"], head["time limit"], says_bound(body), piece["tradable"],
-                    piece["time limit"], says_bound(in_bag)))
+            seen = [(h["sellable"], h["tradable"], h["time limit"], h["kind"]) for h in (head, piece)]
+            if seen[0] != seen[1] or head["kind"] == piece["kind"] == 1 and says_bound(body) != says_bound(in_bag):
+                faults.append("%s: (sellable, tradable, time limit, kind) %s, bound %s; the bag's record %s, %s" % (
+                    what, seen[0], says_bound(body), seen[1], says_bound(in_bag)))
     bag_detail = [a for a in script["replies"]["0x2509"] if a.get("module") == "world_items"][0]
     answer_of(state, script, "0x3417", b"", 0x2512)
     for number, name, _kind, _quality, _count, cell, _flags in world_items.GIFT_PACK:
@@ -250,7 +273,8 @@ def outright_faults():
             faults.append("the gift pack's %s: its pop-up describes another piece than the bag's" % name)
     if paired < 10:
         faults.append("only %d outright details met a hand-over into the bag" % paired)
-    return faults
+    # One line a fault: many givers hand over the same piece.
+    return list(dict.fromkeys(faults))
 
 
 def main():

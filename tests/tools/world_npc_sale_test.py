@@ -67,17 +67,20 @@ def faults():
     if len(removed) != 1 or money != [(world_state.CURRENCY_KIND["gold"], price, gold + price)]:
         out.append("the sale told the bag %s and the wallet %s" % (removed, money))
     # Again, a piece without the mark, a piece not held: refused, nothing moves.
+    # Every piece of the world sells (its own flags): the pelt unmarked here.
     pelt = record_of(state, world_inventory.BAG[2][1])
+    pelt[world_items.AT_FLAGS] = {"u32": 0}
     for what, uid_hex in (("again", uid), ("the unmarked Wolf Pelt", pelt[world_items.AT_ID]["hex"]),
                           ("a piece not held", world_inventory.item_id(0x7777)["hex"])):
         bag, gold_now = len(state.bag), state.wallet["gold"]
         _t, flag, _b = sale(state, script, uid_hex)
         if flag == 0 or len(state.bag) != bag or state.wallet["gold"] != gold_now:
             out.append("a sale of %s was not refused whole" % what)
-    # A Ruby bought onto the bag's unmarked stack: part of a marked stack
-    # sold, the rest stays. The bag's own rubies carry no mark: marked here.
+    # Part of a stack sold (the bag's own rubies, which sell as every Ruby
+    # does), the rest stays.
     ruby = record_of(state, 5001)
-    ruby[world_items.AT_FLAGS] = {"u32": world_items.FLAG_SELLABLE}
+    if not ruby[world_items.AT_FLAGS]["u32"] & world_items.FLAG_SELLABLE:
+        out.append("the bag's rubies carry no sellable mark")
     held = ruby[world_items.AT_COUNT]["u16"]
     gold = state.wallet["gold"]
     sale(state, script, ruby[world_items.AT_ID]["hex"], 2)

@@ -356,7 +356,8 @@ def _withdraw(state, body, reply_type):
             # A sample listing's goods, as new records (all or none); it
             # leaves the market's pages too, or it could be bought again.
             n, template, name, kind, quality, icon, count = entry[:7]
-            back = state.place([(template, count, name, kind, quality, icon, TRADABLE)])
+            back = state.place([(template, count, name, kind, quality, icon,
+                                 world_items.piece_flags(template) | TRADABLE)])
             if back is not None:
                 _market(state).setdefault("withdrawn", []).append(n)
                 _market(state)["own"] = [e for e in _sample_own(state) if e is not entry]
@@ -427,8 +428,9 @@ def _standing(state):
 
 def _goods(entry):
     n, template, name, kind, quality, icon, count = entry[:7]
-    # Bought on the market, it may go on the market again.
-    return [(template, count, name, kind, quality, icon, TRADABLE)]
+    # Bought on the market, it may go on the market again, and sells as
+    # the piece does.
+    return [(template, count, name, kind, quality, icon, world_items.piece_flags(template) | TRADABLE)]
 
 
 def _bought(state, entry, moved):

@@ -659,10 +659,9 @@ def wheel_spin():
 
 def _wheel_prize():
     """The drawn slot's prize as the bag takes it (template, count, name,
-    kind, quality, icon, flags): a plain item that sells."""
-    import world_items
+    kind, quality, icon): a plain item, with the piece's own flags (it sells)."""
     template, icon, quality, count, name = WHEEL[WHEEL_TARGET - 1]
-    return (template, count, name, PRIZE_KIND, quality, icon, world_items.FLAG_SELLABLE)
+    return (template, count, name, PRIZE_KIND, quality, icon)
 
 
 def spin(state, action, request, reply_type):
@@ -758,21 +757,20 @@ WISHES = {"state": "wishes", "as": "u16"}
 
 
 def _well_prize_kind(template):
-    """The kind of a well prize's item: the bag's own record's (the Ruby is a
-    gem), else a plain item (the kind its detail names)."""
-    import world_bag
-    return next((e[5] for e in world_bag.BAG if e[1] == template), PRIZE_KIND)
+    """The kind of a well prize's item: the piece's own (the Ruby is a gem),
+    else a plain item; its detail names the same."""
+    import world_items
+    return world_items.piece_kind(template, PRIZE_KIND)
 
 
 def wish_reply(prizes, count):
     """A wish (u8 0) or ten (u8 1): the prizes into the bag and the session's
     wishes counted up by as many (wish()), then the prizes and the count
     after them."""
-    import world_items
     body = [{"u8": len(prizes)}]
     for p in prizes:
         body += _wish_common(p)
-    items = [(item, n, name, _well_prize_kind(item), quality, icon, world_items.FLAG_SELLABLE)
+    items = [(item, n, name, _well_prize_kind(item), quality, icon)
              for _record, item, icon, quality, n, name in (p[:6] for p in prizes)]
     return {"do": "world", "op": "module", "module": MODULE, "what": "wish", "reply": "0x7804",
             "counts": {"wishes": count}, "items": items, "body": body + _milestones() + _counts(WISHES)}

@@ -39,11 +39,11 @@ ARRIVAL_PAY_KEY = "account's arrival pay"
 POWER = 2480
 
 # slot, template, unit number, count, name, kind, quality, icon[, flags]:
-# the potions are drunk from their pop-up's USE.
+# the potions are drunk from their pop-up's USE (their own flags).
 BAG = [
     # Four: the potion found on the account's first arrival makes five.
-    (0, 3001, 11, 4, "Healing Potion", 2, 1, 3001, world_items.FLAG_USABLE),
-    (1, 3002, 12, 2, "Mana Potion", 2, 2, 3002, world_items.FLAG_USABLE),
+    (0, 3001, 11, 4, "Healing Potion", 2, 1, 3001),
+    (1, 3002, 12, 2, "Mana Potion", 2, 2, 3002),
     (4, 4001, 13, 1, "Wolf Pelt", 3, 0, 4001),
 ]
 WORN = [
@@ -71,9 +71,8 @@ def found_items():
     """(unit id hex, detail fields) of the items handed over on the map, for
     world_items.found_item_answers."""
     number, name, quality, _count, icon, _value = FOUND
-    potion = world_items.detail(name, 2, quality, 0, world_items.FLAG_SELLABLE | world_items.FLAG_USABLE, icon,
-                                level=-1, text=FOUND_TEXT)
-    blade = world_items.detail("Ember Blade", 1, world_items.QUALITY_ORANGE, 0, world_items.FLAG_SELLABLE, 1,
+    potion = world_items.detail(name, 2, quality, 0, icon=icon, level=-1, text=FOUND_TEXT)
+    blade = world_items.detail("Ember Blade", 1, world_items.QUALITY_ORANGE, 0, icon=1,
                                text="Forged in the ember pits beneath the old mountain.")
     return [(item_id(number)["hex"], potion), (item_id(FOUND_BLADE)["hex"], blade)]
 
@@ -84,9 +83,10 @@ def item_id(number):
 
 def item(entry):
     """A bag record of (slot, template, unit number, count, name, kind,
-    quality, icon[, flags])."""
+    quality, icon[, flags]); without flags the piece's own
+    (world_items.piece_flags), as its details read."""
     slot, template, number, count, name, kind, quality, icon = entry[:8]
-    flags = entry[8] if len(entry) > 8 else 0
+    flags = entry[8] if len(entry) > 8 else world_items.piece_flags(template)
     return [{"u16": slot}, {"u32": template}, item_id(number), {"u16": count}, {"str": name},
             {"u8": kind}, {"u8": world_base.item_level(template, kind)}, {"u8": quality}, {"u16": icon}, {"u16": 0},
             {"u16": 0}, {"u32": 0}, {"u32": flags}, {"u16": 0}, {"u32": world_base.sell_price(template)}, {"u16": 0},
@@ -159,7 +159,7 @@ def replies():
             # a notice at each login would tell of a potion the bag never
             # gets.
             {"do": "world", "op": "found", "once": FOUND_ONCE, "reply": "0x250f", "body": potion,
-             "items": [[FOUND_TEMPLATE, count, name, 2, quality, icon, world_items.FLAG_USABLE]]},
+             "items": [[FOUND_TEMPLATE, count, name, 2, quality, icon]]},
         ],
         "0xd01a": team_answers(),
         # The bag screen's power and achievement numbers.

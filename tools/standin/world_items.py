@@ -79,6 +79,32 @@ FLAG_USABLE = 0x4
 FLAG_RESOLVABLE = 0x80000
 FLAG_TRADABLE = 0x400
 
+# What a piece is, chosen once by its template for every window: its bag
+# record and each of its details carry the same kind (the pop-up's kind line
+# and its section read it) and, unless its giver marks it otherwise (a
+# shop's goods, a market's piece), the same flags. Equipment is kind 1 (the
+# cash shop's cape, robe and horse too: the fashion bag wears them), the
+# potions 2, the gems 3, the rewards' goods (chests, pouches, gems)
+# treasures (6); any other piece is of the kind its giver names.
+# Every piece sells to an NPC for its price (world_base.sell_price); the
+# potions are drunk from their pop-up besides.
+PIECE_KINDS = {**{t: 1 for t in (1001, 1011, 1101, 1102, 1111, 1201, 1202, 1203, 1301, 1302, 1303, 6301, 6302, 6401)},
+               **{t: 6 for t in range(8101, 8107)},
+               3001: 2, 3002: 2, 7505: 2, 9001: 2, 9002: 2, 5001: 3, 5002: 3, 5003: 3}
+PIECE_FLAGS = {3001: FLAG_SELLABLE | FLAG_USABLE, 3002: FLAG_SELLABLE | FLAG_USABLE}
+
+
+def piece_kind(template, kind=0):
+    """The kind of the piece of that template; `kind` (its giver's) for a
+    piece the table does not name."""
+    return PIECE_KINDS.get(template, kind)
+
+
+def piece_flags(template):
+    """The flags of the piece of that template, as every bag record of it
+    its giver does not mark otherwise carries them."""
+    return PIECE_FLAGS.get(template, FLAG_SELLABLE)
+
 # The worn position of each piece the sample world hands over: its weapons
 # at 1, its body armour at 3; the fashion bag's robe, hat and scarf on the
 # fashion positions (13 to 20), which only the fashion bag fills.
@@ -127,11 +153,12 @@ def socket_block(gems):
 
 
 # (type, sub-type) of a piece: the kind line reads "Weapon (blade)" for the
-# weapons, "Armour (mail)" for the vests and coats, "Boots (boots)"; what
-# is worn, not wielded, deals no damage.
-WEAPON_KIND, ARMOUR_KIND, BOOTS_KIND = (1, 1), (3, 3), (5, 5)
+# weapons, "Armour (mail)" for the vests, coats and the cash shop's robe,
+# "Boots (boots)", "Cloak" for its cape; what is worn, not wielded, deals
+# no damage.
+WEAPON_KIND, ARMOUR_KIND, BOOTS_KIND, CLOAK_KIND = (1, 1), (3, 3), (5, 5), (9, 9)
 EQUIPMENT_KINDS = {1101: ARMOUR_KIND, 1111: ARMOUR_KIND, 1301: ARMOUR_KIND, 1302: ARMOUR_KIND, 1303: ARMOUR_KIND,
-                   1102: BOOTS_KIND}
+                   1102: BOOTS_KIND, 6301: CLOAK_KIND, 6302: ARMOUR_KIND}
 
 
 def equipment_kind(template):
@@ -211,14 +238,19 @@ PRICES = {
 }
 
 
-def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=None, text="", section=None):
+def detail(name, kind, quality, price_kind=0, flags=None, icon=None, level=None, text="", section=None):
     """An item's detail record: its template and (unless given) its icon
     the sample world's item of that name has (world_base.ITEMS). It reads
     as the bag's record of the piece handed over (a drop, goods, a reward):
-    sellable and tradable as its `flags` say, no time limit (no bag record
-    carries one), equipment not refined, nothing set in its sockets and
-    bound to its owner unless it may be traded (listed_detail)."""
+    of the piece's kind (piece_kind, `kind` for a piece of no kind of its
+    own), sellable and tradable as its `flags` say (the piece's own unless
+    given: piece_flags), no time limit (no bag record carries one),
+    equipment not refined, nothing set in its sockets and bound to its
+    owner unless it may be traded (listed_detail)."""
     template = item_template(name)
+    kind = piece_kind(template, kind)
+    if flags is None:
+        flags = piece_flags(template)
     if icon is None:
         icon = item_icon(name)
     if level is None:

@@ -73,6 +73,7 @@ import world_base
 
 from world_base import extend, success
 import world_inventory
+import world_items
 import world_people
 
 MAILABLE = 0x10
@@ -177,7 +178,9 @@ def _take(state, request, reply_type):
     with state.lock:
         why = NOTHING_LEFT if taken_key(number) in state.given else None
         if why is None:
-            moved = state.place([(template, count, name, kind, quality, icon, MAILABLE)
+            # Mailed, a piece keeps its own flags (it still sells).
+            moved = state.place([(template, count, name, kind, quality, icon,
+                                  world_items.piece_flags(template) | MAILABLE)
                                  for template, _unit, count, name, kind, quality, icon in items])
             if moved is None:
                 why = BAG_FULL

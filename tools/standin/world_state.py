@@ -1193,15 +1193,14 @@ class WorldState:
                 cells[1] = min(cells[0], cells[1] + int(action.get("opens", 0)))
             if paid and item:
                 import world_inventory
-                template, count, name, kind, quality, icon = item[:6]
-                flags = item[6] if len(item) > 6 else 0
+                template, count, _name, kind = item[:4]
                 same, cell = self.room(entries, bag, template, stacks(kind))
                 if same is not None:
                     same[RECORD_COUNT] = {"u16": same[RECORD_COUNT]["u16"] + count}
                     self.added = [same]
                 else:
-                    record = world_inventory.item((cell, template, self.next_number, count, name, kind, quality, icon,
-                                                   flags))
+                    # Goods without flags of their own carry the piece's.
+                    record = world_inventory.item((cell, template, self.next_number) + tuple(item[1:7]))
                     self.next_number += 1
                     entries.append(record)
                     self.added = [record]

@@ -148,11 +148,12 @@ TEST(NpcShopStandin, EveryAnswerDecodesToItsEnd) {
         " '0x290b': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes(2),"
         " '0x2907': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']),"
         " '0x2905': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes([2, 0]),"
-        " '0x2604': moss + bytes.fromhex(world_inventory.item_id(13)['hex']) + bytes(2)}\n");
+        " '0x2604': moss + bytes.fromhex(world_inventory.item_id(0x7777)['hex']) + bytes(2)}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer& a, NetPackage* p) {
         return decodeShopAnswer(a, p);
     });
-    // With the sale's refusal of the bag's unmarked pelt.
+    // With the sale's refusal of a piece the bag does not hold (every
+    // piece the bag holds sells).
     EXPECT_EQ(seen.size(), 22u);
 }
 
