@@ -17015,6 +17015,10 @@ protected:
     };
     std::map<std::string, Legion2Left> legion2Left;
     Legion2Left& legion2Own() { return legion2Left[kAccounts[account].name]; }
+    // A legion's demesne is its members' one: kept by legion, whichever
+    // account looked last.
+    std::map<std::string, Legion2Left> legion2LegionLeft;
+    Legion2Left& legion2Shared() { return legion2LegionLeft[quorvel::g_userData->legion().legionName]; }
     // A member's legion missions are his own: kept by role, not by account.
     std::map<std::string, Legion2Left> legion2RoleLeft;
     Legion2Left& legion2RoleOwn() { return legion2RoleLeft[heroWho()]; }
@@ -17060,9 +17064,9 @@ protected:
         }
     }
     void legion2CheckTheDemesneKept(const std::string& when) {
-        Legion2Left& left = legion2Own();
+        Legion2Left& left = legion2Shared();
         if (left.demesneLogin < 0) return;
-        ++sum.compared["the demesne against the account's last"];
+        ++sum.compared["the demesne against the legion's last"];
         for (const quorvel::LegionDemesneItem& item : legion2Manor()->getItems()) {
             auto was = left.demesne.find(item.skillId);
             // The legion pages' research and wood move the funds, and with
@@ -17075,7 +17079,7 @@ protected:
         }
     }
     void legion2KeepTheDemesne() {
-        Legion2Left& left = legion2Own();
+        Legion2Left& left = legion2Shared();
         left.demesne.clear();
         for (const quorvel::LegionDemesneItem& item : legion2Manor()->getItems()) left.demesne[item.skillId] = {item.levelText, item.state};
         left.demesneLogin = sum.logins;
@@ -17102,7 +17106,7 @@ protected:
         if (!legion2InDawnwatch("demesne")) return;
         const int funds = legion2OpenTheDemesne();
         if (funds < 0) return;
-        Legion2Left& left = legion2Own();
+        Legion2Left& left = legion2Shared();
         legion2CheckTheDemesneKept(legion2When(left.demesneLogin, left.demesneMaps, sum.logins, sum.mapChanges));
         legion2CheckTheFunds(funds, "at the demesne's opening");
         const std::vector<quorvel::LegionDemesneItem> items = legion2Manor()->getItems();
@@ -23996,7 +24000,7 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     EXPECT_EQ(sum.kinds["legion dungeon: settings refused"], 1) << "a vice commander";
     legion2PlayTheBattle(0, false);
     EXPECT_EQ(sum.kinds["legion battle: the reward taken already"], 1);
-    EXPECT_GE(sum.compared["the demesne against the account's last"], 5) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the demesne against the legion's last"], 5) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the demesne's funds against the information page's"], 8);
     EXPECT_EQ(sum.compared["the legion's missions against the role's last"], 3) << "reopened, and after the login";
     EXPECT_GE(sum.compared["the legion dungeon's settings against the account's last"], 3);

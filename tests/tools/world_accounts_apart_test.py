@@ -30,6 +30,7 @@ import world_role_goods_test as rg  # noqa: E402
 
 REWARD_FLAGS = ("inventory", "bag", "rewards")
 SIGN_IN_DAYS, CATEGORIES, POINTS_PUSH = 0x5310, 0x5300, 0x531C
+ACHIEVEMENT_POINTS, ACTIVITY_POINTS = 0x3523, 0x5400
 u32, of = wr.u32, wh.of
 
 
@@ -70,9 +71,47 @@ def claims(client):
     return flags, len(of(frames, POINTS_PUSH)), wr.grown(bag, wh.counts(wh.listed(client, wr.BAG, 4)))
 
 
+def achievement_points(client):
+    (_f, body), = of(client.ask(ACHIEVEMENT_POINTS), ACHIEVEMENT_POINTS + 1)
+    return struct.unpack_from("<I", body)[0]
+
+
+def activity_page(client):
+    """(points, the boxes' states, each activity's (done, state))."""
+    _flag, body = wr.answer(client, ACTIVITY_POINTS)
+    r = world_details_test.Reader(body)
+    points, boxes = r.take("I"), []
+    for _ in range(r.take("B")):
+        r.take("I")
+        boxes.append(r.take("B"))
+        r.take("I"), r.take("B"), r.take("I")
+    activities = []
+    for _ in range(r.take("I")):
+        r.take("I"), r.text(), r.take("B")
+        done, _points, state = r.take("B"), r.take("I"), r.take("B")
+        r.take("I"), r.take("B"), r.take("I"), r.take("B"), r.take("I")
+        activities.append((done, state))
+    return points, boxes, activities
+
+
+def fresh_start_faults(fresh, sample_points):
+    """A new account has gathered no achievement points and done nothing
+    on the activity-points page, where a sample account has."""
+    faults = []
+    if (achievement_points(fresh), sample_points) != (0, world_map.WALLET["achievement"]):
+        faults.append("a new account starts with %d achievement points (a sample account's %d)" % (
+            achievement_points(fresh), sample_points))
+    points, boxes, activities = activity_page(fresh)
+    if points or any(boxes) or any(done for done, _s in activities) or \
+            any(state == world_rewards.ACTIVITY_DONE for _d, state in activities):
+        faults.append("a new account's activity points read %d, boxes %s, activities %s" % (points, boxes, activities))
+    return faults
+
+
 def hub_faults(w):
     faults = []
     first, _arrival = w.login("sample1")
+    sample_points = achievement_points(first)
     if claims(first)[0] != [0, 0]:
         faults.append("sample1's claims were refused: %s" % (claims(first)[0],))
     first.close()
@@ -86,6 +125,7 @@ def hub_faults(w):
         faults.append("sample2's own claims answered %s with %d points pushes" % (flags, pushes))
     other.close()
     fresh, _arrival = wr.registered(w, "fresh1")
+    faults += fresh_start_faults(fresh, sample_points)
     (_f, days), = of(fresh.ask(SIGN_IN_DAYS), SIGN_IN_DAYS + 1)
     today = 1 << (time.localtime().tm_mday - 1)
     if struct.unpack_from("<HI", days) != (1, today):

@@ -82,11 +82,12 @@ sample world walks its units this way.
 
 Accounts (optional, "accounts" in the script):
   {"table": {"name": {"password": "pw", "replies": {"0x2002": [actions]}}},
-   "refusal": text, "taken": text, "new_account": {"replies": {...}}}
+   "refusal": text, "taken": text, "new_account": {"replies": {...}, "starts": {...}}}
 The socket login 0x1002 (u8 kind, account, u32, password, ...) of an account
 not in the table or with another password is refused with flag 1, u8 0 and
 the refusal text; the registration 0x1004 (account, password, ...) adds the
-account for the run, with the replies of "new_account", or is refused with
+account for the run, with the replies of "new_account" (and its world
+starting with the settings' keys "starts" changes), or is refused with
 the "taken" text when the name is in use. The password change 0x1010
 (account, old password, new password, repetition) of an account in the
 table with that password takes the new one for the run, and goes on to
@@ -551,7 +552,7 @@ class Connection:
         import world_state
         if self.state is not None:
             self.state.stop()
-        self.state = world_state.WorldState(self.server.script["world_state"], self,
+        self.state = world_state.WorldState(self.server.account_settings(account), self,
                                             self.server.world_of(account), self.server.clock_world())
         self.state.account = account
         self.server.keep_world(account, self.state)
@@ -928,6 +929,11 @@ class Server:
         # (world_auction.py's board); nothing else is locked under its lock.
         self.market = {}
         self.market_lock = threading.Lock()
+        # Each legion's own records, one for all its members
+        # (world_legion.py's shared): legion name -> record. Its lock is
+        # the innermost, as the register's.
+        self.legions = {}
+        self.legions_lock = threading.Lock()
         self.frames = []
         self.bytes_handled = 0
         self.bytes_out = 0
@@ -973,6 +979,26 @@ class Server:
         from (None before the first login)."""
         with self.cond:
             return self.first_world
+
+    def account_settings(self, account):
+        """The world's settings for the account: the script's, with what an
+        account registered in the run starts with instead (its "starts":
+        each a setting's keys, as a new wallet's achievement points)."""
+        settings = self.script["world_state"]
+        if not self.accounts_on or account is None:
+            return settings
+        with self.cond:
+            entry = self.accounts.get(account)
+        if entry is None:
+            # As its replies: one not in the table is a registered one.
+            entry = self.script["accounts"].get("new_account", {})
+        starts = entry.get("starts")
+        if not starts:
+            return settings
+        settings = dict(settings)
+        for name, keys in starts.items():
+            settings[name] = dict(settings.get(name, {}), **keys)
+        return settings
 
     def account_replies(self, account):
         if not self.accounts_on or account is None:

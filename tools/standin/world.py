@@ -691,12 +691,18 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": new_account(no_roles, rewards)}}
 
 
+# What an account registered in the run starts with otherwise than the
+# sample accounts: no achievement points, as it has no achievement yet.
+NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}}
+
+
 def new_account(no_roles, rewards):
-    """An account registered in the run: no roles (as "newcomer"), and with
-    the rewards its own login calendar, which starts today."""
+    """An account registered in the run: no roles (as "newcomer"), no
+    achievement points, and with the rewards its own login calendar, which
+    starts today."""
     if not rewards:
-        return no_roles
-    return {"replies": dict(no_roles["replies"], **world_rewards.new_account_replies())}
+        return dict(no_roles, starts=NEW_ACCOUNT_STARTS)
+    return {"replies": dict(no_roles["replies"], **world_rewards.new_account_replies()), "starts": NEW_ACCOUNT_STARTS}
 
 
 # A request asking by an id (a page, a goods, a card) that the world does

@@ -25,7 +25,8 @@ Written from the wire layouts of the legion messages:
   0x384c invitation answer -> 0x384d (nothing); when the answer (its last u32)
                             is 0, also 0x38f6: id, "Dawnwatch", u8 1, u16 4,
                             u8 change kind 0 (as 0x38fd)
-  0x3814 announcement    -> 0x3815: the text as sent; "forbidden" is
+  0x3814 announcement    -> 0x3815: the text as sent, Dawnwatch's from
+                            then on (its information page's); "forbidden" is
                             refused: flag 1, "That announcement is not
                             allowed."; so is any from below the vice
                             commander (the flags' 4 is the right, which
@@ -43,9 +44,10 @@ Written from the wire layouts of the legion messages:
                             its funds, prestige and level not met), the
                             Watchtower (state 0); a raised item shows its
                             next level, state 2 and no requirements
-  0x382e upgrade (u32 id) -> 0x382f: u8 level 3, the item raised once the
-                            account's, its funds requirement taken from the
-                            legion's funds (the client then asks 0x382c
+  0x382e upgrade (u32 id) -> 0x382f: u8 level 3, the item raised once,
+                            Dawnwatch's (every member's demesne shows it),
+                            its funds requirement taken from the legion's
+                            funds (the client then asks 0x382c
                             again); an item not offered, raised already,
                             short of a requirement or asked from below the
                             vice commander: flag 1 and why, nothing changes
@@ -70,6 +72,7 @@ Written from the wire layouts of the legion messages:
                             done or handed in: flag 1, nothing changes
 """
 
+import copy
 import sys
 
 import world_base
@@ -100,6 +103,56 @@ IN_ANY = "any_of:" + JOINED + "|" + FOUNDED
 ANSWERED = "given:legion answered"
 
 
+# ---- Dawnwatch's own records: one for all its members
+
+# What is the legion's, read the same by every member's session: what its
+# members gave its funds ("given"), its research ("researched",
+# "funds_spent": world_legion_manage.py), its raised demesne items
+# ("raised"), its declaration and announcement, and its roster's changes
+# ("positions", "dismissed", "accepted", "turned_away") and join settings.
+# A member's own marks (what he gave, his wood today, his merit, his
+# position, his missions) stay his session's.
+
+
+def _records(state):
+    """(lock, Dawnwatch's record): the server's, one for every link, under
+    its own lock (the innermost: nothing is taken while it is held, so a
+    session may take it under its own); a session without a server keeps
+    its own. A new record starts from the session's settings (the
+    positions --legion-commander gives)."""
+    server = getattr(getattr(state, "conn", None), "server", None)
+    if server is not None and hasattr(server, "legions_lock"):
+        lock, books = server.legions_lock, server.legions
+    else:
+        lock, books = state.lock, state.modules.setdefault(MODULE, {}).setdefault("legions", {})
+    with lock:
+        if NAME not in books:
+            start = state.modules.get("world_legion_manage", {}).get("positions", {})
+            books[NAME] = {"positions": copy.deepcopy(start)}
+        return lock, books[NAME]
+
+
+def shared(state, change):
+    """`change(record)` on Dawnwatch's record under its lock, its result
+    (a copy, so that nothing of the record is read outside the lock)."""
+    lock, record = _records(state)
+    with lock:
+        return copy.deepcopy(change(record))
+
+
+def record_funds(record):
+    """Dawnwatch's funds by its record: the sample's, what its members gave,
+    less what its research and its raised demesne items took."""
+    raised_cost = sum(entry[7][0] for entry in DEMESNE if entry[0] in record.get("raised", ()))
+    return COUNTERS[0] + record.get("given", 0) - record.get("funds_spent", 0) - raised_cost
+
+
+def value(state, name):
+    if name == "announcement":
+        return shared(state, lambda r: r.get("announcement", ANNOUNCEMENT))
+    raise ValueError("the legion holds no value %r" % name)
+
+
 # The role's state in Dawnwatch, its position and the member count as the
 # management left them this session (world_legion_manage.py).
 MANAGED = "module:world_legion_manage:"
@@ -116,7 +169,7 @@ def own_update():
 
 def information():
     body = [{"u64": LEGION_ID}, {"str": NAME}, {"u8": LEVEL}, {"state": MANAGED + "own_position", "as": "u8"},
-            {"state": MANAGED + "member_count", "as": "u16"}, {"u16": MOST}, {"str": ANNOUNCEMENT}]
+            {"state": MANAGED + "member_count", "as": "u16"}, {"u16": MOST}, {"state": "module:%s:announcement" % MODULE}]
     return body + funds_then(COUNTERS[1:])
 
 
@@ -191,38 +244,35 @@ def requirements(needs):
     return body
 
 
-def manor(state):
-    return state.modules.get(MODULE, {}) if state is not None else {}
-
-
 def raised(state):
-    """The demesne items the account's legion raised."""
-    return set(manor(state).get("raised", []))
+    """The demesne items Dawnwatch raised."""
+    return set(shared(state, lambda r: r.get("raised", [])))
 
 
-def manor_spent(state):
-    """The funds the raised items took from the legion."""
-    return sum(entry[7][0] for entry in DEMESNE if entry[0] in raised(state))
-
-
-def manor_needs(state, needs):
+def record_needs(record, needs):
     """(value, met) of the funds, prestige and level: met as the legion's
-    funds (contributions and upgrades), prestige and level have them."""
-    import world_legion_npc
-    have = (world_legion_npc.joined_funds(state), COUNTERS[1], LEVEL)
+    funds (contributions, research and upgrades), prestige and level have
+    them."""
+    have = (record_funds(record), COUNTERS[1], LEVEL)
     return [(need, 1 if owned >= need else 0) for need, owned in zip(needs, have)]
 
 
+def manor_needs(state, needs):
+    return shared(state, lambda r: record_needs(r, needs))
+
+
 def manor_demesne(state):
-    """0x382d's body as the account's legion left its demesne."""
-    done = raised(state)
+    """0x382d's body as Dawnwatch's members left its demesne."""
+    # One look at the record: another member may change it meanwhile.
+    record = shared(state, lambda r: r)
+    done = set(record.get("raised", ()))
     body = [{"u32": DEMESNE_COUNTERS[0] + len(done)}] + funds_then(DEMESNE_COUNTERS[2:]) + [{"u16": len(DEMESNE)}]
     for item_id, picture, name, note, description, item_state, shown, needs in DEMESNE:
         if item_id in done:
             note, item_state, shown = RAISED_NOTE[item_id], RAISED_STATE, 0
         body += [{"u32": item_id}, {"u32": picture}, {"str": name}, {"str": note}, {"str": description},
                  {"u8": item_state}, {"u8": shown}]
-        for need, met in manor_needs(state, needs):
+        for need, met in record_needs(record, needs):
             body += [{"u32": need}, {"u8": met}]
     return body
 
@@ -235,18 +285,19 @@ def manor_upgrade(state, request, reply_type):
     body = request[12:] if request is not None else b""
     asked = struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else None
     entry = next((e for e in DEMESNE if e[0] == asked), None)
-    why = None
     import world_legion_manage as manage
-    with state.lock:
-        if not manage.manages(state):
-            why = manage.NO_RIGHT
-        elif entry is None or entry[5] != 1 or asked in raised(state):
-            why = NOT_OFFERED
-        else:
-            why = next((text for (_need, met), text in zip(manor_needs(state, entry[7]), SHORT) if not met), None)
+
+    def raise_it(record):
+        # Checked and raised at once: another member may spend the funds.
+        if entry is None or entry[5] != 1 or asked in record.get("raised", ()):
+            return NOT_OFFERED
+        why = next((text for (_need, met), text in zip(record_needs(record, entry[7]), SHORT) if not met), None)
         if why is None:
-            kept = state.modules.setdefault(MODULE, {})
-            kept["raised"] = sorted(set(kept.get("raised", [])) | {asked})
+            record["raised"] = sorted(set(record.get("raised", [])) | {asked})
+        return why
+    with state.lock:
+        allowed = manage.manages(state)
+    why = shared(state, raise_it) if allowed else manage.NO_RIGHT
     if why is not None:
         state.refuse(reply_type, why)
     else:
@@ -265,8 +316,10 @@ def announce(state, request, reply_type):
                else REFUSED_TEXT if text == FORBIDDEN.encode("utf-8") else None)
     if why is not None:
         state.refuse(reply_type, why)
-    else:
-        state.send(reply_type, game_server.encode_string(text))
+        return
+    kept = text.decode("utf-8", "replace")
+    shared(state, lambda r: r.update(announcement=kept))
+    state.send(reply_type, game_server.encode_string(text))
 
 
 def items(state, what):

@@ -76,7 +76,8 @@ Written from the wire layouts of the legion messages:
                           icon, name, level, description, u8 state, u8
                           shown, 3 x (u32, u8)), u16 1 study entry (u32 id,
                           u32 icon, three texts, u8 state, u8 shown, u32,
-                          u8); each level as the session raised it
+                          u8); each research level Dawnwatch's (its
+                          members' one), each study level the member's
   0x384e research (u32 id) -> 0x384f: nothing; kept: the skill a level up,
                           its cost (the first requirement) taken once from
                           the funds; refused with why, nothing changes:
@@ -176,7 +177,14 @@ def settings(commander=False):
 
 
 def _kept(state):
+    """The member's own marks: his position, merit spent, studies and how
+    he joined."""
     return state.modules.get(MODULE, {})
+
+
+def _legion(state):
+    """A copy of Dawnwatch's record, its members' one (world_legion.py)."""
+    return world_legion.shared(state, lambda r: r)
 
 
 def own_position(state):
@@ -206,9 +214,9 @@ def by_a_player(state):
 
 def roster(state):
     """Dawnwatch's members as the session left them, in the list's order."""
+    record = _legion(state)
     with state.lock:
-        kept = _kept(state)
-        positions, gone = kept.get("positions", {}), set(kept.get("dismissed", []))
+        positions, gone = record.get("positions", {}), set(record.get("dismissed", []))
         # A role outside every legion is no row of Dawnwatch's: he counts
         # the members those in it count.
         in_one = state.holds(world_legion.IN_ANY)
@@ -223,7 +231,7 @@ def roster(state):
                 out.append((state.role,) + m[1:4] + (own_position(state), m[5]) + own_figures(state) + m[8:])
             else:
                 out.append(m[:4] + (positions.get(str(m[0]), m[4]),) + m[5:])
-        for role in kept.get("accepted", []):
+        for role in record.get("accepted", []):
             if role in gone:
                 continue
             _r, name, prof, level, on = next(a for a in APPLICANTS if a[0] == role)
@@ -261,13 +269,10 @@ def own_merit(state):
     return (0 if by_a_player(state) else OWN_MERIT) + world_legion_npc.WOOD_MERIT * world_legion_npc.wood_given(state) - kept.get("merit_spent", 0)
 
 
-def funds_spent(state):
-    """What Dawnwatch's research took from its funds."""
-    return _kept(state).get("funds_spent", 0)
-
-
 def skill_level(state, kind, entry):
-    return entry[3] + _kept(state).get(kind, {}).get(str(entry[0]), 0)
+    """A research's level is the legion's, a study's the member's."""
+    kept = _legion(state) if kind == "researched" else _kept(state)
+    return entry[3] + kept.get(kind, {}).get(str(entry[0]), 0)
 
 
 def member_body(state, page):
@@ -289,8 +294,8 @@ def member_body(state, page):
 
 def waiting(state):
     """The applicants not answered yet."""
-    kept = _kept(state)
-    answered = set(kept.get("accepted", [])) | set(kept.get("turned_away", []))
+    record = _legion(state)
+    answered = set(record.get("accepted", [])) | set(record.get("turned_away", []))
     return [a for a in APPLICANTS if a[0] not in answered]
 
 
@@ -340,7 +345,7 @@ def value(state, name):
         return len(roster(state))
     if name.startswith("setting:"):
         kind = int(name.split(":", 1)[1])
-        kept = state.modules.get(MODULE, {}).get("settings", {}).get(str(kind), SETTINGS[kind])
+        kept = _legion(state).get("settings", {}).get(str(kind), SETTINGS[kind])
         return min(kept, 0xFF) if kind != 1 else kept
     raise ValueError("the legion's management holds no value %r" % name)
 
@@ -406,17 +411,20 @@ def _manage(state, what, request, reply_type):
     with state.lock:
         why = _refusal(state, what, target)
         if why is None:
-            kept = state.modules.setdefault(MODULE, {})
-            positions = kept.setdefault("positions", {})
             position = next(m[4] for m in roster(state) if m[0] == target)
-            if what == "dismiss":
-                kept.setdefault("dismissed", []).append(target)
-                positions.pop(str(target), None)
-            elif what == "transfer":
-                positions[str(target)] = COMMANDER
-                kept["own"] = ORDINARY
-            else:
-                positions[str(target)] = position + (-1 if what == "promote" else 1)
+
+            def move(record):
+                positions = record.setdefault("positions", {})
+                if what == "dismiss":
+                    record.setdefault("dismissed", []).append(target)
+                    positions.pop(str(target), None)
+                elif what == "transfer":
+                    positions[str(target)] = COMMANDER
+                else:
+                    positions[str(target)] = position + (-1 if what == "promote" else 1)
+            world_legion.shared(state, move)
+            if what == "transfer":
+                state.modules.setdefault(MODULE, {})["own"] = ORDINARY
     if why is not None:
         state.refuse(reply_type, why)
         return
@@ -439,7 +447,6 @@ def _raise_skill(state, what, request, reply_type):
     """A research (its cost from the funds) or a study (its cost from the
     own merit): a level up and the cost taken once; refused with why,
     nothing changes."""
-    import world_legion_npc
     asked = _asked(request)
     research = what == "research"
     entries, kind = (RESEARCH, "researched") if research else (STUDY, "studied")
@@ -456,22 +463,35 @@ def _raise_skill(state, what, request, reply_type):
             why = NO_RIGHT
         elif research and entry[6] != 1:
             why = NOT_RESEARCHABLE
-        elif skill_level(state, kind, entry) >= entry[4]:
+        elif not research and skill_level(state, kind, entry) >= entry[4]:
             why = AT_THE_TOP % entry[2]
-        elif research and world_legion_npc.joined_funds(state) < entry[8][0][0]:
-            why = FUNDS_SHORT
         elif not research and own_merit(state) < entry[6]:
             why = MERIT_SHORT
-        if why is None:
+        if why is None and research:
+            why = world_legion.shared(state, lambda record: _research(record, entry))
+        elif why is None:
             kept = state.modules.setdefault(MODULE, {})
             levels = kept.setdefault(kind, {})
             levels[str(asked)] = levels.get(str(asked), 0) + 1
-            spent = "funds_spent" if research else "merit_spent"
-            kept[spent] = kept.get(spent, 0) + (entry[8][0][0] if research else entry[6])
+            kept["merit_spent"] = kept.get("merit_spent", 0) + entry[6]
     if why is not None:
         state.refuse(reply_type, why)
     else:
         state.send(reply_type, b"")
+
+
+def _research(record, entry):
+    """A research on Dawnwatch's record, checked and raised at once (another
+    member may spend the funds meanwhile): None, or why not."""
+    levels = record.setdefault("researched", {})
+    cost = entry[8][0][0]
+    if entry[3] + levels.get(str(entry[0]), 0) >= entry[4]:
+        return AT_THE_TOP % entry[2]
+    if world_legion.record_funds(record) < cost:
+        return FUNDS_SHORT
+    levels[str(entry[0])] = levels.get(str(entry[0]), 0) + 1
+    record["funds_spent"] = record.get("funds_spent", 0) + cost
+    return None
 
 
 def _answer(state, what, request, reply_type):
@@ -492,9 +512,9 @@ def _answer(state, what, request, reply_type):
         elif what != "refuse_all" and len(roster(state)) + len(rows) > world_legion.MOST:
             why = FULL_LEGION
         if why is None:
-            kept = state.modules.setdefault(MODULE, {})
             key = "turned_away" if what == "refuse_all" else "accepted"
-            kept.setdefault(key, []).extend(a[0] for a in rows)
+            answered = [a[0] for a in rows]
+            world_legion.shared(state, lambda record: record.setdefault(key, []).extend(answered))
     if why is not None:
         state.refuse(reply_type, why)
         return
@@ -530,8 +550,8 @@ def run(state, action, request, reply_type):
         # The change has no answer: one the position may not make is not kept.
         if not manages(state):
             return
-        data = state.modules.setdefault(MODULE, {}).setdefault("settings", {})
-        data[str(body[0])] = int.from_bytes(body[1:5], "little")
+        kind, setting = str(body[0]), int.from_bytes(body[1:5], "little")
+    world_legion.shared(state, lambda record: record.setdefault("settings", {}).update({kind: setting}))
 
 
 def _invite(state, request, reply_type):

@@ -249,13 +249,11 @@ def value(state, name):
 
 
 def joined_funds(state):
-    """Dawnwatch's funds (world_legion.py): the sample's and what the role
-    contributed to them, less what its research (world_legion_manage.py)
-    and its demesne's upgrades took."""
+    """Dawnwatch's funds (world_legion.py): the sample's and what its
+    members contributed to them, less what its research
+    (world_legion_manage.py) and its demesne's upgrades took."""
     import world_legion
-    import world_legion_manage
-    return (world_legion.COUNTERS[0] + legion(state).get("joined_given", 0) - world_legion_manage.funds_spent(state)
-            - world_legion.manor_spent(state))
+    return world_legion.shared(state, world_legion.record_funds)
 
 
 def wood_left(state):
@@ -273,8 +271,13 @@ def _declaration_key(state):
 
 def declaration(state, key=None):
     """The role's legion's declaration as last kept (a founded legion's
-    starts as Dawnwatch's sample); with `key` "declaration" Dawnwatch's."""
-    return legion(state).get(key or _declaration_key(state), DECLARATION)
+    starts as Dawnwatch's sample, and is its founder's own); with `key`
+    "declaration" Dawnwatch's, its members' one."""
+    key = key or _declaration_key(state)
+    if key == "declaration":
+        import world_legion
+        return world_legion.shared(state, lambda r: r.get("declaration", DECLARATION))
+    return legion(state).get(key, DECLARATION)
 
 
 def _position(state):
@@ -315,7 +318,12 @@ def _declaration_changed(state, request, reply_type):
         state.refuse(reply_type, why)
         return
     with state.lock:
-        state.modules.setdefault(MODULE, {})[_declaration_key(state)] = text
+        key = _declaration_key(state)
+        if key != "declaration":
+            state.modules.setdefault(MODULE, {})[key] = text
+    if key == "declaration":
+        import world_legion
+        world_legion.shared(state, lambda r: r.update(declaration=text))
     state.send_body(reply_type, [{"str": text}])
 
 
@@ -485,11 +493,17 @@ def _contribute(state, request, reply_type):
     if refusal is not None:
         state.refuse(reply_type, refusal)
         return
+    given = gold + amount1 * WOOD_FUNDS
     with state.lock:
         legion = state.modules.setdefault(MODULE, {})
-        key = "funds" if state.holds(FOUNDED) else "joined_given"
-        legion[key] = legion.get(key, 0) + gold + amount1 * WOOD_FUNDS
+        founded = state.holds(FOUNDED)
+        # The giver's own count (his row's), and the wood he gave today.
+        key = "funds" if founded else "joined_given"
+        legion[key] = legion.get(key, 0) + given
         legion["wood"] = legion.get("wood", 0) + amount1
+    if not founded:
+        import world_legion
+        world_legion.shared(state, lambda r: r.update(given=r.get("given", 0) + given))
     state.send(reply_type, b"")
     if gold:
         state.money_push("gold", -gold)

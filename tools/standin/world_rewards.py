@@ -69,7 +69,9 @@ of world.py starts its count at 3700 s):
                               u8 state, u32 icon, u8 0, u32 item), u32 6
                               activities (u32 type, name, u8 total, u8
                               done, u32 points, u8 state, u32 icon, u8
-                              quality, u32 item, u8 count, u32 extra)
+                              quality, u32 item, u8 count, u32 extra); an
+                              account registered in the run: 0 points, no
+                              box reached, no activity done
   0x5409 reward item, u32  -> 0x540a: the item's detail (REWARD_ITEMS), or
                               refused: NO_REWARD
   0x5306 reward item, u32  -> 0x5307: the same, for the login days', the
@@ -323,12 +325,20 @@ def entries(claimed=False, fresh=False):
     return body
 
 
-def activity_points():
-    body = [{"u32": ACTIVITY_POINTS}, {"u8": len(POINT_BOXES)}]
+# An activity done for the day, as the activity-points page shows it.
+ACTIVITY_DONE = 2
+
+
+def activity_points(fresh=False):
+    """The activity-points page; `fresh`: an account registered in the run,
+    which has done nothing today: no points, no box reached."""
+    body = [{"u32": 0 if fresh else ACTIVITY_POINTS}, {"u8": len(POINT_BOXES)}]
     for threshold, state, icon, item in POINT_BOXES:
-        body += [{"u32": threshold}, {"u8": state}, {"u32": icon}, {"u8": 0}, {"u32": item}]
+        body += [{"u32": threshold}, {"u8": 0 if fresh else state}, {"u32": icon}, {"u8": 0}, {"u32": item}]
     body.append({"u32": len(POINT_ACTIVITIES)})
     for kind, name, total, done, points, state, icon, quality, item, count, extra in POINT_ACTIVITIES:
+        if fresh:
+            done, state = 0, 0 if state == ACTIVITY_DONE else state
         body += [{"u32": kind}, {"str": name}, {"u8": total}, {"u8": done}, {"u32": points}, {"u8": state},
                  {"u32": icon}, {"u8": quality}, {"u32": item}, {"u8": count}, {"u32": extra}]
     return body
@@ -541,6 +551,7 @@ def fresh_hub_replies():
     days, signed = fresh_signed()
     return {
         "0x5300": [success("0x5301", categories(fresh=True))],
+        "0x5400": [success("0x5401", activity_points(fresh=True))],
         "0x5302": [success("0x5303", entries(fresh=True))],
         "0x5304": [{"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE}],
         "0x5310": [success("0x5311", [{"u16": days}, {"u32": signed}])],
