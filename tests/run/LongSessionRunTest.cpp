@@ -830,12 +830,20 @@ protected:
         o.height = windowHeight;
         ASSERT_NO_FATAL_FAILURE(startSession(o));
         ASSERT_TRUE(play->startWorld(1, false, kMakeRunWorld));
+        if (mapReadyReadLateMs > 0) ASSERT_TRUE(play->gameServer()->lateRequest(kMapReady, mapReadyReadLateMs));
         ASSERT_TRUE(play->startClient());
+        // The links' counts from before the client asked anything: the
+        // settle's waits for the stand-ins' answers count from here.
+        play->holdUntilAnswered();
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
         ASSERT_NO_FATAL_FAILURE(logInToTheServerList(kAccounts[startAccount].name, kAccounts[startAccount].password));
         ASSERT_NO_FATAL_FAILURE(enterWithRole(startAccount, -1));
     }
 
+    // The map's ready of the first login read so late by the world, as by a
+    // stand-in a busy machine keeps waiting (0: as it comes).
+    static constexpr uint16_t kMapReady = 0x3417;
+    int mapReadyReadLateMs = 0;
     // The account the session logs in first (QV_LONG_SESSION_ACCOUNT in
     // the played session), and whether the newcomer has made its role.
     int startAccount = 0;
@@ -21666,8 +21674,19 @@ protected:
     }
 
     // The arrival's guide ended, its boxes answered and its windows closed.
+    // The arrival's questions (Bryn's team question, then his friend
+    // request) are the world's answers to the map's ready and to the first
+    // answer: a clear map settles only once the stand-ins have answered all
+    // the client sent and what came has had its frames to show, else a
+    // busy machine's late question comes over the first play and takes
+    // its tap.
     void settleDown() {
-        for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
+        for (int round = 0; round < 40; ++round) {
+            if (quorvel::NewPlayerHelper::getInstance() == nullptr && clear()) {
+                if (play->holdUntilAnswered()) break;
+                run(30);
+                continue;
+            }
             if (!answerBox() && !skipTheGuide()) closeAll();
             run(30);
         }
@@ -25113,6 +25132,26 @@ TEST_F(LongSessionRunTest, AGoToWithTheAutomaticFightOnMakesItsEndTheFightsHome)
     ASSERT_TRUE(until([] { return !quorvel::g_userData->isOnHook(); }, 300)) << "the fight's STOP";
     run(60);
     EXPECT_TRUE(sum.contradictions.empty()) << sum.contradictions.front();
+    endThePlays();
+}
+
+// A busy machine's world reads the map's ready late, and Bryn's team
+// question, its answer, comes after the arrival looked settled: under load
+// it came over the go-to's world map and took its tap (the go-to's test
+// stopped at "the go-to's way"). The settle waits for the world's answers,
+// so both arrival questions are answered before the first play, which
+// walks.
+TEST_F(LongSessionRunTest, AnArrivalsQuestionTheWorldSendsLateIsAnsweredBeforeTheFirstPlay) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    mapReadyReadLateMs = 3000;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    EXPECT_EQ(PlaySession::received(0xd026), 1u) << "Bryn's team question in the settle";
+    EXPECT_EQ(PlaySession::received(0xd00d), 1u) << "Bryn's friend request in the settle";
+    EXPECT_EQ(shownPopUp(), nullptr);
+    mapsPlayTheGoTo({12, 5});
+    EXPECT_EQ(sum.kinds["maps: a go-to walked"], 1) << (sum.stopped.empty() ? std::string("no stop") : sum.stopped.begin()->first);
     endThePlays();
 }
 
