@@ -3,8 +3,13 @@ with --dungeons (tools/run.sh passes it for make run).
 
 Written from the wire layouts of the dungeon messages:
   0x4323 energy             -> 0x4324: u32 the account's energy (4 at
-                               first), u32 max 10, u32 95 s to the next
-                               point, u32 1 point a time
+                               first), u32 max 10, u32 the seconds left to
+                               the next point on the account's clock (a
+                               point each 95 s, the settings' "dungeon
+                               energy" event seconds if set; 0 when full),
+                               u32 1 point a time; a point's time run, the
+                               point is there (up to 10), on the list and
+                               the legion tab too
   0x4300 list, u32 tab      -> 0x4301: u32 n, n dungeons (u16 id, name,
                                u32 picture, u32 power, u32 level, u32 open,
                                u32 close, u32 used, u32 total, u32 extra,
@@ -205,8 +210,10 @@ legion until it accepts Dawnwatch's invitation, as the legion window says.
 """
 
 import copy
+import math
 import struct
 import sys
+import time
 
 import world_base
 import world_card_flip
@@ -246,6 +253,9 @@ LEGION_CITIES = [
 ]
 ENERGY_BOUGHT, ENERGY_DIAMONDS = 5, 20
 ENERGY_AT_START, ENERGY_MAX = 4, 10
+# The seconds one point of energy takes to come back, and the points it
+# brings.
+ENERGY_SECONDS, ENERGY_POINTS = 95, 1
 ENERGY_FULL = "Your dungeon energy is full."
 NO_ATTEMPTS = "No entries are left today."
 PRICE = "Buy %d energy for %d diamonds?" % (ENERGY_BOUGHT, ENERGY_DIAMONDS)
@@ -527,7 +537,8 @@ def replies(power=POWER):
         lists.append(dict(success("0x4301", city_list(dungeons, mode, shared, power)), if_body=u32_hex(tab)))
     return {
         "0x4323": [success("0x4324", [{"state": "module:%s:energy" % MODULE, "as": "u32"}, {"u32": ENERGY_MAX},
-                                      {"u32": 95}, {"u32": 1}])],
+                                      {"state": "module:%s:energy left" % MODULE, "as": "u32"},
+                                      {"u32": ENERGY_POINTS}])],
         "0x4300": lists,
         "0x431b": [success("0x431c", [{"str": PRICE}])],
         "0x431d": [{"do": "world", "op": "module", "module": MODULE, "what": "buy energy", "reply": "0x431e",
@@ -733,9 +744,38 @@ def _dungeon_row(dungeon_id):
     return next((d for d in NORMAL + HERO + THIRD + FOURTH if d[0] == dungeon_id), None)
 
 
-def energy_now(state):
+def _world_time(state):
+    """Seconds on the world's clock, one clock for every login of the run
+    (a still world's stands at 0)."""
+    return time.monotonic() * state.clock_speed
+
+
+def _energy(state):
+    """(energy, whole seconds to the next point) on the account's own
+    clock (started when the energy is first told): each point's time run
+    brings it, up to the most, the clock then stopped (0 seconds) until the energy is below the most again. The
+    seconds are rounded up, so that a countdown run out finds its point."""
+    every = float(state.event_seconds.get("dungeon energy", ENERGY_SECONDS))
+    now = _world_time(state)
     with state.lock:
-        return int(state.modules.get(MODULE, {}).get("energy", ENERGY_AT_START))
+        own = _own(state)
+        energy = int(own.get("energy", ENERGY_AT_START))
+        if energy >= ENERGY_MAX or every <= 0:
+            own.pop("energy since", None)
+            return energy, 0
+        since = own.setdefault("energy since", now)
+        came = int((now - since) // every)
+        if came > 0:
+            energy = min(ENERGY_MAX, energy + came * ENERGY_POINTS)
+            own["energy"], own["energy since"] = energy, since + came * every
+            if energy >= ENERGY_MAX:
+                own.pop("energy since", None)
+                return energy, 0
+        return energy, max(1, math.ceil(own["energy since"] + every - now))
+
+
+def energy_now(state):
+    return _energy(state)[0]
 
 
 def used_now(state, dungeon_id):
@@ -748,6 +788,8 @@ def used_now(state, dungeon_id):
 def value(state, name):
     if name == "energy":
         return energy_now(state)
+    if name == "energy left":
+        return _energy(state)[1]
     if name.startswith("used:"):
         return used_now(state, int(name[5:]))
     if name == "gift":
@@ -776,8 +818,11 @@ def buy_energy(state, action, request, reply_type):
     paid = state.buy({"currency": action["currency"], "price": action["price"], "lacking": "Not enough diamonds.",
                       "body": [{"u32": after}, {"str": BOUGHT}]}, reply_type, request)
     if paid:
+        # The clock keeps what it ran of the point; full, it stops.
         with state.lock:
             _own(state)["energy"] = after
+            if after >= ENERGY_MAX:
+                _own(state).pop("energy since", None)
 
 
 def tower_left(state):
