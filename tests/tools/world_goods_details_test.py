@@ -230,6 +230,20 @@ def head_of(fields, state):
     return head, body
 
 
+def plain_uses(body):
+    """The uses a plain piece's detail record shows (its section's amount),
+    None for a kind with a section of its own."""
+    head, rest = head_and_rest(body)
+    if head["kind"] in (1, 3, 7):
+        return None
+    return struct.unpack_from("<I", rest, 1)[0]
+
+
+# Pop-ups of what the bag holds (the automatic fight's potions): their uses
+# count the bag, not a hand-over.
+BAG_VIEWS = ("(world_autofight.py)",)
+
+
 def outright_faults():
     """Every detail the world answers outright reads as the bag's record of
     the piece: sellable and tradable as its flags say, no time limit, bound
@@ -250,13 +264,21 @@ def outright_faults():
             faults.append("%s: (sellable, tradable, time limit) %s with flags %#x" % (what, own, head["flags"]))
         if head["kind"] == 1 and says_bound(body) == (head["tradable"] == 1):
             faults.append("%s: tradable %d, bound line %s" % (what, head["tradable"], says_bound(body)))
-        for record in given.get(head["template"], []):
+        records = given.get(head["template"], [])
+        for record in records:
             piece, in_bag = head_of(world_items.record_detail(record), state)
             paired += 1
-            seen = [(h["sellable"], h["tradable"], h["time limit"], h["kind"]) for h in (head, piece)]
+            seen = [(h["sellable"], h["tradable"], h["time limit"], h["kind"], h["level"]) for h in (head, piece)]
             if seen[0] != seen[1] or head["kind"] == piece["kind"] == 1 and says_bound(body) != says_bound(in_bag):
-                faults.append("%s: (sellable, tradable, time limit, kind) %s, bound %s; the bag's record %s, %s" % (
-                    what, seen[0], says_bound(body), seen[1], says_bound(in_bag)))
+                faults.append("%s: (sellable, tradable, time limit, kind, level) %s, bound %s; the bag's record %s, %s"
+                              % (what, seen[0], says_bound(body), seen[1], says_bound(in_bag)))
+        # A plain piece's uses line reads the items on the stack given, as
+        # the bag's detail of its record does; a pop-up stacks of several
+        # sizes share names none (uses 0: no line).
+        uses = plain_uses(body)
+        counts = sorted({r[world_items.AT_COUNT]["u16"] for r in records})
+        if uses and (uses != head["count"] or counts and uses not in counts and not what.endswith(BAG_VIEWS)):
+            faults.append("%s: uses %d, count %d; the hand-overs give %s" % (what, uses, head["count"], counts))
     bag_detail = [a for a in script["replies"]["0x2509"] if a.get("module") == "world_items"][0]
     answer_of(state, script, "0x3417", b"", 0x2512)
     for number, name, _kind, _quality, _count, cell, _flags in world_items.GIFT_PACK:

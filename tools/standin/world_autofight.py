@@ -176,9 +176,8 @@ def potion_detail(potion):
     """The detail the potion's pop-up shows, answered to its template id."""
     import world_items  # at the call: the world modules import world first
     item, name, icon, quality, price, _, count = potion
-    fields = world_items.detail(name, 2, quality, icon=icon, level=-1, text=USE_TEXT)
+    fields = world_items.detail(name, 2, quality, icon=icon, level=-1, text=USE_TEXT, count=count)
     fields[0] = {"u32": item}
-    fields[3] = {"u16": count}
     return success("0x5915", fields, if_body=struct.pack("<I", item).hex())
 
 
@@ -208,6 +207,11 @@ def choice_rows(state):
     return _rows([bag_count(state, p[0]) for p in POTIONS])
 
 
+# Where a potion's detail (a plain section after its 13 head fields) holds
+# its uses.
+USES = 14
+
+
 def held_detail(state, potion):
     """The 0x5915 body of a potion: the detail of the bag's record of it,
     with the potion's line of use; with none in the bag the potion's own
@@ -219,8 +223,11 @@ def held_detail(state, potion):
     if fields is None:
         fields = potion_detail(potion)["body"]
         fields[3] = {"u16": 0}
+        fields[USES] = {"u32": 0}
         return fields
     fields[3] = {"u16": bag_count(state, potion[0])}
+    # Its uses line counts what the bag holds, as its count does.
+    fields[USES] = {"u32": bag_count(state, potion[0])}
     fields[10] = {"str": USE_TEXT}
     return fields
 

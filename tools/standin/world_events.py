@@ -806,8 +806,8 @@ def wheel_prize_details():
     """The detail of a wheel prize (0x6d04 -> 0x6d05), by its u32 id: the
     catalogue's item of that prize."""
     import world_items
-    answers = [success("0x6d05", world_items.detail(name, 0, quality, icon=icon), if_body=u32_hex(pid))
-               for pid, icon, quality, _count, name in WHEEL]
+    answers = [success("0x6d05", world_items.detail(name, 0, quality, icon=icon, count=count), if_body=u32_hex(pid))
+               for pid, icon, quality, count, name in WHEEL]
     refusal = {"do": "failure", "type": "0x6d05", "text": NO_PRIZE, "unless_body": [u32_hex(p[0]) for p in WHEEL]}
     return answers + [refusal]
 

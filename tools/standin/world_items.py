@@ -238,7 +238,7 @@ PRICES = {
 }
 
 
-def detail(name, kind, quality, price_kind=0, flags=None, icon=None, level=None, text="", section=None):
+def detail(name, kind, quality, price_kind=0, flags=None, icon=None, level=None, text="", section=None, count=1):
     """An item's detail record: its template and (unless given) its icon
     the sample world's item of that name has (world_base.ITEMS). It reads
     as the bag's record of the piece handed over (a drop, goods, a reward):
@@ -246,7 +246,10 @@ def detail(name, kind, quality, price_kind=0, flags=None, icon=None, level=None,
     own), sellable and tradable as its `flags` say (the piece's own unless
     given: piece_flags), no time limit (no bag record carries one),
     equipment not refined, nothing set in its sockets and bound to its
-    owner unless it may be traded (listed_detail)."""
+    owner unless it may be traded (listed_detail). A plain piece's uses are
+    the `count` its giver hands over, as the bag's record of the stack
+    reads; 0 for a pop-up several stacks of it share (no uses line: the
+    giver's list shows each one's count)."""
     template = item_template(name)
     kind = piece_kind(template, kind)
     if flags is None:
@@ -254,14 +257,14 @@ def detail(name, kind, quality, price_kind=0, flags=None, icon=None, level=None,
     if icon is None:
         icon = item_icon(name)
     if level is None:
-        # A piece the level its own record carries.
-        level = world_base.item_level(template, kind) or world_base.DETAIL_LEVEL
-    head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
+        # The level its bag record asks; none (-1) where the record asks none.
+        level = world_base.item_level(template, kind) or -1
+    head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count or 1}, {"u16": level & 0xFFFF},
             {"u8": quality}, {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
             {"u8": 0}, {"u32": sell_price(template)}, {"str": text}, {"u32": flags}, {"u8": kind}]
     if section is None:
         section = {1: equipment_section(template=template, bound=not flags & FLAG_TRADABLE), 3: gem_section(),
-                   7: compose_section()}.get(kind, plain_section())
+                   7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]
 
 

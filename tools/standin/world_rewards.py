@@ -374,9 +374,11 @@ def gift_state(state, seconds):
 
 def reward_item_details(reply="0x540a"):
     """The pop-up of a points box's or an activity's reward item (0x540a),
-    or of a login day's, sign-in's or online gift's (0x5307)."""
+    or of a login day's, sign-in's or online gift's (0x5307). Asked by the
+    item alone, it serves stacks of several sizes: it names no uses (the
+    reward's row shows its count)."""
     import world_items
-    answers = [success(reply, world_items.detail(name, REWARD_KIND, quality, icon=item),
+    answers = [success(reply, world_items.detail(name, REWARD_KIND, quality, icon=item, count=0),
                              if_body=item.to_bytes(4, "little").hex())
                for item, (name, quality) in REWARD_ITEMS.items()]
     refusal = success(reply, [{"str": NO_REWARD}], 1)
