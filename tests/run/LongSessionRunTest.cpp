@@ -21830,12 +21830,9 @@ struct QuitWatch {
 // the driver's log-out waits for it, and the leaving question comes.
 TEST_F(LongSessionRunTest, TheLogOutUnderARewardNoticeWaitsForItAndTheQuestionComes) {
     ASSERT_NO_FATAL_FAILURE(login());
-    auto settled = [this] { return quorvel::NewPlayerHelper::getInstance() == nullptr && clear(); };
-    for (int round = 0; round < 40 && !settled(); ++round) {
-        if (!answerBox() && !skipTheGuide()) closeAll();
-        run(30);
-    }
-    ASSERT_TRUE(settled()) << "the arrival's guide, boxes and windows";
+    settleDown();
+    ASSERT_TRUE(quorvel::NewPlayerHelper::getInstance() == nullptr && clear())
+        << "the arrival's guide, boxes and windows";
     ASSERT_TRUE(until([] { return obtainedPopup() == nullptr; }, 600)) << "the arrival's notices gone";
     ASSERT_TRUE(step("the hero panel's menu", [this] { return tapIn("nk2", nullptr); }));
     ASSERT_TRUE(step("the settings entry", [] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }, 240));
@@ -21968,13 +21965,12 @@ TEST_F(LongSessionRunTest, TheLeaveQuestionOverABoxIsDeclinedAndTheBoxAnsweredAf
     rng.seed(2);
     ASSERT_NO_FATAL_FAILURE(login());
     // The arrival's guide ended, its boxes answered and its windows closed
-    // (a player's Escape), then Dawnwatch's invitation at once.
-    auto settled = [this] { return quorvel::NewPlayerHelper::getInstance() == nullptr && clear(); };
-    for (int round = 0; round < 40 && !settled(); ++round) {
-        if (!answerBox() && !skipTheGuide()) play->back();
-        run(30);
-    }
-    ASSERT_TRUE(settled()) << "the arrival's guide, boxes and windows";
+    // (a player's Escape) once the world has answered the arrival, then
+    // Dawnwatch's invitation at once: a late arrival window would take the
+    // Escape meant for the leave question.
+    settleDown();
+    ASSERT_TRUE(quorvel::NewPlayerHelper::getInstance() == nullptr && clear())
+        << "the arrival's guide, boxes and windows";
     // Dawnwatch's invitation as it is sent, with none of the world's once-a-
     // login conditions: on a slow machine the live world's own timed offer
     // may have come and been answered during the arrival, and the world's
