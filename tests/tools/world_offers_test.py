@@ -11,7 +11,8 @@ and clock meanwhile; once he walks, or arrives, it comes. The arrival's
 own requests and an answer to the world's question over the map leave
 him at it; an offer that opens a window of its own waits for his walk
 after the arrival too. An event begun elsewhere while its invitation is up keeps the
-round's gap once it is joined."""
+round's gap once it is joined. A mate's question and an offer never stand
+one under the other."""
 
 import os
 import sys
@@ -137,8 +138,60 @@ def soon_failures():
         state.stopped.set()
 
 
+def question_failures():
+    """A mate's question and a timed offer never stack: one that comes
+    while the offer's box is up goes once the offer is answered; while one
+    waits for its answer no offer comes, and once it is answered or its
+    seconds are gone the offer does."""
+    failures = []
+
+    def world(wire, offer_seconds):
+        return world_state.WorldState(
+            {"clock_speed": 1, "offer_times": [0, 0, 0], "offer_seconds": offer_seconds,
+             "offers": [{"key": "snow", "actions": [{"offer": "snow"}], "answers": ["0x7003"]}]}, conn=wire)
+
+    wire = Recorder()
+    state = world(wire, 5)
+    try:
+        state.answer(MAP_READY, bytes(16))
+        if wire.when("snow", 3) is None:
+            return ["the snow battle's offer was not made"]
+        asked = threading.Event()
+        state.ask_question("entry", 3, asked.set)
+        if asked.wait(0.6):
+            failures.append("the mate's question went while the offer's box was up")
+        state.answer(0x7003, bytes(16))
+        if not asked.wait(2):
+            failures.append("the mate's question did not go once the offer was answered")
+    finally:
+        state.stopped.set()
+
+    cases = [  # the question's seconds, answered after a moment, the latest the offer may come
+        (1.0, False, 3.0),
+        (30, True, 3.0),
+    ]
+    for seconds, answered, latest in cases:
+        wire = Recorder()
+        state = world(wire, 5)
+        try:
+            asked = threading.Event()
+            state.ask_question("entry", seconds, asked.set)
+            if not asked.is_set():
+                failures.append("the mate's question did not go at once with no offer up")
+            state.answer(MAP_READY, bytes(16))
+            if wire.when("snow", 0.7) is not None:
+                failures.append("the offer came over the mate's question of %s s" % seconds)
+            if answered:
+                state.question_answered("entry")
+            if wire.when("snow", latest) is None:
+                failures.append("no offer once the mate's question was %s" % ("answered" if answered else "over"))
+        finally:
+            state.stopped.set()
+    return failures
+
+
 def main():
-    failures = window_failures() + soon_failures()
+    failures = window_failures() + soon_failures() + question_failures()
     wire = Wire()
     state = world_state.WorldState({"clock_speed": 1, "offer_times": [0, 0, 0], "offer_seconds": 0.1,
                                     "offers": [{"key": "held", "actions": [], "unless_state": "given:held"}]},

@@ -92,6 +92,10 @@ the arrival's own requests, the link's heartbeat and clock, and the answers
 to the world's questions leave that as it was. An event begun by another
 player (the quiz, world_events_together.py) brings its offer forward to
 the player's next free moment (offer_soon), unless it is up or answered.
+A question another player's doing puts to him (a mate's dungeon entry, a
+call into a run: ask_question) keeps offers back until it is answered or
+its seconds are gone; one that comes while an offer is up waits for that
+offer's answer or end, and then goes with its whole seconds.
 An offer answered (either way, or joined from elsewhere) is not offered
 again that login; one that ran out unanswered comes again later.
 
@@ -119,6 +123,8 @@ UNIT_VALUE, UNIT_LEVEL = 0x9107, 4
 TEAM_MATE_CHANGES, MATE_LEVEL = 0xD02E, 8
 # Seconds before a timed offer its condition held back is looked at again.
 HELD_OFFER_RETRY = 1.0
+# Seconds before a question held behind an offer's box is looked at again.
+HELD_QUESTION_RETRY = 0.2
 # The client's own requests in the seconds after its map is ready (the
 # HUD's lists, the tracker's) are the arrival's, not the player's doing.
 ARRIVAL_SETTLE = 2.0
@@ -349,6 +355,10 @@ class WorldState:
         self.offer_answered = threading.Event()
         self.pending_offer = None
         self.offering = False
+        # The questions another player's doing put to this one (a mate's
+        # dungeon entry, a call into his run), by kind: until when each
+        # waits for its answer.
+        self.questions = {}
         self.last_request = time.monotonic()
         # Whether the player is at the map (no window of his asking open),
         # and until when requests are the arrival's own (None: the map
@@ -455,7 +465,33 @@ class WorldState:
         with self.lock:
             return (time.monotonic() - self.last_request < quiet or not self.at_map
                     or (offer.get("after_walk") and not self.walked)
-                    or not world_maps.shared(self.scene) or self.event_map)
+                    or not world_maps.shared(self.scene) or self.event_map or self._question_open())
+
+    def _question_open(self):
+        """Whether a question of another player's waits for the player's
+        answer (the caller holds the lock)."""
+        now = time.monotonic()
+        return any(until > now for until in self.questions.values())
+
+    def ask_question(self, kind, seconds, send):
+        """A question another player's doing puts to this one: sent now
+        when no timed offer is up, else once that offer is answered or ran
+        out, so it never waits unseen under the offer's box (the client
+        shows the earlier of two boxes); while it waits for its answer
+        (its seconds from when it went) no offer comes over it."""
+        with self.lock:
+            # Counted from now while held: no offer starts meanwhile.
+            self.questions[kind] = time.monotonic() + seconds
+            up = self.pending_offer is not None
+        if up:
+            self.later(HELD_QUESTION_RETRY * 1000, lambda: self.ask_question(kind, seconds, send),
+                       key="question " + kind)
+            return
+        send()
+
+    def question_answered(self, kind):
+        with self.lock:
+            self.questions.pop(kind, None)
 
     def offer_soon(self, key):
         """The offer of that key next, at the player's next free moment
@@ -540,7 +576,9 @@ class WorldState:
                 once = offer.get("once")
                 if (once is not None and once in self.given) or offer.get("key") in self.offers_answered:
                     continue
-                if "unless_state" in offer and self._holds(offer["unless_state"]):
+                # A mate's question that came since the player was found
+                # free holds it back too.
+                if ("unless_state" in offer and self._holds(offer["unless_state"])) or self._question_open():
                     # Looked at again in a moment: with every offer left
                     # held back, no wait would spin the loop.
                     order.append(n)

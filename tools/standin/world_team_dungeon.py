@@ -135,7 +135,8 @@ def _taken(state, kind, role):
         if ask is None or ask["asker"][1] != role:
             return None
         del asks[kind]
-        return ask
+    state.question_answered(kind)
+    return ask
 
 
 def run(state, action, request, reply_type):
@@ -154,8 +155,18 @@ def run(state, action, request, reply_type):
     text = ASKED % (name, _dungeon_name(body))
     for peer in world_together.others(state):
         if world_together.key(peer) in mates:
-            _ask(peer, "entry", me, run_id, body)
-            world_together.deliver(state, peer, ASK, struct.pack("<II", role, ASK_SECONDS) + _string(text))
+            _put(state, peer, "entry", me, run_id, body, ASK, struct.pack("<II", role, ASK_SECONDS) + _string(text))
+
+
+def _put(state, peer, kind, asker, run_id, body, msg_type, payload):
+    """The question to the peer, now or once his timed offer's box is
+    gone (world_state.ask_question); its time runs from when it goes."""
+    import world_together
+
+    def send():
+        _ask(peer, kind, asker, run_id, body)
+        world_together.deliver(state, peer, msg_type, payload)
+    peer.ask_question(kind, ASK_SECONDS + GRACE_SECONDS, send)
 
 
 def answered(state, msg_type, frame):
@@ -226,9 +237,8 @@ def _call(state, role):
         state.refuse(CALLED_ANSWER, IN_RUN_ALREADY % world_together.player(peer)[1])
         return True
     me = world_together.player(state)
-    _ask(peer, "call", world_together.key(state), now[0], now[1])
-    world_together.deliver(state, peer, CALL_ASK,
-                           struct.pack("<II", me[0], ASK_SECONDS) + _string(CALLED % (me[1], _dungeon_name(now[1]))))
+    _put(state, peer, "call", world_together.key(state), now[0], now[1], CALL_ASK,
+         struct.pack("<II", me[0], ASK_SECONDS) + _string(CALLED % (me[1], _dungeon_name(now[1]))))
     state.send(CALLED_ANSWER, _string(""))
     return True
 

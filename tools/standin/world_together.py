@@ -793,7 +793,9 @@ def _invite(state, role):
     with _server(state).cond:
         _server(state).invites[key(peer)] = key(state)
     me = player(state)
-    deliver(state, peer, INVITATION, struct.pack("<I", me[0]) + _string(me[1]) + bytes([INVITE_SECONDS]))
+    body = struct.pack("<I", me[0]) + _string(me[1]) + bytes([INVITE_SECONDS])
+    # Not under a timed offer's box of his (world_state.ask_question).
+    peer.ask_question("team", INVITE_SECONDS, lambda: deliver(state, peer, INVITATION, body))
     state.send(INVITE_SENT, _string(INVITED % name))
     return True
 
@@ -814,6 +816,7 @@ def _answer(state, inviter_role, accept):
     if inviter is None:
         _told(state, before)
         return False
+    state.question_answered("team")
     if not accept:
         state.send(REFUSED, _string(""))
         return True
