@@ -21431,6 +21431,16 @@ protected:
         // once there: the end is read at the arrival, as the fight's home.
         const quorvel::OnHookAI* fight = quorvel::g_userData->isOnHook() ? quorvel::g_userData->getOnHookAI() : nullptr;
         if (fight != nullptr) {
+            // The way is counted as it is queued and taken at a later frame's
+            // pass: until then the hero holds no walk (or the arrived one of
+            // the go-to before) and the home is the old one. Wait for the way
+            // to become the hero's walk, or for a way of one cell's arrival.
+            until([fight, asked] {
+                const quorvel::FollowTarget* c = world() != nullptr ? world()->getUser()->getPendingCommand() : nullptr;
+                return (c != nullptr && !c->getSteps().empty()) || quorvel::g_userData->getOnHookAI() != fight ||
+                       (std::abs(int(fight->getHomeX()) / kPlacesCellPixels - asked.first) <= 1 &&
+                        std::abs(int(fight->getHomeY()) / kPlacesCellPixels - asked.second) <= 1);
+            }, 300);
             until([] {
                 const quorvel::FollowTarget* c = world() != nullptr ? world()->getUser()->getPendingCommand() : nullptr;
                 return c == nullptr || c->getSteps().empty();
