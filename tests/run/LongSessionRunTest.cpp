@@ -3780,6 +3780,11 @@ protected:
     static constexpr const char* kKnownPlayers[] = {"Rowan", "Mira", "Tobin", "Bryn", "Corin", "Dara"};
     static constexpr const char* kBryn = "Bryn";
     std::map<int, SocialLeft> socialLeft;  // by account index
+    // A legion's funds are its members' one: its legionAt and legionFunds
+    // kept by legion, whichever member looked last (the own row's gift
+    // stays the account's).
+    std::map<std::string, SocialLeft> socialLegionFunds;
+    SocialLeft& socialLegionLeft() { return socialLegionFunds[quorvel::g_userData->legion().legionName]; }
 
     static quorvel::FriendListUI* friendsPage() {
         auto* w = dynamic_cast<quorvel::FriendListUI*>(framePage());
@@ -4238,14 +4243,8 @@ protected:
         if (!showTheMembers()) return stoppedAt("the legion's contribution");
         const int given = shownOwnContribution();
         SocialLeft& left = socialLeft[account];
-        if (left.legionAt >= 0 && left.legionAt != sum.logins) {
-            ++sum.compared["the legion after a login"];
-            if (funds != left.legionFunds || given != left.ownContribution) {
-                contradiction("after a login the legion's funds are " + std::to_string(funds) + " and the own row " +
-                              std::to_string(given) + ", they were left " + std::to_string(left.legionFunds) + " and " +
-                              std::to_string(left.ownContribution));
-            }
-        }
+        SocialLeft& legion = socialLegionLeft();
+        legionCompareTheGiftLeft(funds, given);
         const int gold = quorvel::g_userData->getGold();
         const int gift = std::min(gold, 1 + pick(9));
         if (gift < 1) {
@@ -4312,10 +4311,31 @@ protected:
         if (!openTheLegion()) return stoppedAt("the legion's contribution");
         run(10);
         agree("reopened");
-        left.legionFunds = shownFunds();
+        legion.legionFunds = shownFunds();
+        legion.legionAt = sum.logins;
         left.ownContribution = shownOwnContribution();
         left.legionAt = sum.logins;
         closeAll();
+    }
+    // The funds against the legion's last view and the own row against the
+    // account's, after a login.
+    void legionCompareTheGiftLeft(int funds, int given) {
+        const SocialLeft& left = socialLeft[account];
+        const SocialLeft& legion = socialLegionLeft();
+        if (legion.legionAt >= 0 && legion.legionAt != sum.logins) {
+            ++sum.compared["the legion's funds after a login"];
+            if (funds != legion.legionFunds) {
+                contradiction("after a login the legion's funds are " + std::to_string(funds) + ", the legion was left " +
+                              std::to_string(legion.legionFunds));
+            }
+        }
+        if (left.legionAt >= 0 && left.legionAt != sum.logins) {
+            ++sum.compared["the legion after a login"];
+            if (given != left.ownContribution) {
+                contradiction("after a login the own row of the members gave " + std::to_string(given) + ", it was left " +
+                              std::to_string(left.ownContribution));
+            }
+        }
     }
 
     // Bryn's questions of the arrival (the team, then the friendship)
@@ -16307,7 +16327,14 @@ protected:
         bool declared = false;
         int declaredAt = -1, declaredMaps = 0;  // sum.logins and sum.mapChanges then
     };
+    // A member's own marks (his merit, his studies) are his account's; the
+    // legion's records (its funds, members, research, positions and
+    // declaration) are one for all its members: kept by legion, whichever
+    // member looked last.
     std::map<int, LegionPagesLeft> legionPagesLeft;  // by account index
+    std::map<std::string, LegionPagesLeft> legionPagesShared;
+    LegionPagesLeft& legionOwnLeft() { return legionPagesLeft[account]; }
+    LegionPagesLeft& legionSharedLeft() { return legionPagesShared[quorvel::g_userData->legion().legionName]; }
     static constexpr int kLegionResearchTag = quorvel::LegionSkills::kFirstTag, kLegionStudyTag = kLegionResearchTag + 3;
     static constexpr int kLegionWardenTemplate = 5006, kLegionDeclarationRow = 12;
 
@@ -16413,17 +16440,20 @@ protected:
     // with what it left: what these plays moved is what it finds next.
     void legionLeaveTheFundsToTheGift() {
         SocialLeft& left = socialLeft[account];
-        if (left.legionAt < 0) return;
-        if (!showTheMembers()) return;
-        left.ownContribution = shownOwnContribution();
-        if (!legionShowTheInformation()) return;
-        left.legionFunds = shownFunds();
-        left.legionAt = sum.logins;
+        SocialLeft& legion = socialLegionLeft();
+        if (left.legionAt >= 0) {
+            if (!showTheMembers()) return;
+            left.ownContribution = shownOwnContribution();
+            left.legionAt = sum.logins;
+        }
+        if (legion.legionAt < 0 || !legionShowTheInformation()) return;
+        legion.legionFunds = shownFunds();
+        legion.legionAt = sum.logins;
     }
     // What an earlier play of this account left, against what the pages
     // show now (after a reopening, a map change or a login).
     void legionCompareWithTheLeft(const char* when) {
-        LegionPagesLeft& left = legionPagesLeft[account];
+        LegionPagesLeft& left = legionSharedLeft();
         if (left.at < 0) return;
         const std::string after = legionWhen(left, when);
         ++sum.compared["the legion's pages " + after];
@@ -16440,7 +16470,7 @@ protected:
         return left.at != sum.logins ? "after a login" : left.mapChanges != sum.mapChanges ? "after a map change" : when;
     }
     void legionLeaveThePages() {
-        LegionPagesLeft& left = legionPagesLeft[account];
+        LegionPagesLeft& left = legionSharedLeft();
         left.at = sum.logins;
         left.mapChanges = sum.mapChanges;
         left.gifts = sum.kinds["legion gold given"];
@@ -16474,7 +16504,9 @@ protected:
         const int infoFunds = shownFunds();
         if (!legionShowTheSkills()) return stoppedAt(what);
         const int tag = research ? kLegionResearchTag : kLegionStudyTag;
-        LegionPagesLeft& left = legionPagesLeft[account];
+        // The research is the legion's, the study the member's own.
+        LegionPagesLeft& levels = research ? legionSharedLeft() : legionOwnLeft();
+        LegionPagesLeft& left = legionOwnLeft();
         const auto levelOf = [tag] {
             const std::vector<std::string> texts = legionSkillTexts(tag);
             return texts.size() > 1 ? trailingNumber(texts[1]) : -1;
@@ -16486,8 +16518,8 @@ protected:
         if (funds != infoFunds) {
             contradiction("the skills page's funds read " + std::to_string(funds) + ", the information page's " + std::to_string(infoFunds));
         }
-        if (left.skillLevels.count(tag) != 0 && legionSkillTexts(tag).size() > 1 && legionSkillTexts(tag)[1] != left.skillLevels[tag]) {
-            contradiction("the skill's level reads " + legionSkillTexts(tag)[1] + ", it was left " + left.skillLevels[tag]);
+        if (levels.skillLevels.count(tag) != 0 && legionSkillTexts(tag).size() > 1 && legionSkillTexts(tag)[1] != levels.skillLevels[tag]) {
+            contradiction("the skill's level reads " + legionSkillTexts(tag)[1] + ", it was left " + levels.skillLevels[tag]);
         }
         if (left.merit >= 0 && merit != left.merit) {
             contradiction("the own merit reads " + std::to_string(merit) + ", it was left " + std::to_string(left.merit));
@@ -16564,7 +16596,7 @@ protected:
             return true;
         };
         if (!legionShowTheInformation() || !agree("after")) return stoppedAt(what);
-        left.skillLevels[tag] = legionSkillTexts(tag).size() > 1 ? legionSkillTexts(tag)[1] : std::string();
+        levels.skillLevels[tag] = legionSkillTexts(tag).size() > 1 ? legionSkillTexts(tag)[1] : std::string();
         left.merit = meritWanted;
         closeAll();
         if (!openTheLegion()) return stoppedAt(what);
@@ -16666,7 +16698,7 @@ protected:
             return legionShowTheInformation();
         };
         if (!agree("after")) return stoppedAt(what);
-        legionPagesLeft[account].merit = meritNow;
+        legionOwnLeft().merit = meritNow;
         // The dialog again: the wood left is what was left less what was given.
         const uint32_t limitsAgain = PlaySession::received(quorvel::msg::legion::kPreContributeReply);
         tapIn("zjgx", legionWindow());
@@ -16703,7 +16735,7 @@ protected:
         if (!legionOpenForAPlay(what)) return;
         const int count = legionShownCount();
         if (!showTheMembers()) return stoppedAt(what);
-        LegionPagesLeft& left = legionPagesLeft[account];
+        LegionPagesLeft& left = legionSharedLeft();
         auto comparePositions = [&](const std::string& when) {
             for (const auto& [name, title] : left.positions) {
                 const int row = legionRowOf(name);
@@ -16886,7 +16918,7 @@ protected:
             return row != nullptr ? row->findChildByName("question", true) : nullptr;
         };
         auto window = [] { return topOf<quorvel::LegionDeclaration>(); };
-        LegionPagesLeft& left = legionPagesLeft[account];
+        LegionPagesLeft& left = legionSharedLeft();
         auto openIt = [&] {
             if (quorvel::LegionNpcMenu::getCurrent() == nullptr && !openTheEntry(kLegionWardenTemplate, "Legion affairs")) return false;
             if (!step("the legion's panel", [&declarationRow] { return declarationRow() != nullptr && calm(); }, 300)) return false;
@@ -17170,9 +17202,9 @@ protected:
         legion2CheckTheFunds(funds - cost, "after the upgrade");
         // What the play took from the legion's funds, for what the social
         // plays keep of them.
-        SocialLeft& social = socialLeft[account];
+        SocialLeft& social = socialLegionLeft();
         if (social.legionAt >= 0) social.legionFunds -= cost;
-        LegionPagesLeft& pages = legionPagesLeft[account];
+        LegionPagesLeft& pages = legionSharedLeft();
         if (pages.funds >= 0) pages.funds -= cost;
         legion2KeepTheDemesne();
         checkNumbers();
@@ -23972,6 +24004,53 @@ TEST_F(LongSessionRunTest, TheLegionSkillsWoodMembersAndDeclarationPlaysEachEndA
                               "the day's wood after wood", "the member's pop-up against the rank rules"}) {
         EXPECT_GE(sum.compared[place], 1) << place;
     }
+    endThePlays();
+}
+
+// Dawnwatch is one legion for its members: what one member gives moves
+// the funds every member reads. The first account gives gold and wood,
+// the second wood, and the first reads its pages and gives again: each
+// page against the legion's last view, whoever left it (no false
+// contradiction); a figure the legion never showed still fails the check.
+TEST_F(LongSessionRunTest, TwoMembersOfOneLegionReadItsPagesAgainstTheLegionsLastView) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 17)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    const int first = account;
+    auto inDawnwatch = [this] {
+        settleDown();
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        settleDown();
+    };
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    playTheLegionGift();
+    legionPlayTheWood();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    ASSERT_NE(account, first);
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    legionPlayTheWood();
+    EXPECT_EQ(sum.kinds["legion wood given"], 2);
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    ASSERT_EQ(account, first);
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    ASSERT_TRUE(legionOpenForAPlay("the legion's pages"));
+    EXPECT_EQ(sum.compared["the legion's pages after a login"], 2) << "each account after the other's wood";
+    // A figure the legion never showed: the same checks say so.
+    const size_t clean = sum.contradictions.size();
+    legionSharedLeft().funds += 7;
+    legionCompareWithTheLeft("reopened");
+    EXPECT_EQ(sum.contradictions.size(), clean + 1) << "the pages' funds against a wrong last view";
+    legionSharedLeft().funds -= 7;
+    socialLegionLeft().legionFunds += 7;
+    legionCompareTheGiftLeft(shownFunds(), socialLeft[account].ownContribution);
+    EXPECT_EQ(sum.contradictions.size(), clean + 2) << "the gift's funds against a wrong last view";
+    socialLegionLeft().legionFunds -= 7;
+    sum.contradictions.resize(clean);
+    closeAll();
+    const int giftChecks = sum.compared["the legion's funds after a login"];
+    playTheLegionGift();
+    EXPECT_EQ(sum.compared["the legion's funds after a login"], giftChecks + 1) << "the gift against the other's wood";
     endThePlays();
 }
 
