@@ -226,10 +226,7 @@ TEST_F(PlayThroughRunTest, ATeamMatesCardTurnsOverOnTheRewardWithTheOtherFace) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons " + std::string(kRoadWorldFlags)));
     qvtest::WorldClient aster;
     ASSERT_TRUE(aster.connect(play->gameServer()->port()));
-    std::vector<uint8_t> login = qvtest::protocolString("sample1");
-    const std::vector<uint8_t> ticket = qvtest::protocolString("standin-ticket");
-    login.insert(login.end(), ticket.begin(), ticket.end());
-    aster.send(0x200e, login, kAster);
+    aster.sendLogin("sample1", kAster);
     ASSERT_FALSE(mateReads(*play, aster, 0x200f).empty());
     aster.send(0x2006, {}, kAster);
     ASSERT_FALSE(mateReads(*play, aster, 0x2007).empty());

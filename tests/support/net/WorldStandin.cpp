@@ -91,11 +91,15 @@ std::vector<WorldFrame> WorldClient::read(uint16_t until, std::chrono::milliseco
     return out;
 }
 
-std::vector<WorldFrame> WorldClient::enter(const std::string& account, uint32_t role) {
+void WorldClient::sendLogin(const std::string& account, uint32_t role) {
     std::vector<uint8_t> login = protocolString(account);
     const std::vector<uint8_t> ticket = protocolString("standin-ticket");
     login.insert(login.end(), ticket.begin(), ticket.end());
     send(0x200e, login, role);
+}
+
+std::vector<WorldFrame> WorldClient::enter(const std::string& account, uint32_t role) {
+    sendLogin(account, role);
     readUntil(0x200f);
     send(0x2006, {}, role);
     readUntil(0x2007);

@@ -55,6 +55,9 @@ public:
     // Frames up to one of type `until` (0: none) or the time's end.
     std::vector<WorldFrame> read(uint16_t until, std::chrono::milliseconds time);
 
+    // The login request as the account with the role (its answer is
+    // 0x200f): the opening of `enter`, for a caller that reads on its own.
+    void sendLogin(const std::string& account, uint32_t role = kSampleRole);
     // Logs in as the account and enters the game with the role: what the
     // world answers up to the map's arrival (its map-ready answers).
     std::vector<WorldFrame> enter(const std::string& account, uint32_t role = kSampleRole);
