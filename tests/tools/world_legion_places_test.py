@@ -19,7 +19,9 @@ import world_details_test as wd  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_rows_together_test as wr  # noqa: E402
 import world_together_test as wt  # noqa: E402
+import world_team2_together_test as wt2  # noqa: E402
 import world_dungeons  # noqa: E402
+import world_legion  # noqa: E402
 import world_legion_manage as manage  # noqa: E402
 
 ASTER, LARK = wt.ASTER, wt.LARK
@@ -106,6 +108,35 @@ def positions_faults(w):
     return faults
 
 
+def invited_faults(w):
+    """Without --legion-commander both sample roles join as vice
+    commanders and may not move each other; Wren, whom Aster invited, is
+    a Member: Aster's promotion and dismissal of him hold in his session."""
+    aster = wt.enter(w, "sample1", ASTER)
+    wt.join(aster)
+    lark = wt.enter(w, "sample2", LARK)
+    wt.join(lark)
+    wren = wt.enter(w, "newcomer", wt2.WREN)
+    aster.ask(wt2.INVITE, text("Wren"))
+    wren.ask(wt2.LEGION_ANSWER, struct.pack("<QII", world_legion.LEGION_ID, ASTER, 0))
+    faults = []
+    steps = [  # the step, who acts, the request, on whom, its flag, Wren's position then, Lark's
+        ("Aster demotes Lark", aster, DEMOTE, LARK, 1, manage.ORDINARY, manage.VICE),
+        ("Aster promotes Wren", aster, PROMOTE, wt2.WREN, 0, manage.ORDINARY - 1, manage.VICE),
+        ("Wren demotes Lark", wren, DEMOTE, LARK, 1, manage.ORDINARY - 1, manage.VICE),
+        ("Aster dismisses Wren", aster, DISMISS, wt2.WREN, 0, None, manage.VICE),
+    ]
+    for step, actor, kind, target, flag, at_wren, at_lark in steps:
+        (got, _body), = of(actor.ask(kind, u32(target)), kind + 1)
+        wren_state = wr.flags_of(wren)
+        seen = (got, wren_state[0] if wren_state else None, wr.rows_of(lark).get(wt2.WREN), wr.flags_of(lark)[0])
+        if seen != (flag, at_wren, at_wren, at_lark):
+            faults.append("%s: (answer, Wren's own position, on Lark's list, Lark's) read %s, not %s" % (
+                step, seen, (flag, at_wren, at_wren, at_lark)))
+    aster.close(), lark.close(), wren.close()
+    return faults
+
+
 def settings(client):
     (_f, body), = of(client.ask(SETTINGS), SETTINGS + 1)
     return struct.unpack_from("<IIII", body)
@@ -157,6 +188,7 @@ def settings_faults(w):
 
 def main():
     faults = wd.each_world((positions_faults, settings_faults), lambda: wh.World(FLAGS))
+    faults += wd.each_world((invited_faults,), lambda: wh.World(wt.ROSTER_FLAGS))
     return wd.printed(faults, "Dawnwatch's positions and dungeon settings are one for all its members")
 
 
