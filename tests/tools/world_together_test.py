@@ -587,8 +587,8 @@ def other_player_faults(w):
 def roster_faults(w):
     """Dawnwatch's member list lists the other account's player while he is
     in the world and both joined, online at his level and profession, its
-    count the rows' and the information's; his place is not the other's
-    to change."""
+    count the rows' and the information's; one vice commander may not
+    dismiss the other."""
     import world_legion_manage as manage
     faults = []
     aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
@@ -634,7 +634,7 @@ def roster_faults(w):
                         step, who, mine[0], rows.get(role), mine))
             if step == "Lark joined" and who == "Aster":
                 (flag, body), = of(aster.ask(DISMISS, u32(LARK)), DISMISS + 1)
-                if flag == 0 or wd_string(body, 0)[0] != manage.ANOTHER_LINK or roster(aster)[0] != want:
+                if flag == 0 or wd_string(body, 0)[0] != manage.NO_RIGHT or roster(aster)[0] != want:
                     faults.append("Aster's dismissal of Lark answered flag %d %r" % (flag, wd_string(body, 0)[0]))
     aster.close()
     return faults

@@ -147,11 +147,14 @@ Written from the wire layouts of the dungeon messages:
                                first reached, the second with six rewards
 
   0x7907 legion settings    -> 0x7908: u32 current option, u32 0, u32 hour,
-                               u32 minute (1, 20:30 until the account saved
+                               u32 minute (1, 20:30 until a member of
+                               Dawnwatch, or the account outside it, saved
                                others), u32 2 options (u32 id, u32 value,
                                name)
   0x7909 save settings (u32 id, value, hour, minute) -> 0x790a: empty, and
-                               the account's settings are those; option 2
+                               the settings are those: Dawnwatch's for
+                               every member (its record, world_legion.py),
+                               else the account's; option 2
                                is refused with a text but to the legion's
                                commander, and so are an unknown option and
                                a time that is not one of the day
@@ -690,8 +693,19 @@ MODULE = "world_dungeons"
 
 
 def legion_settings(state):
-    """(option, second, hour, minute) as the account saved them."""
-    return tuple(state.modules.get(MODULE, {}).get("legion settings", SETTINGS_NOW))
+    """(option, second, hour, minute): a member of Dawnwatch's as the
+    legion's record has them (its members' one), anyone else's as the
+    account saved them."""
+    import world_legion
+    import world_legion_manage
+    with state.lock:
+        if world_legion_manage.in_dawnwatch(state):
+            return tuple(world_legion.shared(state, lambda r: r.get(LEGION_KEY, list(SETTINGS_NOW))))
+        return tuple(state.modules.get(MODULE, {}).get("legion settings", SETTINGS_NOW))
+
+
+# Dawnwatch's record's entry of its dungeon settings (world_legion.py).
+LEGION_KEY = "dungeon settings"
 
 
 def commands_legion(state):
@@ -704,27 +718,46 @@ def commands_legion(state):
 
 
 def save_legion_settings(state, request, reply_type):
-    """0x7909: kept as the account's settings once they name an option (its
-    value), a time of the day and, for the hard one, a commander."""
+    """0x7909: kept once they name an option (its value), a time of the day
+    and, for the hard one, a commander: a member of Dawnwatch's on the
+    legion's record (the hard one by the position it gives him, checked
+    and kept at once), anyone else as the account's settings."""
     import struct
+    import world_legion
+    import world_legion_manage
     body = request[12:] if request is not None else b""
     if len(body) < 16:
         state.refuse(reply_type, UNKNOWN_OPTION)
         return
     option, value, hour, minute = struct.unpack_from("<IIII", body, 0)
+    hard = option == SETTINGS_OPTIONS[1][0]
     if (option, value) not in [(o, v) for o, v, _name in SETTINGS_OPTIONS]:
         why = UNKNOWN_OPTION
     elif hour > 23 or minute > 59:
         why = NOT_A_TIME
-    elif option == SETTINGS_OPTIONS[1][0] and not commands_legion(state):
-        why = SETTINGS_REFUSED
     else:
         why = None
+    kept = [option, SETTINGS_NOW[1], hour, minute]
+    with state.lock:
+        member = why is None and world_legion_manage.in_dawnwatch(state)
+        if member:
+            world_legion_manage.own_position(state)
+            key = world_legion_manage.member_key(state)
+    if member:
+        def save(record):
+            if hard and world_legion_manage.record_position(record, key) != world_legion_manage.COMMANDER:
+                return SETTINGS_REFUSED
+            record[LEGION_KEY] = kept
+            return None
+        why = world_legion.shared(state, save)
+    elif why is None and hard and not commands_legion(state):
+        why = SETTINGS_REFUSED
+    elif why is None:
+        with state.lock:
+            state.modules.setdefault(MODULE, {})["legion settings"] = kept
     if why is not None:
         state.refuse(reply_type, why)
         return
-    with state.lock:
-        state.modules.setdefault(MODULE, {})["legion settings"] = [option, SETTINGS_NOW[1], hour, minute]
     state.send(reply_type, b"")
 
 

@@ -14,8 +14,9 @@ Written from the wire layouts of the legion messages:
   0x38fc legion state    -> 0x38fd: before an answer eight zero bytes (none);
                             after it id, "Dawnwatch", u8 position 1, u16 flags 4
                             (0 below the vice commander)
-                            (the position, and the member count below, as
-                            world_legion_manage.py's actions left them; u8
+                            (the position Dawnwatch's record gives, and the
+                            member count below, as world_legion_manage.py's
+                            actions left them; u8
                             level 3 after it while the role commands)
   0x3824 own information -> 0x3825: before an answer flag 0xff and the text
                             "You are not in a legion yet."; after it id,
@@ -109,9 +110,11 @@ ANSWERED = "given:legion answered"
 # members gave its funds ("given"), its research ("researched",
 # "funds_spent": world_legion_manage.py), its raised demesne items
 # ("raised"), its declaration and announcement, and its roster's changes
-# ("positions", "dismissed", "accepted", "turned_away") and join settings.
-# A member's own marks (what he gave, his wood today, his merit, his
-# position, his missions) stay his session's.
+# ("positions", "dismissed", "accepted", "turned_away"), its members' own
+# positions (keyed by account and role: world_legion_manage.own_position),
+# its join settings and its dungeon's settings (world_dungeons.py). A
+# member's own marks (what he gave, his wood today, his merit, his
+# missions) stay his session's.
 
 
 def _records(state):

@@ -7,9 +7,17 @@ Aldric. With --legion-commander the role commands Dawnwatch and Aldric is
 its vice commander (for a hand-over). Another link's player whose account
 joined Dawnwatch too is a member while he is in the world
 (world_together.py's register), listed online after the sample's rows and
-counted with them (the member list's and the information's counts); his
-place is his own: a promotion, demotion, dismissal or hand-over of him is
-refused (ANOTHER_LINK).
+counted with them (the member list's and the information's counts).
+
+Every member's position is Dawnwatch's record's (world_legion.py), keyed
+by account and role: each session reads its own there (its state, its
+rights, its member list's column), so a promotion, demotion, hand-over or
+dismissal of another link's player holds in his session too. A member
+takes his seat on his first look after joining: the vice commander's by
+Dawnwatch's invitation, a Member's by a player's; with --legion-commander
+the command, unless another member holds it already (then the vice
+commander's). Who may do a change is checked by the positions the record
+gives, in the step that makes it.
 
 The commander and the vice commander run the legion: they invite, answer
 the applications and set their rules, move and dismiss the members below
@@ -37,7 +45,11 @@ Written from the wire layouts of the legion messages:
                           position 5); after the answer the legion notice
                           0xd060 (u8 kind, u32 the member: kind 0 a position
                           changed, kind 2 a member left) or, for a hand-over,
-                          the role's own state update 0x38f6 (change kind 0).
+                          the role's own state update 0x38f6 (change kind 0);
+                          Dawnwatch's other members in the world get the
+                          notice too, but the one moved, who gets his own
+                          0x38f6 (a dismissed one the notice of kind 2
+                          with his id: his client asks its state, none).
                           Refused (flag 1, why): outside a legion, a player
                           not among the members, the role itself (dismissed,
                           promoted, demoted or handed the command), a member
@@ -153,8 +165,6 @@ COMMANDER, VICE, ORDINARY, LOWEST = 0, 1, 5, 6
 ALDRIC = world_people.named("Aldric").role
 NOT_IN_LEGION = "You are not in a legion."
 NOT_A_MEMBER = "That player is not in your legion."
-# Another link's player keeps his own place in the legion.
-ANOTHER_LINK = "That player's place in the legion is not yours to change."
 NO_RIGHT = "Your position does not allow that."
 DAMAGED = "The request was damaged."
 # What the role may not do to itself.
@@ -187,9 +197,54 @@ def _legion(state):
     return world_legion.shared(state, lambda r: r)
 
 
+def member_key(state):
+    """The role's key among Dawnwatch's positions: its account's and its
+    own id (two accounts' roles may share an id); a row of the sample's is
+    keyed by its id alone."""
+    return "%s/%d" % (state.account or "", state.role)
+
+
+def in_dawnwatch(state):
+    return state.holds(world_legion.JOINED) and not state.holds(FOUNDED)
+
+
+def _command_taken(positions, key):
+    """Whether someone but `key` holds Dawnwatch's command (Aldric, unless
+    the record gave him another place)."""
+    return str(ALDRIC) not in positions or any(p == COMMANDER for k, p in positions.items() if k != key)
+
+
+def _seat(record, key, start):
+    """The member's position on Dawnwatch's record, given it on his first
+    look: the place his joining gave (the session's start), the vice
+    commander's when that was the command and someone holds it."""
+    positions = record.setdefault("positions", {})
+    if key not in positions:
+        positions[key] = VICE if start == COMMANDER and _command_taken(positions, key) else start
+        # Back after a dismissal (one takes the member's membership with it).
+        if key in record.get("dismissed", []):
+            record["dismissed"].remove(key)
+    return positions[key]
+
+
 def own_position(state):
-    """The role's position in Dawnwatch as the session left it."""
-    return _kept(state).get("own", world_legion.POSITION)
+    """The role's position: a member of Dawnwatch's as the legion's record
+    has it (its members' one); a role outside it, as its session left it."""
+    start = _kept(state).get("own", world_legion.POSITION)
+    with state.lock:
+        # Under the session's lock: a dismissal takes the membership and
+        # the seat at once (_manage).
+        if not in_dawnwatch(state):
+            return start
+        key = member_key(state)
+        return world_legion.shared(state, lambda record: _seat(record, key, start))
+
+
+def record_position(record, key):
+    """A seated member's position on Dawnwatch's record, or None."""
+    if key in record.get("dismissed", []):
+        return None
+    return record.get("positions", {}).get(key)
 
 
 def flags(position):
@@ -238,9 +293,14 @@ def roster(state):
             out.append((role, name, prof, level, positions.get(str(role), LOWEST), on, 0, 0, 0 if on else 1))
         # The other links' players in Dawnwatch, online, as their sessions
         # last told the register (which may be read under this lock).
+        # Their positions are the record's (a dismissed one is out before
+        # his session tells the register).
         for mate in mates(state):
-            out.append((mate["role"], mate["name"], mate["profession"], mate["level"], mate["position"], 1,
-                        mate["funds"], mate["merit"], 0))
+            key = mate_key(mate)
+            if key in gone:
+                continue
+            out.append((mate["role"], mate["name"], mate["profession"], mate["level"],
+                        positions.get(key, mate["position"]), 1, mate["funds"], mate["merit"], 0))
         return out
 
 
@@ -252,6 +312,11 @@ def mates(state):
     if state.holds(FOUNDED):
         return []
     return world_together.legion_players(state, world_legion.NAME)
+
+
+def mate_key(mate):
+    """A register entry's key among Dawnwatch's positions."""
+    return "%s/%d" % (mate["session"].account or "", mate["role"])
 
 
 def own_figures(state):
@@ -376,19 +441,27 @@ def items(state, what):
     raise ValueError("the legion's management holds no list %r" % what)
 
 
-def _refusal(state, what, target):
-    """Why the role may not do that to the member, or None."""
-    if not state.holds(world_legion.IN_ANY):
+def _sample_position(record, role):
+    """A sample member's (or an accepted applicant's) position on the
+    record, None when he is none of Dawnwatch's."""
+    if role in record.get("dismissed", []):
+        return None
+    positions = record.get("positions", {})
+    found = next((member(n) for n in range(1, TOTAL) if member(n)[0] == role), None)
+    if found is not None:
+        return positions.get(str(role), found[4])
+    if role in record.get("accepted", []):
+        return positions.get(str(role), LOWEST)
+    return None
+
+
+def _ruled(what, own, position):
+    """Why a member at `own` may not do that to one at `position` (both as
+    the record has them, None: not seated), or None."""
+    if own is None:
         return NOT_IN_LEGION
-    if target == state.role:
-        return {"dismiss": NOT_YOURSELF, "transfer": YOURS_ALREADY}.get(what, NOT_YOUR_OWN)
-    if any(m["role"] == target for m in mates(state)):
-        return ANOTHER_LINK
-    # A legion founded alone has no other member.
-    found = None if state.holds(world_legion.FOUNDED) else next((m for m in roster(state) if m[0] == target), None)
-    if found is None:
+    if position is None:
         return NOT_A_MEMBER
-    own, position = own_position(state), found[4]
     if what == "transfer":
         return None if own == COMMANDER else ONLY_COMMANDER
     if own > VICE or position <= own:
@@ -400,39 +473,94 @@ def _refusal(state, what, target):
     return None
 
 
+def _moved(record, what, own_key, keys, position):
+    """The change on the record; `keys`: the target's in its dismissed list
+    and among its positions."""
+    positions = record.setdefault("positions", {})
+    target_key, placed_key = keys
+    if what == "dismiss":
+        record.setdefault("dismissed", []).append(target_key)
+        positions.pop(placed_key, None)
+    elif what == "transfer":
+        positions[placed_key], positions[own_key] = COMMANDER, ORDINARY
+    else:
+        positions[placed_key] = position + (-1 if what == "promote" else 1)
+
+
 def _manage(state, what, request, reply_type):
-    """A promotion, demotion, dismissal or hand-over kept, answered, then
-    told as the legion tells it; refused with why, nothing changes."""
+    """A promotion, demotion, dismissal or hand-over kept on Dawnwatch's
+    record, answered, then told as the legion tells it: to the member
+    another link plays his own new state (or, dismissed, the notice that
+    he left), to the others the notice; refused with why, nothing
+    changes."""
     body = request[12:] if request is not None else b""
     if len(body) < 4:
         state.refuse(reply_type, DAMAGED)
         return
     target = struct.unpack_from("<I", body, 0)[0]
     with state.lock:
-        why = _refusal(state, what, target)
-        if why is None:
-            position = next(m[4] for m in roster(state) if m[0] == target)
+        mate, why = None, None
+        if not state.holds(world_legion.IN_ANY):
+            why = NOT_IN_LEGION
+        elif target == state.role:
+            why = {"dismiss": NOT_YOURSELF, "transfer": YOURS_ALREADY}.get(what, NOT_YOUR_OWN)
+        elif state.holds(FOUNDED):
+            # A legion founded alone has no other member.
+            why = NOT_A_MEMBER
+        else:
+            own_position(state)
+            own_key = member_key(state)
+            mate = next((m for m in mates(state) if m["role"] == target), None)
+    peer = mate["session"] if mate is not None else None
+    if why is None:
+        # A sample row is dismissed by its id, placed by its id's text.
+        target_key = mate_key(mate) if mate is not None else target
+        placed_key = mate_key(mate) if mate is not None else str(target)
 
-            def move(record):
-                positions = record.setdefault("positions", {})
-                if what == "dismiss":
-                    record.setdefault("dismissed", []).append(target)
-                    positions.pop(str(target), None)
-                elif what == "transfer":
-                    positions[str(target)] = COMMANDER
-                else:
-                    positions[str(target)] = position + (-1 if what == "promote" else 1)
-            world_legion.shared(state, move)
-            if what == "transfer":
-                state.modules.setdefault(MODULE, {})["own"] = ORDINARY
+        def step(record):
+            # Checked and made at once, by the positions the record gives
+            # (another member may move either meanwhile).
+            position = (record_position(record, target_key) if mate is not None
+                        else _sample_position(record, target))
+            why = _ruled(what, record_position(record, own_key), position)
+            if why is None:
+                _moved(record, what, own_key, (target_key, placed_key), position)
+                if mate is not None and what == "dismiss":
+                    # His membership goes with his seat (his session's lock
+                    # is held: see own_position).
+                    peer.given.discard(world_legion.JOINED[len("given:"):])
+            return why
+        if peer is not None:
+            with peer.lock:
+                why = world_legion.shared(state, step)
+        else:
+            why = world_legion.shared(state, step)
     if why is not None:
         state.refuse(reply_type, why)
         return
+    if what == "transfer":
+        with state.lock:
+            state.modules.setdefault(MODULE, {})["own"] = ORDINARY
     state.send(reply_type, b"")
     if what == "transfer":
         state.send_body(STATE_UPDATE, [{"state_items": "module:%s:own_update" % MODULE}])
     else:
         state.send(NOTICE, struct.pack("<BI", LEFT if what == "dismiss" else MOVED, target))
+    _told(state, LEFT if what == "dismiss" else MOVED, target, None if what == "dismiss" else peer)
+
+
+def _told(state, kind, target, moved=None):
+    """Dawnwatch's other members in the world told of the change: the one
+    it moved (another link's player) his own new state, the rest the
+    notice (their member lists ask again)."""
+    import world_together
+    for mate in mates(state):
+        other = mate["session"]
+        if other is moved:
+            update = game_server.encode_body(own_state(other, 0), None, other)
+            world_together.deliver(state, other, STATE_UPDATE, update)
+        else:
+            world_together.deliver(state, other, NOTICE, struct.pack("<BI", kind, target))
 
 
 MANAGED = {"0x380e": "promote", "0x3810": "demote", "0x3812": "transfer", "0x3816": "dismiss"}
@@ -577,15 +705,22 @@ def _quit(state, reply_type):
     and the other links' lists and counts have him no more; the commander
     (of a legion he founded too) is refused, as is one in no legion. The
     list he is answered outside it has no row of his."""
+    was_in = False
     with state.lock:
         why = (NOT_IN_LEGION if not state.holds(world_legion.IN_ANY) else
                COMMANDER_STAYS if state.holds(world_legion.FOUNDED) or own_position(state) == COMMANDER else None)
         if why is None:
+            was_in = in_dawnwatch(state)
             state.given.discard(world_legion.JOINED[len("given:"):])
+            if was_in:
+                key = member_key(state)
+                world_legion.shared(state, lambda record: record.setdefault("positions", {}).pop(key, None))
     if why is not None:
         state.refuse(reply_type, why)
-    else:
-        state.send(reply_type, b"")
+        return
+    state.send(reply_type, b"")
+    if was_in:
+        _told(state, LEFT, state.role)
 
 
 def settings_answer():
