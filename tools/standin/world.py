@@ -625,7 +625,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     # The strip's countdown and unread mails are HUD state: told again on
     # every map.
     arrival = replies.setdefault(MAP_READY, [])
-    arrival.append(online_gift())
+    arrival += world_rewards.arrival_gift(online_gift())
     if not any(a.get("type") == UNREAD_MAILS["type"] for a in arrival):
         arrival.append(UNREAD_MAILS)
     once_per_login(replies.get(MAP_READY, []))
@@ -699,10 +699,11 @@ NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}}
 def new_account(no_roles, rewards):
     """An account registered in the run: no roles (as "newcomer"), no
     achievement points, and with the rewards its own login calendar, which
-    starts today."""
+    starts today, and its own online gifts, none claimed."""
     if not rewards:
         return dict(no_roles, starts=NEW_ACCOUNT_STARTS)
-    return {"replies": dict(no_roles["replies"], **world_rewards.new_account_replies()), "starts": NEW_ACCOUNT_STARTS}
+    starts = dict(NEW_ACCOUNT_STARTS, modules={world_rewards.MODULE: world_rewards.new_account_module()})
+    return {"replies": dict(no_roles["replies"], **world_rewards.new_account_replies()), "starts": starts}
 
 
 # A request asking by an id (a page, a goods, a card) that the world does

@@ -104,7 +104,19 @@ of world.py starts its count at 3700 s):
                               into the session's bag, then 0x5309: u8 0,
                               u32 1800, u32 0 (the next gift counts); once
                               an account (again: flag 1 and why)
+
+An account registered in the run has online gifts of its own (its world's
+"modules" entry MODULE, which its logins carry): none claimed, the first
+the one waiting (state 2, the later ones 0, the claimed ones 1). The
+waiting gift needs its own online time (GIFT_SECONDS, as its time text
+says), counted on the session's clock from the later of the login and the
+last claim; the arrival's 0x5309 tells it (u8 0 and the seconds left, or
+u8 1 once its time has come; nothing once every gift is claimed). A claim
+pays the waiting gift into the session's bag and pushes the next one's
+state; before its time, or with every gift claimed, it is refused with why.
 """
+
+import time
 
 import world_base
 from world_base import success, u32_hex
@@ -372,6 +384,125 @@ def gift_state(state, seconds):
     return [{"u8": state}, {"u32": seconds}, {"u32": 0}]
 
 
+# The online time each gift needs, after the login or the claim before it
+# (its time text).
+GIFT_SECONDS = [300, 3600, 1800, 3600]
+GIFT_CLAIMED, GIFT_WAITING, GIFT_LATER = 1, 2, 0
+GIFT_NOT_YET = "That gift opens after %s more online."
+GIFTS_ALL_CLAIMED = "Every online gift is claimed already."
+MODULE = "world_rewards"
+OWN_GIFTS = "module:%s:own_gifts" % MODULE
+
+
+def new_account_module():
+    """The module data an account registered in the run starts with: no
+    gift claimed, the first counted from its login. "seconds" (each gift's
+    online time) and "speed" (its clock's seconds a real second, else the
+    session's) may be given instead, as tests do."""
+    return {"gifts": {"claimed": 0, "at": 0.0}}
+
+
+def _own_gifts(state):
+    return state.modules.get(MODULE, {}).get("gifts")
+
+
+def _clock_text(seconds):
+    """The time as the gift bag and the strip show it."""
+    if seconds >= 3600:
+        return "%02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
+    return "%02d:%02d" % (seconds // 60 % 60, seconds % 60)
+
+
+def gift_left(state):
+    """Seconds until the account's waiting gift can be claimed, or None when
+    every gift is claimed. Its online time counts from the later of the
+    login and the last claim: time logged out is not online."""
+    gifts = _own_gifts(state)
+    claimed = gifts.get("claimed", 0)
+    if claimed >= len(ONLINE_GIFTS):
+        return None
+    need = gifts.get("seconds", GIFT_SECONDS)[claimed]
+    speed = gifts.get("speed", state.clock_speed)
+    since = max(state.started, gifts.get("at", 0.0))
+    return max(0, need - int((time.monotonic() - since) * speed))
+
+
+def value(state, name):
+    with state.lock:
+        own = _own_gifts(state) is not None
+        if name == "own_gifts":
+            return own
+        left = gift_left(state) if own else None
+        if name == "gift_waiting":
+            return left is not None
+        if name == "gift_phase":
+            return GIFT_READY if left == 0 else GIFT_COUNTING
+        if name == "gift_left":
+            return left or 0
+    raise ValueError("the rewards hold no value %r" % name)
+
+
+def own_gift_list(state):
+    """The account's gift list: the claimed ones, the waiting one, the later."""
+    with state.lock:
+        claimed = _own_gifts(state).get("claimed", 0)
+    body = [{"u16": len(ONLINE_GIFTS)}]
+    for i, (item, icon, quality, count, kind, name, time_text, _sample) in enumerate(ONLINE_GIFTS):
+        state_of = GIFT_CLAIMED if i < claimed else GIFT_WAITING if i == claimed else GIFT_LATER
+        body += [{"u32": item}, {"u32": icon}, {"u8": quality}, {"u16": count}, {"u8": kind}, {"str": name},
+                 {"str": time_text}, {"u8": state_of}]
+    return body
+
+
+def own_gift_claim(state, reply_type, request=None, request_type=None):
+    """The waiting gift's claim: its goods into the bag (each gift once, in
+    turn), then the next gift's state; refused with why before its time or
+    with every gift claimed (a full bag refuses it too, the gift still
+    waiting)."""
+    with state.lock:
+        gifts = _own_gifts(state)
+        claimed, left = gifts.get("claimed", 0), gift_left(state)
+        seconds = gifts.get("seconds", GIFT_SECONDS)
+    if left is None:
+        return state.refuse(reply_type, GIFTS_ALL_CLAIMED)
+    if left > 0:
+        return state.refuse(reply_type, GIFT_NOT_YET % _clock_text(left))
+    item, icon, quality, count, _kind, name, _time, _state = ONLINE_GIFTS[claimed]
+    then = []
+    if claimed + 1 < len(ONLINE_GIFTS):
+        following = seconds[claimed + 1]
+        then = [success("0x5309", gift_state(GIFT_READY if following == 0 else GIFT_COUNTING, following))]
+    paid = state.buy({"op": "buy", "price": 0, "item": [item, count, name, REWARD_KIND, quality, icon], "body": [],
+                      "then": then}, reply_type, request, request_type)
+    if paid:
+        with state.lock:
+            gifts["claimed"], gifts["at"] = claimed + 1, time.monotonic()
+
+
+def run(state, action, request, reply_type):
+    what = action.get("what")
+    if what == "gift_list":
+        return state.send_body(reply_type, own_gift_list(state), request=request)
+    if what == "gift_claim":
+        return own_gift_claim(state, reply_type, request, 0x530D)
+    raise ValueError("the rewards have no operation %r" % what)
+
+
+def arrival_gift(sample):
+    """The strip's online gift on arrival: the sample's countdown (`sample`,
+    world_map's), or an account's own gift's, told on every map."""
+    own = dict(success("0x5309", [{"state": "module:%s:gift_phase" % MODULE, "as": "u8"},
+                                  {"state": "module:%s:gift_left" % MODULE, "as": "u32"}, {"u32": 0}]),
+               if_state="module:%s:gift_waiting" % MODULE)
+    return [dict(sample, unless_state=OWN_GIFTS), own]
+
+
+def own_gift_replies():
+    """The gift bag of an account with gifts of its own."""
+    return {"0x530b": [{"do": "world", "op": "module", "module": MODULE, "what": "gift_list", "reply": "0x530c"}],
+            "0x530d": [{"do": "world", "op": "module", "module": MODULE, "what": "gift_claim", "reply": "0x530e"}]}
+
+
 def reward_item_details(reply="0x540a"):
     """The pop-up of a points box's or an activity's reward item (0x540a),
     or of a login day's, sign-in's or online gift's (0x5307). Asked by the
@@ -570,6 +701,7 @@ def new_account_replies():
     out = calendar_replies(NEW_CALENDAR)
     world_base.refuse_others(out, "0x5321", "0x5322", NOT_CLAIMABLE)
     out.update(fresh_hub_replies())
+    out.update(own_gift_replies())
     return out
 
 
