@@ -166,6 +166,63 @@ def kind_faults():
     return faults
 
 
+# What the fashion bag holds is worn, never wielded: not a weapon, no
+# damage. A piece with a fashion position reads as that position, as the
+# fashion page names its cell.
+FASHION_TEMPLATES = (6001, 6002, 6003, 6101, 6201, 6202, 6301, 6302, 6401)
+
+
+def fashion_kind_faults():
+    """Every detail of a fashion piece the world answers (the fashion bag's
+    cells, the composition window's pop-ups, the cash shop's goods) names
+    the kind its wear position makes it, and no weapon."""
+    import world_base
+    import world_fashion
+    import world_items
+    names = {world_base.ITEMS[t][0]: t for t in FASHION_TEMPLATES}
+    script = world.world_script(1, still=True, **{f: True for f in EVERYTHING})
+    state = world_state.WorldState(script["world_state"], conn=Wire())
+    # The Summer Hat the arrival hands over.
+    for actions in script["replies"].values():
+        for a in actions:
+            if a.get("once") == "account's Summer Hat":
+                state.run(a, 0, b"\0" * HEADER)
+    details = []
+    for record in list(state.fashion):
+        details.append(("0x6807", answer(state, script, "0x6807", b"\0\0" + bytes.fromhex(record[world_items.AT_ID]["hex"]))))
+    robe = bytes.fromhex(world_fashion.uid(world_fashion.ROBE)) + bytes([3])
+    for mode, template in [(world_fashion.DESCRIBE_ROBE, None), (world_fashion.DESCRIBE_NEXT, 6101),
+                           (world_fashion.DESCRIBE_EXTRA, 6201), (world_fashion.DESCRIBE_EXTRA, 6202)]:
+        described = bytes.fromhex(world_fashion.uid(world_fashion.ROBE)) if template is None else \
+            template.to_bytes(8, "little")
+        details.append(("0x5f16", answer(state, script, "0x5f16", robe + described + bytes([mode]))))
+    for request, actions in script["replies"].items():
+        for a in actions:
+            if a.get("do") == "success" and isinstance(a.get("body"), list):
+                details.append((request, (0, 0, game_server.encode_body(a["body"], None, state))))
+    state.stopped.set()
+    faults, seen = [], set()
+    for request, (_type, flag, body) in details:
+        try:
+            shown = kind_line(body) if flag == 0 else None
+        except (struct.error, UnicodeDecodeError, IndexError):
+            continue
+        if shown is None or shown[0] not in names:
+            continue
+        name, kind, sub_kind, ranges = shown
+        seen.add(name)
+        position = world_items.WEAR_POSITION.get(names[name])
+        if kind == 1 or "Damage" in ranges:
+            faults.append("%s: the %s reads as a weapon (type %d/%d, ranges %s)" % (
+                request, name, kind, sub_kind, ranges))
+        elif position in world_items.FASHION_POSITIONS and (kind, sub_kind) != (position, 0):
+            faults.append("%s: the %s, worn at %d, reads as type %d/%d" % (request, name, position, kind, sub_kind))
+    unseen = sorted(set(names) - seen)
+    if unseen:
+        faults.append("no detail of %s was answered" % ", ".join(unseen))
+    return faults
+
+
 def listed_record(r):
     """A listed item record after its cell: {id hex: (name, kind, refining)}."""
     r.take("I")
@@ -529,7 +586,7 @@ def printed(found, clean=None):
 
 
 def main():
-    return printed(handed_over_faults() + kind_faults() + session_faults() + market_faults(),
+    return printed(handed_over_faults() + kind_faults() + fashion_kind_faults() + session_faults() + market_faults(),
                    "every detail shows the kind, refining and sockets of the piece it describes")
 
 

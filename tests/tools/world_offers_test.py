@@ -8,8 +8,8 @@ They come only while the player is at the map: not while a window he
 asked for is open (the endless trial's offer is a window of its own,
 stacked over the shop), however long he reads it, the link's heartbeat
 and clock meanwhile; once he walks, or arrives, it comes. The arrival's
-own requests and an answer to the world's question over the map leave
-him at it; an offer that opens a window of its own waits for his walk
+own requests and an answer to the world's question over the map (a
+mate's dungeon entry or call refused among them) leave him where he was; an offer that opens a window of its own waits for his walk
 after the arrival too. An event begun elsewhere while its invitation is up keeps the
 round's gap once it is joined. A mate's question and an offer never stand
 one under the other."""
@@ -35,6 +35,9 @@ class Wire:
 
 # A tap on the map walks: the movement reports on the way (0x9100).
 MAP_READY, WALK, PATH, HEARTBEAT, TICK, SHOP, LISTS, TEAM_NO = 0x3417, 0x9100, 0x9012, 0x1100, 0x3414, 0x7b00, 0x2823, 0xD018
+# A mate's dungeon entry and a call into a run, answered: a no (or a yes
+# whose entry is refused) leaves the player where he stood.
+ENTRY_ANSWER, CALL_ANSWER = 0x4304, 0x4315
 
 
 def live(wire):
@@ -56,6 +59,23 @@ def window_failures():
         if not wire.made.wait(3):
             failures.append("no offer after the arrival's own requests and a question's answer")
         state.stopped.set()
+
+        # A mate's question answered once the arrival settled: at the map
+        # he stays at it, over a shop he stays in the shop.
+        for answer in (ENTRY_ANSWER, CALL_ANSWER):
+            for before, comes in ((None, True), (SHOP, False)):
+                wire = Wire()
+                state = live(wire)
+                state.answer(MAP_READY, bytes(16))
+                time.sleep(0.4)
+                if before is not None:
+                    state.answer(before, bytes(16))
+                state.answer(answer, bytes(16))
+                if wire.made.wait(1.5 if comes else 1.0) != comes:
+                    failures.append("0x%04x answered %s: the offer %s" % (
+                        answer, "at the map" if before is None else "over a shop",
+                        "did not come" if comes else "came over the shop"))
+                state.stopped.set()
 
         # A shop opened after the arrival: nothing while it is read, the
         # heartbeat and the clock report going on; a walk brings it.

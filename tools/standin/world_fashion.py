@@ -191,7 +191,8 @@ def grown(level, exp, gain):
 
 def robe_detail(level):
     """The robe's detail: its level as the plus level, its attributes."""
-    section = world_items.equipment_section(refine=0, plus=level, attributes=attributes(level))
+    section = world_items.equipment_section(refine=0, plus=level, attributes=attributes(level),
+                                            template=world_items.item_template(ROBE_NAME))
     return world_items.detail(ROBE_NAME, 1, ROBE_QUALITY, 0, world_items.FLAG_SELLABLE | FLAG_COMPOSABLE,
                               icon=ROBE_ICON, section=section)
 

@@ -155,10 +155,15 @@ def socket_block(gems):
 # (type, sub-type) of a piece: the kind line reads "Weapon (blade)" for the
 # weapons, "Armour (mail)" for the vests, coats and the cash shop's robe,
 # "Boots (boots)", "Cloak" for its cape; what is worn, not wielded, deals
-# no damage.
-WEAPON_KIND, ARMOUR_KIND, BOOTS_KIND, CLOAK_KIND = (1, 1), (3, 3), (5, 5), (9, 9)
+# no damage. The type is the position the piece is worn at (the new-player
+# guide points at that cell by it): the fashion bag's robes, hat, scarf,
+# fan and mask are of their fashion positions, without a sub-type, so that
+# the kind line names the fashion page's cell; the horse is the mount's.
+WEAPON_KIND, ARMOUR_KIND, BOOTS_KIND, CLOAK_KIND, MOUNT_KIND = (1, 1), (3, 3), (5, 5), (9, 9), (11, 0)
+FASHION_TYPES = {6001: 13, 6101: 13, 6002: 14, 6003: 15, 6201: 16, 6202: 17}
 EQUIPMENT_KINDS = {1101: ARMOUR_KIND, 1111: ARMOUR_KIND, 1301: ARMOUR_KIND, 1302: ARMOUR_KIND, 1303: ARMOUR_KIND,
-                   1102: BOOTS_KIND, 6301: CLOAK_KIND, 6302: ARMOUR_KIND}
+                   1102: BOOTS_KIND, 6301: CLOAK_KIND, 6302: ARMOUR_KIND, 6401: MOUNT_KIND,
+                   **{t: (position, 0) for t, position in FASHION_TYPES.items()}}
 
 
 def equipment_kind(template):

@@ -131,8 +131,11 @@ ARRIVAL_SETTLE = 2.0
 # The client's clock report (every ten seconds, as the heartbeat).
 TICK_REPORT = 0x3414
 # Answers to the world's own questions over the map (Bryn's team and friend
-# requests): a box answered leaves the player where he was.
-QUESTION_ANSWERS = (0xD018, 0xD01A, 0x2200)
+# requests, a mate's dungeon entry and a call into his run): a box answered
+# leaves the player where he was. A yes to the entry that takes him in
+# brings its own arrival; a no, a lapsed one or a refused entry keeps him
+# where he stood.
+QUESTION_ANSWERS = (0xD018, 0xD01A, 0x2200, 0x4304, 0x4315)
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
