@@ -3012,14 +3012,19 @@ protected:
             }
             if (beforeTheActivitysRowTap) beforeTheActivitysRowTap();
             if (undisturbed()) {
-                play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
+                const sg2d::SGPoint at = PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f);
+                play->tapAt(at);
                 if (step("the activity's row", [index] {
                         quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
                         return now != nullptr && now->getSelectedIndex() == int(index);
                     }, 120)) {
                     break;
                 }
-                if (undisturbed()) return false;
+                if (undisturbed()) {
+                    // The stop draws no picture: it says what the tap met.
+                    m_stoppedAt += " (" + whatTheRowsTapMet(list, index, at) + ")";
+                    return false;
+                }
             }
             if (attempt == 2) return m_stoppedAt = "the activity list, covered at each join", false;
             ++sum.kinds[boxes() != boxesBefore ? "a box over the activity list" : "the activity list built anew under a join"];
@@ -3033,6 +3038,28 @@ protected:
         list = quorvel::CHuoDong::getCurrent();
         if (list == nullptr || !tapIn("but1", list)) return m_stoppedAt = "the activity's join", false;
         return true;
+    }
+    // The list as a row's tap at `at` left it, for a stop's message.
+    std::string whatTheRowsTapMet(quorvel::CHuoDong* tapped, size_t index, const sg2d::SGPoint& at) {
+        char where[96];
+        std::snprintf(where, sizeof where, "row %zu tapped at (%.0f, %.0f)", index, at.x, at.y);
+        std::string met = where;
+        quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
+        if (now == nullptr) return met + ", the list gone";
+        if (now != tapped) met += ", another list";
+        met += ", row " + std::to_string(now->getSelectedIndex()) + " of " + std::to_string(now->getRecords().size()) +
+               " selected";
+        sg2d::SGNode* row = now->getEntryList() != nullptr ? now->getEntryList()->getRow(index) : nullptr;
+        if (row == nullptr) return met + ", the row gone";
+        const sg2d::SGPoint p = PlaySession::viewPointOf(row, 0.3f, 0.3f);
+        if (std::fabs(p.x - at.x) > 1 || std::fabs(p.y - at.y) > 1) {
+            std::snprintf(where, sizeof where, ", the row now at (%.0f, %.0f)", p.x, p.y);
+            met += where;
+        }
+        if (underANotice(at)) met += ", a gain notice over it";
+        if (shownPopUp() != nullptr) met += ", a box up";
+        if (!calm()) met += ", a server wait";
+        return met;
     }
     // The wall time the played session ends at: a snow battle, which plays
     // for minutes, is signed up for only with that long left.
