@@ -539,6 +539,7 @@
 #include "game/ui/SelectedListner.h"
 #include "game/ui/SceneOf.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/ScrollRows.h"
 #include "game/ui/SGLabelDynamicSin.h"
 #include "game/ui/SGLabelTTFPacked.h"

@@ -6,9 +6,9 @@
 // panel is autoreleased, so whoever adds it as a child holds it. kBySlot:
 // the slot keeps the reference `new` gave until purgeInstance() lets it go.
 //
-// NewestWindow (windows opened by name): create() makes a new one each
-// time, autoreleased, and getInstance() is the newest still alive; an
-// older one going leaves the newer one named.
+// NewestWindow (windows opened by name): create(args...) makes a new one
+// each time, init(args...)ed and autoreleased, and getInstance() is the
+// newest still alive; an older one going leaves the newer one named.
 //
 // A window derives from one with itself as the argument and befriends
 // InstanceSlot, which makes it, so its constructor stays private:
@@ -43,10 +43,11 @@ protected:
         if (current_ != nullptr && static_cast<InstanceSlot*>(current_) == this) current_ = nullptr;
     }
 
-    // A new window, init()ed; null (and gone) when init fails.
-    static Window* make() {
+    // A new window, init()ed with the arguments; null (and gone) when init fails.
+    template <class... Args>
+    static Window* make(const Args&... args) {
         auto* window = new Window();
-        if (!window->init()) {
+        if (!window->init(args...)) {
             window->release();
             return nullptr;
         }
@@ -90,8 +91,9 @@ class NewestWindow : public InstanceSlot<Window> {
     using Slot = InstanceSlot<Window>;
 
 public:
-    static Window* create() {
-        Window* window = Slot::make();
+    template <class... Args>
+    static Window* create(const Args&... args) {
+        Window* window = Slot::make(args...);
         if (window == nullptr) return nullptr;
         window->autorelease();
         Slot::current_ = window;

@@ -19,6 +19,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
@@ -187,8 +188,7 @@ void CActiveUI::onActivityInfo(NetPackage* packet) {
 }
 
 void CActiveUI::buildActivityList() {
-    ui::UEPScrollPan* pan = surface != nullptr ? surface->findScrollPan("wk1") : nullptr;
-    qv::UIScrollView* view = pan != nullptr ? pan->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "wk1");
     qv_uiedit::UEComponent* templ = surface != nullptr ? surface->findComponent(kRowTemplate) : nullptr;
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     if (view == nullptr || templ == nullptr || decoder == nullptr) return;

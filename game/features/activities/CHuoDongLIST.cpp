@@ -21,6 +21,7 @@
 #include "game/ui/GameFont.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
@@ -59,11 +60,6 @@ sg2d::SGNode* byTag(sg2d::SGNode* node, int tag) {
         if (sg2d::SGNode* deeper = byTag(child, tag)) return deeper;
     }
     return nullptr;
-}
-
-qv::UIScrollView* viewOf(ui::UESurfaceNode* surface, const char* pan) {
-    ui::UEPScrollPan* p = surface != nullptr ? surface->findScrollPan(pan) : nullptr;
-    return p != nullptr ? p->getScrollView() : nullptr;
 }
 
 // The countdown's shown number and unit as one key (0: no text).
@@ -117,7 +113,7 @@ std::string CHuoDongLIST::timeText(const ActivityRecord& r, bool& red) {
 }
 
 void CHuoDongLIST::clearRows() {
-    qv::UIScrollView* view = viewOf(surface, "xiangmu");
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "xiangmu");
     for (sg2d::SGNode* row : rows) {
         if (view != nullptr) view->removeContent(row, true);
     }
@@ -127,13 +123,13 @@ void CHuoDongLIST::clearRows() {
 }
 
 void CHuoDongLIST::clearDetail() {
-    if (qv::UIScrollView* view = viewOf(surface, "nrk")) view->removeAllContent(true);
+    if (qv::UIScrollView* view = ui::scrollViewOf(surface, "nrk")) view->removeAllContent(true);
     rewardNodes.clear();
 }
 
 void CHuoDongLIST::buildList(bool scrollToSelected) {
     CHuoDong* owner = CHuoDong::getCurrent();
-    qv::UIScrollView* view = viewOf(surface, "xiangmu");
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "xiangmu");
     ui::UEPFileNode* templ = surface != nullptr ? surface->findFileNode("leibie") : nullptr;
     if (owner == nullptr || view == nullptr || templ == nullptr) return;
     if (owner->isResetSelection()) view->scrollTo(0, 0, false);

@@ -12,6 +12,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -81,8 +82,7 @@ void RecruitUI::claimReward(uint32_t rewardId) {
 }
 
 qv::UIScrollView* RecruitUI::listView() const {
-    ui::UEPScrollPan* pan = surface != nullptr ? surface->findScrollPan(kListPan) : nullptr;
-    return pan != nullptr ? pan->getScrollView() : nullptr;
+    return ui::scrollViewOf(surface, kListPan);
 }
 
 void RecruitUI::onReceived(NetPackage* packet) {

@@ -14,6 +14,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -81,8 +82,7 @@ void RunBusinessUI::onReceived(NetPackage* packet) {
 }
 
 sg2d::SGNode* RunBusinessUI::card(int index) const {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nk") : nullptr;
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "nk");
     if (index == 0) return surface != nullptr ? surface->findComponent("1") : nullptr;
     return view != nullptr ? view->getContentByTag(index) : nullptr;
 }
@@ -100,8 +100,7 @@ void RunBusinessUI::putPicture(sg2d::SGNode* on, const std::string& path, int ta
 }
 
 void RunBusinessUI::drawCards() {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nk") : nullptr;
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "nk");
     qv_uiedit::UEComponent* templ = surface != nullptr ? surface->findComponent("1") : nullptr;
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     if (routes.empty() || view == nullptr || templ == nullptr || decoder == nullptr) return;

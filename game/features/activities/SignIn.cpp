@@ -17,6 +17,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -64,8 +65,7 @@ bool SignIn::init() {
     for (const char* name : {"total", "waikuang"}) {
         if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setTouchEnabled(false);
     }
-    ui::UEPScrollPan* pan = surface->findScrollPan("kgd");
-    rewardView = pan != nullptr ? pan->getScrollView() : nullptr;
+    rewardView = ui::scrollViewOf(surface, "kgd");
     show(surface->findFileNode(kRowTemplate), false);
     notice::startWaiting();
     SendHandler::sendReward5310();

@@ -34,6 +34,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
@@ -165,8 +166,7 @@ void ChatRoomUI::buildComposition() {
 bool ChatRoomUI::isHintShown() const { return hint != nullptr && hint->isVisible(); }
 
 qv::UIScrollView* ChatRoomUI::getList() const {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("lk1") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
+    return ui::scrollViewOf(surface, "lk1");
 }
 
 std::vector<TextShow*> ChatRoomUI::getRows() const {

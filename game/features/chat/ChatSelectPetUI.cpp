@@ -19,6 +19,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -148,8 +149,7 @@ void ChatSelectPetUI::fill() {
     ui::showPart(surface, "nocwsm2", false);
     ui::showPart(surface, "nk1", false);
     qv_uiedit::UEComponent* first = getRowTemplate();
-    ui::UEPScrollPan* pane = surface->findScrollPan("hd");
-    qv::UIScrollView* rows = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* rows = ui::scrollViewOf(surface, "hd");
     if (first == nullptr || rows == nullptr) {
         sg2d::SGLogWarning("ChatSelectPetUI: the layout lacks its card rows");
         return;

@@ -8,6 +8,7 @@
 #include "game/features/dungeons/DungeonsSupport.h"
 #include "game/features/dungeons/RewardIcons.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -43,8 +44,7 @@ void ChallengeGoalofUI::close() {
 
 void ChallengeGoalofUI::buildGoalList(int selectedIndex) {
     ui::UEPFileNode* row = dungeons::templateRow(surface, kRow);
-    ui::UEPScrollPan* pane = surface->findScrollPan("libiao");
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "libiao");
     if (row == nullptr) {
         sg2d::SGLogWarning("ChallengeGoalofUI: the layout has no goal row \"1\"");
         return;

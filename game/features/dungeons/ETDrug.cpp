@@ -12,6 +12,7 @@
 #include "game/features/dungeons/DungeonsSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -75,8 +76,7 @@ bool ETDrug::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ETDrug");
     if (surface == nullptr) return false;
     ui::passTouchesThrough(surface);
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    listView = pane != nullptr ? pane->getScrollView() : nullptr;
+    listView = ui::scrollViewOf(surface, "nrk");
     if (listView != nullptr) listView->scrollX = false;
     if (category == kCategorySecondHint) dungeons::show(surface->findLabel("ts2"), true);
     if (category == kCategoryFirstHint) dungeons::show(surface->findLabel("ts1"), true);

@@ -13,6 +13,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -46,8 +47,7 @@ bool ShareRewardofUI::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ShareRewardofUI");
     if (surface == nullptr) return false;
     dungeons::show(dungeons::templateRow(surface, kRow), false);
-    ui::UEPScrollPan* pane = surface->findScrollPan("xhgdk");
-    scrollView = pane != nullptr ? pane->getScrollView() : nullptr;
+    scrollView = ui::scrollViewOf(surface, "xhgdk");
     if (scrollView != nullptr) {
         scrollView->scrollX = false;
         scrollView->scrollY = true;

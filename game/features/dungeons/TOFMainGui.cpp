@@ -17,6 +17,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TowerWindows.h"
 #include "game/ui/Notices.h"
@@ -70,8 +71,7 @@ TOFMainGui::~TOFMainGui() {
 std::string TOFMainGui::slotSuffix(int slot) { return slot == 0 ? std::string() : std::to_string(slot); }
 
 qv::UIScrollView* TOFMainGui::getPages() const {
-    ui::UEPScrollPan* pan = surface != nullptr ? surface->findScrollPan("huad") : nullptr;
-    return pan != nullptr ? pan->getScrollView() : nullptr;
+    return ui::scrollViewOf(surface, "huad");
 }
 
 void TOFMainGui::onReceived(NetPackage* packet) {

@@ -17,6 +17,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -59,8 +60,7 @@ void UndercityQueryUI::close() {
 }
 
 qv::UIScrollView* UndercityQueryUI::listView() const {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nrk") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
+    return ui::scrollViewOf(surface, "nrk");
 }
 
 void UndercityQueryUI::showPage(int page) {

@@ -29,6 +29,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -263,8 +264,7 @@ void UndercityUI::onList(NetPackage* packet) {
 }
 
 qv::UIScrollView* UndercityUI::listView() const {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("taskbar1a") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
+    return ui::scrollViewOf(surface, "taskbar1a");
 }
 
 void UndercityUI::removeList() {

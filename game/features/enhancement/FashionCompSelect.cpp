@@ -16,6 +16,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -91,8 +92,7 @@ void FashionCompSelect::close() {
 qv_uiedit::UEComponent* FashionCompSelect::rowOf(int row) const {
     if (surface == nullptr) return nullptr;
     if (row == 0) return surface->findFileNode(kRow);
-    ui::UEPScrollPan* pane = surface->findScrollPan(kPane);
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, kPane);
     return view != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(row)) : nullptr;
 }
 
@@ -113,8 +113,7 @@ bool FashionCompSelect::buildList() {
         }
     }
     record->levelsGained = fashion::levelsGained(record->levelExp(), record->selectedExp);
-    ui::UEPScrollPan* pane = surface->findScrollPan(kPane);
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, kPane);
     qv_uiedit::UEComponent* templ = surface->findFileNode(kRow);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     const auto& candidates = record->candidates();

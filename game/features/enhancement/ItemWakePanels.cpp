@@ -7,6 +7,7 @@
 #include "game/features/items/ItemShow.h"
 #include "game/net/WakeMaterialsResponse.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
@@ -130,8 +131,7 @@ void ItemWake::showMaterials(int d) {
         }
         ui::UESurfaceNode::setShown(surface, "cwts3", true);
         ui::UESurfaceNode::setShown(surface, "nk53", false);
-        ui::UEPScrollPan* pane = surface->findScrollPan("nk52");
-        if (qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr) view->removeAllContent(true);
+        if (qv::UIScrollView* view = ui::scrollViewOf(surface, "nk52")) view->removeAllContent(true);
         return;
     }
     int preview = 1;

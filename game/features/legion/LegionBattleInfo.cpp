@@ -16,6 +16,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
@@ -107,8 +108,7 @@ void LegionBattleInfo::tickCountdown(float dt) {
 }
 
 void LegionBattleInfo::fillHistory() {
-    ui::UEPScrollPan* pane = surface->findScrollPan("xnk");
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "xnk");
     if (view == nullptr || g_userData == nullptr) return;
     view->scrollX = false;
     view->scrollY = true;

@@ -10,6 +10,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RankRows.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPScrollPan.h"
@@ -57,8 +58,7 @@ bool LegionBattleLeaderBoard::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kind == kPersonal ? kPersonalLayout : kLegionLayout,
                                                  "LegionBattleLeaderBoard");
     if (surface == nullptr) return false;
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    list = pane != nullptr ? pane->getScrollView() : nullptr;
+    list = ui::scrollViewOf(surface, "nrk");
     if (list == nullptr) {
         sg2d::SGLogWarning("LegionBattleLeaderBoard: the layout has no list");
         return false;

@@ -15,6 +15,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -50,8 +51,7 @@ bool LegionCheck::init() {
     if (!ui::UIComponent::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionCheck");
     if (surface == nullptr) return false;
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    list = pane != nullptr ? pane->getScrollView() : nullptr;
+    list = ui::scrollViewOf(surface, "nrk");
     if (list != nullptr) list->scrollX = false;
     if (ui::UEPCanvas* templ = surface->findCanvas("nk")) {
         for (const char* name : {"1", "2", "3", "tg"}) {

@@ -4,6 +4,7 @@
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -41,8 +42,7 @@ ui::UESurfaceNode* load(sg2d::SGNode* page, ui::UECompTouchListener* listener, c
     ui::UESurfaceNode* surface = loadInWindow(page, listener, layout, who);
     if (surface == nullptr) return nullptr;
     if (qv_uiedit::UEComponent* templ = entryTemplate(surface)) templ->setVisible(false);
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    list = pane != nullptr ? pane->getScrollView() : nullptr;
+    list = ui::scrollViewOf(surface, "nrk");
     if (list != nullptr) list->scrollX = false;
     return surface;
 }

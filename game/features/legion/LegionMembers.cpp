@@ -20,6 +20,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -103,8 +104,7 @@ bool LegionMembers::init() {
             sh->addChild(badge);
         }
     }
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    list = pane != nullptr ? dynamic_cast<ui::UIScrollViewExt*>(pane->getScrollView()) : nullptr;
+    list = dynamic_cast<ui::UIScrollViewExt*>(ui::scrollViewOf(surface, "nrk"));
     if (list != nullptr) {
         list->scrollX = false;
         list->setCallbacks(this, scrollext_selector(LegionMembers::onPreviousRow),

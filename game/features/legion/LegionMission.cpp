@@ -20,6 +20,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -89,8 +90,7 @@ void LegionMission::setShown(const char* name, bool shown) {
 }
 
 qv::UIScrollView* LegionMission::listView() const {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("libiao") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
+    return ui::scrollViewOf(surface, "libiao");
 }
 
 qv_uiedit::UEComponent* LegionMission::row(int n) const {

@@ -21,6 +21,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
@@ -98,8 +99,7 @@ bool LegionTable::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionTable");
     if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    list = pane != nullptr ? dynamic_cast<ui::UIScrollViewExt*>(pane->getScrollView()) : nullptr;
+    list = dynamic_cast<ui::UIScrollViewExt*>(ui::scrollViewOf(surface, "nrk"));
     if (list == nullptr) {
         sg2d::SGLogWarning("LegionTable: %s has no list", kLayout);
         return false;

@@ -11,6 +11,7 @@
 #include "game/net/UnderCityReplies.h"
 #include "game/net/UnitId.h"
 #include "game/ui/RankRows.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -53,8 +54,7 @@ bool LegionUndercityRankUI::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionUndercityRankUI");
     if (surface == nullptr) return false;
     if (ranking == nullptr) return true;
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    list = pane != nullptr ? pane->getScrollView() : nullptr;
+    list = ui::scrollViewOf(surface, "nrk");
     for (const char* name : {"root", "totalcontainers"}) {
         if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setTouchEnabled(false);
     }

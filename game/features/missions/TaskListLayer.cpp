@@ -16,6 +16,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
@@ -99,8 +100,7 @@ bool TaskListLayer::initWindow() {
 
 qv_uiedit::UEComponent* TaskListLayer::row(int n) {
     if (n == 0) return surface->findComponent(kTemplate);
-    ui::UEPScrollPan* pane = surface->findScrollPan("libiao");
-    ui::UIScrollViewExt* view = pane != nullptr ? dynamic_cast<ui::UIScrollViewExt*>(pane->getScrollView()) : nullptr;
+    ui::UIScrollViewExt* view = dynamic_cast<ui::UIScrollViewExt*>(ui::scrollViewOf(surface, "libiao"));
     return view != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(n)) : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/QualityColours.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -38,11 +39,6 @@ constexpr int kTextEffect = 8;
 constexpr int kCentred = 1;
 constexpr int kZRow = 2, kZName = 3, kZPart = 1, kZPane = 4, kZSeparator = 1;
 const float kBlack[4] = {0, 0, 0, 1};
-
-qv::UIScrollView* listView(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("k2") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
 
 // A copy of a template in the row canvas, or null without the template.
 template <class T>
@@ -136,7 +132,7 @@ void MountsList::setMounts(const std::vector<MountRecord>& records, bool selectF
                                                                                    t.newMark, t.mark}) {
         if (c != nullptr) c->setTouchEnabled(false);
     }
-    qv::UIScrollView* view = listView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "k2");
     // A second list replaces the rows of the first.
     for (sg2d::SGNode* old : rows) {
         if (view != nullptr) view->removeContent(old, true);

@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/UserData.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/WaitedRequest.h"
 #include "game/ui/hud/NpcDialogSupport.h"
@@ -112,8 +113,7 @@ void NpcTransfer::showDestinations() {
         }
         talk->setClipChildren(true);
     }
-    ui::UEPScrollPan* pane = surface->findScrollPan("gongneng");
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "gongneng");
     qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName);
     if (view == nullptr || templ == nullptr) return;
     const int templHeight = templ->getHeight();

@@ -24,6 +24,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -211,8 +212,7 @@ void Shopping::highlightCell(int index) {
     const ShoppingDetailResponse* page = itemList != nullptr ? itemList->getPageGoods() : nullptr;
     if (page == nullptr) return;
     const bool filtered = page->pageId == ShoppingItemList::kFilteredCategory;
-    ui::UEPScrollPan* pane = surface->findScrollPan(filtered ? "goodsshowarea1" : "goodsshowarea");
-    qv::UIScrollView* content = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* content = ui::scrollViewOf(surface, filtered ? "goodsshowarea1" : "goodsshowarea");
     for (int k = 1; k <= int(page->goods.size()) + 2; ++k) {
         qv_uiedit::UEComponent* cell = nullptr;
         if (k <= 2) {
@@ -334,8 +334,7 @@ void Shopping::clearGoodsPage() {
     }
     const ShoppingDetailResponse* page = itemList != nullptr ? itemList->getPageGoods() : nullptr;
     const bool filtered = page != nullptr && page->pageId == ShoppingItemList::kFilteredCategory;
-    ui::UEPScrollPan* pane = surface->findScrollPan(filtered ? "goodsshowarea1" : "goodsshowarea");
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, filtered ? "goodsshowarea1" : "goodsshowarea");
     if (view == nullptr) return;
     view->scrollTo(0, 0, false);
     const int last = page != nullptr ? int(page->goods.size()) + 2 : 0;

@@ -12,6 +12,7 @@
 #include "game/ui/CloseChild.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
@@ -27,11 +28,6 @@ QVVipGiftBag* s_instance = nullptr;
 
 constexpr uint16_t kListened[] = {msg::vip::kGifts, msg::vip::kGiftTaken};
 constexpr const char* kRow = "lbwk1";
-
-qv::UIScrollView* listView(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("lbdwk") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
 
 qv_uiedit::UEComponent* inRow(qv_uiedit::UEComponent* row, const char* name) {
     return row != nullptr ? row->findChildByName(name, true) : nullptr;
@@ -112,7 +108,7 @@ void QVVipGiftBag::onClaimed(NetPackage* packet) {
 // ---- The list
 
 void QVVipGiftBag::dropRows() {
-    qv::UIScrollView* view = listView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "lbdwk");
     for (size_t i = 1; i < rows.size(); ++i) {
         if (view != nullptr && rows[i]->getParent() != nullptr) view->removeContent(rows[i], true);
     }
@@ -128,7 +124,7 @@ void QVVipGiftBag::dropRows() {
 void QVVipGiftBag::buildList() {
     dropRows();
     qv_uiedit::UEComponent* first = surface->findComponent(kRow);
-    qv::UIScrollView* view = listView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "lbdwk");
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     if (first == nullptr || !giftReply) return;
     if (ui::UEPScrollPan* pane = surface->findScrollPan("lbdwk")) pane->setElasticity(false);

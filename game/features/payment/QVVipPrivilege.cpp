@@ -20,6 +20,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
@@ -49,11 +50,6 @@ qv_uiedit::UEComponent* inCell(qv_uiedit::UEComponent* cell, const char* name) {
 
 void setShownIn(qv_uiedit::UEComponent* cell, const char* name, bool shown) {
     if (qv_uiedit::UEComponent* c = inCell(cell, name)) c->setVisible(shown);
-}
-
-qv::UIScrollView* gridView(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gngd") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
 }
 
 }  // namespace
@@ -162,7 +158,7 @@ void QVVipPrivilege::onBattlefieldList(NetPackage* packet) {
 // ---- The grid
 
 void QVVipPrivilege::dropCells() {
-    qv::UIScrollView* view = gridView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "gngd");
     for (size_t i = 2; i < cells.size(); ++i) {
         if (cells[i] != nullptr && view != nullptr && cells[i]->getParent() != nullptr) {
             view->removeContent(cells[i], true);
@@ -201,7 +197,7 @@ void QVVipPrivilege::buildGrid() {
         cells.push_back(cell);
         if (cell != nullptr) fillCell(cell, i);
     }
-    if (qv::UIScrollView* view = gridView(surface)) view->updateContentBounds();
+    if (qv::UIScrollView* view = ui::scrollViewOf(surface, "gngd")) view->updateContentBounds();
 }
 
 qv_uiedit::UEComponent* QVVipPrivilege::cellFor(size_t i, float x0, float x1, float y0, float h) {
@@ -216,7 +212,7 @@ qv_uiedit::UEComponent* QVVipPrivilege::cellFor(size_t i, float x0, float x1, fl
         return second;
     }
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    qv::UIScrollView* view = gridView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "gngd");
     if (decoder == nullptr || view == nullptr) return nullptr;
     qv_uiedit::UEComponent* cell = decoder->cloneComponent(surface, kFirstCell, int(i));
     if (cell == nullptr) return nullptr;

@@ -11,6 +11,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
@@ -19,11 +20,6 @@
 namespace quorvel {
 
 namespace {
-
-qv::UIScrollView* listView(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("huad") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
 
 }  // namespace
 
@@ -73,7 +69,7 @@ void PetAssistSelect::onReceived(NetPackage* packet) {
 }
 
 void PetAssistSelect::clearRows() {
-    qv::UIScrollView* view = listView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "huad");
     for (qv_uiedit::UEComponent* row : rows) {
         if (view != nullptr) view->removeContent(row, true);
         else row->removeFromParentAndCleanup(true);
@@ -83,7 +79,7 @@ void PetAssistSelect::clearRows() {
 
 void PetAssistSelect::buildList() {
     setVisible(true);
-    qv::UIScrollView* view = listView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "huad");
     if (view != nullptr) view->scrollTo(0, 0, false);
     qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1");
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();

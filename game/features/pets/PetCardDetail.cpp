@@ -21,6 +21,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PetLinkTarget.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -154,8 +155,7 @@ std::string PetCardDetail::skillTitle(const PetCardDetailSkill& skill) {
 
 float PetCardDetail::addSkillBlock(const PetCardDetailSkill& skill, float x, float y, float width) {
     if (skill.level == 0 && highGrade(response->card)) return y;
-    ui::UEPScrollPan* pane = surface->findScrollPan("nk1");
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "nk1");
     if (view == nullptr) return y;
     TextShow* title = TextShow::create(int(width), kTitleEffect, kBlack);
     if (title == nullptr) return y;

@@ -20,6 +20,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -48,11 +49,6 @@ int levelOf(const std::string& text) {
     char* end = nullptr;
     const long n = std::strtol(text.c_str(), &end, 10);
     return end == text.c_str() ? -1 : int(n);
-}
-
-qv::UIScrollView* listView(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("hd") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
 }
 
 }  // namespace
@@ -220,12 +216,12 @@ void PetCardUI::buildRow(int row) {
     cell.card = row;
     drawCell(*cardOf(cell), cell);
     if (cell.node->getParent() == nullptr) {
-        if (qv::UIScrollView* view = listView(surface)) view->addContent(cell.node);
+        if (qv::UIScrollView* view = ui::scrollViewOf(surface, "hd")) view->addContent(cell.node);
     }
 }
 
 void PetCardUI::fillCells() {
-    qv::UIScrollView* view = listView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "hd");
     if (view != nullptr) view->scrollTo(0, 0, false);
     const int count = int(cardList->cards.size());
     ui::showPart(surface, "hd", count > 0);

@@ -6,6 +6,7 @@
 #include "game/core/PublicConst.h"
 #include "game/features/pvp/RankingRows.h"
 #include "game/net/QuizMessages.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
@@ -33,8 +34,7 @@ bool AchievementRank::init(const AchievementResponse* reply) {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AchievementRank");
     if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    rankList = pane != nullptr ? pane->getScrollView() : nullptr;
+    rankList = ui::scrollViewOf(surface, "nrk");
     if (rankList == nullptr) {
         sg2d::SGLogWarning("AchievementRank: the layout has no list");
         return false;

@@ -12,6 +12,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -100,8 +101,7 @@ void AwardsArticlesUI::showRules() {
     addRuleText(surface->findLabel("guizesm1"),
                 "<a>" + items::text(UITextLookup::kMenu, rankingKind == 1 ? kRulePvp : kRuleBattle) + "</a>");
     addRuleText(surface->findLabel("guizesm3"), items::text(UITextLookup::kMenu, kRuleSecond));
-    ui::UEPScrollPan* pane = surface->findScrollPan("gdk1");
-    qv::UIScrollView* list = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* list = ui::scrollViewOf(surface, "gdk1");
     ui::UEPFileNode* first = surface->findFileNode(kRow);
     if (list == nullptr || first == nullptr) {
         sg2d::SGLogWarning("AwardsArticlesUI: the layout lacks its tier list");

@@ -145,12 +145,11 @@ void BattlefieldList::openShop() {
 }
 
 void BattlefieldList::openRanking() {
-    LeaderBoardContainer* frame = LeaderBoardContainer::create();
     MenuManage* stack = ownStack();
-    if (frame == nullptr || stack == nullptr) return;
-    stack->addMenu(frame, 0);
-    frame->showPage(LeaderBoardContainer::kBattle);
-    frame->selectTab(LeaderBoardContainer::kBattle);
+    if (stack == nullptr) return;
+    if (LeaderBoardContainer* frame = LeaderBoardContainer::createShowing(LeaderBoardContainer::kBattle)) {
+        stack->addMenu(frame, 0);
+    }
 }
 
 bool BattlefieldList::checkEntry(const BattlefieldEntry& entry) const {

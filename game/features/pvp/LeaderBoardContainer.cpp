@@ -46,6 +46,15 @@ LeaderBoardContainer* LeaderBoardContainer::create() {
     return ui::SetUpMaker::setUpOrDrop(new LeaderBoardContainer(), &LeaderBoardContainer::init);
 }
 
+LeaderBoardContainer* LeaderBoardContainer::createShowing(int page) {
+    LeaderBoardContainer* frame = create();
+    if (frame != nullptr && page != 0) {
+        frame->showPage(page);
+        frame->selectTab(page);
+    }
+    return frame;
+}
+
 LeaderBoardContainer::LeaderBoardContainer() : listening(this, kListened) {}
 
 LeaderBoardContainer::~LeaderBoardContainer() = default;

@@ -4,10 +4,8 @@
 // is kept for the frame's life and handed to its page. A refusal shows the
 // server's text in red and keeps nothing.
 //
-//   LeaderBoardContainer* frame = LeaderBoardContainer::create();
-//   stack->addMenu(frame, 0);
-//   frame->showPage(LeaderBoardContainer::kBattle);
-//   frame->selectTab(LeaderBoardContainer::kBattle);
+//   LeaderBoardContainer* frame = LeaderBoardContainer::createShowing(LeaderBoardContainer::kBattle);
+//   if (frame != nullptr) stack->addMenu(frame, 0);
 //
 // The start page is 1 unless the start-page source (the activity list's
 // chosen page, set at start-up) gives another. Main thread only; the
@@ -42,6 +40,8 @@ public:
     static constexpr int kPageZ = 100;
 
     static LeaderBoardContainer* create();
+    // Made with that page shown and its tab chosen (0: the start page).
+    static LeaderBoardContainer* createShowing(int page);
     ~LeaderBoardContainer() override;
 
     // Where the start page comes from (null: page 1).

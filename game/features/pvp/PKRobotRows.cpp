@@ -13,6 +13,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
@@ -92,8 +93,7 @@ PKRobotManage* frameOf(sg2d::SGNode* page) {
 void buildRows(ui::UESurfaceNode* surface, size_t count, const std::function<void(ui::UEPFileNode*, size_t)>& fill) {
     if (surface == nullptr) return;
     ui::UEPFileNode* source = surface->findFileNode(kRowTemplate);
-    ui::UEPScrollPan* pan = surface->findScrollPan(kList);
-    qv::UIScrollView* list = pan != nullptr ? pan->getScrollView() : nullptr;
+    qv::UIScrollView* list = ui::scrollViewOf(surface, kList);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     if (source == nullptr || list == nullptr || decoder == nullptr) {
         sg2d::SGLogWarning("PKRobot: the list layout lacks its row template or list");

@@ -12,6 +12,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPScrollPan.h"
@@ -37,11 +38,6 @@ void flip(sg2d::SGNode* node) {
     if (node != nullptr) node->setVisible(!node->isVisible());
 }
 
-qv::UIScrollView* viewOf(ui::UESurfaceNode* surface, const char* name) {
-    ui::UEPScrollPan* pane = surface->findScrollPan(name);
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
-
 }  // namespace
 
 LBPlayerPage::LBPlayerPage(const Setup& setup) : qv::UICompoment(0, 0), setup(setup) {
@@ -53,8 +49,8 @@ LBPlayerPage::~LBPlayerPage() { SendHandler::removeListener(setup.replyType, thi
 bool LBPlayerPage::setUp() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, setup.who);
     if (surface == nullptr) return false;
-    primaryList = viewOf(surface, "nrk");
-    secondaryList = viewOf(surface, "nrk1");
+    primaryList = ui::scrollViewOf(surface, "nrk");
+    secondaryList = ui::scrollViewOf(surface, "nrk1");
     primaryTitle = surface->findImageBox("biaoti");
     secondaryTitle = surface->findImageBox("biaoti1");
     if (primaryList == nullptr || secondaryList == nullptr) {

@@ -19,13 +19,7 @@ constexpr const char* kLeaderBoards = "LeaderBoardContainer";
 constexpr const char* kAchievementRank = "AchievementRank";
 
 MenuController* openLeaderBoards(const MenuArgs& args) {
-    LeaderBoardContainer* frame = LeaderBoardContainer::create();
-    const int page = int(args.number(1, 0));
-    if (frame != nullptr && page != 0) {
-        frame->showPage(page);
-        frame->selectTab(page);
-    }
-    return frame;
+    return LeaderBoardContainer::createShowing(int(args.number(1, 0)));
 }
 
 MenuController* openAchievementRank(const MenuArgs& args) {

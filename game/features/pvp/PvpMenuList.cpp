@@ -149,11 +149,10 @@ void PvpMenuList::askShop() {
 
 void PvpMenuList::openRanking() {
     MenuManage* stack = pvp::hudStack();
-    LeaderBoardContainer* frame = LeaderBoardContainer::create();
-    if (frame == nullptr || stack == nullptr) return;
-    stack->addMenu(frame, 0);
-    frame->showPage(LeaderBoardContainer::kPvpMatch);
-    frame->selectTab(LeaderBoardContainer::kPvpMatch);
+    if (stack == nullptr) return;
+    if (LeaderBoardContainer* frame = LeaderBoardContainer::createShowing(LeaderBoardContainer::kPvpMatch)) {
+        stack->addMenu(frame, 0);
+    }
 }
 
 void PvpMenuList::onReceived(NetPackage* packet) {

@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/PublicConst.h"
 #include "game/features/pvp/RankingRows.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPRoot.h"
@@ -33,8 +34,7 @@ std::string nationName(const std::string& code) { return PublicConst::getInstanc
 bool LBTablePage::setUp() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, setup.layout, setup.who);
     if (surface == nullptr) return false;
-    ui::UEPScrollPan* pane = surface->findScrollPan(kList);
-    rankList = pane != nullptr ? pane->getScrollView() : nullptr;
+    rankList = ui::scrollViewOf(surface, kList);
     if (rankList == nullptr) {
         sg2d::SGLogWarning("%s: the layout has no table", setup.who);
         return false;

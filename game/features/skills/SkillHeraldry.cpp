@@ -50,9 +50,6 @@ constexpr int kZLevelUp = 1;
 
 const float kBlack[4] = {0, 0, 0, 1};
 
-SkillHeraldry* g_normal = nullptr;
-AvatarSkillHeraldry* g_avatar = nullptr;
-
 bool normalDetailOpen() { return SkillDetail::getInstance() != nullptr; }
 
 bool avatarDetailOpen() {
@@ -526,44 +523,6 @@ void HeraldryScreen::showCooldown(int seconds) {
     setShown(finishCooldownButton, running);
     setShown(cooldownFrame, running);
     setShown(upgradeReadyLabel, !running);
-}
-
-SkillHeraldry* SkillHeraldry::create(const HeraldryData& data) {
-    auto* screen = new SkillHeraldry();
-    if (!screen->init(data)) {
-        delete screen;
-        return nullptr;
-    }
-    g_normal = screen;
-    screen->autorelease();
-    return screen;
-}
-
-SkillHeraldry* SkillHeraldry::getInstance() { return g_normal; }
-
-SkillHeraldry::~SkillHeraldry() {
-    if (g_normal == this) {
-        g_normal = nullptr;
-    }
-}
-
-AvatarSkillHeraldry* AvatarSkillHeraldry::create(const HeraldryData& data) {
-    auto* screen = new AvatarSkillHeraldry();
-    if (!screen->init(data)) {
-        delete screen;
-        return nullptr;
-    }
-    g_avatar = screen;
-    screen->autorelease();
-    return screen;
-}
-
-AvatarSkillHeraldry* AvatarSkillHeraldry::getInstance() { return g_avatar; }
-
-AvatarSkillHeraldry::~AvatarSkillHeraldry() {
-    if (g_avatar == this) {
-        g_avatar = nullptr;
-    }
 }
 
 }  // namespace quorvel

@@ -23,6 +23,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
 
@@ -127,24 +128,24 @@ private:
 };
 
 // The normal skills' emblems.
-class SkillHeraldry : public HeraldryScreen {
+class SkillHeraldry : public HeraldryScreen, public ui::NewestWindow<SkillHeraldry> {
+    friend class ui::InstanceSlot<SkillHeraldry>;
+
 public:
     static const HeraldryKind kKind;
-    static SkillHeraldry* create(const HeraldryData& data);
-    static SkillHeraldry* getInstance();
-    ~SkillHeraldry() override;
+    using ui::NewestWindow<SkillHeraldry>::create;
 
 private:
     SkillHeraldry() : HeraldryScreen(kKind) {}
 };
 
 // The avatar skills' emblems.
-class AvatarSkillHeraldry : public HeraldryScreen {
+class AvatarSkillHeraldry : public HeraldryScreen, public ui::NewestWindow<AvatarSkillHeraldry> {
+    friend class ui::InstanceSlot<AvatarSkillHeraldry>;
+
 public:
     static const HeraldryKind kKind;
-    static AvatarSkillHeraldry* create(const HeraldryData& data);
-    static AvatarSkillHeraldry* getInstance();
-    ~AvatarSkillHeraldry() override;
+    using ui::NewestWindow<AvatarSkillHeraldry>::create;
 
 private:
     AvatarSkillHeraldry() : HeraldryScreen(kKind) {}

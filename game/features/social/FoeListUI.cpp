@@ -15,6 +15,7 @@
 #include "game/net/SocialMessages.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
@@ -37,11 +38,6 @@ constexpr int kNotHereText = 205;
 constexpr uint8_t kToMinutes = 1;
 constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
 constexpr qv::QVColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
-
-qv::UIScrollView* listOf(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nrk") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
 
 }  // namespace
 
@@ -132,12 +128,12 @@ void FoeListUI::onDeleted(NetPackage* packet) {
 }
 
 std::vector<ui::UEPFileNode*> FoeListUI::getRows() const {
-    return social::listedRows(listOf(surface));
+    return social::listedRows(ui::scrollViewOf(surface, "nrk"));
 }
 
 void FoeListUI::rebuildRows() {
     if (ui::UEPFileNode* templ = rowTemplate(surface)) templ->setVisible(false);
-    social::buildPlayerRows(listOf(surface), surface, foes,
+    social::buildPlayerRows(ui::scrollViewOf(surface, "nrk"), surface, foes,
                             [this](ui::UEPFileNode* row, const PlayerEntry& e) { fillRow(row, e); });
 }
 

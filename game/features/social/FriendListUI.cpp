@@ -23,6 +23,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
@@ -118,8 +119,7 @@ bool FriendListUI::build(bool openFoePage) {
     if (surface == nullptr) return false;
     ui::passTouchesThrough(surface);
     if (ui::UEPFileNode* templ = rowTemplate(surface)) templ->setVisible(false);
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    listView = pane != nullptr ? pane->getScrollView() : nullptr;
+    listView = ui::scrollViewOf(surface, "nrk");
     const bool friends = listKind == msg::social::kFriends;
     ui::UESurfaceNode::setShown(surface, "button3", friends);
     ui::UESurfaceNode::setShown(surface, "button5", friends);

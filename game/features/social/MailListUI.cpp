@@ -27,6 +27,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PageButtonWord.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
@@ -170,8 +171,7 @@ void MailListUI::showList(int totalPages, int currentPage, int count) {
 }
 
 void MailListUI::watchRows() {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nrk") : nullptr;
-    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "nrk");
     if (list == nullptr || view == nullptr) return;
     // The page's rows sit in the list, below the back button when it shows;
     // the forward button, when it shows, keeps its room below them.

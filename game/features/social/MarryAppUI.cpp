@@ -14,6 +14,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextTable.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -119,8 +120,7 @@ void MarryAppUI::buildScreen() {
 }
 
 void MarryAppUI::buildOptionList() {
-    ui::UEPScrollPan* pane = surface->findScrollPan("gun11");
-    qv::UIScrollView* list = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* list = ui::scrollViewOf(surface, "gun11");
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     if (list == nullptr) {
         sg2d::SGLogWarning("MarryAppUI: the layout lacks its option list");

@@ -9,6 +9,7 @@
 #include "game/net/SendHandler.h"
 #include "game/net/UnitId.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
@@ -84,8 +85,7 @@ void MarryHallUI::onHalls(NetPackage* packet) {
 }
 
 void MarryHallUI::buildCards(size_t from) {
-    ui::UEPScrollPan* pane = surface->findScrollPan("gdk1");
-    qv::UIScrollView* list = pane != nullptr ? pane->getScrollView() : nullptr;
+    qv::UIScrollView* list = ui::scrollViewOf(surface, "gdk1");
     if (list == nullptr) {
         sg2d::SGLogWarning("MarryHallUI: the layout lacks its hall list");
         return;

@@ -13,6 +13,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
@@ -61,8 +62,7 @@ bool TeamListUI::init() {
     if (surface == nullptr) return false;
     // Touches no control takes go through to the frame below.
     ui::passTouchesThrough(surface);
-    ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
-    listView = pane != nullptr ? pane->getScrollView() : nullptr;
+    listView = ui::scrollViewOf(surface, "nrk");
     leaveButton = surface->findComponent("button1");
     // Hidden here too: with no team and no robot mates nothing rebuilds the
     // list, and the template would stand as an empty row.

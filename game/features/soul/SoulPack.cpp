@@ -21,6 +21,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
@@ -46,11 +47,6 @@ constexpr float kDigitsDx = 7, kDigitsDy = 9, kLvDx = 15, kLvDy = 8;
 const float kBlack[4] = {0, 0, 0, 1};
 
 std::string slotName(size_t i) { return qv::formatPlaceholders("xz{0%d}", int(i)); }
-
-qv::UIScrollView* scrollViewOf(ui::UESurfaceNode* surface, const char* name) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan(name) : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
 
 }  // namespace
 
@@ -177,7 +173,7 @@ void SoulPack::showEquippedSkill() {
 
 void SoulPack::showHint() {
     if (surface == nullptr) return;
-    if (qv::UIScrollView* lines = scrollViewOf(surface, "gk")) lines->removeAllContent(true);
+    if (qv::UIScrollView* lines = ui::scrollViewOf(surface, "gk")) lines->removeAllContent(true);
     if (qv_uiedit::UEComponent* icon = surface->findComponent("skill21")) {
         icon->removeRuntimeChildren(false);
         icon->setVisible(false);
@@ -197,7 +193,7 @@ void SoulPack::showHint() {
 
 void SoulPack::showEquippedSkillDetails() {
     if (surface == nullptr) return;
-    qv::UIScrollView* lines = scrollViewOf(surface, "gk");
+    qv::UIScrollView* lines = ui::scrollViewOf(surface, "gk");
     if (lines != nullptr) lines->removeAllContent(true);
     qv_uiedit::UEComponent* icon = surface->findComponent("skill21");
     if (icon != nullptr) {

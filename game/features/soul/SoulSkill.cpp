@@ -13,6 +13,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr uint16_t kListened[] = {msg::soul::kTreeReply, msg::soul::kUpgradeReply};
 constexpr int kConnectorStyle = 10;  // IMAGE_STYLE_BACK_4_CENTER
 constexpr int kConnectorMode = 8;
-
-qv::UIScrollView* treeView(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nk") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
 
 }  // namespace
 
@@ -94,7 +90,7 @@ void SoulSkill::onTree(NetPackage* packet) {
 }
 
 void SoulSkill::rebuildTree() {
-    qv::UIScrollView* view = treeView(surface);
+    qv::UIScrollView* view = ui::scrollViewOf(surface, "nk");
     if (view == nullptr || !tree) return;
     if (treeContainer != nullptr) view->removeContent(treeContainer, true);
     const sg2d::SGSize size = view->getContentSize();

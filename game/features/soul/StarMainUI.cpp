@@ -14,6 +14,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
@@ -157,8 +158,7 @@ void StarMainUI::showLines() {
 
 void StarMainUI::scrollToSelection() {
     if (!scrollPending || !isConstellation(selected) || toggles[selected - 1] == nullptr) return;
-    ui::UEPScrollPan* pan = surface != nullptr ? surface->findScrollPan("zuogd") : nullptr;
-    if (qv::UIScrollView* view = pan != nullptr ? pan->getScrollView() : nullptr) {
+    if (qv::UIScrollView* view = ui::scrollViewOf(surface, "zuogd")) {
         view->scrollToNode(toggles[selected - 1], kVertical);
     }
     scrollPending = false;

@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/graphics/CCD.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/ui/CodeScrolledView.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -134,10 +135,7 @@ void addEntryRow(ui::UESurfaceNode* surface, int tag, const std::string& label, 
     y += float(h);
 }
 
-qv::UIScrollView* entryList(ui::UESurfaceNode* surface) {
-    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
-    return pane != nullptr ? pane->getScrollView() : nullptr;
-}
+qv::UIScrollView* entryList(ui::UESurfaceNode* surface) { return ui::scrollViewOf(surface, "gongneng"); }
 
 qv_uiedit::UEComponent* entryRow(ui::UESurfaceNode* surface, int tag) {
     qv::UIScrollView* view = entryList(surface);

@@ -18,6 +18,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/ScrollPaneView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
@@ -147,8 +148,7 @@ void SkillDetailWindow::build() {
         drawEmblem(surface, detail);
         startY = kEmblemDescriptionY;
     }
-    ui::UEPScrollPan* pan = surface->findScrollPan("nk1");
-    fillDescription(pan != nullptr ? pan->getScrollView() : nullptr, detail, startY);
+    fillDescription(ui::scrollViewOf(surface, "nk1"), detail, startY);
 }
 
 void SkillDetailWindow::confirm(const std::string& okCommand, int textId, bool clearFirst) {
