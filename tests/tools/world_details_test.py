@@ -172,14 +172,12 @@ def kind_faults():
 FASHION_TEMPLATES = (6001, 6002, 6003, 6101, 6201, 6202, 6301, 6302, 6401)
 
 
-def fashion_kind_faults():
-    """Every detail of a fashion piece the world answers (the fashion bag's
-    cells, the composition window's pop-ups, the cash shop's goods) names
-    the kind its wear position makes it, and no weapon."""
-    import world_base
+def answered_details():
+    """(request, detail body) of every detail of a worn piece the world
+    answers: the fashion bag's cells, the composition window's pop-ups and
+    every fixed answer (the cash shop's goods, another player's pieces)."""
     import world_fashion
     import world_items
-    names = {world_base.ITEMS[t][0]: t for t in FASHION_TEMPLATES}
     script = world.world_script(1, still=True, **{f: True for f in EVERYTHING})
     state = world_state.WorldState(script["world_state"], conn=Wire())
     # The Summer Hat the arrival hands over.
@@ -201,15 +199,27 @@ def fashion_kind_faults():
             if a.get("do") == "success" and isinstance(a.get("body"), list):
                 details.append((request, (0, 0, game_server.encode_body(a["body"], None, state))))
     state.stopped.set()
-    faults, seen = [], set()
+    out = []
     for request, (_type, flag, body) in details:
         try:
             shown = kind_line(body) if flag == 0 else None
         except (struct.error, UnicodeDecodeError, IndexError):
             continue
-        if shown is None or shown[0] not in names:
+        if shown is not None:
+            out.append((request, shown))
+    return out
+
+
+def fashion_kind_faults(details):
+    """Every detail of a fashion piece the world answers names the kind its
+    wear position makes it, and no weapon."""
+    import world_base
+    import world_items
+    names = {world_base.ITEMS[t][0]: t for t in FASHION_TEMPLATES}
+    faults, seen = [], set()
+    for request, (name, kind, sub_kind, ranges) in details:
+        if name not in names:
             continue
-        name, kind, sub_kind, ranges = shown
         seen.add(name)
         position = world_items.WEAR_POSITION.get(names[name])
         if kind == 1 or "Damage" in ranges:
@@ -220,6 +230,45 @@ def fashion_kind_faults():
     unseen = sorted(set(names) - seen)
     if unseen:
         faults.append("no detail of %s was answered" % ", ".join(unseen))
+    return faults
+
+
+# The client's words for the positions past the twelfth (text table 1, as
+# its equipment part names take them): the fashion page's cells, the other
+# player's second page and every worn piece's kind line.
+POSITION_TEXT_IDS = {12: 191, 13: 150, 14: 6, 15: 151, 16: 152, 17: 7, 18: 79, 19: 248, 20: 252}
+
+
+def position_words():
+    sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+    import tables
+    utilext = tables.read_table(os.path.join(ROOT, "tools", "content", "pack", "txt", "utilext.txt"))
+    return {p: utilext.get(i, "") for p, i in POSITION_TEXT_IDS.items()}
+
+
+def worn_word_faults(details):
+    """A piece worn at a fashion position is named for it (its last word is
+    the cell's: the Summer Hat in the "Hat" cell), and every piece another
+    player is shown wearing reads as the position he wears it at, one the
+    client names."""
+    import world_base
+    import world_items
+    import world_mail
+    words = position_words()
+    faults = []
+    for template, position in sorted(world_items.FASHION_TYPES.items()):
+        name = world_base.ITEMS[template][0]
+        if name.split()[-1] != words.get(position):
+            faults.append("the %s, worn at %d, sits in the cell named %r" % (name, position, words.get(position)))
+    worn = {w[3]: w[0] for w in world_mail.ROWAN_WORN}
+    for position, _template, _n, name, *_rest in world_mail.ROWAN_WORN:
+        if position > max(words) or (position in world_items.FASHION_POSITIONS
+                                     and name.split()[-1] != words[position]):
+            faults.append("Rowan's %s, worn at %d, sits in the cell named %r" % (name, position, words.get(position)))
+    for request, (name, kind, sub_kind, ranges) in details:
+        if request in ("0x220e", "0x2b2a") and name in worn and kind != worn[name]:
+            faults.append("%s: Rowan's %s, worn at %d, reads as type %d/%d" % (request, name, worn[name], kind,
+                                                                                   sub_kind))
     return faults
 
 
@@ -586,7 +635,9 @@ def printed(found, clean=None):
 
 
 def main():
-    return printed(handed_over_faults() + kind_faults() + fashion_kind_faults() + session_faults() + market_faults(),
+    details = answered_details()
+    return printed(handed_over_faults() + kind_faults() + fashion_kind_faults(details) + worn_word_faults(details)
+                   + session_faults() + market_faults(),
                    "every detail shows the kind, refining and sockets of the piece it describes")
 
 

@@ -178,7 +178,7 @@ ITEMS = {
     1201: ("Ember Blade", BLADE_ICON), 1202: ("Runed Dagger", DAGGER_ICON), 1203: ("Duelist's Edge", EDGE_ICON),
     1301: ("Plain Coat", COAT_ICON), 1302: ("Guard Coat", COAT_ICON), 1303: ("Festival Coat", COAT_ICON),
     1400: ("Mystery Box 1", BOX_ICON), 1401: ("Mystery Box 2", BOX_ICON), 1402: ("Mystery Box 3", BOX_ICON),
-    1501: ("Jade Ring", RING_ICON), 1601: ("Star Charm", CHARM_ICON),
+    1501: ("Jade Robe", ROBE_ICON), 1601: ("Star Charm", CHARM_ICON),
     3001: ("Healing Potion", 3001), 3002: ("Mana Potion", 3002), 4001: ("Wolf Pelt", 4001),
     5001: ("Ruby", RUBY_ICON), 5002: ("Topaz", 5002), 5003: ("Emerald", 5003),
     5021: ("Arena Sigil", SIGIL_ICON),

@@ -159,10 +159,12 @@ def socket_block(gems):
 # guide points at that cell by it): the fashion bag's robes, hat, scarf,
 # fan and mask are of their fashion positions, without a sub-type, so that
 # the kind line names the fashion page's cell; the horse is the mount's.
+# Rowan's charm is a talisman (12), his jade robe fashion (13).
 WEAPON_KIND, ARMOUR_KIND, BOOTS_KIND, CLOAK_KIND, MOUNT_KIND = (1, 1), (3, 3), (5, 5), (9, 9), (11, 0)
-FASHION_TYPES = {6001: 13, 6101: 13, 6002: 14, 6003: 15, 6201: 16, 6202: 17}
+TALISMAN_KIND = (12, 0)
+FASHION_TYPES = {6001: 13, 6101: 13, 6002: 14, 6003: 15, 6201: 16, 6202: 17, 1501: 13}
 EQUIPMENT_KINDS = {1101: ARMOUR_KIND, 1111: ARMOUR_KIND, 1301: ARMOUR_KIND, 1302: ARMOUR_KIND, 1303: ARMOUR_KIND,
-                   1102: BOOTS_KIND, 6301: CLOAK_KIND, 6302: ARMOUR_KIND, 6401: MOUNT_KIND,
+                   1102: BOOTS_KIND, 6301: CLOAK_KIND, 6302: ARMOUR_KIND, 6401: MOUNT_KIND, 1601: TALISMAN_KIND,
                    **{t: (position, 0) for t, position in FASHION_TYPES.items()}}
 
 

@@ -103,8 +103,8 @@ ROWAN = world_people.named("Rowan").role
 ROWAN_LINE = "Meadow guard, fourth year"
 # position, template, unit number, name, kind, quality, icon, look
 ROWAN_WORN = [(1, 1001, 71, "Iron Sword", 1, 2, 1001, 1), (3, 1101, 72, "Leather Vest", 1, 1, 1101, 2),
-              (5, 1102, 73, "Field Boots", 1, 3, world_base.BOOTS_ICON, 0), (13, 1501, 74, "Jade Ring", 1, 4, world_base.RING_ICON, 0),
-              (21, 1601, 75, "Star Charm", 1, 5, world_base.CHARM_ICON, 0)]
+              (5, 1102, 73, "Field Boots", 1, 3, world_base.BOOTS_ICON, 0), (13, 1501, 74, "Jade Robe", 1, 4, world_base.ROBE_ICON, 0),
+              (12, 1601, 75, "Star Charm", 1, 5, world_base.CHARM_ICON, 0)]
 
 
 # A mail another player sent (world_together.py) is numbered in the

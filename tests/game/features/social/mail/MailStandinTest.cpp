@@ -141,9 +141,9 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(withLink, 1);
     // Each attachment and each of Rowan's pieces has its own detail.
     EXPECT_EQ(details, (std::set<std::string>{"0x2b19 Healing Potion", "0x2b19 Wolf Pelt", "0x220f Iron Sword",
-                                              "0x220f Leather Vest", "0x220f Field Boots", "0x220f Jade Ring",
+                                              "0x220f Leather Vest", "0x220f Field Boots", "0x220f Jade Robe",
                                               "0x220f Star Charm", "0x2b2b Iron Sword", "0x2b2b Leather Vest",
-                                              "0x2b2b Field Boots", "0x2b2b Jade Ring", "0x2b2b Star Charm"}));
+                                              "0x2b2b Field Boots", "0x2b2b Jade Robe", "0x2b2b Star Charm"}));
     EXPECT_EQ(taken, "Healing Potion;Wolf Pelt;");
     EXPECT_EQ(gold, 500);
     EXPECT_EQ(replies, (std::set<std::string>{"0x4805", "0x4807", "0x4809", "0x480b", "0x4803", "0x2207", "0xd067",
