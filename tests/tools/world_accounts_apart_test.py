@@ -22,6 +22,7 @@ import world_base  # noqa: E402
 import world_details_test  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_legion  # noqa: E402
+import world_levels  # noqa: E402
 import world_legion_pages_test as pages  # noqa: E402
 import world_map  # noqa: E402
 import world_rewards  # noqa: E402
@@ -32,6 +33,9 @@ REWARD_FLAGS = ("inventory", "bag", "rewards")
 SIGN_IN_DAYS, CATEGORIES, POINTS_PUSH = 0x5310, 0x5300, 0x531C
 ACHIEVEMENT_POINTS, ACTIVITY_POINTS = 0x3523, 0x5400
 u32, of = wr.u32, wh.of
+# The achievement a role's level reaches: (id, goal, points).
+LEVEL_ENTRY, LEVEL_GOAL, LEVEL_POINTS = next((e[0], e[9], e[11]) for e in world_rewards.ENTRIES
+                                             if e[7] == "Reach level %d." % e[9])
 
 
 def entries(client, category=1):
@@ -125,6 +129,8 @@ def hub_faults(w):
         faults.append("sample2's own claims answered %s with %d points pushes" % (flags, pushes))
     other.close()
     fresh, _arrival = wr.registered(w, "fresh1")
+    # Its own role, at the first level, as the login road makes one.
+    made_role(fresh)
     faults += fresh_start_faults(fresh, sample_points)
     (_f, days), = of(fresh.ask(SIGN_IN_DAYS), SIGN_IN_DAYS + 1)
     today = 1 << (time.localtime().tm_mday - 1)
@@ -134,7 +140,9 @@ def hub_faults(w):
     if any(sign_in_states(fresh)):
         faults.append("a new account's sign-in rewards are in states %s, none reached" % sign_in_states(fresh))
     shown, claimable = entries(fresh)
-    gathered = {eid: progress for eid, (progress, state) in shown.items() if state != world_rewards.ENTRIES[3][10]}
+    # The level entry counts the role's level (level_entry_faults).
+    gathered = {eid: progress for eid, (progress, state) in shown.items()
+                if state != world_rewards.ENTRIES[3][10] and eid != LEVEL_ENTRY}
     if claimable or any(categories_claimable(fresh)) or any(gathered.values()) or \
             any(state in (1, 2) for _p, state in shown.values()):
         faults.append("a new account's achievements show progress %s, states %s, %d claimable (categories %s)" % (
@@ -142,6 +150,43 @@ def hub_faults(w):
     flags, pushes, came = claims(fresh)
     if 0 in flags or pushes or came:
         faults.append("a new account's claims answered %s, %d points pushes, brought %s" % (flags, pushes, came))
+    fresh.close()
+    return faults
+
+
+def level_entry_faults(w):
+    """A new account's "Reach level 10." counts its role's level, as the
+    role page and the HUD tell it; reached, it is claimable once (its
+    points, its category's mark), and refused before and after."""
+    faults = []
+    fresh, _arrival = wr.registered(w, "fresh3")
+    made_role(fresh)
+    state = w.server.connections[-1].state
+    goal, entry = LEVEL_GOAL, LEVEL_ENTRY
+    claim = u32(1) + u32(entry)
+    for case, gained, level, want_state, claimable, flags, pushes in [
+        ("at the first level", 0, 1, 0, 0, [1], 0),
+        ("after the first hand-ins", 300, 3, 0, 0, [1], 0),
+        ("one level short", sum(world_levels.next_exp(n) for n in range(3, goal - 1)), goal - 1, 0, 0, [1], 0),
+        ("reached", world_levels.next_exp(goal - 1), goal, 1, 1, [0], 1),
+        ("claimed", 0, goal, 2, 0, [1], 0),
+    ]:
+        state.run({"op": "exp", "amount": gained})
+        if state.level() != level:
+            return faults + ["%s: the role is at level %d, not %d" % (case, state.level(), level)]
+        shown, page_claimable = entries(fresh)
+        told = (shown.get(entry), page_claimable, categories_claimable(fresh)[0])
+        want = ((min(level, goal), want_state), claimable, claimable)
+        if told != want:
+            faults.append("%s at level %d: the level entry, page and category read %s, not %s" % (
+                case, level, told, want))
+        before = achievement_points(fresh)
+        frames = fresh.ask(wr.ENTRY_CLAIM, claim)
+        answered = ([f for f, _b in of(frames, wr.ENTRY_CLAIM + 1)], len(of(frames, POINTS_PUSH)),
+                    achievement_points(fresh) - before)
+        if answered != (flags, pushes, pushes * LEVEL_POINTS):
+            faults.append("%s: its claim answered %s, points pushes and points gained %s" % (
+                case, answered[0], answered[1:]))
     fresh.close()
     return faults
 
@@ -209,6 +254,7 @@ def main():
     faults = world_details_test.each_world((hub_faults,), lambda: wh.World(REWARD_FLAGS))
     faults += world_details_test.each_world((legion_faults,), lambda: wh.World(pages.FLAGS))
     faults += world_details_test.each_world((goods_faults,), lambda: wh.World(rg.FLAGS))
+    faults += world_details_test.each_world((level_entry_faults,), lambda: wh.World(rg.FLAGS + ("rewards",)))
     return world_details_test.printed(faults, "each account's rewards, legion missions and goods are its own")
 
 

@@ -135,7 +135,8 @@ def bound_faults():
     # A Plain Coat bought at Merchant Hale's among them.
     hale = world_base.npc_hex(world_base.NPCS[0][0])
     buy = next(a for a in script["replies"]["0x2602"]
-               if a.get("op") == "buy" and a["item"][2] == "Plain Coat" and a["if_body"].startswith(hale))
+               if "buy" in (a.get("op"), a.get("what")) and a["item"][2] == "Plain Coat"
+               and a["if_body"].startswith(hale))
     state.run(buy, 0x2602, b"\0" * wd.HEADER + bytes.fromhex(buy["if_body"]) + struct.pack("<H", 1))
     faults, seen = [], {True: 0, False: 0}
     for uid, (name, _refine, listed) in sorted(wd.held_pieces(state, script).items()):

@@ -26,7 +26,7 @@ def purchase(script, template):
     """The world's purchase action of that goods at Merchant Hale's."""
     at = world_base.npc_hex(HALE) + template.to_bytes(4, "little").hex()
     return next(a for a in script["replies"]["0x2602"]
-                if a.get("op") == "buy" and a.get("if_body", "").startswith(at))
+                if "buy" in (a.get("op"), a.get("what")) and a.get("if_body", "").startswith(at))
 
 
 def record_of(state, template):

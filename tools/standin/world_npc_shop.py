@@ -19,7 +19,10 @@ layouts of the shop and warehouse messages:
   0x2602 buy               -> 0x2603: a text; then 0x350c: the gold paid
                               (u8 4, the price taken, the session's gold
                               left) and 0x2504: the goods in the bag (u8 0,
-                              u8 1 new, the item); refused (code 24) when
+                              u8 1 new, the item); the request's u16 count
+                              (0: one) is what is bought, each piece at the
+                              price, onto the stack or (equipment) a cell
+                              each, all or none; refused (code 24) when
                               the gold is short; in the trader's coupon
                               shop (after a quick sale) the price is taken
                               in coupons (0x350c u8 5), refused (code 25)
@@ -164,6 +167,31 @@ def point_detail(which, entry):
     return body[:-1] + [{"u8": price_kind}, {"u8": 0}, {"u16": points}]
 
 
+def bought_count(request):
+    """The count a purchase asks for (8-byte shop id, 8-byte goods id, u16
+    count): 0 or a short request buys one."""
+    body = request[12:] if request is not None else b""
+    return max(1, int.from_bytes(body[16:18], "little")) if len(body) >= 18 else 1
+
+
+def _purchase(state, action, request, reply_type):
+    """A purchase of the asked count at a gold or coupon shop: the price of
+    each piece paid at once, the pieces onto their stack, or one a cell
+    for goods that do not stack (all of them fit or none is bought)."""
+    import world_state
+    template, _one, *rest = action["item"]
+    kind = rest[1]
+    count = bought_count(request)
+    if not world_state.stacks(kind):
+        # More pieces than the bag has cells cannot fit: no longer list.
+        count = min(count, state.bag_cells[0] + 1)
+    each = [template, 1] + rest
+    first = [template, count] + rest if world_state.stacks(kind) else each
+    more = [] if world_state.stacks(kind) else [{"do": "world", "op": "buy", "price": 0, "item": each}] * (count - 1)
+    state.buy(dict(action, op="buy", price=action["price"] * count, item=first, then=more),
+              reply_type, request, 0x2602)
+
+
 def point_shop_replies():
     out = {"0x2600": [], "0x2602": [], "0x260b": []}
     for which, (number, _price_kind, code, _push, _name, entries) in POINT_SHOPS.items():
@@ -254,9 +282,9 @@ def purchases():
         gold_only = {"unseen": "0x2609"} if coupons else {}
         for page, template, unit, name, kind, quality, icon in goods_entries():
             at = world_base.npc_hex(shop) + goods_id(page, template, unit)
-            bought = {"do": "world", "op": "buy", "reply": "0x2603", "price": PRICES[template],
-                      "item": [template, 1, name, kind, quality, icon, GOODS_FLAGS],
-                      "text": "You bought the %s." % name, "if_body": at}
+            bought = dict(_shop("buy", "0x2603"), price=PRICES[template],
+                          item=[template, 1, name, kind, quality, icon, GOODS_FLAGS],
+                          text="You bought the %s." % name, if_body=at)
             out.append(dict(bought, currency="gold", lacking=NO_GOLD, code=NO_GOLD_CODE, **gold_only))
             if coupons:
                 # The coupon shop takes coupons: refused (code 25) only when
@@ -308,7 +336,8 @@ def _quick_sale(state, request, reply_type):
 
 
 def run(state, action, request, reply_type):
-    """"sale": the quick sale of the request's groups; "store" / "take":
+    """"sale": the quick sale of the request's groups; "buy": a gold or
+    coupon shop's purchase of the asked count; "store" / "take":
     an item into the store or out of it; "detail" / "discard": a stored
     item's detail, or some of it thrown away."""
     what = action.get("what")
@@ -316,6 +345,8 @@ def run(state, action, request, reply_type):
         _quick_sale(state, request, reply_type)
     elif what == "points":
         _point_purchase(state, request, reply_type)
+    elif what == "buy":
+        _purchase(state, action, request, reply_type)
     elif what == "sell":
         _sell(state, request, reply_type)
     elif what in ("store", "take"):

@@ -58,7 +58,10 @@ of world.py starts its count at 3700 s):
                               gathered nothing: no category or entry done
                               or claimable, every progress 0 (the
                               download reward as for any account), each
-                              claim refused
+                              claim refused, but for "Reach level 10.",
+                              which counts the entered role's level and
+                              at 10 is claimable once (its points, the
+                              first category's mark), claimed after
   0x5304 claim, u32 u32    -> 0x5305: the claimable entry's (by its id, in
                               any category) empty, then the push 0x531c:
                               the session's achievement points with the
@@ -258,6 +261,10 @@ ENTRIES = [
     (14, 8104, 8104, 4, 1, 2, "Explorer", "Download the far lands.", 0, 1, 3, 30),
 ]
 CLAIMABLE_ENTRY = 12
+# The entry a role's level reaches ("Reach level 10."), in the first category.
+LEVEL_ENTRY, LEVEL_CATEGORY = 11, 1
+LEVEL_GOAL = next(e[9] for e in ENTRIES if e[0] == LEVEL_ENTRY)
+LEVEL_POINTS = next(e[11] for e in ENTRIES if e[0] == LEVEL_ENTRY)
 # The state of a resource-download reward (the far lands' entry).
 RESOURCE_ENTRY = 3
 RESOURCE_TEXT = "The far lands are on your device already. Download them again?"
@@ -309,31 +316,42 @@ ONLINE_GIFTS = [
 ]
 
 
-def categories(fresh=False):
+def categories(fresh=False, level_state=0):
     """The categories as the sample accounts' achievements left them, or
-    (`fresh`) as an account registered in the run has them: nothing done."""
+    (`fresh`) as an account registered in the run has them: nothing done
+    but the level entry in `level_state` (1 reached, 2 claimed)."""
     body = [{"u16": len(CATEGORIES)}]
     for cid, picture, claimable, done, total in CATEGORIES:
         if fresh:
-            claimable = done = 0
+            claimable = 1 if cid == LEVEL_CATEGORY and level_state == 1 else 0
+            done = 1 if cid == LEVEL_CATEGORY and level_state == 2 else 0
         body += [{"u32": cid}, {"u32": picture}, {"u8": claimable}, {"u8": done}, {"u8": total}]
     return body + [{"u32": POINTS_MAX}]
 
 
-def entries(claimed=False, fresh=False):
+def entries(claimed=False, fresh=False, level_state=0):
     """The entries; `claimed`: after the claimable one's claim; `fresh`: an
     account registered in the run, which has gathered nothing yet (the
-    download reward is offered to every account)."""
+    download reward is offered to every account) but has the level its
+    role has: the level entry counts it, and once reached (`level_state`
+    1, 2 when claimed) stands at its goal."""
     claimable = 0 if claimed or fresh else 1
     done = 0 if fresh else 2 + (1 if claimed else 0)
+    if fresh:
+        claimable, done = (1, 0) if level_state == 1 else (0, 1) if level_state == 2 else (0, 0)
     body = [{"u32": 0}, {"u8": claimable}, {"u8": done}, {"u8": 4}, {"u16": len(ENTRIES)}]
     for eid, item, icon, quality, count, kind, title, text, progress, goal, state, points in ENTRIES:
         if claimed and eid == CLAIMABLE_ENTRY:
             state = 2
-        if fresh and state != RESOURCE_ENTRY:
-            progress, state = 0, 0
+        if fresh and eid == LEVEL_ENTRY:
+            progress = {"u32": goal} if level_state else {"state": "level", "as": "u32"}
+            state = level_state
+        elif fresh and state != RESOURCE_ENTRY:
+            progress, state = {"u32": 0}, 0
+        else:
+            progress = {"u32": progress}
         body += [{"u32": eid}, {"u32": item}, {"u32": icon}, {"u8": quality}, {"u16": count}, {"u8": kind},
-                 {"str": title}, {"str": text}, {"u32": progress}, {"u32": goal}, {"u8": state}, {"u32": points}]
+                 {"str": title}, {"str": text}, progress, {"u32": goal}, {"u8": state}, {"u32": points}]
     return body
 
 
@@ -561,6 +579,7 @@ def hub_replies():
 # The marks of the hub's claims, which the account's world keeps.
 ENTRY_KEY, SIGN_IN_KEY, ONLINE_GIFT_KEY = "reward entry %d" % CLAIMABLE_ENTRY, "sign-in %d" % SIGN_IN_CLAIMED, \
     "online gift %d" % 1
+LEVEL_ENTRY_KEY = "reward entry %d" % LEVEL_ENTRY
 ENTRY_CLAIMED = "That reward is claimed already."
 ENTRY_NOT_CLAIMABLE = "That reward cannot be claimed yet."
 SIGN_IN_CLAIMED_TEXT = "That sign-in reward is claimed already."
@@ -682,11 +701,29 @@ def fresh_hub_replies():
     today only and nothing gathered, so no sign-in reward or achievement is
     claimable and each claim is refused with why."""
     days, signed = fresh_signed()
+    # The level entry is the one a new account can reach: below its goal
+    # it counts the role's level, at it it is claimable once (its points).
+    reached, claimed = "at_least:level:%d" % LEVEL_GOAL, "given:" + LEVEL_ENTRY_KEY
+    unreached = {"unless_state": reached}
+    open_claim = {"if_state": reached, "unless_state": claimed}
+    done = {"if_state": [reached, claimed]}
+    level_claim = u32_hex(LEVEL_ENTRY)
     return {
-        "0x5300": [success("0x5301", categories(fresh=True))],
+        "0x5300": [dict(success("0x5301", categories(fresh=True)), **unreached),
+                   dict(success("0x5301", categories(fresh=True, level_state=1)), **open_claim),
+                   dict(success("0x5301", categories(fresh=True, level_state=2)), **done)],
         "0x5400": [success("0x5401", activity_points(fresh=True))],
-        "0x5302": [success("0x5303", entries(fresh=True))],
-        "0x5304": [{"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE}],
+        "0x5302": [dict(success("0x5303", entries(fresh=True)), **unreached),
+                   dict(success("0x5303", entries(fresh=True, level_state=1)), **open_claim),
+                   dict(success("0x5303", entries(fresh=True, level_state=2)), **done)],
+        "0x5304": [dict({"do": "failure", "type": "0x5305", "text": ENTRY_CLAIMED, "if_body_end": level_claim},
+                        **done),
+                   dict(success("0x5305", if_body_end=level_claim), **open_claim),
+                   dict({"do": "world", "op": "gain", "currency": "achievement", "amount": LEVEL_POINTS,
+                         "push": "0x531c", "if_body_end": level_claim, "once": LEVEL_ENTRY_KEY}, if_state=reached),
+                   dict({"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE, "if_body_end": level_claim},
+                        **unreached),
+                   {"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE, "unless_body_end": level_claim}],
         "0x5310": [success("0x5311", [{"u16": days}, {"u32": signed}])],
         "0x5312": [success("0x5313", sign_in_rewards(fresh=True))],
         "0x5314": [success("0x5315", [{"str": SIGN_IN_REFUSED}], 1)],
