@@ -4,8 +4,9 @@ members (--legion-commander: the first to join commands, the second is
 vice commander): a demotion, promotion, hand-over or dismissal of one by
 the other holds in the moved one's own session (his state, his rights,
 his member list) and is pushed to him; the dungeon settings one saves the
-other reads, the hard one only from the command the record gives. A role
-outside Dawnwatch keeps his account's settings."""
+other reads, the hard one only from the command the record gives, and
+the legion tab's list opens the settable dungeon at their time. A role
+outside Dawnwatch keeps his account's settings and time."""
 
 import os
 import struct
@@ -28,7 +29,7 @@ ASTER, LARK = wt.ASTER, wt.LARK
 of, text, u32 = wh.of, wh.text, wt.u32
 DEMOTE, PROMOTE, TRANSFER, DISMISS = 0x3810, 0x380E, 0x3812, 0x3816
 ANNOUNCE, STATE_UPDATE, NOTICE = 0x3814, 0x38F6, 0xD060
-SETTINGS, SAVE, QUIT = 0x7907, 0x7909, 0x380C
+SETTINGS, SAVE, QUIT, LIST = 0x7907, 0x7909, 0x380C, 0x7901
 FLAGS = wt.ROSTER_FLAGS + ("legion_commander",)
 NORMAL, HARD = world_dungeons.SETTINGS_OPTIONS[0][:2], world_dungeons.SETTINGS_OPTIONS[1][:2]
 
@@ -142,6 +143,26 @@ def settings(client):
     return struct.unpack_from("<IIII", body)
 
 
+def opening(client):
+    """The (hour, minute) the legion tab's list gives each of its
+    dungeons: the settable one's "OPENS AT"."""
+    (_f, body), = of(client.ask(LIST), LIST + 1)
+    count, at, out = struct.unpack_from("<I", body, 8)[0], 12, []
+    for _ in range(count):
+        name, at = wt.wd_string(body, at + 4)
+        hour, minute = struct.unpack_from("<II", body, at + 8)
+        at = wt.wd_string(body, at + 4 * 10 + 1)[1] + 4
+        out.append((name, hour, minute))
+    return out
+
+
+def opens_as_set(client):
+    """The list's times, the settable dungeon's the settings' own, the
+    other's its own."""
+    (_s, _v, hour, minute) = settings(client)
+    return [(c[1], hour, minute) if c[12] else (c[1], c[4], c[5]) for c in world_dungeons.LEGION_CITIES]
+
+
 def save(client, option, hour, minute):
     (flag, body), = of(client.ask(SAVE, struct.pack("<IIII", *option, hour, minute)), SAVE + 1)
     return 0 if flag == 0 else wt.wd_string(body, 0)[0]
@@ -182,6 +203,10 @@ def settings_faults(w):
         if (settings(aster), settings(lark)) != (at_aster, at_lark):
             faults.append("%s: Aster reads %s, Lark %s, not %s and %s" % (
                 step, settings(aster), settings(lark), at_aster, at_lark))
+        for name, client in (("Aster", aster), ("Lark", lark)):
+            if opening(client) != opens_as_set(client):
+                faults.append("%s: %s's legion tab lists %s, not %s" % (
+                    step, name, opening(client), opens_as_set(client)))
     aster.close(), lark.close()
     return faults
 

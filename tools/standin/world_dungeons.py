@@ -41,7 +41,9 @@ Written from the wire layouts of the dungeon messages:
                                (the bar the window draws as the dungeon
                                energy, as on 0x4324 and 0x4301), u32 2
                                dungeons (u32 id, name, u32 drop, ten u32,
-                               u8 settable, help text, u32 picture)
+                               u8 settable, help text, u32 picture);
+                               the settable one's hour and minute those
+                               the settings (0x7908) read, as saved
   0x7903 enter legion one   -> 0x7904: u32 1800, the seconds the
                                under-city stays open (counted down on the
                                HUD's strip); the under-city's own map
@@ -383,7 +385,12 @@ def legion_list():
         i, name, drop = c[0], c[1], c[2]
         numbers = c[3:12]
         settable, help_text, picture = c[12], c[13], c[14]
-        body += [{"u32": i}, {"str": name}, {"u32": drop}] + [{"u32": n} for n in numbers]
+        numbers = [{"u32": n} for n in numbers]
+        if settable:
+            # The settings' time of day is when this one opens: the
+            # legion's saved hour and minute (an outsider's own).
+            numbers[1:3] = [{"state_items": "module:%s:legion opening" % MODULE}]
+        body += [{"u32": i}, {"str": name}, {"u32": drop}] + numbers
         body += [{"u8": settable}, {"str": help_text}, {"u32": picture}]
     return body
 
@@ -909,6 +916,8 @@ def enter(state, request, reply_type):
 def items(state, what):
     if what == "legion settings":
         return [{"u32": v} for v in legion_settings(state)]
+    if what == "legion opening":
+        return [{"u32": v} for v in legion_settings(state)[2:4]]
     raise ValueError("the dungeons hold no list %r" % what)
 
 
