@@ -6,7 +6,8 @@ the other holds in the moved one's own session (his state, his rights,
 his member list) and is pushed to him; the dungeon settings one saves the
 other reads, the hard one only from the command the record gives, and
 the legion tab's list opens the settable dungeon at their time. A role
-outside Dawnwatch keeps his account's settings and time."""
+outside Dawnwatch keeps his account's settings and time. The legion
+dungeon ranking lists both, one order for both."""
 
 import os
 import struct
@@ -29,7 +30,7 @@ ASTER, LARK = wt.ASTER, wt.LARK
 of, text, u32 = wh.of, wh.text, wt.u32
 DEMOTE, PROMOTE, TRANSFER, DISMISS = 0x3810, 0x380E, 0x3812, 0x3816
 ANNOUNCE, STATE_UPDATE, NOTICE = 0x3814, 0x38F6, 0xD060
-SETTINGS, SAVE, QUIT, LIST = 0x7907, 0x7909, 0x380C, 0x7901
+SETTINGS, SAVE, QUIT, LIST, RANKING = 0x7907, 0x7909, 0x380C, 0x7901, 0xD0A0
 FLAGS = wt.ROSTER_FLAGS + ("legion_commander",)
 NORMAL, HARD = world_dungeons.SETTINGS_OPTIONS[0][:2], world_dungeons.SETTINGS_OPTIONS[1][:2]
 
@@ -211,8 +212,40 @@ def settings_faults(w):
     return faults
 
 
+def ranking(client):
+    """The legion dungeon ranking's (rank, name, whether the row is the
+    asker's own), in its order."""
+    (_f, body), = of(client.ask(RANKING), RANKING + 1)
+    at, out = 4, []
+    for _ in range(struct.unpack_from("<I", body)[0]):
+        rank, player = struct.unpack_from("<II", body, at)
+        name, at = wt.wd_string(body, at + 8)
+        at += 12
+        out.append((rank, name, player == world_dungeons.OWN_UNIT))
+    return out
+
+
+def ranking_faults(w):
+    """Both members' rankings list both of them, in one order, each's own
+    row his; one who left is on neither."""
+    aster, lark = members(w)
+    both = sorted(((ASTER, "Aster"), (LARK, "Lark")))
+    names = ["Aldric"] + [name for _role, name in both] + ["Dalia", "Kestrel"]
+    faults = []
+    for who, client in (("Aster", aster), ("Lark", lark)):
+        want = [(n, name, name == who) for n, name in enumerate(names, 1)]
+        if ranking(client) != want:
+            faults.append("with both in Dawnwatch %s's ranking reads %s, not %s" % (who, ranking(client), want))
+    lark.ask(QUIT)
+    want = [(1, "Aldric", False), (2, "Aster", True), (3, "Dalia", False), (4, "Kestrel", False)]
+    if ranking(aster) != want:
+        faults.append("once Lark left Aster's ranking reads %s, not %s" % (ranking(aster), want))
+    aster.close(), lark.close()
+    return faults
+
+
 def main():
-    faults = wd.each_world((positions_faults, settings_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((positions_faults, settings_faults, ranking_faults), lambda: wh.World(FLAGS))
     faults += wd.each_world((invited_faults,), lambda: wh.World(wt.ROSTER_FLAGS))
     return wd.printed(faults, "Dawnwatch's positions and dungeon settings are one for all its members")
 
