@@ -7,7 +7,8 @@ his member list) and is pushed to him; the dungeon settings one saves the
 other reads, the hard one only from the command the record gives, and
 the legion tab's list opens the settable dungeon at their time. A role
 outside Dawnwatch keeps his account's settings and time. The legion
-dungeon ranking lists both, one order for both."""
+dungeon ranking and the legion battle's fighters list both, one order for
+both."""
 
 import os
 import struct
@@ -24,6 +25,7 @@ import world_together_test as wt  # noqa: E402
 import world_team2_together_test as wt2  # noqa: E402
 import world_dungeons  # noqa: E402
 import world_legion  # noqa: E402
+import world_legion_battle  # noqa: E402
 import world_legion_manage as manage  # noqa: E402
 
 ASTER, LARK = wt.ASTER, wt.LARK
@@ -31,7 +33,8 @@ of, text, u32 = wh.of, wh.text, wt.u32
 DEMOTE, PROMOTE, TRANSFER, DISMISS = 0x3810, 0x380E, 0x3812, 0x3816
 ANNOUNCE, STATE_UPDATE, NOTICE = 0x3814, 0x38F6, 0xD060
 SETTINGS, SAVE, QUIT, LIST, RANKING = 0x7907, 0x7909, 0x380C, 0x7901, 0xD0A0
-FLAGS = wt.ROSTER_FLAGS + ("legion_commander",)
+BATTLE_INFO, FIGHTERS = 0xD090, 0xD093
+FLAGS = wt.ROSTER_FLAGS + ("legion_commander", "legion_battle")
 NORMAL, HARD = world_dungeons.SETTINGS_OPTIONS[0][:2], world_dungeons.SETTINGS_OPTIONS[1][:2]
 
 
@@ -225,21 +228,49 @@ def ranking(client):
     return out
 
 
+def fighters(client):
+    """The legion battle's fighters: (own place, [(name, points)]) and the
+    information's score."""
+    (_f, body), = of(client.ask(FIGHTERS), FIGHTERS + 1)
+    own, count = struct.unpack_from("<II", body)
+    at, rows = 8, []
+    for _ in range(count):
+        name, at = wt.wd_string(body, at)
+        at = wt.wd_string(body, wt.wd_string(body, at)[1])[1]
+        rows.append((name, struct.unpack_from("<I", body, at)[0]))
+        at += 4
+    (_f, info), = of(client.ask(BATTLE_INFO), BATTLE_INFO + 1)
+    at = wt.wd_string(info, 0)[1]
+    for _ in range(9):
+        at = wt.wd_string(info, at)[1] + 4
+    return own, rows, struct.unpack_from("<I", info, at + 4)[0]
+
+
 def ranking_faults(w):
-    """Both members' rankings list both of them, in one order, each's own
-    row his; one who left is on neither."""
+    """Both members' rankings (the legion dungeon's, the legion battle's
+    fighters) list both of them, in one order, each's own row his and the
+    battle's score his row's points; one who left is on neither."""
     aster, lark = members(w)
-    both = sorted(((ASTER, "Aster"), (LARK, "Lark")))
-    names = ["Aldric"] + [name for _role, name in both] + ["Dalia", "Kestrel"]
+    both = [name for _role, name in sorted(((ASTER, "Aster"), (LARK, "Lark")))]
+    names = ["Aldric"] + both + ["Dalia", "Kestrel"]
+    battle_names = [n for n in world_legion_battle.NAMES if n is not world_legion_battle.PLAYER]
+    battle_names[4:4] = both
     faults = []
     for who, client in (("Aster", aster), ("Lark", lark)):
         want = [(n, name, name == who) for n, name in enumerate(names, 1)]
         if ranking(client) != want:
             faults.append("with both in Dawnwatch %s's ranking reads %s, not %s" % (who, ranking(client), want))
+        place = battle_names.index(who) + 1
+        rows = [(name, world_legion_battle.points(n)) for n, name in enumerate(battle_names, 1)]
+        want = (place, rows, world_legion_battle.points(place))
+        if fighters(client) != want:
+            faults.append("with both in Dawnwatch %s's battle fighters read %s, not %s" % (who, fighters(client), want))
     lark.ask(QUIT)
     want = [(1, "Aldric", False), (2, "Aster", True), (3, "Dalia", False), (4, "Kestrel", False)]
     if ranking(aster) != want:
         faults.append("once Lark left Aster's ranking reads %s, not %s" % (ranking(aster), want))
+    if [name for name, _p in fighters(aster)[1]].count("Lark") or fighters(aster)[0] != 5:
+        faults.append("once Lark left Aster's battle fighters read %s" % (fighters(aster),))
     aster.close(), lark.close()
     return faults
 
