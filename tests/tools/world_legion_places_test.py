@@ -240,10 +240,13 @@ def fighters(client):
         rows.append((name, struct.unpack_from("<I", body, at)[0]))
         at += 4
     (_f, info), = of(client.ask(BATTLE_INFO), BATTLE_INFO + 1)
-    at = wt.wd_string(info, 0)[1]
-    for _ in range(9):
-        at = wt.wd_string(info, at)[1] + 4
-    return own, rows, struct.unpack_from("<I", info, at + 4)[0]
+    at, best = wt.wd_string(info, 0)[1], []
+    for n in range(9):
+        name, at = wt.wd_string(info, at)
+        if 3 <= n < 6:
+            best.append(name)
+        at += 4
+    return own, rows, struct.unpack_from("<I", info, at + 4)[0], best
 
 
 def ranking_faults(w):
@@ -262,14 +265,15 @@ def ranking_faults(w):
             faults.append("with both in Dawnwatch %s's ranking reads %s, not %s" % (who, ranking(client), want))
         place = battle_names.index(who) + 1
         rows = [(name, world_legion_battle.points(n)) for n, name in enumerate(battle_names, 1)]
-        want = (place, rows, world_legion_battle.points(place))
+        want = (place, rows, world_legion_battle.points(place), ["Corin"] + both)
         if fighters(client) != want:
             faults.append("with both in Dawnwatch %s's battle fighters read %s, not %s" % (who, fighters(client), want))
     lark.ask(QUIT)
     want = [(1, "Aldric", False), (2, "Aster", True), (3, "Dalia", False), (4, "Kestrel", False)]
     if ranking(aster) != want:
         faults.append("once Lark left Aster's ranking reads %s, not %s" % (ranking(aster), want))
-    if [name for name, _p in fighters(aster)[1]].count("Lark") or fighters(aster)[0] != 5:
+    if ([name for name, _p in fighters(aster)[1]].count("Lark") or fighters(aster)[0] != 5
+            or fighters(aster)[3] != ["Corin", "Aster", "Dalia"]):
         faults.append("once Lark left Aster's battle fighters read %s" % (fighters(aster),))
     aster.close(), lark.close()
     return faults

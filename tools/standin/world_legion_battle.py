@@ -7,7 +7,9 @@ label 14). Written from the wire layouts of the legion battle messages
 (integers u32, little-endian; a string u16 length, bytes, 0x45):
   0xd090 information  -> 0xd091: lead text, then three (text, u32) legions,
                          three (text, u32) fighters (the second the role
-                         playing, with its kills), three (text, u32)
+                         playing, with its kills; the other links' players
+                         in Dawnwatch with the same kills beside it by role
+                         id, the three best kept), three (text, u32)
                          flags, u32 kills, u32 score (the role's points in
                          the fighters' ranking), u32 countdown 10 (0 once
                          the account withdrew), u32 qcan 3
@@ -90,7 +92,7 @@ def pairs(rows):
 
 
 def information():
-    return ([{"str": LEAD}] + pairs(LEGIONS) + pairs(FIGHTERS) + pairs(FLAGS) +
+    return ([{"str": LEAD}] + pairs(LEGIONS) + [{"state_items": "module:%s:best" % MODULE}] + pairs(FLAGS) +
             [{"u32": KILLS}, {"state": "module:%s:score" % MODULE},
              {"pick_state": "given:" + WITHDRAWN, "then": [{"u32": 0}], "else": [{"u32": COUNTDOWN}]}, {"u32": QCAN}])
 
@@ -121,11 +123,30 @@ def fighters(state):
     return rows
 
 
+def best(state):
+    """The information's three best fighters: the own role's kills shared
+    by the other links' players in Dawnwatch, ranked with it by role id,
+    so that every member reads the same three."""
+    import world_legion_manage
+    with state.lock:
+        mates = world_legion_manage.mates(state)
+    rows = []
+    for text, kills in FIGHTERS:
+        if text is not PLAYER:
+            rows.append((text, kills))
+            continue
+        players = [(state.role, PLAYER)] + [(m["role"], m["name"]) for m in mates]
+        rows += [(name, kills) for _role, name in sorted(players, key=lambda p: p[0])]
+    return pairs(rows[:len(FIGHTERS)])
+
+
 def own_place(state):
     return next(i for i, (own, _row) in enumerate(fighters(state), 1) if own)
 
 
 def items(state, what):
+    if what == "best":
+        return best(state)
     if what == "fighters":
         rows = fighters(state)
         body = [{"u32": own_place(state)}, {"u32": len(rows)}]
