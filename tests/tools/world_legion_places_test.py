@@ -4,8 +4,11 @@ members (--legion-commander: the first to join commands, the second is
 vice commander): a demotion, promotion, hand-over or dismissal of one by
 the other holds in the moved one's own session (his state, his rights,
 his member list) and is pushed to him; the dungeon settings one saves the
-other reads, the hard one only from the command the record gives. A role
-outside Dawnwatch keeps his account's settings."""
+other reads, the hard one only from the command the record gives, and
+the legion tab's list opens the settable dungeon at their time. A role
+outside Dawnwatch keeps his account's settings and time. The legion
+dungeon ranking and the legion battle's fighters list both, one order for
+both."""
 
 import os
 import struct
@@ -22,14 +25,16 @@ import world_together_test as wt  # noqa: E402
 import world_team2_together_test as wt2  # noqa: E402
 import world_dungeons  # noqa: E402
 import world_legion  # noqa: E402
+import world_legion_battle  # noqa: E402
 import world_legion_manage as manage  # noqa: E402
 
 ASTER, LARK = wt.ASTER, wt.LARK
 of, text, u32 = wh.of, wh.text, wt.u32
 DEMOTE, PROMOTE, TRANSFER, DISMISS = 0x3810, 0x380E, 0x3812, 0x3816
 ANNOUNCE, STATE_UPDATE, NOTICE = 0x3814, 0x38F6, 0xD060
-SETTINGS, SAVE, QUIT = 0x7907, 0x7909, 0x380C
-FLAGS = wt.ROSTER_FLAGS + ("legion_commander",)
+SETTINGS, SAVE, QUIT, LIST, RANKING = 0x7907, 0x7909, 0x380C, 0x7901, 0xD0A0
+BATTLE_INFO, FIGHTERS = 0xD090, 0xD093
+FLAGS = wt.ROSTER_FLAGS + ("legion_commander", "legion_battle")
 NORMAL, HARD = world_dungeons.SETTINGS_OPTIONS[0][:2], world_dungeons.SETTINGS_OPTIONS[1][:2]
 
 
@@ -142,6 +147,26 @@ def settings(client):
     return struct.unpack_from("<IIII", body)
 
 
+def opening(client):
+    """The (hour, minute) the legion tab's list gives each of its
+    dungeons: the settable one's "OPENS AT"."""
+    (_f, body), = of(client.ask(LIST), LIST + 1)
+    count, at, out = struct.unpack_from("<I", body, 8)[0], 12, []
+    for _ in range(count):
+        name, at = wt.wd_string(body, at + 4)
+        hour, minute = struct.unpack_from("<II", body, at + 8)
+        at = wt.wd_string(body, at + 4 * 10 + 1)[1] + 4
+        out.append((name, hour, minute))
+    return out
+
+
+def opens_as_set(client):
+    """The list's times, the settable dungeon's the settings' own, the
+    other's its own."""
+    (_s, _v, hour, minute) = settings(client)
+    return [(c[1], hour, minute) if c[12] else (c[1], c[4], c[5]) for c in world_dungeons.LEGION_CITIES]
+
+
 def save(client, option, hour, minute):
     (flag, body), = of(client.ask(SAVE, struct.pack("<IIII", *option, hour, minute)), SAVE + 1)
     return 0 if flag == 0 else wt.wd_string(body, 0)[0]
@@ -182,12 +207,80 @@ def settings_faults(w):
         if (settings(aster), settings(lark)) != (at_aster, at_lark):
             faults.append("%s: Aster reads %s, Lark %s, not %s and %s" % (
                 step, settings(aster), settings(lark), at_aster, at_lark))
+        for name, client in (("Aster", aster), ("Lark", lark)):
+            if opening(client) != opens_as_set(client):
+                faults.append("%s: %s's legion tab lists %s, not %s" % (
+                    step, name, opening(client), opens_as_set(client)))
+    aster.close(), lark.close()
+    return faults
+
+
+def ranking(client):
+    """The legion dungeon ranking's (rank, name, whether the row is the
+    asker's own), in its order."""
+    (_f, body), = of(client.ask(RANKING), RANKING + 1)
+    at, out = 4, []
+    for _ in range(struct.unpack_from("<I", body)[0]):
+        rank, player = struct.unpack_from("<II", body, at)
+        name, at = wt.wd_string(body, at + 8)
+        at += 12
+        out.append((rank, name, player == world_dungeons.OWN_UNIT))
+    return out
+
+
+def fighters(client):
+    """The legion battle's fighters: (own place, [(name, points)]) and the
+    information's score."""
+    (_f, body), = of(client.ask(FIGHTERS), FIGHTERS + 1)
+    own, count = struct.unpack_from("<II", body)
+    at, rows = 8, []
+    for _ in range(count):
+        name, at = wt.wd_string(body, at)
+        at = wt.wd_string(body, wt.wd_string(body, at)[1])[1]
+        rows.append((name, struct.unpack_from("<I", body, at)[0]))
+        at += 4
+    (_f, info), = of(client.ask(BATTLE_INFO), BATTLE_INFO + 1)
+    at, best = wt.wd_string(info, 0)[1], []
+    for n in range(9):
+        name, at = wt.wd_string(info, at)
+        if 3 <= n < 6:
+            best.append(name)
+        at += 4
+    return own, rows, struct.unpack_from("<I", info, at + 4)[0], best
+
+
+def ranking_faults(w):
+    """Both members' rankings (the legion dungeon's, the legion battle's
+    fighters) list both of them, in one order, each's own row his and the
+    battle's score his row's points; one who left is on neither."""
+    aster, lark = members(w)
+    both = [name for _role, name in sorted(((ASTER, "Aster"), (LARK, "Lark")))]
+    names = ["Aldric"] + both + ["Dalia", "Kestrel"]
+    battle_names = [n for n in world_legion_battle.NAMES if n is not world_legion_battle.PLAYER]
+    battle_names[4:4] = both
+    faults = []
+    for who, client in (("Aster", aster), ("Lark", lark)):
+        want = [(n, name, name == who) for n, name in enumerate(names, 1)]
+        if ranking(client) != want:
+            faults.append("with both in Dawnwatch %s's ranking reads %s, not %s" % (who, ranking(client), want))
+        place = battle_names.index(who) + 1
+        rows = [(name, world_legion_battle.points(n)) for n, name in enumerate(battle_names, 1)]
+        want = (place, rows, world_legion_battle.points(place), ["Corin"] + both)
+        if fighters(client) != want:
+            faults.append("with both in Dawnwatch %s's battle fighters read %s, not %s" % (who, fighters(client), want))
+    lark.ask(QUIT)
+    want = [(1, "Aldric", False), (2, "Aster", True), (3, "Dalia", False), (4, "Kestrel", False)]
+    if ranking(aster) != want:
+        faults.append("once Lark left Aster's ranking reads %s, not %s" % (ranking(aster), want))
+    if ([name for name, _p in fighters(aster)[1]].count("Lark") or fighters(aster)[0] != 5
+            or fighters(aster)[3] != ["Corin", "Aster", "Dalia"]):
+        faults.append("once Lark left Aster's battle fighters read %s" % (fighters(aster),))
     aster.close(), lark.close()
     return faults
 
 
 def main():
-    faults = wd.each_world((positions_faults, settings_faults), lambda: wh.World(FLAGS))
+    faults = wd.each_world((positions_faults, settings_faults, ranking_faults), lambda: wh.World(FLAGS))
     faults += wd.each_world((invited_faults,), lambda: wh.World(wt.ROSTER_FLAGS))
     return wd.printed(faults, "Dawnwatch's positions and dungeon settings are one for all its members")
 

@@ -41,7 +41,9 @@ Written from the wire layouts of the dungeon messages:
                                (the bar the window draws as the dungeon
                                energy, as on 0x4324 and 0x4301), u32 2
                                dungeons (u32 id, name, u32 drop, ten u32,
-                               u8 settable, help text, u32 picture)
+                               u8 settable, help text, u32 picture);
+                               the settable one's hour and minute those
+                               the settings (0x7908) read, as saved
   0x7903 enter legion one   -> 0x7904: u32 1800, the seconds the
                                under-city stays open (counted down on the
                                HUD's strip); the under-city's own map
@@ -161,7 +163,9 @@ Written from the wire layouts of the dungeon messages:
   0xd0a0 legion ranking     -> 0xd0a1: u32 4 entries (u32 rank, u32 player
                                id, name, u32 profession, two u32), the
                                role (its name and profession, unit 0x42)
-                               second
+                               second; the other links' players in
+                               Dawnwatch share its figures, ranked with
+                               it by role id, the later places moved down
 
 The dungeon events:
   after the 0xd030 entry, with the card-flip offer: 0x4379 u8 2 stars
@@ -383,7 +387,12 @@ def legion_list():
         i, name, drop = c[0], c[1], c[2]
         numbers = c[3:12]
         settable, help_text, picture = c[12], c[13], c[14]
-        body += [{"u32": i}, {"str": name}, {"u32": drop}] + [{"u32": n} for n in numbers]
+        numbers = [{"u32": n} for n in numbers]
+        if settable:
+            # The settings' time of day is when this one opens: the
+            # legion's saved hour and minute (an outsider's own).
+            numbers[1:3] = [{"state_items": "module:%s:legion opening" % MODULE}]
+        body += [{"u32": i}, {"str": name}, {"u32": drop}] + numbers
         body += [{"u8": settable}, {"str": help_text}, {"u32": picture}]
     return body
 
@@ -906,9 +915,36 @@ def enter(state, request, reply_type):
         state.refuse(reply_type, NO_ATTEMPTS)
 
 
+def legion_ranking(state):
+    """0xd0a1's rows: the own row's place shared by the other links'
+    players in Dawnwatch (by role id, the own one among them), so every
+    member's ranking lists them all in one order; the places after them
+    move down."""
+    import world_legion_manage
+    with state.lock:
+        mates = world_legion_manage.mates(state)
+    rows = []
+    for _rank, who, first, second in RANKING:
+        if who is not OWN:
+            role, member_name, member_profession = world_legion_manage.member(who)[:3]
+            rows.append([{"u32": role}, {"str": member_name}, {"u32": member_profession}, first, second])
+            continue
+        players = [(state.role, [{"u32": OWN_UNIT}] + list(OWN))]
+        players += [(m["role"], [{"u32": m["role"]}, {"str": m["name"]}, {"u32": m["profession"]}]) for m in mates]
+        rows += [who_row + [first, second] for _role, who_row in sorted(players, key=lambda p: p[0])]
+    body = [{"u32": len(rows)}]
+    for rank, (player, name, profession, first, second) in enumerate(rows, 1):
+        body += [{"u32": rank}, player, name, profession, {"u32": first}, {"u32": second}]
+    return body
+
+
 def items(state, what):
     if what == "legion settings":
         return [{"u32": v} for v in legion_settings(state)]
+    if what == "legion ranking":
+        return legion_ranking(state)
+    if what == "legion opening":
+        return [{"u32": v} for v in legion_settings(state)[2:4]]
     raise ValueError("the dungeons hold no list %r" % what)
 
 
@@ -936,15 +972,7 @@ def legion_window_replies():
     settings = [{"state_items": "module:%s:legion settings" % MODULE}, {"u32": len(SETTINGS_OPTIONS)}]
     for option, value, name in SETTINGS_OPTIONS:
         settings += [{"u32": option}, {"u32": value}, {"str": name}]
-    import world_legion_manage
-    ranking = [{"u32": len(RANKING)}]
-    for rank, who, first, second in RANKING:
-        if who is OWN:
-            player, name, profession = [{"u32": OWN_UNIT}] + list(OWN)
-        else:
-            role, member_name, member_profession = world_legion_manage.member(who)[:3]
-            player, name, profession = {"u32": role}, {"str": member_name}, {"u32": member_profession}
-        ranking += [{"u32": rank}, player, name, profession, {"u32": first}, {"u32": second}]
+    ranking = [{"state_items": "module:%s:legion ranking" % MODULE}]
     return {
         "0x7907": [success("0x7908", settings)],
         "0x7909": [{"do": "world", "op": "module", "module": MODULE, "what": "legion settings"}],

@@ -7,13 +7,18 @@ label 14). Written from the wire layouts of the legion battle messages
 (integers u32, little-endian; a string u16 length, bytes, 0x45):
   0xd090 information  -> 0xd091: lead text, then three (text, u32) legions,
                          three (text, u32) fighters (the second the role
-                         playing, with its kills), three (text, u32)
+                         playing, with its kills; the other links' players
+                         in Dawnwatch with the same kills beside it by role
+                         id, the three best kept), three (text, u32)
                          flags, u32 kills, u32 score (the role's points in
                          the fighters' ranking), u32 countdown 10 (0 once
                          the account withdrew), u32 qcan 3
   0xd093 fighters     -> 0xd094: u32 own place 5, u32 10, ten rows (name,
                          profession number as text, nation number as text,
-                         u32 points); the fifth the role playing's
+                         u32 points); the fifth the role playing's, the
+                         other links' players in Dawnwatch beside it (by
+                         role id; the places after them, the points by
+                         place, and the information's score the own row's)
   0xd095 legions      -> first flag 1, "Ranking closed"; then 0xd096: u32
                          own place 2 while the role is Dawnwatch's (0 in
                          another legion or none), u32 6, six rows (legion,
@@ -87,23 +92,75 @@ def pairs(rows):
 
 
 def information():
-    return ([{"str": LEAD}] + pairs(LEGIONS) + pairs(FIGHTERS) + pairs(FLAGS) +
-            [{"u32": KILLS}, {"u32": SCORE},
+    return ([{"str": LEAD}] + pairs(LEGIONS) + [{"state_items": "module:%s:best" % MODULE}] + pairs(FLAGS) +
+            [{"u32": KILLS}, {"state": "module:%s:score" % MODULE},
              {"pick_state": "given:" + WITHDRAWN, "then": [{"u32": 0}], "else": [{"u32": COUNTDOWN}]}, {"u32": QCAN}])
 
 
 def personal():
-    """The fighters: the role's own row with its profession and nation, the
-    others as the world has them (world_people.py)."""
-    body = [{"u32": PERSONAL_OWN}, {"u32": len(NAMES)}]
-    for i, name in enumerate(NAMES):
-        if name is PLAYER:
-            codes = [{"state": "profession", "as": "str"}, {"state": "nation", "as": "str"}]
-        else:
+    """0xd094: its rows are read when the answer goes out."""
+    return [{"state_items": "module:%s:fighters" % MODULE}]
+
+
+def fighters(state):
+    """The fighters: the role's own row with its profession and nation
+    beside the other links' players in Dawnwatch (by role id), the others
+    as the world has them (world_people.py); the points follow the place."""
+    import world_legion_manage
+    with state.lock:
+        mates = world_legion_manage.mates(state)
+    rows = []
+    for name in NAMES:
+        if name is not PLAYER:
             p = world_people.by_name(name)
-            codes = [{"str": str(p.profession)}, {"str": str(p.nation)}]
-        body += [text_item(name)] + codes + [{"u32": points(i + 1)}]
-    return body
+            rows.append((None, [{"str": name}, {"str": str(p.profession)}, {"str": str(p.nation)}]))
+            continue
+        players = [(state.role, [PLAYER, {"state": "profession", "as": "str"}, {"state": "nation", "as": "str"}],
+                    True)]
+        players += [(m["role"], [{"str": m["name"]}, {"str": str(m["profession"])}, {"str": str(m["nation"])}],
+                     False) for m in mates]
+        rows += [(own, row) for _role, row, own in sorted(players, key=lambda p: p[0])]
+    return rows
+
+
+def best(state):
+    """The information's three best fighters: the own role's kills shared
+    by the other links' players in Dawnwatch, ranked with it by role id,
+    so that every member reads the same three."""
+    import world_legion_manage
+    with state.lock:
+        mates = world_legion_manage.mates(state)
+    rows = []
+    for text, kills in FIGHTERS:
+        if text is not PLAYER:
+            rows.append((text, kills))
+            continue
+        players = [(state.role, PLAYER)] + [(m["role"], m["name"]) for m in mates]
+        rows += [(name, kills) for _role, name in sorted(players, key=lambda p: p[0])]
+    return pairs(rows[:len(FIGHTERS)])
+
+
+def own_place(state):
+    return next(i for i, (own, _row) in enumerate(fighters(state), 1) if own)
+
+
+def items(state, what):
+    if what == "best":
+        return best(state)
+    if what == "fighters":
+        rows = fighters(state)
+        body = [{"u32": own_place(state)}, {"u32": len(rows)}]
+        for place, (_own, row) in enumerate(rows, 1):
+            body += row + [{"u32": points(place)}]
+        return body
+    raise ValueError("the legion battle holds no list %r" % what)
+
+
+def value(state, name):
+    if name == "score":
+        # The information's score is the own row's points.
+        return points(own_place(state))
+    raise ValueError("the legion battle holds no value %r" % name)
 
 
 def legions():

@@ -541,12 +541,14 @@ def _manage(state, what, request, reply_type):
     if what == "transfer":
         with state.lock:
             state.modules.setdefault(MODULE, {})["own"] = ORDINARY
+    # The others are told first: once the asker has his answer, every
+    # member's link already holds the change.
+    _told(state, LEFT if what == "dismiss" else MOVED, target, None if what == "dismiss" else peer)
     state.send(reply_type, b"")
     if what == "transfer":
         state.send_body(STATE_UPDATE, [{"state_items": "module:%s:own_update" % MODULE}])
     else:
         state.send(NOTICE, struct.pack("<BI", LEFT if what == "dismiss" else MOVED, target))
-    _told(state, LEFT if what == "dismiss" else MOVED, target, None if what == "dismiss" else peer)
 
 
 def _told(state, kind, target, moved=None):
