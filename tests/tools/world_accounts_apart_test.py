@@ -2,8 +2,9 @@
 what one account does shows in no other's windows unless the game shares
 it. The rewards hub: sample1's sign-in reward and achievement claims leave
 sample2's to be claimed; an account registered in the run has signed in
-today only and gathered nothing, so none of its sign-in rewards or
-achievements is claimable and a claim pays nothing. The legion's missions
+today only and gathered nothing, so none of its sign-in rewards is
+claimable and a claim pays nothing; of its achievements the level's counts
+its role's level and the gold's the gold it holds. The legion's missions
 are each member's: a mission Aster took is offered to Lark and to
 sample2's Aster. A role made by a new account starts with its own copy of
 the sample's goods: the new account and sample1, on at once, each buy and
@@ -36,6 +37,9 @@ u32, of = wr.u32, wh.of
 # The achievement a role's level reaches: (id, goal, points).
 LEVEL_ENTRY, LEVEL_GOAL, LEVEL_POINTS = next((e[0], e[9], e[11]) for e in world_rewards.ENTRIES
                                              if e[7] == "Reach level %d." % e[9])
+# The achievement the gold held reaches: (id, goal, points).
+GOLD_ENTRY, GOLD_GOAL, GOLD_POINTS = next((e[0], e[9], e[11]) for e in world_rewards.ENTRIES
+                                          if e[7] == "Gather %d gold." % e[9])
 
 
 def entries(client, category=1):
@@ -129,8 +133,10 @@ def hub_faults(w):
         faults.append("sample2's own claims answered %s with %d points pushes" % (flags, pushes))
     other.close()
     fresh, _arrival = wr.registered(w, "fresh1")
-    # Its own role, at the first level, as the login road makes one.
+    # Its own role, at the first level, as the login road makes one; no
+    # gold held, so that only what it gathered counts (gold_entry_faults).
     made_role(fresh)
+    hold_gold(w, 0)
     faults += fresh_start_faults(fresh, sample_points)
     (_f, days), = of(fresh.ask(SIGN_IN_DAYS), SIGN_IN_DAYS + 1)
     today = 1 << (time.localtime().tm_mday - 1)
@@ -161,6 +167,8 @@ def level_entry_faults(w):
     faults = []
     fresh, _arrival = wr.registered(w, "fresh3")
     made_role(fresh)
+    # Below the gold entry's goal, so that the page counts the level alone.
+    hold_gold(w, 0)
     state = w.server.connections[-1].state
     goal, entry = LEVEL_GOAL, LEVEL_ENTRY
     claim = u32(1) + u32(entry)
@@ -187,6 +195,60 @@ def level_entry_faults(w):
         if answered != (flags, pushes, pushes * LEVEL_POINTS):
             faults.append("%s: its claim answered %s, points pushes and points gained %s" % (
                 case, answered[0], answered[1:]))
+    fresh.close()
+    return faults
+
+
+def hold_gold(w, gold):
+    state = w.server.connections[-1].state
+    with state.lock:
+        state.wallet["gold"] = gold
+
+
+def claim_answered(client, entry):
+    """The claim's flags, its points pushes and the points it added."""
+    before = achievement_points(client)
+    frames = client.ask(wr.ENTRY_CLAIM, u32(1) + u32(entry))
+    return ([f for f, _b in of(frames, wr.ENTRY_CLAIM + 1)], len(of(frames, POINTS_PUSH)),
+            achievement_points(client) - before)
+
+
+def gold_entry_faults(w):
+    """A new account's "Gather 1000 gold." counts the gold it holds, as its
+    bag shows it (its made role's copy of the sample's gold at first): at
+    the goal it is claimable once (its points, its category's mark), below
+    it refused; once claimed it stays claimed whatever is spent."""
+    faults = []
+    fresh, _arrival = wr.registered(w, "fresh4")
+    made_role(fresh)
+    state = w.server.connections[-1].state
+    entry, goal = GOLD_ENTRY, GOLD_GOAL
+    held = int(state.value("gold"))
+    shown, page_claimable = entries(fresh)
+    reached = 1 if held >= goal else 0
+    if (shown.get(entry), page_claimable) != ((min(held, goal), reached), reached):
+        faults.append("holding %d gold at the start, the gold entry and page read %s, %d claimable" % (
+            held, shown.get(entry), page_claimable))
+    for case, gold, progress, want_state, claimable, flags, pushes in [
+        ("none held", 0, 0, 0, 0, [1], 0),
+        ("one short", goal - 1, goal - 1, 0, 0, [1], 0),
+        ("past the goal", goal + 740, goal, 1, 1, [0], 1),
+        ("claimed", goal + 740, goal, 2, 0, [1], 0),
+        ("claimed, then spent", 10, goal, 2, 0, [1], 0),
+    ]:
+        hold_gold(w, gold)
+        shown, page_claimable = entries(fresh)
+        told = (shown.get(entry), page_claimable, categories_claimable(fresh)[0])
+        want = ((progress, want_state), claimable, claimable)
+        if told != want:
+            faults.append("%s (%d gold): the gold entry, page and category read %s, not %s" % (
+                case, gold, told, want))
+        answered = claim_answered(fresh, entry)
+        if answered != (flags, pushes, pushes * GOLD_POINTS):
+            faults.append("%s: its claim answered %s, points pushes and points gained %s" % (
+                case, answered[0], answered[1:]))
+        if int(state.value("gold")) != gold:
+            faults.append("%s: the claim moved the gold from %d to %s" % (case, gold, state.value("gold")))
     fresh.close()
     return faults
 
@@ -254,7 +316,8 @@ def main():
     faults = world_details_test.each_world((hub_faults,), lambda: wh.World(REWARD_FLAGS))
     faults += world_details_test.each_world((legion_faults,), lambda: wh.World(pages.FLAGS))
     faults += world_details_test.each_world((goods_faults,), lambda: wh.World(rg.FLAGS))
-    faults += world_details_test.each_world((level_entry_faults,), lambda: wh.World(rg.FLAGS + ("rewards",)))
+    faults += world_details_test.each_world((level_entry_faults, gold_entry_faults),
+                                            lambda: wh.World(rg.FLAGS + ("rewards",)))
     return world_details_test.printed(faults, "each account's rewards, legion missions and goods are its own")
 
 

@@ -59,9 +59,13 @@ of world.py starts its count at 3700 s):
                               or claimable, every progress 0 (the
                               download reward as for any account), each
                               claim refused, but for "Reach level 10.",
-                              which counts the entered role's level and
-                              at 10 is claimable once (its points, the
-                              first category's mark), claimed after
+                              which counts the entered role's level, and
+                              "Gather 1000 gold.", which counts the gold
+                              the account holds; at its goal each is
+                              claimable once (its points, the first
+                              category's mark), claimed after (gold
+                              spent below the goal before the claim
+                              counts again from what is left)
   0x5304 claim, u32 u32    -> 0x5305: the claimable entry's (by its id, in
                               any category) empty, then the push 0x531c:
                               the session's achievement points with the
@@ -265,6 +269,8 @@ CLAIMABLE_ENTRY = 12
 LEVEL_ENTRY, LEVEL_CATEGORY = 11, 1
 LEVEL_GOAL = next(e[9] for e in ENTRIES if e[0] == LEVEL_ENTRY)
 LEVEL_POINTS = next(e[11] for e in ENTRIES if e[0] == LEVEL_ENTRY)
+# The gold the claimable entry ("Gather 1000 gold.") asks of a new account.
+GOLD_GOAL = next(e[9] for e in ENTRIES if e[0] == CLAIMABLE_ENTRY)
 # The state of a resource-download reward (the far lands' entry).
 RESOURCE_ENTRY = 3
 RESOURCE_TEXT = "The far lands are on your device already. Download them again?"
@@ -316,36 +322,40 @@ ONLINE_GIFTS = [
 ]
 
 
-def categories(fresh=False, level_state=0):
+def categories(fresh=False, level_state=0, gold_state=0):
     """The categories as the sample accounts' achievements left them, or
     (`fresh`) as an account registered in the run has them: nothing done
-    but the level entry in `level_state` (1 reached, 2 claimed)."""
+    but the level entry in `level_state` and the gold entry in
+    `gold_state` (1 reached, 2 claimed), both in the first category."""
     body = [{"u16": len(CATEGORIES)}]
+    states = (level_state, gold_state)
     for cid, picture, claimable, done, total in CATEGORIES:
         if fresh:
-            claimable = 1 if cid == LEVEL_CATEGORY and level_state == 1 else 0
-            done = 1 if cid == LEVEL_CATEGORY and level_state == 2 else 0
+            claimable = states.count(1) if cid == LEVEL_CATEGORY else 0
+            done = states.count(2) if cid == LEVEL_CATEGORY else 0
         body += [{"u32": cid}, {"u32": picture}, {"u8": claimable}, {"u8": done}, {"u8": total}]
     return body + [{"u32": POINTS_MAX}]
 
 
-def entries(claimed=False, fresh=False, level_state=0):
+def entries(claimed=False, fresh=False, level_state=0, gold_state=0):
     """The entries; `claimed`: after the claimable one's claim; `fresh`: an
     account registered in the run, which has gathered nothing yet (the
     download reward is offered to every account) but has the level its
-    role has: the level entry counts it, and once reached (`level_state`
-    1, 2 when claimed) stands at its goal."""
+    role has and the gold it holds: the level entry counts the level and
+    the gold entry the gold, each at its goal once reached (`level_state`,
+    `gold_state` 1, 2 when claimed)."""
     claimable = 0 if claimed or fresh else 1
     done = 0 if fresh else 2 + (1 if claimed else 0)
     if fresh:
-        claimable, done = (1, 0) if level_state == 1 else (0, 1) if level_state == 2 else (0, 0)
+        claimable, done = (level_state, gold_state).count(1), (level_state, gold_state).count(2)
+    counted = {LEVEL_ENTRY: ("level", level_state), CLAIMABLE_ENTRY: ("gold", gold_state)}
     body = [{"u32": 0}, {"u8": claimable}, {"u8": done}, {"u8": 4}, {"u16": len(ENTRIES)}]
     for eid, item, icon, quality, count, kind, title, text, progress, goal, state, points in ENTRIES:
         if claimed and eid == CLAIMABLE_ENTRY:
             state = 2
-        if fresh and eid == LEVEL_ENTRY:
-            progress = {"u32": goal} if level_state else {"state": "level", "as": "u32"}
-            state = level_state
+        if fresh and eid in counted:
+            value, state = counted[eid]
+            progress = {"u32": goal} if state else {"state": value, "as": "u32"}
         elif fresh and state != RESOURCE_ENTRY:
             progress, state = {"u32": 0}, 0
         else:
@@ -696,34 +706,62 @@ def fresh_signed():
     return 1, 1 << (time.localtime().tm_mday - 1)
 
 
+def _fresh_states(reached, claimed, holds=True):
+    """The conditions of a counted entry's three states (not reached,
+    reached, claimed) as (if_state list, unless_state list). A level, once
+    reached, holds; gold spent below the goal before the claim is not
+    reached any more (`holds` False: a claim marks it claimed whatever the
+    gold)."""
+    if holds:
+        return [([], [reached]), ([reached], [claimed]), ([reached, claimed], [])]
+    return [([], [reached, claimed]), ([reached], [claimed]), ([claimed], [])]
+
+
+def _when(ifs, unlesses):
+    out = {}
+    if ifs:
+        out["if_state"] = list(ifs)
+    if unlesses:
+        out["unless_state"] = "any_of:" + "|".join(unlesses)
+    return out
+
+
 def fresh_hub_replies():
     """The hub's pages of an account registered in the run: signed in
-    today only and nothing gathered, so no sign-in reward or achievement is
-    claimable and each claim is refused with why."""
+    today only and nothing gathered, so no sign-in reward is claimable and
+    each claim is refused with why, but for the two achievements such an
+    account can reach: "Reach level 10." counts the role's level and
+    "Gather 1000 gold." the gold the account holds; below its goal each
+    shows the count, at it it is claimable once (its points)."""
     days, signed = fresh_signed()
-    # The level entry is the one a new account can reach: below its goal
-    # it counts the role's level, at it it is claimable once (its points).
-    reached, claimed = "at_least:level:%d" % LEVEL_GOAL, "given:" + LEVEL_ENTRY_KEY
-    unreached = {"unless_state": reached}
-    open_claim = {"if_state": reached, "unless_state": claimed}
-    done = {"if_state": [reached, claimed]}
-    level_claim = u32_hex(LEVEL_ENTRY)
+    level = _fresh_states("at_least:level:%d" % LEVEL_GOAL, "given:" + LEVEL_ENTRY_KEY)
+    gold = _fresh_states("at_least:gold:%d" % GOLD_GOAL, "given:" + ENTRY_KEY, holds=False)
+    pages = {"0x5300": [], "0x5302": []}
+    for level_state, (level_if, level_unless) in enumerate(level):
+        for gold_state, (gold_if, gold_unless) in enumerate(gold):
+            when = _when(level_if + gold_if, level_unless + gold_unless)
+            pages["0x5300"].append(dict(success("0x5301", categories(True, level_state, gold_state)), **when))
+            pages["0x5302"].append(dict(success("0x5303", entries(False, True, level_state, gold_state)), **when))
+    claims = []
+    for eid, key, currency_points, states in ((LEVEL_ENTRY, LEVEL_ENTRY_KEY, LEVEL_POINTS, level),
+                                              (CLAIMABLE_ENTRY, ENTRY_KEY, CLAIMED_POINTS, gold)):
+        claim = u32_hex(eid)
+        (never_if, never_unless), (open_if, open_unless), (done_if, done_unless) = states
+        claims += [
+            dict({"do": "failure", "type": "0x5305", "text": ENTRY_CLAIMED, "if_body_end": claim},
+                 **_when(done_if, done_unless)),
+            dict(success("0x5305", if_body_end=claim), **_when(open_if, open_unless)),
+            dict({"do": "world", "op": "gain", "currency": "achievement", "amount": currency_points,
+                  "push": "0x531c", "if_body_end": claim, "once": key}, **_when(open_if, open_unless)),
+            dict({"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE, "if_body_end": claim},
+                 **_when(never_if, never_unless)),
+        ]
+    others = [u32_hex(LEVEL_ENTRY), u32_hex(CLAIMABLE_ENTRY)]
+    claims.append({"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE, "unless_body_end": others})
     return {
-        "0x5300": [dict(success("0x5301", categories(fresh=True)), **unreached),
-                   dict(success("0x5301", categories(fresh=True, level_state=1)), **open_claim),
-                   dict(success("0x5301", categories(fresh=True, level_state=2)), **done)],
+        **pages,
         "0x5400": [success("0x5401", activity_points(fresh=True))],
-        "0x5302": [dict(success("0x5303", entries(fresh=True)), **unreached),
-                   dict(success("0x5303", entries(fresh=True, level_state=1)), **open_claim),
-                   dict(success("0x5303", entries(fresh=True, level_state=2)), **done)],
-        "0x5304": [dict({"do": "failure", "type": "0x5305", "text": ENTRY_CLAIMED, "if_body_end": level_claim},
-                        **done),
-                   dict(success("0x5305", if_body_end=level_claim), **open_claim),
-                   dict({"do": "world", "op": "gain", "currency": "achievement", "amount": LEVEL_POINTS,
-                         "push": "0x531c", "if_body_end": level_claim, "once": LEVEL_ENTRY_KEY}, if_state=reached),
-                   dict({"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE, "if_body_end": level_claim},
-                        **unreached),
-                   {"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE, "unless_body_end": level_claim}],
+        "0x5304": claims,
         "0x5310": [success("0x5311", [{"u16": days}, {"u32": signed}])],
         "0x5312": [success("0x5313", sign_in_rewards(fresh=True))],
         "0x5314": [success("0x5315", [{"str": SIGN_IN_REFUSED}], 1)],
