@@ -180,7 +180,7 @@ TEST_F(ItemServicesRunTest, TheDaggerIsEngravedAfterTheQuestionAndTheScrollRenam
     ASSERT_TRUE(play->screenshot("item-services-engrave.png"));
     ASSERT_TRUE(play->tap("button1", engrave));
     ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the server's question";
-    EXPECT_EQ(boxText(), "Engrave this text for 200 gold? The old engraving is lost.");
+    EXPECT_EQ(boxText(), "Engrave this text for 200 gold?");
     ASSERT_TRUE(play->tap("but1", grownBox()));
     ASSERT_TRUE(play->runUntil([popup] { return hudWindow() == popup; }, 300)) << "engraved, the popup again";
     // The popup asked the dagger's detail again: it names the engraving.

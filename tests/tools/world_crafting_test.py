@@ -65,6 +65,8 @@ def engraving_faults(w):
     question = body[3:].decode("utf-8", "replace") if flag == 0 and body[:1] == b"\x01" else ""
     if str(world_item_services.ENGRAVE_COST) not in question:
         faults.append("the engraving's question %r names no price of %d" % (question, world_item_services.ENGRAVE_COST))
+    if "old engraving" in question:
+        faults.append("the first engraving's question %r speaks of an old engraving the dagger has not" % question)
     frames = client.ask(ENGRAVE, bytes.fromhex(live.DAGGER) + text("Hero") + b"\x01")
     answers = of(frames, ENGRAVE + 1)
     if [f for f, _b in answers] != [0] or gold_taken(frames) != world_item_services.ENGRAVE_COST:
@@ -72,6 +74,16 @@ def engraving_faults(w):
             [f for f, _b in answers], gold_taken(frames), world_item_services.ENGRAVE_COST))
     if b'Engraved: "Hero"' not in bag_detail(client, live.DAGGER):
         faults.append("the engraved dagger's detail shows no engraving")
+    # Asked again with the gold for it, the question warns of the engraving
+    # the new one replaces.
+    with state.lock:
+        state.wallet["gold"] += world_item_services.ENGRAVE_COST
+    flag, body = engrave(client, live.DAGGER, "Vel", 0)
+    again = body[3:].decode("utf-8", "replace") if flag == 0 and body[:1] == b"\x01" else ""
+    if '"Hero"' not in again or "lost" not in again:
+        faults.append("the question over an engraving %r does not warn that \"Hero\" is lost" % again)
+    with state.lock:
+        state.wallet["gold"] -= world_item_services.ENGRAVE_COST
     # Too little gold left, and a scroll that cannot be engraved: refused,
     # nothing taken, the engraving kept.
     for what, piece, confirmed in (("a second engraving, short of gold", live.DAGGER, 1),

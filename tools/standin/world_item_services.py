@@ -25,7 +25,8 @@ the wire layouts of the messages:
   0x2b60 engraving      -> 0x2b61 (8-byte id, the text, u8 confirmed): a
                            piece held (bag or worn) that may be engraved
                            asks once (u8 1, the question, which names its
-                           price), then, confirmed, takes
+                           price, and the old engraving it replaces when
+                           it has one), then, confirmed, takes
                            ENGRAVE_COST gold (0x350c) and keeps the text
                            (u8 0): its details show it from then on
                            (world_items.record_detail); a piece not held or
@@ -63,7 +64,10 @@ NO_GOLD = "You have too little gold for the repair."
 WORN_SLOT = 2
 # The merchant repairs: his template and cell.
 REPAIRER = (5001, 14, 5)
-QUESTION = "Engrave this text for %d gold? The old engraving is lost."
+# The question names the loss of an old engraving only when the piece has
+# one, and names it.
+QUESTION = "Engrave this text for %d gold?"
+QUESTION_OVER = "Engrave this text for %d gold? The old engraving \"%s\" is lost."
 ENGRAVE_COST = 200
 NO_GOLD_ENGRAVE = "You have too little gold for the engraving."
 # (template, icon, name, quality)
@@ -187,6 +191,7 @@ def engrave(state, request, reply_type):
         # before anything is taken.
         if why is None and state.wallet.get("gold", 0) < ENGRAVE_COST:
             why = NO_GOLD_ENGRAVE
+        old = state.modules.get(MODULE, {}).get("engraved", {}).get(wanted, "")
         if why is None and confirmed == 1:
             state.pay("gold", ENGRAVE_COST)
             state.modules.setdefault(MODULE, {}).setdefault("engraved", {})[wanted] = text
@@ -196,7 +201,8 @@ def engrave(state, request, reply_type):
         state.money_push("gold", -ENGRAVE_COST)
         state.send_body(reply_type, [{"u8": 0}])
     else:
-        state.send_body(reply_type, [{"u8": 1}, {"str": QUESTION % ENGRAVE_COST}])
+        state.send_body(reply_type, [{"u8": 1}, {"str": QUESTION_OVER % (ENGRAVE_COST, old) if old else
+                                                QUESTION % ENGRAVE_COST}])
 
 
 def rename(state, request, reply_type):
