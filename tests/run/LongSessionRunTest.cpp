@@ -17086,6 +17086,12 @@ protected:
     // account looked last.
     std::map<std::string, Legion2Left> legion2LegionLeft;
     Legion2Left& legion2Shared() { return legion2LegionLeft[quorvel::g_userData->legion().legionName]; }
+    // The legion dungeon's settings of a member are his legion's (one for
+    // all of Dawnwatch's members, whichever saved last), an account's
+    // outside it.
+    Legion2Left& legion2SettingsLeft() {
+        return quorvel::g_userData->legion().legionName == "Dawnwatch" ? legion2Shared() : legion2Own();
+    }
     // A member's legion missions are his own: kept by role, not by account.
     std::map<std::string, Legion2Left> legion2RoleLeft;
     Legion2Left& legion2RoleOwn() { return legion2RoleLeft[heroWho()]; }
@@ -17425,9 +17431,9 @@ protected:
         return w->getHourInput()->getText() + ":" + w->getMinuteInput()->getText();
     }
     void legion2CheckTheSettingsKept(quorvel::LegionUndercitySet* w, const std::string& when) {
-        Legion2Left& left = legion2Own();
+        Legion2Left& left = legion2SettingsLeft();
         if (left.settingsLogin < 0) return;
-        ++sum.compared["the legion dungeon's settings against the account's last"];
+        ++sum.compared["the legion dungeon's settings against the legion's last"];
         if (w->getSelectedOption() != left.settingsOption || legion2Time(w) != left.settingsTime) {
             contradiction(when + " the legion dungeon's settings read option " + std::to_string(w->getSelectedOption()) + " at " +
                           legion2Time(w) + ", they were saved " + std::to_string(left.settingsOption) + " at " + left.settingsTime);
@@ -17455,7 +17461,7 @@ protected:
         if (!legion2InDawnwatch("legion dungeon")) return;
         quorvel::LegionUndercitySet* w = legion2OpenTheSettings();
         if (w == nullptr) return stoppedAt("the legion dungeon's settings");
-        Legion2Left& left = legion2Own();
+        Legion2Left& left = legion2SettingsLeft();
         legion2CheckTheSettingsKept(w, left.settingsLogin != sum.logins ? "after a login again" : "reopened");
         if (option < 0) option = pick(3) == 0 ? kLegion2Hard : kLegion2Normal;
         // As the window shows a time: plain decimals.
@@ -24134,11 +24140,57 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     EXPECT_GE(sum.compared["the demesne against the legion's last"], 5) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the demesne's funds against the information page's"], 8);
     EXPECT_EQ(sum.compared["the legion's missions against the role's last"], 3) << "reopened, and after the login";
-    EXPECT_GE(sum.compared["the legion dungeon's settings against the account's last"], 3);
+    EXPECT_GE(sum.compared["the legion dungeon's settings against the legion's last"], 3);
     EXPECT_EQ(sum.compared["the legion dungeon ranking's own row against the hero"], 2);
     EXPECT_EQ(sum.compared["the battle information's score against the fighters' ranking"], 1);
     EXPECT_EQ(sum.compared["the legion ranking's own line against the legion"], 1);
     EXPECT_EQ(sum.compared["the battle's withdrawal against the account's"], 1);
+    endThePlays();
+}
+
+// Dawnwatch's dungeon settings are its record's, one for all its members:
+// two accounts save them in turn, and each reads the other's save, not its
+// own last one (kept by account, the first account's return read as a
+// contradiction and the second's first look compared nothing). A time the
+// world never showed still fails.
+TEST_F(LongSessionRunTest, TwoMembersOfOneLegionReadItsDungeonSettingsAsTheOtherSavedThem) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 19)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    const int first = account;
+    auto inDawnwatch = [this] {
+        settleDown();
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        ASSERT_NO_FATAL_FAILURE(legion2DeclineTheSnowBattle());
+        settleDown();
+    };
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    legion2PlayTheDungeonSettings(kLegion2Normal);
+    const std::string firstSave = legion2SettingsLeft().settingsTime;
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    ASSERT_NE(account, first);
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    legion2PlayTheDungeonSettings(kLegion2Normal);
+    ASSERT_NE(legion2SettingsLeft().settingsTime, firstSave) << "the second save must differ from the first to tell the keys apart";
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    ASSERT_EQ(account, first);
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    legion2PlayTheDungeonSettings(kLegion2Normal);
+    EXPECT_EQ(sum.kinds["legion dungeon: settings saved"], 3);
+    EXPECT_EQ(sum.compared["the legion dungeon's settings against the legion's last"], 5)
+        << "each reopening, and each account's first look at the other's save";
+    // A time the world never showed: the same check says so.
+    const size_t clean = sum.contradictions.size();
+    const std::string kept = legion2SettingsLeft().settingsTime;
+    legion2SettingsLeft().settingsTime = "25:61";
+    quorvel::LegionUndercitySet* w = legion2OpenTheSettings();
+    ASSERT_NE(w, nullptr);
+    legion2CheckTheSettingsKept(w, "reopened");
+    EXPECT_EQ(sum.contradictions.size(), clean + 1) << "the settings against a wrong last view";
+    legion2SettingsLeft().settingsTime = kept;
+    sum.contradictions.resize(clean);
+    closeAll();
     endThePlays();
 }
 
