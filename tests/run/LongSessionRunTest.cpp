@@ -9159,6 +9159,21 @@ protected:
         const uint32_t composed = PlaySession::received(quorvel::msg::items::kComposed);
         const uint32_t freed = PlaySession::received(quorvel::msg::items::kGemsFreed);
         if (!tapOn(compose)) return stoppedAt("the coat's compose");
+        if (recipe->requiredLevel > quorvel::items::playerLevel()) {
+            // Below the piece's level the pop-up says so and sends nothing
+            // (no material choice comes).
+            run(30);
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds["equipment composition: below the piece's level"];
+            ++sum.compared["the composition below the piece's level"];
+            if (craftChoice() != nullptr || PlaySession::received(quorvel::msg::items::kComposed) != composed ||
+                quorvel::g_userData->getGold() != gold) {
+                contradiction(lastAction + ": below the piece's level " + std::to_string(recipe->requiredLevel) +
+                              " the composition went on");
+            }
+            closeAll();
+            return;
+        }
         if (materials.empty()) {
             // Nothing to compose with: told why, nothing sent.
             run(30);
@@ -23294,6 +23309,25 @@ TEST_F(LongSessionRunTest, TheSignInLoginDaysOnlineGiftCodeWheelAndPointsPlaysEa
     EXPECT_GE(sum.compared["a claimed sign-in reward in its row"], 4);
     EXPECT_GE(sum.compared["the activity points page against its last opening"], 2);
     EXPECT_GE(sum.compared["the online gift after its claim"], 2);
+    endThePlays();
+}
+
+// A role below the coat's level taps its COMPOSE: the pop-up says why and
+// no material choice comes, which the play reads as the end (seed 5268's
+// Wren, level 6, stopped at "the material's choice" waiting for one).
+TEST_F(LongSessionRunTest, TheCoatsCompositionBelowItsLevelIsReadAsRefused) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    // The newcomer's made role, at its first levels.
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_LT(quorvel::items::playerLevel(), 10) << "a role below the coat's level";
+    craftPlayTheEquipCompose(0);
+    settleDown();
+    EXPECT_EQ(sum.kinds["equipment composition: below the piece's level"], 1);
+    EXPECT_TRUE(sum.stopped.empty()) << sum.stopped.begin()->first;
     endThePlays();
 }
 
