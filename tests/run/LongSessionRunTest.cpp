@@ -24087,7 +24087,9 @@ TEST_F(LongSessionRunTest, TwoMembersOfOneLegionReadItsPagesAgainstTheLegionsLas
     const int first = account;
     auto inDawnwatch = [this] {
         settleDown();
-        if (quorvel::g_userData->legion().legionName != "Dawnwatch") ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") {
+            ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        }
         settleDown();
     };
     ASSERT_NO_FATAL_FAILURE(inDawnwatch());
@@ -24195,7 +24197,9 @@ TEST_F(LongSessionRunTest, TwoMembersOfOneLegionReadItsDungeonSettingsAsTheOther
     const int first = account;
     auto inDawnwatch = [this] {
         settleDown();
-        if (quorvel::g_userData->legion().legionName != "Dawnwatch") ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") {
+            ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        }
         ASSERT_NO_FATAL_FAILURE(legion2DeclineTheSnowBattle());
         settleDown();
     };
