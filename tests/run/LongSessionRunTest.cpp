@@ -9159,6 +9159,21 @@ protected:
         const uint32_t composed = PlaySession::received(quorvel::msg::items::kComposed);
         const uint32_t freed = PlaySession::received(quorvel::msg::items::kGemsFreed);
         if (!tapOn(compose)) return stoppedAt("the coat's compose");
+        if (recipe->requiredLevel > quorvel::items::playerLevel()) {
+            // Below the piece's level the pop-up says so and sends nothing
+            // (no material choice comes).
+            run(30);
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds["equipment composition: below the piece's level"];
+            ++sum.compared["the composition below the piece's level"];
+            if (craftChoice() != nullptr || PlaySession::received(quorvel::msg::items::kComposed) != composed ||
+                quorvel::g_userData->getGold() != gold) {
+                contradiction(lastAction + ": below the piece's level " + std::to_string(recipe->requiredLevel) +
+                              " the composition went on");
+            }
+            closeAll();
+            return;
+        }
         if (materials.empty()) {
             // Nothing to compose with: told why, nothing sent.
             run(30);
@@ -17086,6 +17101,12 @@ protected:
     // account looked last.
     std::map<std::string, Legion2Left> legion2LegionLeft;
     Legion2Left& legion2Shared() { return legion2LegionLeft[quorvel::g_userData->legion().legionName]; }
+    // The legion dungeon's settings of a member are his legion's (one for
+    // all of Dawnwatch's members, whichever saved last), an account's
+    // outside it.
+    Legion2Left& legion2SettingsLeft() {
+        return quorvel::g_userData->legion().legionName == "Dawnwatch" ? legion2Shared() : legion2Own();
+    }
     // A member's legion missions are his own: kept by role, not by account.
     std::map<std::string, Legion2Left> legion2RoleLeft;
     Legion2Left& legion2RoleOwn() { return legion2RoleLeft[heroWho()]; }
@@ -17425,9 +17446,9 @@ protected:
         return w->getHourInput()->getText() + ":" + w->getMinuteInput()->getText();
     }
     void legion2CheckTheSettingsKept(quorvel::LegionUndercitySet* w, const std::string& when) {
-        Legion2Left& left = legion2Own();
+        Legion2Left& left = legion2SettingsLeft();
         if (left.settingsLogin < 0) return;
-        ++sum.compared["the legion dungeon's settings against the account's last"];
+        ++sum.compared["the legion dungeon's settings against the legion's last"];
         if (w->getSelectedOption() != left.settingsOption || legion2Time(w) != left.settingsTime) {
             contradiction(when + " the legion dungeon's settings read option " + std::to_string(w->getSelectedOption()) + " at " +
                           legion2Time(w) + ", they were saved " + std::to_string(left.settingsOption) + " at " + left.settingsTime);
@@ -17455,7 +17476,7 @@ protected:
         if (!legion2InDawnwatch("legion dungeon")) return;
         quorvel::LegionUndercitySet* w = legion2OpenTheSettings();
         if (w == nullptr) return stoppedAt("the legion dungeon's settings");
-        Legion2Left& left = legion2Own();
+        Legion2Left& left = legion2SettingsLeft();
         legion2CheckTheSettingsKept(w, left.settingsLogin != sum.logins ? "after a login again" : "reopened");
         if (option < 0) option = pick(3) == 0 ? kLegion2Hard : kLegion2Normal;
         // As the window shows a time: plain decimals.
@@ -23291,6 +23312,25 @@ TEST_F(LongSessionRunTest, TheSignInLoginDaysOnlineGiftCodeWheelAndPointsPlaysEa
     endThePlays();
 }
 
+// A role below the coat's level taps its COMPOSE: the pop-up says why and
+// no material choice comes, which the play reads as the end (seed 5268's
+// Wren, level 6, stopped at "the material's choice" waiting for one).
+TEST_F(LongSessionRunTest, TheCoatsCompositionBelowItsLevelIsReadAsRefused) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    // The newcomer's made role, at its first levels.
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_LT(quorvel::items::playerLevel(), 10) << "a role below the coat's level";
+    craftPlayTheEquipCompose(0);
+    settleDown();
+    EXPECT_EQ(sum.kinds["equipment composition: below the piece's level"], 1);
+    EXPECT_TRUE(sum.stopped.empty()) << sum.stopped.begin()->first;
+    endThePlays();
+}
+
 // The crafting plays each to their end: the sword's first awakening, the
 // blade's then lacking its materials; the coat's composition with the
 // blade, whose gems are freed first and whose composition is then refused
@@ -24047,7 +24087,9 @@ TEST_F(LongSessionRunTest, TwoMembersOfOneLegionReadItsPagesAgainstTheLegionsLas
     const int first = account;
     auto inDawnwatch = [this] {
         settleDown();
-        if (quorvel::g_userData->legion().legionName != "Dawnwatch") ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") {
+            ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        }
         settleDown();
     };
     ASSERT_NO_FATAL_FAILURE(inDawnwatch());
@@ -24134,11 +24176,59 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     EXPECT_GE(sum.compared["the demesne against the legion's last"], 5) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the demesne's funds against the information page's"], 8);
     EXPECT_EQ(sum.compared["the legion's missions against the role's last"], 3) << "reopened, and after the login";
-    EXPECT_GE(sum.compared["the legion dungeon's settings against the account's last"], 3);
+    EXPECT_GE(sum.compared["the legion dungeon's settings against the legion's last"], 3);
     EXPECT_EQ(sum.compared["the legion dungeon ranking's own row against the hero"], 2);
     EXPECT_EQ(sum.compared["the battle information's score against the fighters' ranking"], 1);
     EXPECT_EQ(sum.compared["the legion ranking's own line against the legion"], 1);
     EXPECT_EQ(sum.compared["the battle's withdrawal against the account's"], 1);
+    endThePlays();
+}
+
+// Dawnwatch's dungeon settings are its record's, one for all its members:
+// two accounts save them in turn, and each reads the other's save, not its
+// own last one (kept by account, the first account's return read as a
+// contradiction and the second's first look compared nothing). A time the
+// world never showed still fails.
+TEST_F(LongSessionRunTest, TwoMembersOfOneLegionReadItsDungeonSettingsAsTheOtherSavedThem) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 19)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    const int first = account;
+    auto inDawnwatch = [this] {
+        settleDown();
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") {
+            ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        }
+        ASSERT_NO_FATAL_FAILURE(legion2DeclineTheSnowBattle());
+        settleDown();
+    };
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    legion2PlayTheDungeonSettings(kLegion2Normal);
+    const std::string firstSave = legion2SettingsLeft().settingsTime;
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    ASSERT_NE(account, first);
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    legion2PlayTheDungeonSettings(kLegion2Normal);
+    ASSERT_NE(legion2SettingsLeft().settingsTime, firstSave) << "the second save must differ from the first to tell the keys apart";
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    ASSERT_EQ(account, first);
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    legion2PlayTheDungeonSettings(kLegion2Normal);
+    EXPECT_EQ(sum.kinds["legion dungeon: settings saved"], 3);
+    EXPECT_EQ(sum.compared["the legion dungeon's settings against the legion's last"], 5)
+        << "each reopening, and each account's first look at the other's save";
+    // A time the world never showed: the same check says so.
+    const size_t clean = sum.contradictions.size();
+    const std::string kept = legion2SettingsLeft().settingsTime;
+    legion2SettingsLeft().settingsTime = "25:61";
+    quorvel::LegionUndercitySet* w = legion2OpenTheSettings();
+    ASSERT_NE(w, nullptr);
+    legion2CheckTheSettingsKept(w, "reopened");
+    EXPECT_EQ(sum.contradictions.size(), clean + 1) << "the settings against a wrong last view";
+    legion2SettingsLeft().settingsTime = kept;
+    sum.contradictions.resize(clean);
+    closeAll();
     endThePlays();
 }
 
