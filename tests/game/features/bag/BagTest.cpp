@@ -230,6 +230,21 @@ TEST_F(BagTest, TheScreenIsOneAndItsEquipmentViewFollowsTheWornItems) {
     EXPECT_TRUE(view->getPlus(1)->isVisible());
     weapon->release();
 
+    // Position 11, the mount's cell 9, shows the item worn there like any other.
+    auto* horse = new PropItemDisplay();
+    horse->slot = 11;
+    horse->iconId = 14;
+    horse->kind = 1;
+    horse->unitId = std::make_unique<quorvel::UnitId>(unit(0x62));
+    worn->update(Pack::kOpAdd, horse);
+    EXPECT_EQ(quorvel::EquipShow::equipPositionOf(9), 11);
+    ASSERT_NE(view->getEquipCell(11)->getItemData(), nullptr);
+    EXPECT_EQ(view->getEquipCell(11)->getItemData()->iconId, 14);
+    horse->retain();
+    worn->update(Pack::kOpRemove, horse);
+    EXPECT_EQ(view->getEquipCell(11)->getItemData(), nullptr);
+    horse->release();
+
     // Empty 5 opens the compose target; empty 11 nothing.
     tap(view, quorvel::EquipShow::kEquipCommand, 11);
     EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu()), nullptr);
