@@ -90,9 +90,18 @@ def walk_end(client, goal=HALE):
     return struct.unpack_from("<HH", bodies[-1], 2 + 4 * (n - 1)) if n else None
 
 
+# The client talks to an NPC within 96 pixels of him; farther, it walks on
+# towards him first (onto the one standing there).
+NPC_REACH = 96
+
+
+def in_reach(cell, npc=HALE):
+    return ((cell[0] - npc[0]) ** 2 + (cell[1] - npc[1]) ** 2) * CELL * CELL <= NPC_REACH * NPC_REACH
+
+
 def walk_faults(w):
     """Aster walks to Hale by the world map and stands there; Lark's walk
-    to him ends apart from Aster, and Thorne's, while Lark is still on his
+    to him ends apart from Aster in reach of Hale, and Thorne's, while Lark is still on his
     way, apart from both; once Lark stands on his goal and Aster has gone,
     a walk to Hale ends on Hale's cell again."""
     faults = []
@@ -103,12 +112,13 @@ def walk_faults(w):
     wt.report(aster, STANDING, *(v * 32 + 16 for v in HALE))
     second = walk_end(lark)
     if (second is None or not w3.apart([HALE, second]) or not clear(HALE, second)
-            or not world_maps.walkable(lark.map_id, *second)):
+            or not world_maps.walkable(lark.map_id, *second) or not in_reach(second)):
         faults.append("Lark's walk to Hale ended on %s, Aster standing on %s" % (second, HALE))
         second = second or HALE
     thorne = wt.arrive(w, "veteran", THORNE)
     third = walk_end(thorne)
-    if third is None or not w3.apart([HALE, second, third]) or not world_maps.walkable(thorne.map_id, *third):
+    if (third is None or not w3.apart([HALE, second, third]) or not world_maps.walkable(thorne.map_id, *third)
+            or not in_reach(third)):
         faults.append("Thorne's walk to Hale ended on %s, Aster on %s, Lark walking to %s" % (third, HALE, second))
     wt.report(lark, STANDING, *(v * 32 + 16 for v in second))
     aster.close(), thorne.close()

@@ -27,7 +27,10 @@ cell with their names over each other (world_together.py's places).
   a walk's goal (0x9300 with a cell given, world_worldmap.py's go-to: the
   world map's row of an NPC, its point, a task's way) on a map the players
   share, where another link's player stands or is walking to
-      -> the first spot about it by the same rule; the player's goal there
+      -> the first spot about it by the same rule but for the NPCs (the
+         goal is mostly one, and the spot beside it is in the client's
+         reach of him: the row's first, three columns, 96 pixels, opens
+         his dialog with no further walk); the player's goal there
          is held until his place reaches it (then his place counts), his
          next go-to or map entry, or his leaving, so that two walking to one
          NPC at once are not given one cell either
@@ -169,10 +172,13 @@ def goal(state, map_id, cell):
     def keep(chosen):
         _goals(server)[account] = {"session": state, "map": where, "cell": chosen}
 
-    return _chosen(server, account, where, cell, keep)
+    # A walk's goal is mostly an NPC the player goes to talk to: the spot
+    # beside it stays in the client's reach of him (three cells), so the
+    # map's NPCs do not push it off.
+    return _chosen(server, account, where, cell, keep, npcs=False)
 
 
-def _chosen(server, account, where, cell, keep):
+def _chosen(server, account, where, cell, keep, npcs=True):
     """The cell of a player the world puts at `cell` on that map: it, or the
     first free spot about it; keep(cell) records it under the places' lock
     before another arrival is chosen."""
@@ -184,7 +190,7 @@ def _chosen(server, account, where, cell, keep):
         taken = _taken(server, account, where, here)
         x, y = cell
         if not _free(cell, taken):
-            near = taken + _npcs(server)
+            near = taken + (_npcs(server) if npcs else [])
             cell = next(((x + dx, y + dy) for dx, dy in SPOTS
                          if world_maps.walkable(map_id, x + dx, y + dy) and _free((x + dx, y + dy), near)), cell)
         with server.places_lock:
