@@ -74,6 +74,62 @@ def together_faults(w):
     return faults
 
 
+GO_TO, WAY = 0x9300, 0x9301
+# Merchant Hale's cell on the meadow, the world map's row of him.
+HALE = (14, 5)
+
+
+def walk_end(client, goal=HALE):
+    """The last point of the way the world answers a go-to of a cell of the
+    client's map, or None."""
+    bodies = [b for flag, b in of(client.ask(GO_TO, struct.pack("<HBHH", client.map_id, 1, *goal)), WAY)
+              if flag == 0]
+    if not bodies:
+        return None
+    n = struct.unpack_from("<H", bodies[-1])[0]
+    return struct.unpack_from("<HH", bodies[-1], 2 + 4 * (n - 1)) if n else None
+
+
+# The client talks to an NPC within 96 pixels of him; farther, it walks on
+# towards him first (onto the one standing there).
+NPC_REACH = 96
+
+
+def in_reach(cell, npc=HALE):
+    return ((cell[0] - npc[0]) ** 2 + (cell[1] - npc[1]) ** 2) * CELL * CELL <= NPC_REACH * NPC_REACH
+
+
+def walk_faults(w):
+    """Aster walks to Hale by the world map and stands there; Lark's walk
+    to him ends apart from Aster in reach of Hale, and Thorne's, while Lark is still on his
+    way, apart from both; once Lark stands on his goal and Aster has gone,
+    a walk to Hale ends on Hale's cell again."""
+    faults = []
+    aster, lark = wt.arrive(w, "sample1", ASTER), wt.arrive(w, "sample2", LARK)
+    first = walk_end(aster)
+    if first != HALE:
+        faults.append("Aster alone walked to %s, not Hale's %s" % (first, HALE))
+    wt.report(aster, STANDING, *(v * 32 + 16 for v in HALE))
+    second = walk_end(lark)
+    if (second is None or not w3.apart([HALE, second]) or not clear(HALE, second)
+            or not world_maps.walkable(lark.map_id, *second) or not in_reach(second)):
+        faults.append("Lark's walk to Hale ended on %s, Aster standing on %s" % (second, HALE))
+        second = second or HALE
+    thorne = wt.arrive(w, "veteran", THORNE)
+    third = walk_end(thorne)
+    if (third is None or not w3.apart([HALE, second, third]) or not world_maps.walkable(thorne.map_id, *third)
+            or not in_reach(third)):
+        faults.append("Thorne's walk to Hale ended on %s, Aster on %s, Lark walking to %s" % (third, HALE, second))
+    wt.report(lark, STANDING, *(v * 32 + 16 for v in second))
+    aster.close(), thorne.close()
+    wt.drop(aster), wt.drop(thorne)
+    again = walk_end(lark)
+    if again != HALE:
+        faults.append("Lark's walk to Hale with nobody there ended on %s" % (again,))
+    lark.close()
+    return faults
+
+
 def placed(frames):
     """The cell the revive's placing puts the player on, or None."""
     bodies = [b for flag, b in of(frames, PLACED) if flag == 0]
@@ -144,9 +200,9 @@ MAKE_RUN = tuple(f.replace("-", "_") for f in (
 
 
 def main():
-    faults = wd.each_world((together_faults, script_revive_faults, fight_revive_faults),
+    faults = wd.each_world((together_faults, script_revive_faults, fight_revive_faults, walk_faults),
                            lambda: wh.World(wt.TOGETHER_FLAGS))
-    faults += wd.each_world((together_faults, fight_revive_faults), lambda: wh.World(MAKE_RUN))
+    faults += wd.each_world((together_faults, fight_revive_faults, walk_faults), lambda: wh.World(MAKE_RUN))
     return wd.printed(faults, "players the world puts on one cell stand apart")
 
 

@@ -24,6 +24,17 @@ cell with their names over each other (world_together.py's places).
          player's place there is the new cell at once (his client reports
          it standing next, and the others see him there)
 
+  a walk's goal (0x9300 with a cell given, world_worldmap.py's go-to: the
+  world map's row of an NPC, its point, a task's way) on a map the players
+  share, where another link's player stands or is walking to
+      -> the first spot about it by the same rule but for the NPCs (the
+         goal is mostly one, and the spot beside it is in the client's
+         reach of him: the row's first, three columns, 96 pixels, opens
+         his dialog with no further walk); the player's goal there
+         is held until his place reaches it (then his place counts), his
+         next go-to or map entry, or his leaving, so that two walking to one
+         NPC at once are not given one cell either
+
 A lone arrival keeps the entry's cell, whatever stands about it: the
 map's own arrival is the sample's, near its NPCs.
 
@@ -141,7 +152,33 @@ def revived(state, body):
     return bytes(out)
 
 
-def _chosen(server, account, where, cell, keep):
+def goal(state, map_id, cell):
+    """The cell a walk of the player on that map ends on: the asked one, or
+    the first free spot about it on a map the players share while another
+    player stands (or walks to) there."""
+    server = getattr(getattr(state, "conn", None), "server", None)
+    if server is None or not hasattr(server, "places"):
+        return cell
+    with state.lock:
+        account = state.account
+    with server.places_lock:
+        # His walk before this one is over.
+        _goals(server).pop(account, None)
+        mine = server.places.get(account)
+        where = mine["map"] if mine is not None and mine["session"] is state else None
+    if account is None or where is None or cell is None or struct.unpack_from("<H", where[0])[0] != map_id:
+        return cell
+
+    def keep(chosen):
+        _goals(server)[account] = {"session": state, "map": where, "cell": chosen}
+
+    # A walk's goal is mostly an NPC the player goes to talk to: the spot
+    # beside it stays in the client's reach of him (three cells), so the
+    # map's NPCs do not push it off.
+    return _chosen(server, account, where, cell, keep, npcs=False)
+
+
+def _chosen(server, account, where, cell, keep, npcs=True):
     """The cell of a player the world puts at `cell` on that map: it, or the
     first free spot about it; keep(cell) records it under the places' lock
     before another arrival is chosen."""
@@ -153,7 +190,7 @@ def _chosen(server, account, where, cell, keep):
         taken = _taken(server, account, where, here)
         x, y = cell
         if not _free(cell, taken):
-            near = taken + _npcs(server)
+            near = taken + (_npcs(server) if npcs else [])
             cell = next(((x + dx, y + dy) for dx, dy in SPOTS
                          if world_maps.walkable(map_id, x + dx, y + dy) and _free((x + dx, y + dy), near)), cell)
         with server.places_lock:
@@ -166,6 +203,13 @@ def _arrivals(server):
     if arrivals is None:
         arrivals = server.arrivals = {}
     return arrivals
+
+
+def _goals(server):
+    goals = getattr(server, "walk_goals", None)
+    if goals is None:
+        goals = server.walk_goals = {}
+    return goals
 
 
 def _free(cell, taken):
@@ -190,7 +234,8 @@ def _others(server, account, where):
     """The sessions of the other players on that map or arriving there."""
     with server.places_lock:
         return ([e["session"] for a, e in server.places.items() if a != account and e["map"] == where]
-                + [e["session"] for a, e in _arrivals(server).items() if a != account and e["map"] == where])
+                + [e["session"] for a, e in _arrivals(server).items() if a != account and e["map"] == where]
+                + [e["session"] for a, e in _goals(server).items() if a != account and e["map"] == where])
 
 
 def _taken(server, account, where, here):
@@ -202,8 +247,17 @@ def _taken(server, account, where, here):
         arrived = [(e["session"], e["cell"]) for a, e in _arrivals(server).items()
                    if a != account and e["map"] == where
                    and not (a in server.places and server.places[a]["map"] == where)]
+        goals = _goals(server)
+        # A goal reached is where its walker stands (his place counts); one
+        # on another map than his place's is no walk of his any more.
+        for a, e in list(goals.items()):
+            p = server.places.get(a)
+            if (p is None or p["session"] is not e["session"] or p["map"] != e["map"]
+                    or (p["at"][0] // CELL, p["at"][1] // CELL) == e["cell"]):
+                del goals[a]
+        walking = [(e["session"], e["cell"]) for a, e in goals.items() if a != account and e["map"] == where]
     out = [(at[0] // CELL, at[1] // CELL) for session, at in placed if here.get(id(session), True)]
-    return out + [cell for session, cell in arrived if here.get(id(session), True)]
+    return out + [cell for session, cell in arrived + walking if here.get(id(session), True)]
 
 
 def _here(session):

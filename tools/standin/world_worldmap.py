@@ -20,7 +20,10 @@ world_script); the maps and their numbers are world_maps.py's:
   0x9300 go to a map cell (u16 map, u8 cell given, u16 x, u16 y)
                              -> 0x9301: the way from the cell the world last
                                 saw the player on (world_places.current) to
-                                the asked cell, the goal reached; a goal on
+                                the asked cell, the goal reached (beside
+                                another player who stands there or walks
+                                to it on a map the players share,
+                                world_arrivals.py); a goal on
                                 another map than the player's, or off the
                                 map: flag 1 and why (no road joins the
                                 maps: Hale's teleports and the return trip
@@ -130,7 +133,10 @@ def way(state, request):
     map_id, _kind, start = world_places.current(state)
     if goal_map != map_id or (given and not world_maps.on_cell(map_id, x, y)):
         return 1, [{"str": NO_ROAD}]
-    points = [start] + ([(x, y)] if given else [])
+    # Where another player stands, the walk ends beside him (world_arrivals.py).
+    import world_arrivals
+    end = world_arrivals.goal(state, map_id, (x, y) if given else None)
+    points = [start] + ([end] if given else [])
     out = [{"u16": len(points)}]
     for px, py in points:
         out += [{"u16": px}, {"u16": py}]
