@@ -40,9 +40,43 @@ namespace sg2d {
 namespace {
 
 volatile std::sig_atomic_t s_interrupted = 0;
+volatile std::sig_atomic_t s_quitStatus = 1;
 
-void onSignal(int) {
+// How long a quit may take once it has begun (a signal, or the process
+// exiting because its X display went away, where Xlib calls exit() from
+// inside the window system's call) before it is cut short. Past this the
+// process is stuck in its clean-up, and a player whose desktop session
+// ended must not be left with a hung client ignoring every signal.
+constexpr unsigned kQuitDeadlineSeconds = 10;
+
+void onQuitDeadline(int) {
+    _exit(s_quitStatus);
+}
+
+// Only async-signal-safe calls: it runs from a signal handler and from
+// inside exit().
+void armQuitDeadline(int status) {
+    s_quitStatus = status;
+    struct sigaction action;
+    std::memset(&action, 0, sizeof(action));
+    action.sa_handler = onQuitDeadline;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    alarm(kQuitDeadlineSeconds);
+}
+
+void onSignal(int signal) {
+    if (s_interrupted) {
+        _exit(128 + signal);  // asked again while quitting: go now
+    }
     s_interrupted = 1;
+    armQuitDeadline(128 + signal);
+}
+
+// Registered once a window is open, so it runs before the clean-up that
+// was registered earlier (exit handlers run last-in first-out).
+void onProcessExit() {
+    armQuitDeadline(1);
 }
 
 std::vector<std::string>& requiredResources() {
@@ -396,6 +430,12 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
     EAGLView* view = controller->getView();
     SGDirector* director = SGDirector::sharedDirector();
 
+    if (!headless) {
+        static bool exitDeadlineRegistered = false;
+        if (!exitDeadlineRegistered) {
+            exitDeadlineRegistered = std::atexit(onProcessExit) == 0;
+        }
+    }
     s_interrupted = 0;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -456,6 +496,7 @@ int SGDesktopShell::run(const SGDesktopOptions& options, Launch launch) {
     }
 
     tearDown();
+    alarm(0);  // the quit finished within its deadline
     return status;
 }
 
