@@ -921,17 +921,16 @@ def legion_ranking(state):
     member's ranking lists them all in one order; the places after them
     move down."""
     import world_legion_manage
-    with state.lock:
-        mates = world_legion_manage.mates(state)
     rows = []
     for _rank, who, first, second in RANKING:
         if who is not OWN:
             role, member_name, member_profession = world_legion_manage.member(who)[:3]
             rows.append([{"u32": role}, {"str": member_name}, {"u32": member_profession}, first, second])
             continue
-        players = [(state.role, [{"u32": OWN_UNIT}] + list(OWN))]
-        players += [(m["role"], [{"u32": m["role"]}, {"str": m["name"]}, {"u32": m["profession"]}]) for m in mates]
-        rows += [who_row + [first, second] for _role, who_row in sorted(players, key=lambda p: p[0])]
+        players = world_legion_manage.beside_mates(
+            state, [{"u32": OWN_UNIT}] + list(OWN),
+            lambda m: [{"u32": m["role"]}, {"str": m["name"]}, {"u32": m["profession"]}])
+        rows += [who_row + [first, second] for _own, who_row in players]
     body = [{"u32": len(rows)}]
     for rank, (player, name, profession, first, second) in enumerate(rows, 1):
         body += [{"u32": rank}, player, name, profession, {"u32": first}, {"u32": second}]

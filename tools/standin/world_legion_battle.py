@@ -107,19 +107,15 @@ def fighters(state):
     beside the other links' players in Dawnwatch (by role id), the others
     as the world has them (world_people.py); the points follow the place."""
     import world_legion_manage
-    with state.lock:
-        mates = world_legion_manage.mates(state)
     rows = []
     for name in NAMES:
         if name is not PLAYER:
             p = world_people.by_name(name)
             rows.append((None, [{"str": name}, {"str": str(p.profession)}, {"str": str(p.nation)}]))
             continue
-        players = [(state.role, [PLAYER, {"state": "profession", "as": "str"}, {"state": "nation", "as": "str"}],
-                    True)]
-        players += [(m["role"], [{"str": m["name"]}, {"str": str(m["profession"])}, {"str": str(m["nation"])}],
-                     False) for m in mates]
-        rows += [(own, row) for _role, row, own in sorted(players, key=lambda p: p[0])]
+        rows += world_legion_manage.beside_mates(
+            state, [PLAYER, {"state": "profession", "as": "str"}, {"state": "nation", "as": "str"}],
+            lambda m: [{"str": m["name"]}, {"str": str(m["profession"])}, {"str": str(m["nation"])}])
     return rows
 
 
@@ -128,20 +124,17 @@ def best(state):
     by the other links' players in Dawnwatch, ranked with it by role id,
     so that every member reads the same three."""
     import world_legion_manage
-    with state.lock:
-        mates = world_legion_manage.mates(state)
     rows = []
     for text, kills in FIGHTERS:
         if text is not PLAYER:
             rows.append((text, kills))
             continue
-        players = [(state.role, PLAYER)] + [(m["role"], m["name"]) for m in mates]
-        rows += [(name, kills) for _role, name in sorted(players, key=lambda p: p[0])]
+        rows += [(name, kills) for _own, name in world_legion_manage.beside_mates(state, PLAYER, lambda m: m["name"])]
     return pairs(rows[:len(FIGHTERS)])
 
 
-def own_place(state):
-    return next(i for i, (own, _row) in enumerate(fighters(state), 1) if own)
+def own_place(rows):
+    return next(i for i, (own, _row) in enumerate(rows, 1) if own)
 
 
 def items(state, what):
@@ -149,7 +142,7 @@ def items(state, what):
         return best(state)
     if what == "fighters":
         rows = fighters(state)
-        body = [{"u32": own_place(state)}, {"u32": len(rows)}]
+        body = [{"u32": own_place(rows)}, {"u32": len(rows)}]
         for place, (_own, row) in enumerate(rows, 1):
             body += row + [{"u32": points(place)}]
         return body
@@ -159,7 +152,7 @@ def items(state, what):
 def value(state, name):
     if name == "score":
         # The information's score is the own row's points.
-        return points(own_place(state))
+        return points(own_place(fighters(state)))
     raise ValueError("the legion battle holds no value %r" % name)
 
 

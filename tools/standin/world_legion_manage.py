@@ -314,6 +314,15 @@ def mates(state):
     return world_together.legion_players(state, world_legion.NAME)
 
 
+def beside_mates(state, own, of_mate):
+    """The own role's row among the other links' players in Dawnwatch,
+    ranked by role id, so every member's list has them in one order:
+    [(is_own, row)], `own` the role's row, `of_mate(mate)` a mate's."""
+    with state.lock:
+        players = [(state.role, True, own)] + [(m["role"], False, of_mate(m)) for m in mates(state)]
+    return [(is_own, row) for _role, is_own, row in sorted(players, key=lambda p: p[0])]
+
+
 def mate_key(mate):
     """A register entry's key among Dawnwatch's positions."""
     return "%s/%d" % (mate["session"].account or "", mate["role"])
