@@ -407,6 +407,8 @@ class WorldState:
         import world_item_services
         with self.lock:
             world_item_services.take_renames(self)
+        import world_rewards
+        world_rewards.carried(self, last)
 
     # ---- the session's clock
 
@@ -447,6 +449,9 @@ class WorldState:
     def stop(self):
         """The session is over (a new login, the connection closed): its
         pending clocks are dropped."""
+        if not self.stopped.is_set():
+            # When the login ended: its online time counts up to here.
+            self.ended = time.monotonic()
         self.stopped.set()
         with self.lock:
             timers, self.timers = list(self.timers.values()), {}
