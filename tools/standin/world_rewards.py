@@ -483,7 +483,7 @@ def carried(state, last):
         before = _own_gifts(last)
         if before is None:
             return
-        counted = before.get("online", 0.0) + _online_now(last, before, getattr(last, "ended", None))
+        counted = before.get("online", 0.0) + _online_now(last, before, last.ended)
     with state.lock:
         gifts = _own_gifts(state)
         if gifts is not None:

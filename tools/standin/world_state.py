@@ -334,6 +334,8 @@ class WorldState:
         # as answers encoded outside a session are).
         self.clock_speed = float(s.get("clock_speed", 0))
         self.started = time.monotonic()
+        # When the login ended (stop), None while it lasts.
+        self.ended = None
         # A live world (its clock runs): events keep their own clocks and the
         # timed offers come one at a time. A still one answers at once, as
         # the reference pictures were drawn.
@@ -450,7 +452,7 @@ class WorldState:
         """The session is over (a new login, the connection closed): its
         pending clocks are dropped."""
         if not self.stopped.is_set():
-            # When the login ended: its online time counts up to here.
+            # Its online time counts up to here.
             self.ended = time.monotonic()
         self.stopped.set()
         with self.lock:
