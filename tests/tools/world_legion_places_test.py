@@ -87,7 +87,8 @@ def positions_faults(w):
          ([manage.COMMANDER], [])),
         ("Aster, a Member now, demotes Lark", aster, lark, LARK, DEMOTE, 1, (manage.ORDINARY, manage.COMMANDER),
          ([], [])),
-        ("Lark dismisses Aster", lark, aster, ASTER, DISMISS, 0, (None, manage.COMMANDER), ([], [(manage.LEFT, ASTER)])),
+        ("Lark dismisses Aster", lark, aster, ASTER, DISMISS, 0, (None, manage.COMMANDER),
+         ([manage.NO_POSITION], [])),
     ]
     for step, actor, moved, target, kind, flag, (at_aster, at_lark), pushed in steps:
         (got, body), = of(actor.ask(kind, u32(target)), kind + 1)

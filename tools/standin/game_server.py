@@ -795,6 +795,9 @@ class Connection:
                     # was left, or as it starts.
                     names = request_strings(frame, 0, [0])
                     self.new_session(names[0] if names else None)
+                # A walk given up frees its goal.
+                import world_arrivals
+                world_arrivals.heard(self.state, msg_type, frame)
                 if self.state.answer(msg_type, frame):
                     continue
             if self.combat is not None and self.combat.answer(msg_type, frame):

@@ -33,7 +33,10 @@ cell with their names over each other (world_together.py's places).
          his dialog with no further walk); the player's goal there
          is held until his place reaches it (then his place counts), his
          next go-to or map entry, or his leaving, so that two walking to one
-         NPC at once are not given one cell either
+         NPC at once are not given one cell either; a walk he gave up
+         (tapped elsewhere, walked off it) holds it no more: his client
+         reports him standing (0x9100 mode 2) short of the goal, and
+         where he stopped counts instead
 
 A lone arrival keeps the entry's cell, whatever stands about it: the
 map's own arrival is the sample's, near its NPCs.
@@ -176,6 +179,31 @@ def goal(state, map_id, cell):
     # beside it stays in the client's reach of him (three cells), so the
     # map's NPCs do not push it off.
     return _chosen(server, account, where, cell, keep, npcs=False)
+
+
+# The movement report (u16 map, u16 x, u16 y, ...) and the header's mode
+# of a player who stopped.
+MOVE_REPORT, STANDING = 0x9100, 2
+
+
+def heard(state, msg_type, frame):
+    """A movement report of the session's link: a player who stopped on
+    his walk's map has ended that walk, on its goal or short of it (he
+    walked off it or tapped elsewhere); his place counts from here, his
+    goal no more."""
+    if msg_type != MOVE_REPORT or len(frame) < 12 + 6 or frame[11] != STANDING:
+        return
+    server = getattr(getattr(state, "conn", None), "server", None)
+    if server is None or not hasattr(server, "places"):
+        return
+    map_id = struct.unpack_from("<H", frame, 12)[0]
+    with state.lock:
+        account = state.account
+    with server.places_lock:
+        goal = _goals(server).get(account)
+        if (goal is not None and goal["session"] is state
+                and struct.unpack_from("<H", goal["map"][0])[0] == map_id):
+            del _goals(server)[account]
 
 
 def _chosen(server, account, where, cell, keep, npcs=True):

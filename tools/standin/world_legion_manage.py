@@ -48,8 +48,9 @@ Written from the wire layouts of the legion messages:
                           the role's own state update 0x38f6 (change kind 0);
                           Dawnwatch's other members in the world get the
                           notice too, but the one moved, who gets his own
-                          0x38f6 (a dismissed one the notice of kind 2
-                          with his id: his client asks its state, none).
+                          0x38f6 (a dismissed one: id 0, no name,
+                          position 0xff, change kind 2, one who left,
+                          on which his open legion window closes).
                           Refused (flag 1, why): outside a legion, a player
                           not among the members, the role itself (dismissed,
                           promoted, demoted or handed the command), a member
@@ -178,6 +179,11 @@ TO_THE_COMMAND, BELOW_RECRUIT, ONLY_COMMANDER = (
 NOTICE, STATE_UPDATE = 0xD060, 0x38F6
 # The legion notice's kinds: a member's position changed, a member left.
 MOVED, LEFT = 0, 2
+# The state update's change kind of a role out of its legion, and its
+# position in none.
+LEFT_LEGION, NO_POSITION = 2, 0xFF
+# The state update of a member dismissed: no legion (id 0, no name), left.
+NO_LEGION_LEFT = [{"u64": 0}, {"str": ""}, {"u8": NO_POSITION}, {"u16": 0}, {"u8": LEFT_LEGION}]
 
 
 def settings(commander=False):
@@ -552,7 +558,7 @@ def _manage(state, what, request, reply_type):
             state.modules.setdefault(MODULE, {})["own"] = ORDINARY
     # The others are told first: once the asker has his answer, every
     # member's link already holds the change.
-    _told(state, LEFT if what == "dismiss" else MOVED, target, None if what == "dismiss" else peer)
+    _told(state, LEFT if what == "dismiss" else MOVED, target, peer)
     state.send(reply_type, b"")
     if what == "transfer":
         state.send_body(STATE_UPDATE, [{"state_items": "module:%s:own_update" % MODULE}])
@@ -563,12 +569,15 @@ def _manage(state, what, request, reply_type):
 def _told(state, kind, target, moved=None):
     """Dawnwatch's other members in the world told of the change: the one
     it moved (another link's player) his own new state, the rest the
-    notice (their member lists ask again)."""
+    notice (their member lists ask again). A dismissed one is no member:
+    his state is none, with the change of one who left, on which his
+    client closes its legion windows."""
     import world_together
     for mate in mates(state):
         other = mate["session"]
         if other is moved:
-            update = game_server.encode_body(own_state(other, 0), None, other)
+            body = NO_LEGION_LEFT if kind == LEFT else own_state(other, 0)
+            update = game_server.encode_body(body, None, other)
             world_together.deliver(state, other, STATE_UPDATE, update)
         else:
             world_together.deliver(state, other, NOTICE, struct.pack("<BI", kind, target))

@@ -237,6 +237,8 @@ class Standing:
         return body
 
 
+# The session's value of the achievements its account has done.
+BADGES = "module:world_rankings:badges"
 # The player's profession and nation on its own rows: the entered role's.
 OWN_CODES = [{"state": "profession", "as": "str"}, {"state": "nation", "as": "str"}]
 # The players of the rankings (world_pvp.counters names the session's
@@ -248,8 +250,10 @@ STANDINGS = {
     # The players' achievement points as their views show them; the second
     # number the achievements done (the player's as the rewards hub counts
     # them).
-    "achievement": Standing(25, "achievement", "module:world_rankings:badges",
-                            figure_of=lambda _i, p: p.achievements, second_of=lambda _i, p: p.done, wide=True),
+    # them). Another account's player in the world ranks by his own record
+    # (world_together's register), as his hub shows it to him.
+    "achievement": Standing(25, "achievement", BADGES, figure_of=lambda _i, p: p.achievements,
+                            second_of=lambda _i, p: p.done, wide=True, links=True),
 }
 
 
@@ -263,10 +267,10 @@ def items(state, what):
 
 def value(state, what):
     """`<ranking>_rank`: the player's own rank there; `badges`: the
-    achievements done, as the rewards hub counts them."""
+    achievements the account has done, as its rewards hub counts them."""
     if what == "badges":
         import world_rewards
-        return sum(done for _c, _p, _claimable, done, _total in world_rewards.CATEGORIES)
+        return world_rewards.achievements_done(state)
     if what.endswith("_rank") and what[:-5] in STANDINGS:
         return STANDINGS[what[:-5]].rank(state)
     raise ValueError("the rankings hold no value %r" % what)

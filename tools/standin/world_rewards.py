@@ -116,8 +116,8 @@ An account registered in the run has online gifts of its own (its world's
 "modules" entry MODULE, which its logins carry): none claimed, the first
 the one waiting (state 2, the later ones 0, the claimed ones 1). The
 waiting gift needs its own online time (GIFT_SECONDS, as its time text
-says), counted on the session's clock from the later of the login and the
-last claim; the arrival's 0x5309 tells it (u8 0 and the seconds left, or
+says), counted on the session's clock since the last claim and added up
+over the account's logins (time logged out counts nothing); the arrival's 0x5309 tells it (u8 0 and the seconds left, or
 u8 1 once its time has come; nothing once every gift is claimed). A claim
 pays the waiting gift into the session's bag and pushes the next one's
 state; before its time, or with every gift claimed, it is refused with why.
@@ -322,10 +322,11 @@ ONLINE_GIFTS = [
 ]
 
 
-def categories(fresh=False, level_state=0, gold_state=0):
-    """The categories as the sample accounts' achievements left them, or
-    (`fresh`) as an account registered in the run has them: nothing done
-    but the level entry in `level_state` and the gold entry in
+def categories(fresh=False, level_state=0, gold_state=0, claimed=False):
+    """The categories as the sample accounts' achievements left them
+    (`claimed`: after the claimable entry's claim, done in the first
+    category), or (`fresh`) as an account registered in the run has them:
+    nothing done but the level entry in `level_state` and the gold entry in
     `gold_state` (1 reached, 2 claimed), both in the first category."""
     body = [{"u16": len(CATEGORIES)}]
     states = (level_state, gold_state)
@@ -333,6 +334,8 @@ def categories(fresh=False, level_state=0, gold_state=0):
         if fresh:
             claimable = states.count(1) if cid == LEVEL_CATEGORY else 0
             done = states.count(2) if cid == LEVEL_CATEGORY else 0
+        elif claimed and cid == LEVEL_CATEGORY:
+            claimable, done = claimable - 1, done + 1
         body += [{"u32": cid}, {"u32": picture}, {"u8": claimable}, {"u8": done}, {"u8": total}]
     return body + [{"u32": POINTS_MAX}]
 
@@ -363,6 +366,16 @@ def entries(claimed=False, fresh=False, level_state=0, gold_state=0):
         body += [{"u32": eid}, {"u32": item}, {"u32": icon}, {"u8": quality}, {"u16": count}, {"u8": kind},
                  {"str": title}, {"str": text}, progress, {"u32": goal}, {"u8": state}, {"u32": points}]
     return body
+
+
+def achievements_done(state):
+    """The achievements the account has done as its categories page counts
+    them: an account registered in the run those it claimed, the sample
+    accounts theirs with the claimable one once claimed."""
+    claimed = ENTRY_KEY in state.given
+    if MODULE in state.modules:
+        return int(claimed) + int(LEVEL_ENTRY_KEY in state.given)
+    return sum(done for _c, _p, _claimable, done, _total in CATEGORIES) + int(claimed)
 
 
 # An activity done for the day, as the activity-points page shows it.
@@ -441,18 +454,40 @@ def _clock_text(seconds):
     return "%02d:%02d" % (seconds // 60 % 60, seconds % 60)
 
 
+def _online_now(state, gifts, until=None):
+    """The waiting gift's online seconds this login: from the later of the
+    login and the last claim, until now (or `until`)."""
+    speed = gifts.get("speed", state.clock_speed)
+    since = max(state.started, gifts.get("at", 0.0))
+    return max(0.0, ((time.monotonic() if until is None else until) - since) * speed)
+
+
 def gift_left(state):
     """Seconds until the account's waiting gift can be claimed, or None when
-    every gift is claimed. Its online time counts from the later of the
-    login and the last claim: time logged out is not online."""
+    every gift is claimed. Its online time adds up over the logins since
+    the last claim ("online", kept when a login ends): time logged out is
+    not online."""
     gifts = _own_gifts(state)
     claimed = gifts.get("claimed", 0)
     if claimed >= len(ONLINE_GIFTS):
         return None
     need = gifts.get("seconds", GIFT_SECONDS)[claimed]
-    speed = gifts.get("speed", state.clock_speed)
-    since = max(state.started, gifts.get("at", 0.0))
-    return max(0, need - int((time.monotonic() - since) * speed))
+    return max(0, need - int(gifts.get("online", 0.0) + _online_now(state, gifts)))
+
+
+def carried(state, last):
+    """A login again: the waiting gift keeps the online time the account's
+    last login counted, up to its end (or now, while its link has not yet
+    noticed it went)."""
+    with last.lock:
+        before = _own_gifts(last)
+        if before is None:
+            return
+        counted = before.get("online", 0.0) + _online_now(last, before, last.ended)
+    with state.lock:
+        gifts = _own_gifts(state)
+        if gifts is not None:
+            gifts["online"] = counted
 
 
 def value(state, name):
@@ -504,7 +539,7 @@ def own_gift_claim(state, reply_type, request=None, request_type=None):
                       "then": then}, reply_type, request, request_type)
     if paid:
         with state.lock:
-            gifts["claimed"], gifts["at"] = claimed + 1, time.monotonic()
+            gifts["claimed"], gifts["at"], gifts["online"] = claimed + 1, time.monotonic(), 0.0
 
 
 def run(state, action, request, reply_type):
@@ -553,7 +588,8 @@ def hub_replies():
     # sent, says what the lists show and what a claim again answers.
     entry, sign_in, gift = ("given:" + k for k in (ENTRY_KEY, SIGN_IN_KEY, ONLINE_GIFT_KEY))
     return {
-        "0x5300": [success("0x5301", categories())],
+        "0x5300": [success("0x5301", categories(), unless_state=entry),
+                   success("0x5301", categories(claimed=True), if_state=entry)],
         "0x5302": [success("0x5303", entries(), unless_state=entry),
                    success("0x5303", entries(claimed=True), if_state=entry)],
         # The claimed entry's points join the session's achievement points.

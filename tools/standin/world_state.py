@@ -334,6 +334,8 @@ class WorldState:
         # as answers encoded outside a session are).
         self.clock_speed = float(s.get("clock_speed", 0))
         self.started = time.monotonic()
+        # When the login ended (stop), None while it lasts.
+        self.ended = None
         # A live world (its clock runs): events keep their own clocks and the
         # timed offers come one at a time. A still one answers at once, as
         # the reference pictures were drawn.
@@ -407,6 +409,8 @@ class WorldState:
         import world_item_services
         with self.lock:
             world_item_services.take_renames(self)
+        import world_rewards
+        world_rewards.carried(self, last)
 
     # ---- the session's clock
 
@@ -447,6 +451,9 @@ class WorldState:
     def stop(self):
         """The session is over (a new login, the connection closed): its
         pending clocks are dropped."""
+        if not self.stopped.is_set():
+            # Its online time counts up to here.
+            self.ended = time.monotonic()
         self.stopped.set()
         with self.lock:
             timers, self.timers = list(self.timers.values()), {}

@@ -439,6 +439,10 @@ def register(state):
         funds, merit = world_legion_manage.own_figures(state)
         counts = {k: int(state.counters.get(k, 0))
                   for k in ("arena_points", "arena_wins", "battle_points", "battle_wins")}
+        # The achievement ranking's two numbers, as his own hub shows them.
+        import world_rankings
+        counts["achievement"] = int(state.wallet.get("achievement", 0))
+        counts[world_rankings.BADGES] = int(state.value(world_rankings.BADGES))
     if account is None:
         return
     entry = {"session": state, "role": role, "name": name, "profession": profession, "level": level,
