@@ -23224,7 +23224,7 @@ TEST_F(LongSessionRunTest, TheManorSowingHarvestWateringAndGamePlaysEachEndAndAg
     ASSERT_NO_FATAL_FAILURE(login());
     settleDown();
     constexpr int kRipeField = 1, kFree[] = {4, 5};
-    constexpr uint32_t kRowan = 7001;
+    constexpr uint32_t kRowan = 2001;
     manorPlayTheHarvest();
     EXPECT_EQ(sum.kinds["manor: harvested"], 1) << "field " << kRipeField << ", ripe at the login";
     EXPECT_EQ(sum.kinds["manor: harvest refused"], 1) << "every ripe field, with none ripe";

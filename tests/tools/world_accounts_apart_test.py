@@ -287,7 +287,7 @@ def legion_faults(w):
     return faults
 
 
-def made_role(client, name=b"Rowan"):
+def made_role(client, name=b"Rook"):
     client.ask(rg.CREATE, struct.pack("<I", 1) + struct.pack("<H", 0) + b"\x45" + struct.pack("<H", len(name))
                + name + b"\x45" + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00")
     rg.enter(client, world_base.NEW_ROLE_ID)

@@ -119,6 +119,8 @@ def answered_types(script):
 # Requests that carry an id the world may not know (a window opened with
 # another's): each must still be answered, else its window waits out its
 # spinner. (type, a known id's body, an unknown one's body).
+# (The manor answers a friend's visit from the friend list itself:
+# content.world_manor refuses a stranger's.)
 BY_ID = [
     (0x5914, "29230000", "00000000"),  # a pickup potion's detail
     (0x3310, "65000000", "00000000"),  # a skill's detail
@@ -126,7 +128,6 @@ BY_ID = [
     (0x3384, "59020000", "00000000"),  # a soul skill's own detail
     (0x2602, "01000000000000001505000000000000", "0100000000000000ee05000000000000"),  # an NPC's goods bought
     (0x3826, "1157000000000007", "9957000000000007"),  # a legion's preview, by the body's end
-    (0x6304, "591b0000", "00000000"),  # a friend's manor
     (0x6602, "0151000000000000", "ee51000000000000"),  # a pet card's detail
 ]
 

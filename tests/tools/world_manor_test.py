@@ -198,7 +198,7 @@ def game_faults(script):
 def water_faults(script):
     out = []
     state = live(script)
-    fid = struct.pack("<IB", world_manor.FRIENDS[0][0], 0)
+    fid = struct.pack("<IB", state.friends[0][0], 0)
     exp = state.counters["manor_exp"]
     (_k, flag), _sent = ask(state, script, "0x630e", fid, 0xd04a)
     if flag != 0 or state.counters["manor_exp"] != exp + world_manor.watered_exp():
@@ -209,8 +209,64 @@ def water_faults(script):
         if flag == 0 or s.counters["manor_exp"] != e:
             out.append("Rowan's fields watered %s" % who)
         marks = page_marks(s, script)
-        if marks.get("Rowan") != 0 or marks.get("Ilsa") != 1:
+        if marks.get("Rowan") != 0 or marks.get("Mira") != 1:
             out.append("the friend list %s still offers Rowan's fields: %s" % (who, marks))
+    return out
+
+
+def friend_pages(state, script):
+    """Every page of the manor's friend list: [(role id, name, mark)], the
+    pages the first one counts, and the text of an empty page."""
+    rows, pages, page, empty = [], 1, 1, None
+    while page <= pages:
+        _kind, flag, body = answer(state, script, "0x6303", bytes([50, page]))[-1]
+        if flag != 0:
+            return rows, pages, "page %d refused" % page
+        pages, count, at = body[0], body[2], 3
+        for _n in range(count):
+            fid, size = struct.unpack_from("<IH", body, at)
+            rows.append((fid, body[at + 6:at + 6 + size].decode(), body[at + 6 + size + 1]))
+            at += 6 + size + 2
+        if count == 0:
+            (size,) = struct.unpack_from("<H", body, at)
+            empty = body[at + 2:at + 2 + size].decode()
+        page += 1
+    return rows, pages, empty
+
+
+def friend_list_faults(script):
+    """The manor's friends are the friend list's: the same players by the
+    same ids, a friend added or deleted there added or gone here; each row's
+    manor opens and is watered by that id, anyone else's is refused."""
+    out = []
+    state = live(script)
+    want = [(e[0], e[2]) for e in state.friends]
+    rows, _pages, _empty = friend_pages(state, script)
+    if [(fid, name) for fid, name, _m in rows] != want:
+        out.append("the manor's friends %s, the friend list's %s" % ([r[:2] for r in rows], want))
+    for fid, name in want[:1]:
+        (_k, flag), _sent = ask(state, script, "0x6304", struct.pack("<I", fid), 0xd048)
+        _k, _f, body = answer(state, script, "0x6304", struct.pack("<I", fid))[-1]
+        (size,) = struct.unpack_from("<H", body, 4)
+        if flag != 0 or body[6:6 + size].decode() != name + "'s Meadow":
+            out.append("%s's manor from the list: flag %s, %r" % (name, flag, body[6:6 + size]))
+        (_k, flag), _sent = ask(state, script, "0x630e", struct.pack("<IB", fid, 0), 0xd04a)
+        if flag != 0:
+            out.append("%s's fields from the list not watered: flag %s" % (name, flag))
+        if dict((n, m) for _f, n, m in friend_pages(state, script)[0]).get(name) != 0:
+            out.append("%s's row still marks fields to water once watered" % name)
+    stranger = 7009
+    if stranger not in [e[0] for e in state.friends]:
+        (_k, flag), _sent = ask(state, script, "0x6304", struct.pack("<I", stranger), 0xd048)
+        if flag == 0:
+            out.append("the manor of a player on no friend list opened")
+    gone = state.friends.pop(0)
+    if gone[0] in [fid for fid, _n, _m in friend_pages(state, script)[0]]:
+        out.append("%s, deleted from the friend list, still in the manor's" % gone[2])
+    state.friends.clear()
+    rows, pages, empty = friend_pages(state, script)
+    if rows or pages != 1 or not empty:
+        out.append("with no friends the manor lists %s over %d pages, says %r" % (rows, pages, empty))
     return out
 
 
@@ -312,7 +368,7 @@ def _plays_faults(script):
 def faults():
     script = world.world_script(1, still=True, **dict({f: True for f in wd.EVERYTHING}, manor=True))
     return (sowing_faults(script) + harvest_faults(script) + game_faults(script) + water_faults(script)
-            + plays_faults(script))
+            + friend_list_faults(script) + plays_faults(script))
 
 
 def main():

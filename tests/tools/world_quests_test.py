@@ -314,7 +314,7 @@ def deleted_role_faults():
         client.ask(TALK, bytes.fromhex(unit_of(w.script, world_missions.TAMSIN)))
         left = role_marks(client)
         client.ask(BACK_TO_ROLES)
-        name = b"Rowan"
+        name = b"Rook"
         client.ask(CREATE, struct.pack("<I", 1) + struct.pack("<H", 0) + b"\x45" + struct.pack("<H", len(name)) + name
                    + b"\x45" + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00")
         client.enter(world_base.NEW_ROLE_ID)

@@ -215,7 +215,7 @@ def made_role_faults():
         buy_blade(aster)
         aster.ask(BACK_TO_ROLES)
         aster.role = 0
-        name = b"Rowan"
+        name = b"Rook"
         aster.ask(CREATE, struct.pack("<I", 1) + struct.pack("<H", 0) + b"\x45" + struct.pack("<H", len(name)) + name
                   + b"\x45" + bytes([1, 31, 1]) + b"\0" * 13 + b"\x00")
         enter(aster, world_base.NEW_ROLE_ID)

@@ -1,7 +1,8 @@
 """A role's name is its own, played over loopback connections as the
 creation screen asks: the name check, the creation and the random name
 refuse or pass over a name another role of the run holds (any account's
-sample roles, those made in the run, without regard to case; a deleted
+sample roles, those made in the run, the world's other players, without
+regard to case; a deleted
 role's name free again, the account's own made role not against it), and
 refuse a name that is empty, longer than six characters, of other than
 letters and digits, or no UTF-8, in the forms the screen reads; a refused
@@ -50,7 +51,10 @@ def name_faults(w):
 
     newcomer = roles.link(w, "newcomer")
     taken, unfit = world_names.TAKEN, world_names.UNFIT
+    # The world's other players hold theirs too: a role named as one would be
+    # found as him by a friend's add, a foe mark or an invitation by name.
     for name, reason in (("Aster", taken), ("aster", taken), ("LARK", taken), ("Thorne", taken),
+                         ("Perrin", taken), ("rowan", taken), ("Bryn", taken), ("Tamsin", taken),
                          ("Wren", ""), ("Brook", ""), ("Ωμέγας", ""), ("R2d2", ""),
                          ("", unfit), ("Sevenel", unfit), ("Ωμέγαςς", unfit), ("Ast er", unfit),
                          ("Ast-r", unfit), ("Ast\x00r", unfit), (b"\xff\xfeab", unfit)):

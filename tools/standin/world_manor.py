@@ -18,15 +18,21 @@ u16, u32 price, u16 refine, u8 tradable).
                             locked), the free plays left (2 at the first
                             login) of 3, the seconds to the next restored
                             play (0 with every play there)
-  0x6303 friends (50, p) -> 0xd047: page p of two: FRIENDS[0:7], FRIENDS[7:]
-                            (a friend watered this session: nothing to water)
+  0x6303 friends (50, p) -> 0xd047: page p of the account's friend list
+                            (world_state.py's "friends", as the friend
+                            window lists them: their role ids and names),
+                            FRIEND_PAGE a page, each marked with fields to
+                            water until watered; with no friends one page
+                            of none and NO_FRIENDS; a page past the last
+                            refused
   0x6304 visit (u32 id)  -> 0xd048: that friend's manor, FRIEND_FIELDS (none
-                            to water once watered)
+                            to water once watered); one not on the friend
+                            list refused (MANOR_GONE)
   0x630e water (id, 0)   -> 0xd04a: the friend's waterable fields watered
                             (5 experience each, added to the own manor's,
                             300 s off), the own manor's progress, nothing
-                            left to water; once a friend a session, then
-                            refused
+                            left to water; once a friend, then refused; one
+                            not on the friend list refused
   0x6310 field price     -> 0xd04d: field 7 FIELD_PRICE (500 gold), field 8
                             (VIP 2, the player's VIP level) VIP_PRICE; 9
                             and 10 refused 8 with the VIP level they ask
@@ -130,10 +136,11 @@ PLAY_PRICE = 5
 HARVEST_ALL_PRICE = 5
 HARVEST_NOW_PRICE = 10
 REFRESH_COOLDOWN = 30
-# (id, name, flag: 1 has fields to water)
-FRIENDS = [(7001, "Rowan", 1), (7002, "Cora", 0), (7003, "Dag", 2), (7004, "Ilsa", 1), (7005, "Brisa", 0),
-           (7006, "Edric", 0), (7007, "Fenna", 1), (7008, "Garrin", 0), (7009, "Hollis", 1), (7010, "Jorah", 0)]
+# The friends' manors are the friend list's players' (world_state.py's
+# "friends"); every friend's manor is FRIEND_FIELDS, so each has fields
+# to water until watered.
 FRIEND_PAGE = 7
+NO_FRIENDS = "No friends yet: add friends on the friend list to visit their manors."
 FRIEND_LEVEL = 5
 # (index, state, look, can water)
 FRIEND_FIELDS = [(1, 2, 21, 1), (2, 2, 11, 0), (3, 2, 31, 1), (4, 1, 0, 0), (5, 1, 0, 0), (6, 2, 12, 1),
@@ -318,6 +325,12 @@ def run(state, action, request, reply_type):
             return _score(state, body, reply_type)
         if what == "play":
             return _play(state, reply_type)
+        if what == "friends":
+            return _friend_page(state, body, reply_type)
+        if what == "visit":
+            return _visit(state, body, reply_type)
+        if what == "water":
+            return _water(state, body, reply_type)
     raise ValueError("the manor has no operation %r" % what)
 
 
@@ -469,14 +482,51 @@ def manor():
         PLAYS_LEFT, {"u8": most}, RESTORE]
 
 
-def friend_page(page):
-    rows = FRIENDS[:FRIEND_PAGE] if page == 1 else FRIENDS[FRIEND_PAGE:]
-    body = [{"u8": 2}, {"u8": page}, {"u8": len(rows)}]
-    for fid, name, flag in rows:
-        # A friend watered this session has nothing left to water.
-        mark = {"pick_state": "given:" + watered_key(fid), "then": [{"u8": 0}], "else": [{"u8": flag}]}
-        body += [{"u32": fid}, _s(name), mark if flag == 1 else {"u8": flag}]
-    return body
+def _friend(state, body):
+    """(role id, name) of the friend list's friend the request names by its
+    u32 id, or None."""
+    if len(body) < 4:
+        return None
+    fid = struct.unpack_from("<I", body)[0]
+    return next(((e[0], e[2]) for e in state.friends if e[0] == fid), None)
+
+
+def _friend_page(state, body, reply_type):
+    """u8 page size (the window's 50, paged here by FRIEND_PAGE), u8 page
+    from 1: that page of the friend list."""
+    page = body[1] if len(body) > 1 else 1
+    friends = [(e[0], e[2]) for e in state.friends]
+    pages = max(1, math.ceil(len(friends) / FRIEND_PAGE))
+    if not 1 <= page <= pages:
+        return state.refuse(reply_type, NO_FRIEND_PAGE)
+    rows = friends[(page - 1) * FRIEND_PAGE:page * FRIEND_PAGE]
+    out = [{"u8": pages}, {"u8": page}, {"u8": len(rows)}]
+    for fid, name in rows:
+        # A friend watered already has nothing left to water.
+        out += [{"u32": fid}, _s(name), {"u8": 0 if watered_key(fid) in state.given else 1}]
+    if not rows:
+        out.append(_s(NO_FRIENDS))
+    state.send_body(reply_type, out)
+
+
+def _visit(state, body, reply_type):
+    friend = _friend(state, body)
+    if friend is None:
+        return state.refuse(reply_type, MANOR_GONE)
+    state.send_body(reply_type, friend_manor(*friend))
+
+
+def _water(state, body, reply_type):
+    """A friend's fields watered once; again, refused."""
+    friend = _friend(state, body)
+    if friend is None:
+        return state.refuse(reply_type, MANOR_GONE)
+    key = watered_key(friend[0])
+    if key in state.given:
+        return state.refuse(reply_type, "These fields are watered already.")
+    state.counters["manor_exp"] = state.counters.get("manor_exp", 0) + watered_exp()
+    state.given.add(key)
+    state.send_body(reply_type, watering(friend[0]))
 
 
 def friend_manor(fid, name):
@@ -551,23 +601,13 @@ def refused(reply_type, text, code, **extra):
     return success(reply_type, [_s(text)], code, **extra)
 
 
-def water(fid):
-    """A friend's fields watered once a session; again, refused."""
-    key = watered_key(fid)
-    when = {"if_body": u32hex(fid)}
-    return [dict(refused("0xd04a", "These fields are watered already.", 1), if_state="given:" + key, **when),
-            dict({"do": "world", "op": "count", "counts": {"manor_exp": watered_exp()}, "reply": "0xd04a",
-                  "body": watering(fid), "unless_state": "given:" + key}, **when),
-            dict({"do": "world", "op": "give", "key": key}, **when)]
-
-
 def replies():
     entered = {"do": "world", "op": "give", "key": GAME_KEY}
     out = {
         "0x6302": [success("0xd046", manor())],
-        "0x6303": [success("0xd047", friend_page(p), if_body=u8hex(50) + u8hex(p)) for p in (1, 2)],
-        "0x6304": [success("0xd048", friend_manor(fid, name), if_body=u32hex(fid)) for fid, name, _ in FRIENDS],
-        "0x630e": [a for fid, _name, _ in FRIENDS for a in water(fid)],
+        "0x6303": [manor_action("friends", "0xd047")],
+        "0x6304": [manor_action("visit", "0xd048")],
+        "0x630e": [manor_action("water", "0xd04a")],
         "0x6305": [manor_action("open", "0x6306")],
         "0x6307": [manor_action("plant", "0x6308")],
         "0x6309": [success("0xd049", [{"state_items": "module:world_manor:field:%d" % i}], if_body=u8hex(i))

@@ -7,7 +7,9 @@ account (world.py's role_holders: Aster and Lark of "sample1" and
 "sample2", Thorne of "veteran", Wren of "newcomer" in a world started
 with its role made), less those the account deleted, and the role an
 account made in the run (any account's, a registered one's too) until it
-is deleted. An account's own made role does not hold its name against the
+is deleted. The world's other players (world_friends.known: Rowan, Bryn,
+Perrin and the rest) hold theirs for good, as a friend's add, a foe mark
+or an invitation by name would find them in place of a role so named. An account's own made role does not hold its name against the
 account, as the creation makes that role anew. Names are compared without
 regard to case, so "aster" is Aster's.
 
@@ -94,7 +96,8 @@ def held(state):
     server = state.conn.server
     with server.cond:
         accounts = set(server.script.get("role_holders", {})) | set(server.worlds)
-    names = set()
+    import world_friends
+    names = {e[2].casefold() for e in world_friends.known()}
     for account in accounts:
         if account != state.account:
             names |= _held_by(server, account)

@@ -1459,8 +1459,8 @@ TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFr
     client.send(0x630b, {1, 1});
     nettest::PacketPtr h = packetOf(lastFrame(client.readUntil(0x630c)));
     EXPECT_EQ(h->readInt(), 140u);
-    // Rowan's (7001) three waterable fields: 5 each, added, never taken.
-    client.send(0x630e, {0x59, 0x1b, 0, 0, 0});
+    // Rowan's (2001) three waterable fields: 5 each, added, never taken.
+    client.send(0x630e, {0xd1, 0x07, 0, 0, 0});
     const std::vector<WorldFrame> watered = client.readUntil(0xd04a);
     ASSERT_FALSE(watered.empty());
     EXPECT_EQ(watered.back().flag, 0);
@@ -2437,7 +2437,7 @@ TEST_F(WorldStateStandinTest, TheManorsHarvestAndSowingSurviveAVisitAndSowAllSow
     EXPECT_NE(lastFrame(client.readUntil(0x6308)).flag, 0);
 
     // Rowan's manor, then home: as it was left.
-    client.send(0x6304, {0x59, 0x1b, 0, 0});
+    client.send(0x6304, {0xd1, 0x07, 0, 0});
     client.readUntil(0xd048);
     manor = ownManor(client);
     ASSERT_NE(manor, nullptr);
@@ -2473,13 +2473,13 @@ TEST_F(WorldStateStandinTest, WateringAFriendsFieldsAddsOnceAndNeverLowersTheExp
     ASSERT_NE(manor, nullptr);
     const uint32_t exp = manor->progress.exp;
     EXPECT_EQ(exp, 140u);
-    const std::vector<uint8_t> rowan = {0x59, 0x1b, 0, 0, 0};
+    const std::vector<uint8_t> rowan = {0xd1, 0x07, 0, 0, 0};
     client.send(0x630e, rowan);
     EXPECT_EQ(lastFrame(client.readUntil(0xd04a)).flag, 0);
     // Again: refused, and the visit shows nothing left to water.
     client.send(0x630e, rowan);
     EXPECT_NE(lastFrame(client.readUntil(0xd04a)).flag, 0);
-    auto visit = askReply<ManorFriendManorReply>(client, 0x6304, {0x59, 0x1b, 0, 0}, 0xd048);
+    auto visit = askReply<ManorFriendManorReply>(client, 0x6304, {0xd1, 0x07, 0, 0}, 0xd048);
     ASSERT_NE(visit, nullptr);
     for (const ManorFriendFieldRecord& f : visit->fields) EXPECT_FALSE(f.canWater) << "field " << int(f.index);
     manor = ownManor(client);

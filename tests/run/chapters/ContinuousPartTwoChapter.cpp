@@ -520,7 +520,7 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     ASSERT_TRUE(answered([] { return partTwoOwnManor() && !partTwoField(1)->isPlanted(); }, 120)) << "harvested";
     const uint32_t harvestedExp = quorvel::ManorUI::getCurrent()->getBaseData()->getExp();
     EXPECT_GT(harvestedExp, expBefore) << "a harvest's experience";
-    quorvel::ManorFriendListItem* rowan = quorvel::ManorUI::getCurrent()->getFriendList()->findItem(7001);
+    quorvel::ManorFriendListItem* rowan = quorvel::ManorUI::getCurrent()->getFriendList()->findItem(2001);
     ASSERT_NE(rowan, nullptr);
     play->tapAt(PlaySession::viewPointOf(rowan));
     ASSERT_TRUE(answered([] {

@@ -84,7 +84,7 @@ TEST_F(PlayThroughRunTest, TheManorItsSeedsAFriendsManorAndTheInsectGame) {
     })) << "the ripe-crops icon";
     ASSERT_TRUE(play->tap("chengshu", quorvel::MailRepair::getInstance()));
     ASSERT_TRUE(answered([] {
-        return viewWithFields(ManorUI::kOwnView, 10) && manor()->getFriendList()->getEntries().size() == 7;
+        return viewWithFields(ManorUI::kOwnView, 10) && manor()->getFriendList()->findItem(2001) != nullptr;
     }, 120)) << "the manor and its friends";
     still(30);
     shot("manor-own");
@@ -106,7 +106,7 @@ TEST_F(PlayThroughRunTest, TheManorItsSeedsAFriendsManorAndTheInsectGame) {
 
     // Rowan's manor from the list.
     stepName("manor-friend");
-    quorvel::ManorFriendListItem* rowan = manor()->getFriendList()->findItem(7001);
+    quorvel::ManorFriendListItem* rowan = manor()->getFriendList()->findItem(2001);
     ASSERT_NE(rowan, nullptr);
     play->tapAt(PlaySession::viewPointOf(rowan));
     ASSERT_TRUE(answered([] { return viewWithFields(ManorUI::kFriendView, 10); })) << "Rowan's manor";

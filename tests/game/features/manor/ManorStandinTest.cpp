@@ -44,7 +44,15 @@ TEST(ManorStandin, EveryAnswerAndThePushDecodeToTheirEnd) {
         "    return world_manor.run(state, dict(action, module='world_manor'), request, reply_type)\n"
         "spent.run = _run\n"
         "sys.modules['world_manor_spent'] = spent\n"
-        "into['0x6312'].append(dict(into['0x6312'][0], module='world_manor_spent'))\n");
+        "into['0x6312'].append(dict(into['0x6312'][0], module='world_manor_spent'))\n"
+        // The friend list's pages and Rowan (2001), a friend of the sample
+        // roles: his manor and its watering; a page past the last and a
+        // stranger's manor refused.
+        "import struct\n"
+        "ask = lambda body: bytes(12) + body\n"
+        "asked = {'0x6303': [ask(bytes([50, 1])), ask(bytes([50, 2]))],\n"
+        "         '0x6304': [ask(struct.pack('<I', 2001)), ask(struct.pack('<I', 9999))],\n"
+        "         '0x630e': [ask(struct.pack('<IB', 2001, 0))]}\n");
     int tenFields = 0, games = 0;
     std::map<int, int> refusals;  // by flag
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
@@ -61,7 +69,7 @@ TEST(ManorStandin, EveryAnswerAndThePushDecodeToTheirEnd) {
             }
             case mm::kFriendPageReply: {
                 quorvel::ManorFriendPageReply r;
-                return r.decode(p) && !r.entries.empty() && r.pages == 2;
+                return r.decode(p) && !r.entries.empty() && r.pages == 1;
             }
             case mm::kVisitReply: return whole<quorvel::ManorFriendManorReply>(p);
             case mm::kOpenFieldReply: return whole<quorvel::ManorFieldOpenedReply>(p);
@@ -95,11 +103,15 @@ TEST(ManorStandin, EveryAnswerAndThePushDecodeToTheirEnd) {
     EXPECT_EQ(tenFields, 1);
     EXPECT_EQ(games, 2) << "a free play and a paid one";
     // The harvest-all question and the two VIP fields above the player's
-    // level; the rest say why in flag 1 (a session's harvest, sowing and
-    // opening asked without a field here, a second watering).
+    // level; the rest are the world's own refusals (a session's harvest,
+    // sowing and opening asked without a field here, a page of no friends,
+    // a stranger's manor), their text read as every refusal's.
     EXPECT_EQ(refusals[30], 1);
     EXPECT_EQ(refusals[8], 2);
-    EXPECT_EQ(refusals.size(), 3u);
+    EXPECT_EQ(refusals.size(), 2u);
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const StandinAnswer& a) {
+        return a.reply == "0xd048" && a.failure;
+    })) << "a stranger's manor refused";
     // The paid play's question, the world's own refusal (its text read as
     // every refusal's), once the free plays are spent.
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const StandinAnswer& a) {
