@@ -217,7 +217,8 @@ RANK_CAPTIONS = ["RANK", "NAME", "CLASS", "CLEARS", "POINTS"]
 def missions_page(mc):
     """The legion's missions: the radio rows left, the detail frame right
     (its reward column is the first 111 points, so a mission without
-    rewards shifts the frame left), give up and the action button below."""
+    rewards shifts the frame left: it lies under the list, which hides that
+    column), give up and the action button below."""
     w, h = MISSION_ROW
     row = mc.canvas("1", 0, 0, w, h, None, [
         mc.toggle("1", 0, 0, w, h - 4, "", bg="ff2a3a50"),
@@ -237,8 +238,8 @@ def missions_page(mc):
         mc.scroll("liebiao1", 0, 0, 440, 300, None, childs=detail, ShowSlider="false")])
     return mc.hud_root("ui_juntuan14", [
         mc.canvas("totalcontainers", 10, 60, 780, 412, mc.PANEL, [
-            mc.scroll("libiao", 20, 10, w + 10, 380, "ff101820", childs=[row], ShowSlider="false"),
             inner,
+            mc.scroll("libiao", 20, 10, w + 10, 380, "ff101820", childs=[row], ShowSlider="false"),
             mc.button("fq", 470, 330, 110, 40, "GIVE UP", mc.BUTTON_ALT),
             mc.button("js", 620, 330, 110, 40, "", mc.ACCENT),
         ], focus=False),

@@ -120,7 +120,8 @@ void UndercityUI::clickTab(int tab) {
                 return;
             }
             popUp(kHeroTabRefused, "", items::text(UITextLookup::kWarning, dungeons::kTextHeroTab), 0, 0, 0);
-            checkTab(kNormalTab);
+            // The lit tab stays the one whose list is shown.
+            checkTab(currentTab);
             return;
         case kLegionTab:
             if (g_userData != nullptr && !g_userData->legion().legionName.empty()) {

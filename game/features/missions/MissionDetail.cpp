@@ -283,6 +283,14 @@ void MissionDetail::actionPerformed(ui::UIComponent* source, ui::ActionEvent* ev
     if (stack != nullptr && popup != nullptr) stack->addMenu(popup, 0);
 }
 
+float MissionDetail::laidOutY(qv_uiedit::UEComponent* node) {
+    for (const auto& [known, y] : rowPlaces) {
+        if (known == node) return y;
+    }
+    rowPlaces.emplace_back(node, node->getPositionY());
+    return rowPlaces.back().second;
+}
+
 void MissionDetail::fillDetail(const MissionDetailCom* d, ui::UEPLabel* nameLabel, ui::UEPLabel* conditionLabel,
                                ui::UEPCanvas* rewardSlot1, ui::UEPCanvas* rewardSlot2,
                                qv_uiedit::UEComponent* rowATitle, ui::UEPLabel* rowAValue,
@@ -312,6 +320,11 @@ void MissionDetail::fillDetail(const MissionDetailCom* d, ui::UEPLabel* nameLabe
         slots[i]->setVisible(true);
     }
     const uint32_t amount1 = d->numbers[0], amount2 = d->numbers[1], amount4 = d->numbers[3];
+    // Each detail lays the rows out afresh from where the layout put them.
+    for (qv_uiedit::UEComponent* row : {rowATitle, static_cast<qv_uiedit::UEComponent*>(rowAValue), rowBTitle,
+                                        static_cast<qv_uiedit::UEComponent*>(rowBValue)}) {
+        if (row != nullptr) row->setPositionY(laidOutY(row));
+    }
     if (amount2 != 0) {
         show(rowATitle, true);
         setNumber(rowAValue, amount2);

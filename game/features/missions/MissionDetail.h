@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
@@ -71,6 +73,10 @@ private:
     int guideKind() const;
     void setButtonPicture(int picture, int mode);
     void onReplyOf(NetPackage* packet);
+    // A row widget's y as the layout placed it, read the first time it is
+    // filled: the rows move from there, so a detail shown again does not
+    // move them further.
+    float laidOutY(qv_uiedit::UEComponent* node);
 
     TaskListNotifyMission* mission = nullptr;
     uint32_t lastGivenUpId = 0;
@@ -80,6 +86,7 @@ private:
     ui::UEPButton* actionButton = nullptr;
     sg2d::SGNode* rewardPopupParent = nullptr;
     MissionDetailDataLisener* listener = nullptr;
+    std::vector<std::pair<const qv_uiedit::UEComponent*, float>> rowPlaces;
 };
 
 }  // namespace quorvel

@@ -124,6 +124,16 @@ TEST_F(UndercityUITest, TabsFollowLevelAndLegion) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(opening[0].body, "03000000");
     EXPECT_TRUE(checked(w, "hdfb"));
+    // A refused tab over another tab's list leaves that tab lit, not the first.
+    for (const char* refused : {"yfb", "hfb", "jtfb"}) {
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = "";
+        press(w, refused);
+        frame();
+        EXPECT_TRUE(checked(w, "hdfb")) << refused;
+        EXPECT_FALSE(checked(w, "fb")) << refused;
+        quorvel::PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(w));
+        frame();
+    }
 }
 
 std::string noLevelTexts(int table, int id) {

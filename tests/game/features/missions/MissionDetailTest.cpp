@@ -202,3 +202,51 @@ TEST_F(MissionDetailTest, TheDetailFillsTheRowsRewardsAndDescription) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same window shows one detail after another: each lays the amount rows
+// out from the layout's places, however often a detail that moves them
+// (gold 0, or experience 0) came before.
+TEST_F(MissionDetailTest, ADetailShownAgainPutsItsRowsWhereTheLayoutPlacesThem) {
+    MissionDetail detail(&screen, surface);
+    auto* rowA = surface->findComponent("jl3");
+    auto* valueA = surface->findComponent("jl5");
+    auto* rowB = surface->findComponent("jl4");
+    auto* valueB = surface->findComponent("jl6");
+    const float aY = rowA->getPositionY(), bY = rowB->getPositionY();
+    screen.fill = [&](const quorvel::MissionDetailCom* d) {
+        detail.fillDetail(d, nullptr, surface->findLabel("miaoshu"), surface->findCanvas("jl1"),
+                          surface->findCanvas("jl2"), rowA, surface->findLabel("jl5"), rowB, surface->findLabel("jl6"),
+                          surface->findCanvas("miaoshu1"), nullptr, nullptr);
+    };
+    struct Case {
+        uint32_t amount1, amount2;
+        float rowAY, valueAY, rowBY;
+    };
+    const Case cases[] = {
+        {0, 7, aY - 16, aY, bY},  // experience alone: its title rises
+        {0, 7, aY - 16, aY, bY},  // the same detail again: no further
+        {0, 7, aY - 16, aY, bY},
+        {5, 7, aY, aY, bY},       // both amounts: each row on its own line
+        {5, 0, aY, aY, aY},       // gold alone: on row A's line
+        {5, 7, aY, aY, bY},       // and back on its own line after
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        detail.setMission(js(), mission(Mission{5, 1, 1}));
+        receive(0x2710, takenDetail(5, c.amount1, c.amount2, 0));
+        ASSERT_TRUE(screen.heard.back().detail) << "detail " << n;
+        if (c.amount2 != 0) {
+            EXPECT_EQ(rowA->getPositionY(), c.rowAY) << "detail " << n;
+            EXPECT_EQ(valueA->getPositionY(), c.valueAY) << "detail " << n;
+        }
+        if (c.amount1 != 0) {
+            EXPECT_EQ(rowB->getPositionY(), c.rowBY) << "detail " << n;
+            EXPECT_EQ(valueB->getPositionY(), c.rowBY) << "detail " << n;
+        }
+        ++n;
+    }
+}
+
+}  // namespace

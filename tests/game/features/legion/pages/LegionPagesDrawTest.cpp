@@ -10,6 +10,7 @@
 #include "game/net/UnderCityReplies.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UEPToggleButton.h"
 #include "tests/support/sg2d/SGReadBack.h"
 #include "tests/support/game/UserDataSeed.h"
 
@@ -64,6 +65,35 @@ TEST_F(LegionPagesDrawTest, AMissionAboveThePlayersLevelIsRed) {
     EXPECT_GT(lit(first, white), 30);
     EXPECT_EQ(lit(first, red), 0);
     EXPECT_GT(lit(second, red), 30) << "above the level";
+    auto gold = [](const sg2dtest::RGBA& px) { return px.r > 200 && px.g > 170 && px.b < 140 && px.b > 40; };
+    EXPECT_GT(lit(p->getSurface()->findComponent("miaoshu"), gold), 20) << "the first condition";
+}
+
+// A mission without reward items moves the detail frame left by its reward
+// column: the column goes under the list, and every row is seen whole.
+TEST_F(LegionPagesDrawTest, ADetailWithoutRewardsLeavesTheRowsInSight) {
+    quorvel::LegionMission* p = missions(legionpagestest::missionsBody(
+        {{601, 0, 4, 1, 0, "Hold the Gate"}, {602, 0, 4, 1, 0, "Clear the Mine"}}));
+    ASSERT_NE(p, nullptr);
+    auto frameColour = [](const sg2dtest::RGBA& px) { return px.r == 0x16 && px.g == 0x20 && px.b == 0x2e; };
+    auto rowColour = [](const sg2dtest::RGBA& px) { return px.r == 0x2a && px.g == 0x3a && px.b == 0x50; };
+    const sg2dtest::Box row = sg2dtest::boxOf(p->row(1));
+    int withRewards = -1;
+    for (int rewards : {1, 0}) {
+        // Each detail answers a request: the row chosen again asks anew.
+        auto* first = dynamic_cast<ui::UEPToggleButton*>(p->row(0)->findChildByName("1", true));
+        ASSERT_NE(first, nullptr);
+        p->onComponentClicked("1", first);
+        deliver(quorvel::kMissionOfferedDetailReply, legionpagestest::offeredDetail(601, rewards));
+        settle();
+        EXPECT_EQ(sg2dtest::countPixels(row, frameColour), 0) << rewards << " reward items";
+        const int shown = sg2dtest::countPixels(row, rowColour);
+        EXPECT_GT(shown, row.w * row.h / 2) << rewards << " reward items";
+        if (withRewards < 0) withRewards = shown;
+        EXPECT_EQ(shown, withRewards) << "the row looks the same whichever detail is beside it";
+    }
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("LEGION_SHOT", "legion-missions-no-rewards", targetWidth(), targetHeight()));
+    // The frame's text stays in sight beside the list.
     auto gold = [](const sg2dtest::RGBA& px) { return px.r > 200 && px.g > 170 && px.b < 140 && px.b > 40; };
     EXPECT_GT(lit(p->getSurface()->findComponent("miaoshu"), gold), 20) << "the first condition";
 }
