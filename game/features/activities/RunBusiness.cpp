@@ -21,6 +21,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -51,10 +52,7 @@ constexpr int kRunText = 283;
 constexpr int kLogGap = 10;
 const float kBlack[4] = {0, 0, 0, 1};
 
-
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 qv_uiedit::UEComponent* part(qv_uiedit::UEComponent* in, const char* name) {
     return in != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(in->findChildByName(name, true)) : nullptr;

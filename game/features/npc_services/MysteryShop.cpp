@@ -49,9 +49,7 @@ constexpr int kTextBuy = 514;
 constexpr int kTextAskFree = 515;
 constexpr int kTextAskPaid = 516;
 
-void show(qv::UICompoment* c, bool on) {
-    if (c != nullptr) c->setVisible(on);
-}
+using ui::show;
 
 // The offer nodes are named by number, as are the components inside them:
 // the node is found by its own kind, not by the first component of its name.
