@@ -54,10 +54,6 @@ const float kBlack[4] = {0, 0, 0, 1};
 
 using ui::show;
 
-qv_uiedit::UEComponent* part(qv_uiedit::UEComponent* in, const char* name) {
-    return in != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(in->findChildByName(name, true)) : nullptr;
-}
-
 }  // namespace
 
 RunBusiness::RunBusiness() : listening(this, kListened) {}
@@ -183,7 +179,7 @@ void RunBusiness::placeCarts() {
         copy->setVisible(true);
         road->addChild(copy, int(y), tag);
         copy->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
-        if (qv_uiedit::UEComponent* host = part(copy, "p")) {
+        if (qv_uiedit::UEComponent* host = ui::inRow(copy, "p")) {
             host->setTag(tag);
             if (ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(kCartAnimation, kCartSprite)) {
                 a->setLoopForever(true);
@@ -194,7 +190,7 @@ void RunBusiness::placeCarts() {
                 a->play(false);
             }
         }
-        if (auto* name = dynamic_cast<ui::UEPLabel*>(part(copy, "mss1"))) {
+        if (auto* name = dynamic_cast<ui::UEPLabel*>(ui::inRow(copy, "mss1"))) {
             name->setTouchEnabled(true);
             name->setTag(tag);
             ui::setLabel(name, cart.ownerName, cart.ownerName == own ? ui::kWhite : caravan::kindRgb(cart.kind));
