@@ -12,8 +12,10 @@ qv_uiedit::UEComponent* partNamed(sg2d::SGNode* under, const std::string& name) 
     return c != nullptr ? c->findChildByName(name, true) : nullptr;
 }
 
-void showPart(sg2d::SGNode* under, const std::string& name, bool on) {
-    if (qv_uiedit::UEComponent* c = partNamed(under, name)) c->setVisible(on);
+void showPart(sg2d::SGNode* under, const std::string& name, bool on) { show(partNamed(under, name), on); }
+
+void show(sg2d::SGNode* node, bool on) {
+    if (node != nullptr) node->setVisible(on);
 }
 
 UEPFileNode* rowTemplate(UESurfaceNode* surface, const char* name) {

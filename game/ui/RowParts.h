@@ -8,6 +8,7 @@
 //
 //   auto* name = ui::inRow<ui::UEPLabel>(row, "2");
 //   ui::showPart(cell, "lock", card.locked);
+//   ui::show(surface->findCanvas("hfb1"), mode == 2);
 //   ui::UEPFileNode* templ = ui::rowTemplate(surface, "xx1");
 //   ui::UEPScrollPan* pane = ui::childOfKind<ui::UEPScrollPan>(surface, "2");
 #pragma once
@@ -36,6 +37,8 @@ T* inRow(sg2d::SGNode* row, const char* name) {
 qv_uiedit::UEComponent* partNamed(sg2d::SGNode* under, const std::string& name);
 // Shows or hides that part; nothing when there is none.
 void showPart(sg2d::SGNode* under, const std::string& name, bool on);
+// Shows or hides a node, a part already found; nothing for null.
+void show(sg2d::SGNode* node, bool on);
 
 // The file node `name` on the layout's top level, else anywhere; null
 // without one.

@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/sprites/SGSprite.h"
 #include "engine/textures/SGTexture2D.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UIResourcesManage.h"
 
 namespace ui {
@@ -14,9 +15,6 @@ const sg2d::sgColor3B kWhite{255, 255, 255};
 
 sg2d::SGRGBAProtocol* rgba(sg2d::SGNode* node) { return dynamic_cast<sg2d::SGRGBAProtocol*>(node); }
 
-void show(sg2d::SGNode* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 }  // namespace
 
 UIButtonControl::UIButtonControl() = default;

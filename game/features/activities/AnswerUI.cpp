@@ -19,6 +19,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
@@ -57,9 +58,7 @@ int s_stepEarly = 0;
 int s_stepMiddle = 0;
 int s_stepLate = 0;
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
@@ -89,9 +90,7 @@ const GoEntry kGoTable[] = {
 };
 constexpr uint32_t kUndercityType = 3, kWalkType = 19, kPkRobotType = 21, kRunBusinessType = 25;
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 qv_uiedit::UEComponent* child(qv_uiedit::UEComponent* row, const char* name) {
     return row != nullptr ? row->findChildByName(name, true) : nullptr;

@@ -1,4 +1,5 @@
 #include "game/features/activities/CouponWarning.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -29,9 +30,7 @@ struct Category {
 };
 constexpr Category kCategories[] = {{"b4", 242}, {"b5", 241}, {"b6", 243}};
 
-void show(qv_uiedit::UEComponent* c, bool on) {
-    if (c != nullptr) c->setVisible(on);
-}
+using ui::show;
 
 }  // namespace
 

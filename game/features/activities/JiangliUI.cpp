@@ -24,6 +24,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
@@ -64,9 +65,7 @@ constexpr int kRewardButton = 0;
 const qv::QVColor4F kRed{1, 0, 0, 1};
 const float kBlack[4] = {0, 0, 0, 1};
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 qv_uiedit::UEComponent* child(qv_uiedit::UEComponent* row, const char* name) {
     return row != nullptr ? row->findChildByName(name, true) : nullptr;

@@ -1,4 +1,5 @@
 #include "game/features/activities/LoginRewardUI.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
@@ -44,9 +45,7 @@ ui::UEPScrollPan* panHolding(sg2d::SGNode* node) {
     return nullptr;
 }
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 }  // namespace
 

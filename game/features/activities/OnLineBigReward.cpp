@@ -1,4 +1,5 @@
 #include "game/features/activities/OnLineBigReward.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <cstdint>
@@ -39,9 +40,7 @@ const qv::QVColor4F kYellow{1, 1, 0, 1};
 
 OnLineBigReward* g_instance = nullptr;
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 void setText(ui::UEPLabel* label, const std::string& text, const qv::QVColor4F* colour = nullptr) {
     if (label == nullptr) return;

@@ -12,6 +12,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/ScrollPaneView.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
@@ -34,9 +35,7 @@ namespace mr = msg::rewards;
 constexpr uint16_t kListened[] = {mr::kRecruitInfo, mr::kRecruitClaimed};
 constexpr uint32_t kGreenRgb = 0x00FF00, kRedRgb = 0xFF0000, kYellowRgb = 0xFFFF00;
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 using ui::setLabel;
 

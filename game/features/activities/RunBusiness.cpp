@@ -21,6 +21,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -51,14 +52,7 @@ constexpr int kRunText = 283;
 constexpr int kLogGap = 10;
 const float kBlack[4] = {0, 0, 0, 1};
 
-
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
-
-qv_uiedit::UEComponent* part(qv_uiedit::UEComponent* in, const char* name) {
-    return in != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(in->findChildByName(name, true)) : nullptr;
-}
+using ui::show;
 
 }  // namespace
 
@@ -185,7 +179,7 @@ void RunBusiness::placeCarts() {
         copy->setVisible(true);
         road->addChild(copy, int(y), tag);
         copy->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
-        if (qv_uiedit::UEComponent* host = part(copy, "p")) {
+        if (qv_uiedit::UEComponent* host = ui::inRow(copy, "p")) {
             host->setTag(tag);
             if (ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(kCartAnimation, kCartSprite)) {
                 a->setLoopForever(true);
@@ -196,7 +190,7 @@ void RunBusiness::placeCarts() {
                 a->play(false);
             }
         }
-        if (auto* name = dynamic_cast<ui::UEPLabel*>(part(copy, "mss1"))) {
+        if (auto* name = dynamic_cast<ui::UEPLabel*>(ui::inRow(copy, "mss1"))) {
             name->setTouchEnabled(true);
             name->setTag(tag);
             ui::setLabel(name, cart.ownerName, cart.ownerName == own ? ui::kWhite : caravan::kindRgb(cart.kind));

@@ -1,4 +1,5 @@
 #include "game/features/activities/SignIn.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <ctime>
@@ -43,9 +44,7 @@ const qv::QVColor4F kWhite{1, 1, 1, 1};
 
 int g_year = 0, g_month = 0;
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 

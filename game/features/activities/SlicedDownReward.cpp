@@ -1,4 +1,5 @@
 #include "game/features/activities/SlicedDownReward.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <string>
@@ -36,9 +37,7 @@ namespace mr = msg::rewards;
 constexpr uint16_t kListened[] = {mr::kUpdateList, mr::kUpdateClaimed};
 constexpr int kMiBShift = 20;
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "game/features/activities/TreviFountain.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <string>
@@ -64,9 +65,7 @@ constexpr int kFirstDigit = '0';
 
 std::string numbered(const char* prefix, size_t i) { return prefix + std::to_string(i); }
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 
 void* asUserData(uint32_t itemId) { return reinterpret_cast<void*>(uintptr_t(itemId)); }
 

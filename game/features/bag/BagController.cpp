@@ -2,11 +2,18 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/Notices.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UESurfaceNode.h"
 
 namespace quorvel {
@@ -16,6 +23,21 @@ namespace {
 constexpr uint8_t kGemKind = 3;
 
 }  // namespace
+
+PopUpUI* BagController::askUnlock(NetPackage* packet, ui::ActionListener* listener, const char* who) {
+    notice::stopWaiting();
+    const std::string text = packet->readString();
+    if (!packet->isValid()) {
+        sg2d::SGLogWarning("%s: a damaged unlock question dropped", who);
+        return nullptr;
+    }
+    if (packet->getFlag() != 0) {
+        notice::redServer(text);
+        return nullptr;
+    }
+    return PopUpNode::addPopUp(items::popUpNode(), kUnlockOk, kUnlockCancel, qv::escapeMarkup(text), listener, 0, 0,
+                               0, 0, false, ui::kWhite);
+}
 
 BagController* BagController::create(ui::UESurfaceNode* surface, int cellsPerPage, ui::ActionListener* listener,
                                      bool ownsModel, int dragMode, const std::string& name) {

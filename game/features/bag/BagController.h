@@ -22,19 +22,30 @@
 namespace quorvel {
 
 class ItemShow;
+class NetPackage;
 class Pack;
 class PacksackResponse;
+class PopUpUI;
 
 class BagController : public PackListener {
 public:
     static constexpr const char* kOpenCommand = "bagcontroller";
     static constexpr const char* kUnlockCommand = "unlock";
+    // The answers of the question that unlocks a cell.
+    static constexpr const char* kUnlockOk = "addok";
+    static constexpr const char* kUnlockCancel = "back";
     static constexpr int kBagDragType = 2;
     static constexpr int kStoreDragType = 4;
     static constexpr float kLongPressSeconds = 0.7f;
     static constexpr int kIconZ = 10;
     // Filter modes: which items stay bright.
     static constexpr uint8_t kFilterNone = 0, kFilterGems = 1, kFilterTradable = 2;
+
+    // The server's price for unlocking a cell, asked of `listener` with
+    // kUnlockOk and kUnlockCancel; ends the wait. A damaged question is
+    // logged for `who` and asks nothing, a refusal shows its text in red.
+    // Returns the question, or null.
+    static PopUpUI* askUnlock(NetPackage* packet, ui::ActionListener* listener, const char* who);
 
     static BagController* create(ui::UESurfaceNode* surface, int cellsPerPage, ui::ActionListener* listener,
                                  bool ownsModel, int dragMode, const std::string& name);

@@ -593,18 +593,7 @@ void Packsack::onSorted(NetPackage* packet, uint8_t bag) {
 }
 
 void Packsack::onUnlockQuestion(NetPackage* packet) {
-    notice::stopWaiting();
-    const std::string text = packet->readString();
-    if (!packet->isValid()) {
-        sg2d::SGLogWarning("Packsack: a damaged unlock question");
-        return;
-    }
-    if (packet->getFlag() != 0) {
-        notice::redServer(text);
-        return;
-    }
-    PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), kUnlockOk, kUnlockCancel, qv::escapeMarkup(text), this, 0,
-                                       0, 0, 0, false, ui::kWhite);
+    PopUpUI* box = BagController::askUnlock(packet, this, "Packsack");
     if (box != nullptr) box->setOwnerKey(reinterpret_cast<intptr_t>(this));
 }
 

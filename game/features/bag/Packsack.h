@@ -22,6 +22,7 @@
 
 #include "engine/base/SGObject.h"
 #include "game/core/UserUpdateListener.h"
+#include "game/features/bag/BagController.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/PackListener.h"
 #include "game/ui/ActionListener.h"
@@ -30,7 +31,6 @@
 
 namespace quorvel {
 
-class BagController;
 class ItemDetail;
 class ItemMarketListener;
 class ItemShow;
@@ -50,8 +50,8 @@ public:
     static constexpr int kCellsPerPage = 20;
     static constexpr int kModeBagScreen = 2, kModeMail = 4, kModeNpcShop = 7, kModeChatPicker = 9,
                          kModeMarket = 12, kModeSupply = 14, kModeWarehouse = 19, kModeGemInlay = 20;
-    static constexpr const char* kUnlockOk = "addok";
-    static constexpr const char* kUnlockCancel = "back";
+    static constexpr const char* kUnlockOk = BagController::kUnlockOk;
+    static constexpr const char* kUnlockCancel = BagController::kUnlockCancel;
     static constexpr const char* kTopUpOk = "open_trade";
     static constexpr const char* kTopUpCancel = "cancel";
 

@@ -10,10 +10,6 @@
 
 namespace quorvel::dungeons {
 
-void show(qv::UICompoment* control, bool visible) {
-    if (control != nullptr) control->setVisible(visible);
-}
-
 qv_uiedit::UEComponent* findInRow(qv_uiedit::UEComponent* row, const std::string& name) {
     if (row == nullptr) return nullptr;
     if (auto* file = dynamic_cast<ui::UEPFileNode*>(row)) {

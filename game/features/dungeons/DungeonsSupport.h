@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UiForward.h"
 
 namespace quorvel::dungeons {
@@ -39,7 +40,7 @@ inline constexpr int kTextEnergyAtMost = 537;
 inline constexpr int kTextOpeningLevel = 542;
 
 // Does nothing for a missing control.
-void show(qv::UICompoment* control, bool visible);
+using ui::show;
 // A control of a cloned row by name (a row written inline has no name map
 // of its own), or null.
 qv_uiedit::UEComponent* findInRow(qv_uiedit::UEComponent* row, const std::string& name);

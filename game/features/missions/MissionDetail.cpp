@@ -29,6 +29,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -58,9 +59,7 @@ constexpr float kRowRise = 16;
 
 void send(Request&& r) { SendHandler::sendRequest(&r); }
 
-void show(qv_uiedit::UEComponent* c, bool on) {
-    if (c != nullptr) c->setVisible(on);
-}
+using ui::show;
 
 std::string firstCondition(const MissionDetailCom* d) {
     auto* first = d->firstConditions != nullptr && d->firstConditions->count() > 0

@@ -14,6 +14,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -30,9 +31,7 @@ const float kBlack[4] = {0, 0, 0, 1};
 constexpr int kNoTag = -1, kFrameStyle = 0;
 constexpr int kZCostBehind = -1;
 
-void show(qv_uiedit::UEComponent* c, bool visible) {
-    if (c != nullptr) c->setVisible(visible);
-}
+using ui::show;
 
 }  // namespace
 

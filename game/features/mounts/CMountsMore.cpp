@@ -18,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -56,9 +57,7 @@ void centredText(qv_uiedit::UEComponent* box, const std::string& line) {
     box->addChild(t);
 }
 
-void show(qv_uiedit::UEComponent* c, bool visible) {
-    if (c != nullptr) c->setVisible(visible);
-}
+using ui::show;
 
 std::string indexed(const char* stem, int i) { return stem + std::to_string(i); }
 

@@ -49,9 +49,7 @@ constexpr int kTextBuy = 514;
 constexpr int kTextAskFree = 515;
 constexpr int kTextAskPaid = 516;
 
-void show(qv::UICompoment* c, bool on) {
-    if (c != nullptr) c->setVisible(on);
-}
+using ui::show;
 
 // The offer nodes are named by number, as are the components inside them:
 // the node is found by its own kind, not by the first component of its name.
@@ -60,10 +58,7 @@ ui::UEPFileNode* offerNode(sg2d::SGNode* under, const std::string& name) {
 }
 
 // Components of an offer node by name (the node is one of the layout's own).
-template <class T = qv_uiedit::UEComponent>
-T* in(ui::UEPFileNode* node, const char* name) {
-    return node != nullptr ? dynamic_cast<T*>(node->findChildByName(name, true)) : nullptr;
-}
+using ui::inRow;
 
 const char* currencyPicture(uint8_t currency) {
     if (currency == 0) return "img=\"txtimg/zsb.png\"";
@@ -122,8 +117,8 @@ void MysteryShop::onReceived(NetPackage* packet) {
         case kBought: {
             ui::UEPFileNode* node =
                 offerNode(surface, qv::formatPlaceholders("{0%d}", selectedOffer + 1));
-            ui::UEPButton* buy = in<ui::UEPButton>(node, "7");
-            qv_uiedit::UEComponent* sold = in(node, "8");
+            ui::UEPButton* buy = inRow<ui::UEPButton>(node, "7");
+            qv_uiedit::UEComponent* sold = inRow(node, "8");
             if (buy != nullptr && sold != nullptr) {
                 buy->setVisible(false);
                 sold->setVisible(true);
@@ -166,25 +161,25 @@ void MysteryShop::buildGoods() {
         if (node == nullptr) continue;
         const MySteryShopResponse::Goods& offer = list->goods[i];
         const PropItemDisplay* item = offer.item.get();
-        if (qv_uiedit::UEComponent* icon = in(node, "2")) {
+        if (qv_uiedit::UEComponent* icon = inRow(node, "2")) {
             icon->removeAllChildrenWithCleanup(true);
             icon->setTag(int(item->templateId));
             ItemShow::createCentredIn(icon, icon->getContentSize(), int16_t(item->iconId), int16_t(item->count),
                                       int8_t(item->quality));
         }
-        if (ui::UEPLabel* line = in<ui::UEPLabel>(node, "1")) {
+        if (ui::UEPLabel* line = inRow<ui::UEPLabel>(node, "1")) {
             line->setText(qv::formatPlaceholders("{0%s} X {1%d}", item->name, int(item->count)));
         }
-        show(in(node, "3"), offer.value1 == 0);
-        show(in(node, "4"), offer.value1 == 1);
-        show(in(node, "5"), offer.value1 != 0 && offer.value1 != 1);
-        if (ui::UEPLabel* price = in<ui::UEPLabel>(node, "6")) price->setText(qv::uintToString(offer.value2));
-        ui::UEPButton* buy = in<ui::UEPButton>(node, "7");
+        show(inRow(node, "3"), offer.value1 == 0);
+        show(inRow(node, "4"), offer.value1 == 1);
+        show(inRow(node, "5"), offer.value1 != 0 && offer.value1 != 1);
+        if (ui::UEPLabel* price = inRow<ui::UEPLabel>(node, "6")) price->setText(qv::uintToString(offer.value2));
+        ui::UEPButton* buy = inRow<ui::UEPButton>(node, "7");
         if (buy != nullptr) {
             buy->setVisible(offer.value3 == 0);
             buy->setTag(int(i));
         }
-        show(in(node, "8"), offer.value3 != 0);
+        show(inRow(node, "8"), offer.value3 != 0);
     }
     freeRenewals = list->value1;
     countdown = float(list->value2);

@@ -44,8 +44,8 @@ constexpr int kTextSortCooling = 80;
 constexpr int kDragThreshold = 50;
 constexpr float kElasticity = 2.0f;
 constexpr uint8_t kStoreKind = 0;
-constexpr const char* kUnlockOk = "addok";
-constexpr const char* kUnlockCancel = "back";
+constexpr const char* kUnlockOk = BagController::kUnlockOk;
+constexpr const char* kUnlockCancel = BagController::kUnlockCancel;
 
 constexpr uint16_t kListened[] = {msg::depot::kContents, msg::depot::kChanged, msg::depot::kSorted,
                                   msg::depot::kUnlockPrice, msg::depot::kUnlocked};
@@ -305,20 +305,7 @@ void NpcDepot::onChanged(NetPackage* packet) {
     }
 }
 
-void NpcDepot::onUnlockPrice(NetPackage* packet) {
-    notice::stopWaiting();
-    const std::string text = packet->readString();
-    if (!packet->isValid()) {
-        sg2d::SGLogWarning("NpcDepot: damaged unlock price dropped");
-        return;
-    }
-    if (packet->getFlag() != 0) {
-        notice::redServer(text);
-        return;
-    }
-    PopUpNode::addPopUp(items::popUpNode(), kUnlockOk, kUnlockCancel, qv::escapeMarkup(text), this, 0, 0, 0, 0,
-                        false, ui::kWhite);
-}
+void NpcDepot::onUnlockPrice(NetPackage* packet) { BagController::askUnlock(packet, this, "NpcDepot"); }
 
 void NpcDepot::onUnlocked(NetPackage* packet) {
     notice::stopWaiting();

@@ -1,4 +1,5 @@
 #include "game/features/pvp/LeaderBoardContainer.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
@@ -34,9 +35,7 @@ constexpr Tab kTabs[] = {{"shili", LeaderBoardContainer::kCapable},
 
 LeaderBoardContainer::StartPageSource g_startPage = nullptr;
 
-void show(sg2d::SGNode* page, bool on) {
-    if (page != nullptr) page->setVisible(on);
-}
+using ui::show;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/features/pvp/PKRobotChallenge.h"
 #include "game/ui/ClockText.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
@@ -58,9 +59,7 @@ const char* framePicture(const PKRbotData& robot) {
     return robot.frameFlag1 == 0 ? "ui_edit/res/big_picture/yld/tx56.png" : "ui_edit/res/big_picture/yld/tx57.png";
 }
 
-void show(qv_uiedit::UEComponent* c, bool visible) {
-    if (c != nullptr) c->setVisible(visible);
-}
+using ui::show;
 
 // A robot's name up to its first "[" (the server's suffix), whole without one.
 std::string stripNameSuffix(const std::string& name) { return name.substr(0, name.find('[')); }

@@ -10,6 +10,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -25,9 +26,7 @@ PKRobotResult* s_open = nullptr;
 constexpr int kCentred = 1;
 constexpr uint8_t kWon = 0, kLost = 1;
 
-void show(qv_uiedit::UEComponent* c, bool visible) {
-    if (c != nullptr) c->setVisible(visible);
-}
+using ui::show;
 
 void drawChange(ui::UESurfaceNode* surface, const char* label, bool won, int32_t change) {
     const int id = won ? PKRobotResult::kWonText : PKRobotResult::kLostText;

@@ -12,6 +12,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/ScrollPaneView.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPImageBox.h"
@@ -31,9 +32,7 @@ constexpr int kCentred = 2;
 constexpr const char* kPrimaryTemplate = "1";
 constexpr const char* kSecondaryTemplate = "11";
 
-void show(sg2d::SGNode* node, bool on) {
-    if (node != nullptr) node->setVisible(on);
-}
+using ui::show;
 void flip(sg2d::SGNode* node) {
     if (node != nullptr) node->setVisible(!node->isVisible());
 }

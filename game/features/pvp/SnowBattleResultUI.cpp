@@ -15,6 +15,7 @@
 #include "game/ui/CountedName.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -37,9 +38,7 @@ struct RewardPlace {
 constexpr RewardPlace kOneReward = {"31", "32", "33"};
 constexpr RewardPlace kTwoRewards[] = {{"11", "12", "13"}, {"21", "22", "23"}};
 
-void show(qv_uiedit::UEComponent* c, bool on) {
-    if (c != nullptr) c->setVisible(on);
-}
+using ui::show;
 
 }  // namespace
 

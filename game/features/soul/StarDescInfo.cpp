@@ -11,6 +11,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -32,9 +33,7 @@ constexpr qv::QVColor4F kGreen = {0, 1, 0, 1};
 constexpr qv::QVColor4F kYellow = {1, 1, 0, 1};
 constexpr int kTowerPage = 0;
 
-void show(qv_uiedit::UEComponent* c, bool visible) {
-    if (c != nullptr) c->setVisible(visible);
-}
+using ui::show;
 
 // A control of a star's node: an embedded layout's names, else its children.
 template <class T>
