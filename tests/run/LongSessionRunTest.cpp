@@ -8937,7 +8937,7 @@ protected:
     void rewardsCheckTheGifts(const std::vector<quorvel::OnLineGiftInfo>& gifts, const std::string& when) {
         const std::set<size_t>& claimed = rewardsOfTheAccount().giftsClaimed;
         if (claimed.empty()) return;
-        ++sum.compared["the online gifts after a claim"];
+        ++sum.compared["the online gift after its claim"];
         for (size_t i : claimed) {
             if (i < gifts.size() && gifts[i].giftState != quorvel::OnLineGiftInfo::kPlain) {
                 contradiction("the online gifts " + when + " show " + gifts[i].itemName + ", claimed before, as " +
