@@ -39,7 +39,12 @@
 //                           newcomer: its role made at role creation, then
 //                           played from its first level, the guide on
 //                           (account changes go to sample1 and back);
-//                           veteran: its one role at level 65 (the same)
+//                           veteran: its one role at level 65 (the same);
+//                           registered: a fresh account (rookieNNNN)
+//                           registered at the login menu's registration,
+//                           its role made and played as the newcomer's,
+//                           with the world's own rules of a new account
+//                           (its online gifts, sign-in, achievements)
 //   QV_LONG_SESSION_SWITCH  (default 0)  1: account changes among the
 //                           actions: the settings' log-out and the other
 //                           sample account, or the settings' role selection
@@ -104,7 +109,9 @@
 #include "engine/platform/keyboard/QVKeyboard.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/core/AccountRegistrationScene.h"
 #include "game/core/LoginScene.h"
+#include "game/net/LoginInfo.h"
 #include "game/core/ResourceData.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/ItemFast.h"
@@ -489,9 +496,14 @@ struct SampleAccount {
     const char* password;
     int roles;
 };
-constexpr SampleAccount kAccounts[] = {
-    {"sample1", "secret1", 2}, {"sample2", "secret2", 2}, {"newcomer", "secret3", 1}, {"veteran", "secret4", 1}};
-constexpr int kNewcomer = 2, kVeteran = 3;
+// The last is none of the table's: an account the session registers at the
+// login menu, its name drawn fresh for the run (registeredName).
+SampleAccount kAccounts[] = {{"sample1", "secret1", 2}, {"sample2", "secret2", 2}, {"newcomer", "secret3", 1},
+                             {"veteran", "secret4", 1}, {"registered", "hidden77", 1}};
+constexpr int kNewcomer = 2, kVeteran = 3, kRegistered = 4;
+// An account that makes its one role at role creation and plays it from
+// its first level, apart from the sample's roles.
+constexpr bool makesItsRole(int account) { return account == kNewcomer || account == kRegistered; }
 // The role the newcomer makes, and the level a made role enters at.
 constexpr const char* kMadeRoleName = "Wren";
 constexpr int kFirstLevel = 1;
@@ -836,8 +848,40 @@ protected:
         // settle's waits for the stand-ins' answers count from here.
         play->holdUntilAnswered();
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-        ASSERT_NO_FATAL_FAILURE(logInToTheServerList(kAccounts[startAccount].name, kAccounts[startAccount].password));
+        if (startAccount == kRegistered) {
+            ASSERT_NO_FATAL_FAILURE(registerAFreshAccount());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(logInToTheServerList(kAccounts[startAccount].name, kAccounts[startAccount].password));
+        }
         ASSERT_NO_FATAL_FAILURE(enterWithRole(startAccount, -1));
+    }
+
+    // From the login menu, a fresh account registered as a player does:
+    // the registration's name and password, each checked by the account
+    // service as its keyboard closes, the password again, then on to the
+    // server list, logged in as that account.
+    void registerAFreshAccount() {
+        using quorvel::LoginScene;
+        registeredName = "rookie" + std::to_string(1000 + pick(9000));
+        kAccounts[kRegistered].name = registeredName.c_str();
+        const std::string password = kAccounts[kRegistered].password;
+        ASSERT_TRUE(play->tap("button2")) << "the login menu's registration";
+        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRegistration); }, 600))
+            << "the registration: " << PlaySession::noticeText();
+        auto* form = dynamic_cast<quorvel::AccountRegistrationScene*>(
+            LoginScene::getInstance()->getChildByTag(LoginScene::kTagRegistration));
+        ASSERT_NE(form, nullptr);
+        play->frames(3);
+        ASSERT_NO_FATAL_FAILURE(retype("input1", registeredName));
+        ASSERT_TRUE(play->waitUntil([form] { return form->isNameOk(); }, 600))
+            << "the name " << registeredName << " checked: " << PlaySession::noticeText();
+        ASSERT_NO_FATAL_FAILURE(retype("input2", password));
+        ASSERT_TRUE(play->waitUntil([form] { return form->isPasswordOk(); }, 600)) << "the password checked: " << PlaySession::noticeText();
+        ASSERT_NO_FATAL_FAILURE(retype("input3", password));
+        ASSERT_TRUE(play->tap("button")) << "the registration's button";
+        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
+            << "registered and logged in: " << PlaySession::noticeText();
+        EXPECT_EQ(quorvel::g_loginInfo->account, registeredName) << "the account logged in after the registration";
     }
 
     // The map's ready of the first login read so late by the world, as by a
@@ -848,6 +892,9 @@ protected:
     // the played session), and whether the newcomer has made its role.
     int startAccount = 0;
     bool roleMade = false;
+    // The registered account's name, fresh for the run (kAccounts[kRegistered]
+    // names it once registered).
+    static inline std::string registeredName = "registered";
     // The window the session plays in (QV_LONG_SESSION_SIZE in the played
     // session).
     int windowWidth = 1024;
@@ -894,7 +941,7 @@ protected:
         using quorvel::LoginScene;
         if (PlaySession::shown(LoginScene::kTagServerList) && !PlaySession::shown(LoginScene::kTagRoleSelect)) {
             play->frames(2);
-            if (accountIndex == kNewcomer && !roleMade) {
+            if (makesItsRole(accountIndex) && !roleMade) {
                 ASSERT_NO_FATAL_FAILURE(openRoleCreation());
                 ASSERT_NO_FATAL_FAILURE(makeTheRole(accountIndex));
                 return;
@@ -952,12 +999,16 @@ protected:
     // The account a log-out goes to: the other sample account, or between
     // the newcomer (or the veteran) and sample1 when the session began with it.
     int otherAccountOf(int a) const {
-        if (startAccount == kNewcomer || startAccount == kVeteran) return a == startAccount ? 0 : startAccount;
+        if (startAccount == kNewcomer || startAccount == kVeteran || startAccount == kRegistered) {
+            return a == startAccount ? 0 : startAccount;
+        }
         return 1 - a;
     }
     // A new login: its arrivals may come once more, and the world offers
     // its invitations again.
     void beginLogin() {
+        // The waiting online gift counts from this login on.
+        rewardsOfTheAccount().onlineSince = Clock::now();
         for (const auto& [type, name] : kArrivals) atLogin[type] = PlaySession::received(type);
         for (uint16_t type : kChatLineTypes) atLogin[type] = PlaySession::received(type);
         for (const Invitation& inv : kInvitations) atLogin[inv.type] = PlaySession::received(inv.type);
@@ -1517,7 +1568,7 @@ protected:
             g->getSkipButton()->getParent() == nullptr || !reallyShown(g->getSkipButton())) {
             return false;
         }
-        if (account == kNewcomer && chance(0.7) && followTheGuide(g)) return true;
+        if (makesItsRole(account) && chance(0.7) && followTheGuide(g)) return true;
         auto tapTheCross = [this] {
             quorvel::NewPlayerHelper* h = quorvel::NewPlayerHelper::getInstance();
             if (h == nullptr || h->getSkipButton() == nullptr || h->getSkipButton()->getParent() == nullptr ||
@@ -2249,6 +2300,11 @@ protected:
     // The first login's account as it arrived: every account of the sample
     // world starts alike, so an account met for the first time arrives so.
     std::optional<AsLeft> firstArrival;
+    // Whether the account of that name makes its own role (its role starts
+    // apart from the sample's: no legion, no VIP, its own goods).
+    static bool madeItsRole(const std::string& accountName) {
+        return accountName == kAccounts[kNewcomer].name || accountName == kAccounts[kRegistered].name;
+    }
     // The role of the login before, while its name is not the hero's: no
     // window of this login may show it.
     std::string foreignName;
@@ -2365,8 +2421,7 @@ protected:
         auto it = leftBy.find(now.account);
         const bool metBefore = it != leftBy.end();
         // The newcomer's made role starts apart from the sample accounts.
-        const bool startsAlike = firstArrival && (firstArrival->account == kAccounts[kNewcomer].name) ==
-                                                     (now.account == kAccounts[kNewcomer].name);
+        const bool startsAlike = firstArrival && madeItsRole(firstArrival->account) == madeItsRole(now.account);
         if (metBefore || startsAlike) {
             const AsLeft& was = metBefore ? it->second : *firstArrival;
             const std::string whose = now.account + (metBefore ? " (as it left: " : " (as every account arrives: ");
@@ -8540,7 +8595,11 @@ protected:
     struct RewardsKept {
         std::set<uint32_t> signedIn;      // the sign-in rewards claimed, by id
         bool dayClaimed = false;          // a login day claimed
-        bool giftClaimed = false;         // the online gift claimed
+        std::set<size_t> giftsClaimed;    // the online gifts claimed, by their place in the list
+        // Whence the waiting gift's online time counts: the later of the
+        // account's last login and its last claim (time logged out is not
+        // online). Taken as the login begins, so a little before the world's.
+        Clock::time_point onlineSince = Clock::now();
         bool codeUsed = false;            // the good gift code paid
         std::string points;               // the activity points page as first seen
     };
@@ -8580,8 +8639,40 @@ protected:
         if (button == nullptr || !tapOn(button)) return false;
         if (!step("the rewards hub", [] { return rewardsPage<quorvel::JiangliUI>() != nullptr; }, 600)) return false;
         run(10);
+        rewardsCheckTheAchievements();
         if (!tapIn(tab, quorvel::GetRewardMainUI::getCurrent())) return false;
         return step("the hub's page", [ready] { P* p = rewardsPage<P>(); return p != nullptr && ready(p); }, 600);
+    }
+
+    // A registered account's two achievements it can reach count what it
+    // has: "Reach level 10." the hero's level, "Gather 1000 gold." the gold
+    // it holds, each up to its goal and claimable from there until claimed.
+    // (The sample accounts' entries are the sample's history.)
+    void rewardsCheckTheAchievements() {
+        if (account != kRegistered) return;
+        until([] { quorvel::JiangliUI* j = rewardsPage<quorvel::JiangliUI>(); return j != nullptr && !j->getEntries().empty(); }, 300);
+        quorvel::JiangliUI* page = rewardsPage<quorvel::JiangliUI>();
+        if (page == nullptr || page->getEntries().empty()) return;
+        const struct { const char* text; const char* what; int has; } counted[] = {
+            {"Reach level 10.", "the hero's level", world()->getUser()->getLevel()},
+            {"Gather 1000 gold.", "the gold held", quorvel::g_userData->getGold()},
+        };
+        std::vector<std::string> found;
+        for (const auto& c : counted) {
+            const auto e = std::find_if(page->getEntries().begin(), page->getEntries().end(),
+                                        [&c](const quorvel::RewardEntryInfo& r) { return r.description == c.text; });
+            if (e == page->getEntries().end()) continue;
+            if (e->state == quorvel::RewardEntryInfo::kClaimed) continue;
+            ++sum.compared["a registered account's achievement against what it has"];
+            const long reached = std::min<long>(std::max(c.has, 0), long(e->goal));
+            const std::string source = std::string(c.what) + " (" + std::to_string(c.has) + ") makes it";
+            differs(found, std::string("the achievement \"") + c.text + "\"'s count", std::to_string(e->progress), source,
+                    std::to_string(reached));
+            const int state = reached >= long(e->goal) ? quorvel::RewardEntryInfo::kClaimable : quorvel::RewardEntryInfo::kInProgress;
+            differs(found, std::string("the achievement \"") + c.text + "\"'s state", std::to_string(int(e->state)), source,
+                    std::to_string(state));
+        }
+        for (const std::string& f : found) contradiction(f);
     }
 
     static sg2d::SGNode* rewardsSignInRow(int i) {
@@ -8617,6 +8708,13 @@ protected:
         std::vector<size_t> claimable;
         for (size_t i = 0; i < rewards.size() && i < 5; ++i) {
             if (rewards[i].state == 1) claimable.push_back(i);
+        }
+        if (account == kRegistered) {
+            // Registered today, it has signed in on today alone: no reward reached.
+            ++sum.compared["a registered account's sign-in rewards"];
+            for (size_t i : claimable) {
+                contradiction("the sign-in offers reward " + std::to_string(rewards[i].id) + " to an account registered today");
+            }
         }
         if (claimable.empty()) {
             ++sum.kinds["sign-in: nothing to claim"];
@@ -8754,11 +8852,21 @@ protected:
     // its claim, the gift's item into the bag once, the next gift counting.
     static quorvel::OnLineBigReward* rewardsGifts() {
         quorvel::OnLineBigReward* w = quorvel::OnLineBigReward::getInstance();
-        return w != nullptr && !w->getGifts().empty() && w->getCurrentBlock() != nullptr && calm() ? w : nullptr;
+        return w != nullptr && !w->getGifts().empty() && rewardsGiftBlock(w) != nullptr && calm() ? w : nullptr;
+    }
+    // The waiting gift's block, read from the list as a player reads it:
+    // the window keeps its own pointer only while that gift counts, so a
+    // bag opened once the gift's time has come shows its claim there too.
+    static ui::UEPFileNode* rewardsGiftBlock(quorvel::OnLineBigReward* w) {
+        const auto& gifts = w->getGifts();
+        for (size_t i = 0; i < gifts.size() && w->getSurface() != nullptr; ++i) {
+            if (gifts[i].giftState == quorvel::OnLineGiftInfo::kCurrent) return w->getSurface()->findFileNode("u" + std::to_string(i + 1));
+        }
+        return w->getCurrentBlock();
     }
     static sg2d::SGNode* rewardsGiftClaim() {
         quorvel::OnLineBigReward* w = rewardsGifts();
-        ui::UEPButton* claim = w != nullptr ? w->getCurrentBlock()->findButton("qd") : nullptr;
+        ui::UEPButton* claim = w != nullptr ? rewardsGiftBlock(w)->findButton("qd") : nullptr;
         return claim != nullptr && reallyShown(claim) ? claim : nullptr;
     }
     bool rewardsOpenTheGifts() {
@@ -8784,10 +8892,8 @@ protected:
         const auto current = std::find_if(gifts.begin(), gifts.end(), [](const quorvel::OnLineGiftInfo& g) {
             return g.giftState == quorvel::OnLineGiftInfo::kCurrent;
         });
-        if (rewardsOfTheAccount().giftClaimed) {
-            ++sum.compared["the online gift after its claim"];
-            if (rewardsGiftClaim() != nullptr) contradiction("the online gift claimed before offers its claim again");
-        }
+        rewardsCheckTheGifts(gifts, "as they open");
+        if (rewardsGiftClaim() != nullptr && current != gifts.end()) rewardsCheckTheGiftsTime(*current);
         if (rewardsGiftClaim() == nullptr || current == gifts.end()) {
             ++sum.kinds["online gift: counting"];
             closeAll();
@@ -8812,18 +8918,65 @@ protected:
             closeAll();
             return;
         }
-        rewardsOfTheAccount().giftClaimed = true;
+        rewardsOfTheAccount().giftsClaimed.insert(n);
+        rewardsOfTheAccount().onlineSince = Clock::now();
         ++sum.kinds["online gift: claimed"];
         checkNumbers();
         closeAll();
         lastAction = "the online gifts reopened";
         if (rewardsOpenTheGifts()) {
             run(30);
-            ++sum.compared["the online gift after its claim"];
-            if (rewardsGiftClaim() != nullptr) contradiction("the online gifts reopened offer the claimed gift again");
+            if (rewardsGifts() != nullptr) rewardsCheckTheGifts(rewardsGifts()->getGifts(), "reopened");
             if (bagHeld(gift.itemId) != held + int(gift.count)) contradiction("the online gifts reopened moved the bag");
         }
         closeAll();
+    }
+    // Each gift once, in turn: a claimed one shows claimed, and the one
+    // waiting (offered or counting) comes after every claimed one. The
+    // next gift may well be offered once its own time has come.
+    void rewardsCheckTheGifts(const std::vector<quorvel::OnLineGiftInfo>& gifts, const std::string& when) {
+        const std::set<size_t>& claimed = rewardsOfTheAccount().giftsClaimed;
+        if (claimed.empty()) return;
+        ++sum.compared["the online gift after its claim"];
+        for (size_t i : claimed) {
+            if (i < gifts.size() && gifts[i].giftState != quorvel::OnLineGiftInfo::kPlain) {
+                contradiction("the online gifts " + when + " show " + gifts[i].itemName + ", claimed before, as " +
+                              (gifts[i].giftState == quorvel::OnLineGiftInfo::kCurrent ? "the one waiting" : "still to come"));
+            }
+        }
+        for (size_t i = 0; i < gifts.size(); ++i) {
+            if (gifts[i].giftState == quorvel::OnLineGiftInfo::kCurrent && i < *claimed.rbegin()) {
+                contradiction("the online gifts " + when + " wait on " + gifts[i].itemName + ", before " +
+                              gifts[*claimed.rbegin()].itemName + " claimed");
+            }
+        }
+    }
+    // The seconds an online gift's time text says ("5 minutes", "1 hour"),
+    // or -1 for a text of another kind.
+    static int rewardsGiftSeconds(const std::string& text) {
+        std::istringstream in(text);
+        int n = 0;
+        std::string unit;
+        if (!(in >> n >> unit)) return -1;
+        if (unit.rfind("minute", 0) == 0) return n * 60;
+        if (unit.rfind("hour", 0) == 0) return n * 3600;
+        if (unit.rfind("second", 0) == 0) return n;
+        return -1;
+    }
+    // A registered account's gift counts its own time online, as its time
+    // text says: offered sooner, it was not earned. (The sample accounts'
+    // gift bag counts the sample's own clock, not its text.)
+    void rewardsCheckTheGiftsTime(const quorvel::OnLineGiftInfo& gift) {
+        if (account != kRegistered) return;
+        const int need = rewardsGiftSeconds(gift.onlineTimeText);
+        if (need < 0) return;
+        const double online = std::chrono::duration<double>(Clock::now() - rewardsOfTheAccount().onlineSince).count();
+        ++sum.compared["an online gift offered against its time online"];
+        // Two seconds for the login's and the claim's own round trips.
+        if (online + 2 < need) {
+            contradiction("the online gift " + gift.itemName + " is offered after " + std::to_string(int(online)) +
+                          " s online since the login or the last claim; its time is " + gift.onlineTimeText);
+        }
     }
 
     // A gift code typed on the hub's gift code page: the good one pays once
@@ -21851,7 +22004,7 @@ protected:
             return;
         }
         // The newcomer also tries the HUD's own buttons (its level gates).
-        if (account == kNewcomer && chance(0.15)) {
+        if (makesItsRole(account) && chance(0.15)) {
             ++sum.kinds["HUD button"];
             tapAHudButton();
             checkNumbers();
@@ -22590,9 +22743,13 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     const int seed = envInt("QV_LONG_SESSION_SEED", 1);
     rng.seed(uint32_t(seed));
     if (const char* name = std::getenv("QV_LONG_SESSION_ACCOUNT"); name != nullptr && *name != '\0') {
-        const auto* known = std::find_if(std::begin(kAccounts), std::end(kAccounts),
-                                         [name](const SampleAccount& a) { return std::string(a.name) == name; });
-        ASSERT_NE(known, std::end(kAccounts)) << "QV_LONG_SESSION_ACCOUNT names no sample account: " << name;
+        // "registered" is no account of the table's but one the run registers.
+        const SampleAccount* table = std::begin(kAccounts) + kRegistered;
+        const SampleAccount* known = std::string(name) == "registered"
+                                ? table
+                                : std::find_if(static_cast<const SampleAccount*>(std::begin(kAccounts)), table,
+                                               [name](const SampleAccount& a) { return std::string(a.name) == name; });
+        ASSERT_TRUE(known != table || std::string(name) == "registered") << "QV_LONG_SESSION_ACCOUNT names no sample account: " << name;
         startAccount = int(known - std::begin(kAccounts));
     }
     switches = envInt("QV_LONG_SESSION_SWITCH", 0) != 0;
@@ -23022,6 +23179,68 @@ TEST_F(LongSessionRunTest, TheNewcomersHandInsRaiseItsLevelAndEveryPlaceAgrees) 
     ASSERT_NO_FATAL_FAILURE(loseTheLink());
     settleDown();
     EXPECT_EQ(world()->getUser()->getLevel(), level) << "after a login again";
+    endThePlays();
+}
+
+// An account registered at the login menu, its role made, played beside
+// sample1: a log-out to sample1 and back. A made role starts apart from the
+// sample's (no legion, its own goods), so sample1's first arrival is
+// compared with no arrival of the registered one's. The rewards hub's two
+// achievements such an account reaches count the hero's level and the
+// gold it holds; its sign-in offers nothing, signed in on today alone; its
+// first online gift counts its own five minutes, not offered yet.
+TEST_F(LongSessionRunTest, ARegisteredAccountPlaysBesideTheSampleAccountsAsItsOwn) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    startAccount = kRegistered;
+    ASSERT_NO_FATAL_FAILURE(login());
+    // As the played session with account changes looks at later logins.
+    run(90);
+    firstArrival = asNow();
+    settleDown();
+    EXPECT_EQ(kAccounts[account].name, registeredName);
+    EXPECT_EQ(roleName, kMadeRoleName);
+    EXPECT_EQ(roleLevel, kFirstLevel);
+    rewardsPlayTheSignIn();
+    settleDown();
+    EXPECT_EQ(sum.kinds["sign-in: nothing to claim"], 1);
+    EXPECT_EQ(sum.compared["a registered account's achievement against what it has"], 2);
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    settleDown();
+    EXPECT_EQ(account, 0) << "the log-out went to sample1";
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    settleDown();
+    EXPECT_EQ(account, kRegistered) << "and back to the registered account";
+    rewardsPlayTheOnlineGift();
+    settleDown();
+    EXPECT_EQ(sum.kinds["online gift: counting"], 1);
+    EXPECT_EQ(sum.logins, 3);
+    endThePlays();
+}
+
+// A registered account's first online gift, its five minutes online
+// waited out in one login: the gift bag opened then shows its claim on the
+// waiting gift's block, the claim pays the Potion once, and the next gift
+// waits its own time (the gift bag reopened offers nothing).
+TEST_F(LongSessionRunTest, ARegisteredAccountsFirstOnlineGiftIsClaimedOnceItsTimeHasCome) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    startAccount = kRegistered;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    rewardsPlayTheOnlineGift();
+    EXPECT_EQ(sum.kinds["online gift: counting"], 1) << "the first gift before its five minutes";
+    // The world counts from its own login, a little after the driver's.
+    const auto since = rewardsOfTheAccount().onlineSince;
+    while (Clock::now() - since < std::chrono::seconds(5 * 60 + 3)) run(30);
+    rewardsPlayTheOnlineGift();
+    settleDown();
+    EXPECT_EQ(sum.kinds["online gift: claimed"], 1);
+    EXPECT_EQ(sum.compared["an online gift offered against its time online"], 1);
+    rewardsPlayTheOnlineGift();
+    EXPECT_EQ(sum.kinds["online gift: counting"], 2) << "the next gift counts its own time";
     endThePlays();
 }
 
