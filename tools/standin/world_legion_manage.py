@@ -44,7 +44,8 @@ Written from the wire layouts of the legion messages:
                           gone, or the commander (the role then a Member,
                           position 5); after the answer the legion notice
                           0xd060 (u8 kind, u32 the member: kind 0 a position
-                          changed, kind 2 a member left) or, for a hand-over,
+                          changed, kind 1 a member joined, kind 2 a member
+                          left) or, for a hand-over,
                           the role's own state update 0x38f6 (change kind 0);
                           Dawnwatch's other members in the world get the
                           notice too, but the one moved, who gets his own
