@@ -692,8 +692,9 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
 
 
 # What an account registered in the run starts with otherwise than the
-# sample accounts: no achievement points, as it has no achievement yet.
-NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}}
+# sample accounts: no achievement points, as it has no achievement yet, and
+# no legion dungeon clears nor points, as it played none.
+NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}, "counters": dict(world_dungeons.NEW_ACCOUNT_RECORD)}
 
 
 def new_account(no_roles, rewards):

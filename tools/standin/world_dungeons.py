@@ -55,7 +55,9 @@ Written from the wire layouts of the dungeon messages:
                                (u8 cleared 1, score 1260, kills 24, grades
                                4 and 4, eight bonuses, experience 3600,
                                gold 240) with its experience and gold
-                               given, and 6.5 s later the dungeon's card
+                               given and a clear and its score on the
+                               account's legion dungeon record (0xd0a1),
+                               and 6.5 s later the dungeon's card
                                offer (0x430a) and flips
   0x7905 leave the under-city (the HUD's function menu) -> 0x7906: empty;
                                the sample map as the player left it, its
@@ -161,11 +163,17 @@ Written from the wire layouts of the dungeon messages:
                                commander, and so are an unknown option and
                                a time that is not one of the day
   0xd0a0 legion ranking     -> 0xd0a1: u32 4 entries (u32 rank, u32 player
-                               id, name, u32 profession, two u32), the
-                               role (its name and profession, unit 0x42)
-                               second; the other links' players in
-                               Dawnwatch share its figures, ranked with
-                               it by role id, the later places moved down
+                               id, name, u32 profession, u32 clears, u32
+                               points), ranked by points (a tie by the
+                               sample's order, the links' players by role
+                               id): the sample's three members, the role
+                               (its name and profession, unit 0x42) and
+                               the other links' players in Dawnwatch, each
+                               at his account's own record (a sample
+                               account's 12 and 4700, one registered in
+                               the run none), which each under-city run
+                               played to its end raises by a clear and
+                               its score
 
 The dungeon events:
   after the 0xd030 entry, with the card-flip offer: 0x4379 u8 2 stars
@@ -693,9 +701,16 @@ SETTINGS_REFUSED = "Only the commander may choose the hard dungeon."
 OWN_UNIT = 0x42
 # The role's own row names it as the session does.
 OWN = ({"state": "name"}, {"state": "profession", "as": "u32"})
-# (rank, the roster's member or the own row, two figures): Dawnwatch's own
-# members as its member list has them (world_legion_manage.py).
+# (rank, the roster's member or the own row, clears, points): Dawnwatch's
+# own members as its member list has them (world_legion_manage.py); the own
+# row's figures are a sample account's record.
 RANKING = ((1, 1, 14, 5200), (2, OWN, 12, 4700), (3, 2, 9, 3100), (4, 3, 6, 1800))
+# The account's legion dungeon record (its counters, kept over logins): a
+# sample account's is the sample's own row until it plays; an account
+# registered in the run starts with none (NEW_ACCOUNT_RECORD, world.py).
+RECORD_KEYS = ("legion_dungeon_clears", "legion_dungeon_points")
+SAMPLE_RECORD = next((clears, points) for _rank, who, clears, points in RANKING if who is OWN)
+NEW_ACCOUNT_RECORD = {key: 0 for key in RECORD_KEYS}
 NOT_A_TIME = "Choose a time of the day."
 UNKNOWN_OPTION = "There is no such setting."
 MODULE = "world_dungeons"
@@ -915,11 +930,28 @@ def enter(state, request, reply_type):
         state.refuse(reply_type, NO_ATTEMPTS)
 
 
+def legion_record(state):
+    """(clears, points): the account's legion dungeon record."""
+    with state.lock:
+        return tuple(int(state.counters.get(key, start)) for key, start in zip(RECORD_KEYS, SAMPLE_RECORD))
+
+
+def legion_run_played(state):
+    """An under-city run played to its end: a clear and its score on the
+    account's record, told to the register at once so the other members'
+    rankings read it."""
+    import world_together
+    with state.lock:
+        clears, points = legion_record(state)
+        state.counters[RECORD_KEYS[0]], state.counters[RECORD_KEYS[1]] = clears + 1, points + UNDER_CITY_SCORE[0]
+    world_together.register(state)
+
+
 def legion_ranking(state):
-    """0xd0a1's rows: the own row's place shared by the other links'
-    players in Dawnwatch (by role id, the own one among them), so every
-    member's ranking lists them all in one order; the places after them
-    move down."""
+    """0xd0a1's rows: the sample's members, the own role and the other
+    links' players in Dawnwatch (by role id, the own one among them), each
+    at his own record, ranked by points, so every member's ranking lists
+    them all in one order."""
     import world_legion_manage
     rows = []
     for _rank, who, first, second in RANKING:
@@ -927,10 +959,13 @@ def legion_ranking(state):
             role, member_name, member_profession = world_legion_manage.member(who)[:3]
             rows.append([{"u32": role}, {"str": member_name}, {"u32": member_profession}, first, second])
             continue
+        own = [{"u32": OWN_UNIT}] + list(OWN) + list(legion_record(state))
         players = world_legion_manage.beside_mates(
-            state, [{"u32": OWN_UNIT}] + list(OWN),
-            lambda m: [{"u32": m["role"]}, {"str": m["name"]}, {"u32": m["profession"]}])
-        rows += [who_row + [first, second] for _own, who_row in players]
+            state, own, lambda m: [{"u32": m["role"]}, {"str": m["name"]}, {"u32": m["profession"]}] + list(
+                m["counts"].get(key, start) for key, start in zip(RECORD_KEYS, SAMPLE_RECORD)))
+        rows += [who_row for _own, who_row in players]
+    # Stable: a tie keeps the sample's order and the players' by role id.
+    rows.sort(key=lambda row: -row[4])
     body = [{"u32": len(rows)}]
     for rank, (player, name, profession, first, second) in enumerate(rows, 1):
         body += [{"u32": rank}, player, name, profession, {"u32": first}, {"u32": second}]
@@ -1165,6 +1200,7 @@ def under_city_clock(state):
 
     def end():
         if state.scene == UNDER_CITY_KIND and state.conn is not None:
+            legion_run_played(state)
             state.conn.run_actions(under_city_end())
     state.later(seconds * 1000, end, UNDER_CITY_END)
 

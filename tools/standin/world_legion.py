@@ -25,7 +25,9 @@ Written from the wire layouts of the legion messages:
                             counters 1200 (funds), 85 (prestige), 340, 2
   0x384c invitation answer -> 0x384d (nothing); when the answer (its last u32)
                             is 0, also 0x38f6: id, "Dawnwatch", u8 1, u16 4,
-                            u8 change kind 0 (as 0x38fd)
+                            u8 change kind 0 (as 0x38fd), and the other
+                            links' players in Dawnwatch the legion notice
+                            of a member who joined (world_legion_manage.py)
   0x3814 announcement    -> 0x3815: the text as sent, Dawnwatch's from
                             then on (its information page's); "forbidden" is
                             refused: flag 1, "That announcement is not
@@ -511,7 +513,10 @@ def replies():
         "0x384c": [success("0x384d", []),
                    {"do": "world", "op": "give", "key": ANSWERED[len("given:"):]},
                    {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
-                   success("0x38f6", own_update(), if_body_end=ACCEPTED)],
+                   success("0x38f6", own_update(), if_body_end=ACCEPTED),
+                   # The members already in the world told he joined.
+                   {"do": "world", "op": "module", "module": "world_legion_manage", "what": "joined",
+                    "if_body_end": ACCEPTED}],
         "0x3814": [{"do": "world", "op": "module", "module": MODULE, "what": "announce"}],
     }
 

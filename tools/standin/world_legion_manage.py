@@ -44,7 +44,8 @@ Written from the wire layouts of the legion messages:
                           gone, or the commander (the role then a Member,
                           position 5); after the answer the legion notice
                           0xd060 (u8 kind, u32 the member: kind 0 a position
-                          changed, kind 2 a member left) or, for a hand-over,
+                          changed, kind 1 a member joined, kind 2 a member
+                          left) or, for a hand-over,
                           the role's own state update 0x38f6 (change kind 0);
                           Dawnwatch's other members in the world get the
                           notice too, but the one moved, who gets his own
@@ -69,10 +70,16 @@ Written from the wire layouts of the legion messages:
                           sample not yet answered)
   0x3821 accept (u32)  -> 0x3822: a text; kept: the applicant a recruit
                           at the roster's end (the member count one up);
-                          refused with why: not waiting, below the vice
-                          commander, the legion full
+                          then the legion notice 0xd060 of kind 1 (a
+                          member joined; so is a role who took an
+                          invitation) with his id, to Dawnwatch's
+                          other members in the world before the answer,
+                          to the role after it (the member pages ask
+                          again); refused with why: not waiting, below
+                          the vice commander, the legion full
   0x3868 accept all, 0x386a refuse all -> 0x3869, 0x386b: a text; kept
-                          alike (refused below the vice commander)
+                          alike, a notice of kind 1 for each one accepted
+                          (refused below the vice commander)
   0x386e settings      -> 0x386f: u8 30, u32 5000, u8 1, or as 0x386c
                           last changed them this session
   0x386c change one (u8 kind 0-2, u32 value) -> nothing; kept
@@ -177,8 +184,9 @@ TO_THE_COMMAND, BELOW_RECRUIT, ONLY_COMMANDER = (
     "Only a hand-over gives the command.", "A recruit cannot be demoted further.",
     "Only the commander can hand over the command.")
 NOTICE, STATE_UPDATE = 0xD060, 0x38F6
-# The legion notice's kinds: a member's position changed, a member left.
-MOVED, LEFT = 0, 2
+# The legion notice's kinds: a member's position changed, a member joined
+# (an applicant accepted), a member left.
+MOVED, JOINED, LEFT = 0, 1, 2
 # The state update's change kind of a role out of its legion, and its
 # position in none.
 LEFT_LEGION, NO_POSITION = 2, 0xFF
@@ -668,7 +676,14 @@ def _answer(state, what, request, reply_type):
         return
     text = {"accept": "%s joined Dawnwatch." % (rows[0][1] if rows else ""),
             "accept_all": "Every applicant joined.", "refuse_all": "Every application was refused."}[what]
+    joined = [] if what == "refuse_all" else [a[0] for a in rows]
+    # As a member's move: the others first, the asker after his answer, so
+    # every open member page asks again and counts the new members.
+    for role in joined:
+        _told(state, JOINED, role)
     state.send_body(reply_type, [{"str": text}])
+    for role in joined:
+        state.send(NOTICE, struct.pack("<BI", JOINED, role))
 
 
 ANSWERS = {"0x3821": "accept", "0x3868": "accept_all", "0x386a": "refuse_all"}
@@ -689,6 +704,8 @@ def run(state, action, request, reply_type):
         return _invite(state, request, reply_type)
     if action.get("what") == "quit":
         return _quit(state, reply_type)
+    if action.get("what") == "joined":
+        return _joined(state)
     if action.get("what") != "setting":
         raise ValueError("the legion's management has no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
@@ -715,6 +732,19 @@ def _invite(state, request, reply_type):
         state.refuse(reply_type, why)
     else:
         state.send(reply_type, b"")
+
+
+def _joined(state):
+    """The role joined Dawnwatch (an invitation's accept): seated, in the
+    register as a member, then the other members in the world told, so
+    their member pages ask again and find him."""
+    import world_together
+    with state.lock:
+        if not in_dawnwatch(state):
+            return
+        own_position(state)
+    world_together.register(state)
+    _told(state, JOINED, state.role)
 
 
 COMMANDER_STAYS = "The commander cannot leave the legion; hand over the command first."

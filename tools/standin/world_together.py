@@ -439,6 +439,9 @@ def register(state):
         funds, merit = world_legion_manage.own_figures(state)
         counts = {k: int(state.counters.get(k, 0))
                   for k in ("arena_points", "arena_wins", "battle_points", "battle_wins")}
+        # The legion dungeon ranking's two numbers, as his own row has them.
+        import world_dungeons
+        counts.update(zip(world_dungeons.RECORD_KEYS, world_dungeons.legion_record(state)))
         # The achievement ranking's two numbers, as his own hub shows them.
         import world_rankings
         counts["achievement"] = int(state.wallet.get("achievement", 0))
