@@ -24,6 +24,8 @@ import world_supply  # noqa: E402
 
 NPC = b"\0" * 8
 PELT, COAT_LISTING, DAGGER_LISTING, BLADE_LISTING = 4001, 2, 4, 1
+# The role's starting listings (the sample's own coat and rubies) on the board.
+OWN_COAT, OWN_RUBY = world_auction.STARTING_FIRST, world_auction.STARTING_FIRST + 1
 
 
 def listing_id(n):
@@ -118,16 +120,19 @@ def sample_listing_faults(state, script):
     coats = sum(1 for r in state.bag if r[world_items.AT_TEMPLATE]["u32"] == 1301)
     saved = list(state.bag)
     wd.fill_bag(state)
-    refused_whole(state, script, "the sample coat's withdrawal into a full bag", "0x4002", listing_id(COAT_LISTING),
+    ask(state, script, "0x4008", struct.pack("<BI", 50, 0))
+    refused_whole(state, script, "the starting coat's withdrawal into a full bag", "0x4002", listing_id(OWN_COAT),
                   out)
     state.bag[:] = saved
-    _t, flag, _b = ask(state, script, "0x4002", listing_id(COAT_LISTING))
+    _t, flag, _b = ask(state, script, "0x4002", listing_id(OWN_COAT))
     now = sum(1 for r in state.bag if r[world_items.AT_TEMPLATE]["u32"] == 1301)
-    if flag != 0 or now != coats + 1 or COAT_LISTING in own(state):
-        out.append("the withdrawn sample coat: flag %d, %d coats in the bag (had %d)" % (flag, now, coats))
-    if COAT_LISTING in on_sale(state):
-        out.append("the withdrawn coat is still on the market's pages")
-    refused_whole(state, script, "a purchase of the withdrawn coat", "0x4006", listing_id(COAT_LISTING), out)
+    if flag != 0 or now != coats + 1 or OWN_COAT in own(state):
+        out.append("the withdrawn starting coat: flag %d, %d coats in the bag (had %d)" % (flag, now, coats))
+    standing = [e[0] for e in world_auction._standing(state)]
+    if OWN_COAT in standing or COAT_LISTING not in standing:
+        out.append("after the own coat's withdrawal the market's coats are %s" % [n for n in standing
+                                                                                 if n in (OWN_COAT, COAT_LISTING)])
+    refused_whole(state, script, "a purchase of the withdrawn coat", "0x4006", listing_id(OWN_COAT), out)
     return out
 
 
@@ -142,18 +147,18 @@ def search_faults(state, script):
     its id, a level entry by its first number, a name by any part of it."""
     out = []
     cases = [
-        ({}, [1, 2, 3, 4, 5, 6, 7, 8, 9]),
+        ({}, [1, 2, 3, 4, 5, 6, 7, 8, 9, OWN_COAT, OWN_RUBY]),
         ({"main": 7}, [1, 4]),
         ({"main": 7, "low": 30}, [1]),
         ({"main": 7, "low": 1}, [4]),
-        ({"text": "ruby"}, [3]),
+        ({"text": "ruby"}, [3, OWN_RUBY]),
         ({"text": " Potion"}, [6, 8]),
         ({"main": 7, "text": "Ruby"}, []),
         ({"low": 45}, []),
     ]
     for asked, want in cases:
         _t, flag, body = ask(state, script, "0x4004", list_query(**asked))
-        got = [e[0] for e in world_auction.searched(world_auction._on_sale(state), NPC + list_query(**asked))]
+        got = [e[0] for e in world_auction.searched(world_auction._standing(state), NPC + list_query(**asked))]
         shown = body[8] if flag == 0 and len(body) > 8 else None
         if got != want or shown != min(len(want), world_auction.PAGE_SIZE):
             out.append("the listings asked %s were %s, %s on the page; want %s" % (asked, got, shown, want))
@@ -292,7 +297,7 @@ def faults():
     if (on_sale(again), own(again), coins(again), again.wallet) != (on_sale(state), own(state), coins(state),
                                                                      state.wallet):
         out.append("a login again shows another market, exchange or wallet")
-    for n in (COAT_LISTING, DAGGER_LISTING):
+    for n in (OWN_COAT, DAGGER_LISTING):
         refused_whole(again, script, "listing %d after a login again" % n, "0x4006", listing_id(n), out)
     refused_whole(again, script, "the bought coin offer after a login again", "0x4037", offer_id(2), out)
     return out

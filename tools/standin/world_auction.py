@@ -19,7 +19,11 @@ messages:
                             so it filters nothing
   0x4023 price check     -> 0x4024: u32 0, then as 0x4005: the listings
                             of the asked template
-  0x4008 own listings    -> 0x4009: one page of two listings
+  0x4008 own listings    -> 0x4009: one page of the role's listings: the
+                            two it starts with (a Plain Coat and four
+                            Rubies, put on the board at the role's first
+                            market request, under its name, apart from
+                            Rowan's coat and rubies), then what it listed
   (every listing names its seller: Rowan, or the role that listed it)
   a listing a player publishes stands on the market's board (the
   server's, under its own lock, never held with another): it is in every
@@ -112,10 +116,11 @@ SELLER = "Rowan"
 
 def _listing(entry, piece_id=None, seller=SELLER):
     n, template, name, kind, quality, icon, count, price, refine, suffix, minutes, level = entry[:12]
-    # The item record without a slot; tradable, worth a tenth of its price.
+    # The item record without a slot: tradable, and sellable for what an
+    # NPC pays as the piece is in a bag (what its buyer holds).
     item = [{"u32": template}, piece_id or _id(100 + n), {"u16": count}, {"str": name}, {"u8": kind}, {"u8": 0},
-            {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0x400}, {"u16": 0},
-            {"u32": price // 10}, {"u16": refine}, {"u8": 1}]
+            {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": listed_flags(template)},
+            {"u16": 0}, {"u32": world_base.sell_price(template)}, {"u16": refine}, {"u8": 1}]
     return ([_id(900 + n, 0x40)] + item + [{"u32": minutes * 60}, {"str": seller}, {"u32": price},
                                             {"u8": level}, {"u8": 0}, {"u8": refine}, {"u8": suffix}])
 
@@ -171,12 +176,20 @@ def _page(entries, page, head=()):
     return list(head) + [{"u32": pages}, {"u32": page}] + _listings(entries[page * PAGE_SIZE:(page + 1) * PAGE_SIZE])
 
 
+def listed_flags(template):
+    """A listed item's flags: the piece's own (sellable as in a bag) and
+    tradable, as its buyer will hold it."""
+    return world_items.piece_flags(template) | TRADABLE
+
+
 def listing_detail(entry):
     """A listing's item as its row shows it: name, refining, the damaged
-    mark of its suffix, the level, the count; tradable, worth a tenth."""
+    mark of its suffix, the level, the count; tradable and sellable as the
+    piece is, for what an NPC pays for it."""
     n, template, name, kind, quality, icon, count, price, refine, suffix, _minutes, level = entry
-    flags = TRADABLE | (DAMAGED if suffix else 0)
-    return world_items.listed_detail(template, name, kind, quality, icon, count, level, price // 10, flags, refine)
+    flags = listed_flags(template) | (DAMAGED if suffix else 0)
+    return world_items.listed_detail(template, name, kind, quality, icon, count, level,
+                                     world_base.sell_price(template), flags, refine)
 
 
 DAMAGED = 0x2
@@ -198,6 +211,41 @@ FIRST_OWN, OWN_MINUTES = 100, 24 * 60
 
 def _market(state):
     return state.modules.setdefault("world_auction", {})
+
+
+# Listing numbers of the roles' starting listings on the board (apart from
+# the sample's and from what players publish).
+STARTING_FIRST = 1000
+
+
+def _start_listings(state):
+    """The role's starting listings (the sample's own two) onto the board,
+    once a role: another player's search shows them as the role's, as it
+    does anything the role lists. Each keeps a piece of its own, which a
+    withdrawal puts in the bag."""
+    name = world_together.player(state)[1]
+    with state.lock:
+        data = _market(state)
+        if "own" in data:
+            return
+        data["own"] = []
+        seller = (state.account, state.role)
+        pieces = []
+        for e in OWN_LISTINGS:
+            _n, template, item_name, kind, quality, icon, count = e[:7]
+            piece = world_inventory.item((0, template, state.next_number, count, item_name, kind, quality, icon,
+                                          listed_flags(template)))
+            # The level its row shows is the piece's own, as a listed bag piece's.
+            piece[world_items.AT_LEVEL] = {"u8": e[11]}
+            pieces.append((e, piece))
+            state.next_number += 1
+    lock, board = _board(state)
+    with lock:
+        for e, piece in pieces:
+            n = board.get("starting_next", STARTING_FIRST)
+            board["starting_next"] = n + 1
+            board.setdefault("listings", []).append({"row": [n] + list(e[1:12]), "piece": piece, "seller": seller,
+                                                     "name": name})
 
 
 def _sample_own(state):
@@ -559,6 +607,7 @@ def run(state, action, request, reply_type):
     listings are the sample's still on sale this session and the board's."""
     body = request[12:] if request is not None else b""
     what = action.get("market")
+    _start_listings(state)
     if what in ("buy", "publish", "withdraw"):
         {"buy": _buy, "publish": _publish, "withdraw": _withdraw}[what](state, body, reply_type)
         return

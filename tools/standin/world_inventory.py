@@ -36,6 +36,8 @@ ARRIVAL_PAY = 100
 # The arrival's pay is the account's once: paid at each login it was gold
 # from nowhere, with nothing to tell the player why.
 ARRIVAL_PAY_KEY = "account's arrival pay"
+# The role whose wallet it went into (world_state.ONCE_PAID_TO).
+ARRIVAL_PAY_ROLE = "arrival pay's role"
 POWER = 2480
 
 # slot, template, unit number, count, name, kind, quality, icon[, flags]:
@@ -154,7 +156,8 @@ def replies():
         "0x271a": [success("0x271b", tasks)],
         "0x3417": [
             # Paid once an account, into the session's wallet (world_state.py).
-            {"do": "world", "op": "gain", "currency": "gold", "amount": ARRIVAL_PAY, "once": ARRIVAL_PAY_KEY},
+            {"do": "world", "op": "gain", "currency": "gold", "amount": ARRIVAL_PAY, "once": ARRIVAL_PAY_KEY,
+             "paid_to": ARRIVAL_PAY_ROLE},
             # Found once an account, onto the bag's Healing Potion stack:
             # a notice at each login would tell of a potion the bag never
             # gets.

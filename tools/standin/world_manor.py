@@ -26,11 +26,15 @@ u16, u32 price, u16 refine, u8 tradable).
                             of none and NO_FRIENDS; a page past the last
                             refused
   0x6304 visit (u32 id)  -> 0xd048: that friend's manor, FRIEND_FIELDS (none
-                            to water once watered); one not on the friend
-                            list refused (MANOR_GONE)
+                            to water once watered); a friend who is another
+                            account's player his own fields as his manor
+                            has them now (its growing ones to water); one
+                            not on the friend list refused (MANOR_GONE)
   0x630e water (id, 0)   -> 0xd04a: the friend's waterable fields watered
                             (5 experience each, added to the own manor's,
-                            300 s off), the own manor's progress, nothing
+                            300 s off: another account's player's growing
+                            fields ripen that much sooner in his own
+                            manor), the own manor's progress, nothing
                             left to water; once a friend, then refused; one
                             not on the friend list refused
   0x6310 field price     -> 0xd04d: field 7 FIELD_PRICE (500 gold), field 8
@@ -327,10 +331,8 @@ def run(state, action, request, reply_type):
             return _play(state, reply_type)
         if what == "friends":
             return _friend_page(state, body, reply_type)
-        if what == "visit":
-            return _visit(state, body, reply_type)
-        if what == "water":
-            return _water(state, body, reply_type)
+    if what in ("visit", "water"):
+        return _at_friend(state, what, body, reply_type)
     raise ValueError("the manor has no operation %r" % what)
 
 
@@ -523,17 +525,79 @@ def _water(state, body, reply_type):
         return state.refuse(reply_type, MANOR_GONE)
     key = watered_key(friend[0])
     if key in state.given:
-        return state.refuse(reply_type, "These fields are watered already.")
+        return state.refuse(reply_type, WATERED)
     state.counters["manor_exp"] = state.counters.get("manor_exp", 0) + watered_exp()
     state.given.add(key)
     state.send_body(reply_type, watering(friend[0]))
 
 
-def friend_manor(fid, name):
-    body = [{"u32": fid}, _s(name + "'s Meadow"), {"u16": FRIEND_LEVEL}, {"u32": 0}, {"u32": 0},
-            {"u8": len(FRIEND_FIELDS)}]
+def _peer(state, fid, name):
+    """The last world of another account whose role of that id and name
+    entered the world last (a friend who is another account's player), or
+    None (one of the sample's friends). No lock is held by the caller."""
+    import world_together
+    best = None
+    for _account, world in world_together._worlds(state):
+        played = world_together._played(world)
+        if played is not None and played[1:] == (fid, name) and (best is None or played[0] > best[0]):
+            best = (played[0], world)
+    return best[1] if best is not None else None
+
+
+def _peer_fields(world, watered, water=False):
+    """A friend's fields (index, state, look, can water) as his own manor
+    has them now; with `water` his growing fields get WATER_SECONDS off
+    (the caller holds his world's lock, and no other)."""
+    out = []
+    for index in range(1, 11):
+        field = _manor(world)["fields"][str(index)]
+        p = field.get("plant")
+        if p is None:
+            out.append((index, 0 if field.get("lock") else 1, 0, 0))
+            continue
+        growing = _remaining(world, p) > 0
+        if water and growing and not watered:
+            p[2] -= WATER_SECONDS
+        out.append((index, 2, p[4], 1 if growing else 0))
+    return out
+
+
+def _at_friend(state, what, body, reply_type):
+    """A visit to a friend's manor or its watering. A friend who is another
+    account's player shows his own fields, and the watering takes its time
+    off them, as his own client then shows; his world's lock is taken with
+    none of the session's held."""
+    with state.lock:
+        friend = _friend(state, body)
+        watered = friend is not None and watered_key(friend[0]) in state.given
+    peer = _peer(state, *friend) if friend is not None else None
+    if peer is None:
+        with state.lock:
+            return (_visit if what == "visit" else _water)(state, body, reply_type)
+    if what == "water" and watered:
+        return state.refuse(reply_type, WATERED)
+    with peer.lock:
+        fields = _peer_fields(peer, watered, what == "water")
+    with state.lock:
+        if what == "visit":
+            return state.send_body(reply_type, friend_manor(*friend, fields=fields, level=PROGRESS[0]))
+        key = watered_key(friend[0])
+        if key in state.given:
+            return state.refuse(reply_type, WATERED)
+        state.counters["manor_exp"] = state.counters.get("manor_exp", 0) + watered_exp(fields)
+        state.given.add(key)
+        state.send_body(reply_type, watering(friend[0], fields))
+
+
+WATERED = "These fields are watered already."
+
+
+def friend_manor(fid, name, fields=None, level=FRIEND_LEVEL):
+    fields = FRIEND_FIELDS if fields is None else fields
+    body = [{"u32": fid}, _s(name + "'s Meadow"), {"u16": level}, {"u32": 0}, {"u32": 0},
+            {"u8": len(fields)}]
     watered = "given:" + watered_key(fid)
-    for index, state, look, water in FRIEND_FIELDS:
+    for index, state, look, water in fields:
         body += [{"u8": index}, {"u8": state}, {"u32": look}]
         body.append({"pick_state": watered, "then": [{"u8": 0}], "else": [{"u8": water}]} if water else {"u8": water})
     return body
@@ -543,17 +607,18 @@ def watered_key(fid):
     return "manor watered %d" % fid
 
 
-def watering(fid):
-    watered = [(index, look) for index, _state, look, water in FRIEND_FIELDS if water == 1]
+def watering(fid, fields=None):
+    fields = FRIEND_FIELDS if fields is None else fields
+    watered = [(index, look) for index, _state, look, water in fields if water == 1]
     body = [{"u32": fid}, {"u32": WATER_EXP}, _s(""), {"u8": len(watered)}]
     for index, look in watered:
         body += [{"u8": index}, {"u32": WATER_SECONDS}, {"u32": look}, {"u8": 1}]
     return body + progress(PROGRESS) + [{"u8": 0}]
 
 
-def watered_exp():
+def watered_exp(fields=None):
     """The experience watering a friend's fields gives: WATER_EXP a field."""
-    return WATER_EXP * sum(1 for f in FRIEND_FIELDS if f[3] == 1)
+    return WATER_EXP * sum(1 for f in (FRIEND_FIELDS if fields is None else fields) if f[3] == 1)
 
 
 def game():

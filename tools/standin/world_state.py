@@ -145,6 +145,9 @@ CREATE_ROLE, DELETE_ROLE = 0x2000, 0x2004
 NAMING = (0x2026, CREATE_ROLE, 0xD050)
 # The mark of a role the account deleted: its lists leave it out for the run.
 DELETED = "role deleted %d"
+# (once-mark, counter) of gold paid once an account into a role's wallet:
+# the counter holds the role paid (a "gain" action's "paid_to").
+ONCE_PAID_TO = (("account's arrival pay", "arrival pay's role"),)
 # The movement report, which tells where the role stands (world_places.py).
 PLACE_REPORT = 0x9100
 # The map entry, a player's role record and a unit's entry (the unit id's
@@ -938,6 +941,12 @@ class WorldState:
             return
         role = struct.unpack_from("<I", frame, 12)[0]
         with self.lock:
+            # A once-an-account pay that went into this role's wallet went
+            # with it: the account's next role to arrive is paid it.
+            for key, paid_to in ONCE_PAID_TO:
+                if self.counters.get(paid_to) == role:
+                    self.given.discard(key)
+                    self.counters.pop(paid_to)
             if role != world_base.NEW_ROLE_ID:
                 self.given.add(DELETED % role)
             else:
@@ -1061,6 +1070,9 @@ class WorldState:
             with self.lock:
                 self.wallet[currency] = self.wallet.get(currency, 0) + amount
                 total = self.wallet[currency]
+                if action.get("paid_to"):
+                    # Into that role's wallet: its deletion takes the gold along.
+                    self.counters[action["paid_to"]] = self.role
             if action.get("push") is not None:
                 self.send(int(action["push"], 0), struct.pack("<I", total & 0xFFFFFFFF))
             else:

@@ -3071,8 +3071,9 @@ TEST_F(WorldStateStandinTest, EachMarketPageHasItsOwnRowsAndEachRowsDetailIsThat
         AuctionPage page;
         ASSERT_TRUE(page.read(p.get(), AuctionPage::Kind::kListings));
         EXPECT_EQ(page.pageNo, n);
-        EXPECT_EQ(page.listings.size(), 3u);
         pages = std::min<uint32_t>(page.pageCount, 10);
+        // Three a page, the last the two starting listings of the player.
+        EXPECT_EQ(page.listings.size(), n + 1 < pages ? 3u : 2u);
         for (const auto& row : page.listings) {
             const PropItemDisplay* item = row->getItem();
             ASSERT_NE(item, nullptr);
@@ -3094,8 +3095,8 @@ TEST_F(WorldStateStandinTest, EachMarketPageHasItsOwnRowsAndEachRowsDetailIsThat
             }
         }
     }
-    EXPECT_EQ(pages, 3u);
-    EXPECT_EQ(ids.size(), 9u);
+    EXPECT_EQ(pages, 4u);
+    EXPECT_EQ(ids.size(), 11u);
     // No page past the last: refused, not the first page again.
     client.send(kAuctionListQuery, marketPageAsked(pages));
     EXPECT_NE(lastFrame(client.readUntil(kAuctionList)).flag, 0);

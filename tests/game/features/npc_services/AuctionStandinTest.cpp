@@ -109,14 +109,15 @@ std::vector<uint32_t> firstPage(qvtest::WorldClient& client) {
 class AuctionWorld : public qvtest::WorldStandinTest {};
 
 // A main category asked keeps what is filed under it, on as many pages as
-// it fills; none asked, everything.
+// it fills; none asked, everything (the player's two starting listings
+// too).
 TEST_F(AuctionWorld, AMainCategoryKeepsItsOwnListings) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--auction"}));
     const struct {
         uint8_t category;
         std::vector<uint32_t> listings;
         uint32_t pages;
-    } cases[] = {{0, {1, 2, 3}, 3}, {9, {6, 8}, 1}, {7, {1, 4}, 1}};
+    } cases[] = {{0, {1, 2, 3}, 4}, {9, {6, 8}, 1}, {7, {1, 4}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.category));
         // Page 0, 50 a page, the category, then the other filters, no text.
