@@ -692,13 +692,14 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
 
 
 # What an account registered in the run starts with otherwise than the
-# sample accounts: no achievement points, as it has no achievement yet.
-NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}}
+# sample accounts: no achievement points, as it has no achievement yet, and
+# no partner (Bryn is the sample roles' husband, not every new role's).
+NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}, "partner": ""}
 
 
 def new_account(no_roles, rewards):
     """An account registered in the run: no roles (as "newcomer"), no
-    achievement points, and with the rewards its own login calendar, which
+    achievement points, no partner, and with the rewards its own login calendar, which
     starts today, and its own online gifts, none claimed."""
     if not rewards:
         return dict(no_roles, starts=NEW_ACCOUNT_STARTS)
