@@ -986,7 +986,8 @@ class Server:
     def account_settings(self, account):
         """The world's settings for the account: the script's, with what an
         account registered in the run starts with instead (its "starts":
-        each a setting's keys, as a new wallet's achievement points)."""
+        each a setting's keys, as a new wallet's achievement points, or a
+        plain setting's value, as its partner)."""
         settings = self.script["world_state"]
         if not self.accounts_on or account is None:
             return settings
@@ -1000,7 +1001,8 @@ class Server:
             return settings
         settings = dict(settings)
         for name, keys in starts.items():
-            settings[name] = dict(settings.get(name, {}), **keys)
+            # A setting of keys takes the start's keys; a plain one is replaced.
+            settings[name] = dict(settings.get(name, {}), **keys) if isinstance(keys, dict) else keys
         return settings
 
     def account_replies(self, account):

@@ -693,13 +693,15 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
 
 # What an account registered in the run starts with otherwise than the
 # sample accounts: no achievement points, as it has no achievement yet, and
-# no legion dungeon clears nor points, as it played none.
-NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}, "counters": dict(world_dungeons.NEW_ACCOUNT_RECORD)}
+# no legion dungeon clears nor points, as it played none, and no partner
+# (Bryn is the sample roles' husband, not every new role's).
+NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}, "counters": dict(world_dungeons.NEW_ACCOUNT_RECORD),
+                      "partner": ""}
 
 
 def new_account(no_roles, rewards):
     """An account registered in the run: no roles (as "newcomer"), no
-    achievement points, and with the rewards its own login calendar, which
+    achievement points, no partner, and with the rewards its own login calendar, which
     starts today, and its own online gifts, none claimed."""
     if not rewards:
         return dict(no_roles, starts=NEW_ACCOUNT_STARTS)

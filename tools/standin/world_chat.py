@@ -69,7 +69,8 @@ refuses voice:
 With --voice (merge(into, voice=True)) a voice line the player sends on a
 channel (its text ends in the voice markup's "*/>") is echoed as any line,
 and Bryn answers it on the team channel with a voice line of his own in
-place of his private hello:
+place of his private hello, while the player is in his team (one who
+refused it, or whose team is another link's player, hears no Bryn there):
   0x8002 voice line      -> 0x8004: as above (the echo)
                             0x8004: u32 0x10000000, u32 2201, u8 0, "Bryn",
                                     "<voice FileName=*_vbryn1.amr* TimeSeconds=*_13*/>",
@@ -116,7 +117,8 @@ def replies(voice=False):
                                       {"str": HELLO}, {"u8": 1}, {"u8": 1}],
                            **({"unless_body_end": VOICE_LINE_END} if voice else {}))),
         ] + ([spoken(success("0x8004", [{"u32": TEAM}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
-                                        {"str": BRYN_VOICE}, {"u8": 1}, {"u8": 1}], if_body_end=VOICE_LINE_END))]
+                                        {"str": BRYN_VOICE}, {"u8": 1}, {"u8": 1}], if_body_end=VOICE_LINE_END,
+                                       if_state="in_team:Bryn"))]
              if voice else []),
         "0x8000": [{"do": "world", "op": "module", "module": MODULE, "what": "private", "reply": "0x8001"}],
     }
