@@ -16,6 +16,7 @@
 #include "game/core/LoginScene.h"
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/npc_services/NpcMenu.h"
 #include "game/features/worldmap/FullMap.h"
 #include "game/features/worldmap/MapCell.h"
 #include "game/features/worldmap/WorldMap.h"
@@ -40,6 +41,7 @@
 #include "game/ui/hud/TouchSmallMap.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
@@ -448,3 +450,74 @@ TEST_F(WorldMapWaysRunTest, TheGoToTheReturnTripAndADungeonsWayOutAgreeWithWhere
 }
 
 }  // namespace
+
+namespace {
+
+// A row's toggle and its point, by the point's name.
+ui::UEPToggleButton* rowOf(quorvel::WorldMap* w, const std::string& name, quorvel::MapInfoPoint* point) {
+    const std::vector<quorvel::MapInfoPoint>& points = w->getListPoints();
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].name != name) continue;
+        *point = points[i];
+        return w->findListItem(int(points[i].id));
+    }
+    return nullptr;
+}
+
+// Herald Varro and Warden Hale beside the merchant.
+class WorldMapRowsRunTest : public WorldMapRunTest {
+protected:
+    std::string worldFlags() const override { return "--pvp --legion-npc"; }
+    void SetUp() override {
+        play = std::make_unique<PlaySession>();
+        ASSERT_TRUE(play->ok()) << play->error();
+        ASSERT_TRUE(play->startWorld(1, true, worldFlags()));
+        // The size a player met the rows at.
+        ASSERT_TRUE(play->startClient(800, 600));
+        ASSERT_TRUE(play->waitUntil([] { return LoginScene::getInstance() != nullptr; }, 3000)) << "the login scene";
+        play->frames(3);
+    }
+};
+
+}  // namespace
+
+// A row tapped is marked as the chosen one (the mark moves with the next
+// tap), and the walk it sets going ends at that row's NPC's dialog.
+TEST_F(WorldMapRowsRunTest, ARowTappedIsMarkedAndItsWalkEndsAtItsOwnNpc) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
+    ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
+    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    play->frames(10);
+    quorvel::WorldMap* w = shownWindow();
+    std::vector<std::string> npcs;
+    for (const quorvel::MapInfoPoint& p : w->getListPoints()) {
+        if (p.kind == quorvel::WorldMap::kNpc && w->findListItem(int(p.id)) != nullptr) npcs.push_back(p.name);
+    }
+    ASSERT_GE(npcs.size(), 2u) << "two NPC rows";
+    quorvel::MapInfoPoint first, second;
+    ui::UEPToggleButton* a = rowOf(w, npcs[0], &first);
+    ui::UEPToggleButton* b = rowOf(w, npcs.back(), &second);
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    // Right of the name, left of the icon: the row's own ground.
+    auto groundOf = [this](ui::UEPToggleButton* row) {
+        play->frames(3);
+        return pixelAt(PlaySession::viewPointOf(row, 0.6f, 0.5f));
+    };
+    const sg2dtest::RGBA plain = groundOf(a);
+    ASSERT_TRUE(play->tap("LegionItem", a->getParent()));
+    play->frames(5);
+    EXPECT_TRUE(a->isChecked()) << npcs[0] << "'s row chosen";
+    const sg2dtest::RGBA marked = groundOf(a);
+    EXPECT_FALSE(marked.r == plain.r && marked.g == plain.g && marked.b == plain.b) << "the chosen row is drawn marked";
+    ASSERT_TRUE(play->tap("LegionItem", b->getParent()));
+    play->frames(5);
+    EXPECT_FALSE(a->isChecked()) << "the mark moves to the row tapped next";
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_TRUE(play->screenshot("worldmap-row-chosen.png"));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() != nullptr; }, 1500))
+        << "the walk to " << npcs.back() << " ends at a dialog";
+    quorvel::Npc* npc = quorvel::NpcMenu::getInstance()->getNpc();
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(int(npc->getTemplateId()), int(second.id)) << "the dialog of " << npcs.back();
+}
