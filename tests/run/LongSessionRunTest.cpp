@@ -5057,6 +5057,10 @@ protected:
     // The next listing play leaves its piece listed (for a later play, over
     // map changes and logins, to withdraw).
     bool marketKeepListed = false;
+    // A purchase staged into a full bag: only a listing whose piece the bag
+    // cannot take (no stack of it, no free cell), as the one market also
+    // holds pieces that stack onto the bag's.
+    bool marketBuyRefusedByTheBag = false;
 
     static quorvel::NpcMarket* marketShown() {
         quorvel::NpcMarket* m = quorvel::NpcMarket::getOpen();
@@ -5441,6 +5445,7 @@ protected:
                 const quorvel::AuctionItemInfoReponse* r = m->getListing(i);
                 if (own.count(r->listingId.toU64()) != 0 || itemIdOf(r) == 0) continue;
                 if (int(r->price) > gold && dear < 0) dear = int(i);
+                if (marketBuyRefusedByTheBag && !bagRefuses(r->getItem()->templateId)) continue;
                 if (int(r->price) <= gold && cheap < 0) cheap = int(i);
             }
             if (dear >= 0 && !refusedOne) {
@@ -23011,7 +23016,9 @@ TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndA
     // refused, saying so, nothing moved.
     settleDown();
     ASSERT_FALSE(fillTheBagsFreeCells().empty()) << "the bag filled";
+    marketBuyRefusedByTheBag = true;
     playTheMarketBuy();
+    marketBuyRefusedByTheBag = false;
     EXPECT_EQ(sum.kinds["market: refused for a full bag"], 1);
     EXPECT_EQ(sum.kinds["market: bought"], 2);
     endThePlays();
