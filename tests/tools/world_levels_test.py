@@ -72,8 +72,15 @@ def role_info(frames):
     (_flag, body), = of(frames, ROLE_INFO)
     at = 2 + struct.unpack_from("<H", body)[0] + 1
     level = body[at + 3]
-    exp, need = struct.unpack_from("<II", body, at + 4 + 16)
+    exp, need = struct.unpack_from("<II", body, at + 4)
     return level, exp, need
+
+
+def role_life(frames):
+    """(hp, max hp, mp, max mp) of the role information among the frames."""
+    (_flag, body), = of(frames, ROLE_INFO)
+    at = 2 + struct.unpack_from("<H", body)[0] + 1
+    return struct.unpack_from("<IIII", body, at + 4 + 8)
 
 
 def listed_level(client, role):
@@ -97,6 +104,11 @@ def wire_faults(w):
     if told != (first, world_levels.first_exp(first), next_exp(first)):
         faults.append("the role information tells %s, not level %d at %d of %d" % (
             told, first, world_levels.first_exp(first), next_exp(first)))
+    # What the HUD shows before the level push comes is the role
+    # information's: the same hit points and mana.
+    life = {p[1:5] for p in pushes(arrival)[1]}
+    if life != {role_life(arrival)}:
+        faults.append("the role information tells hp and mp %s, the level push %s" % (role_life(arrival), sorted(life)))
     needs = {p[6] for p in pushes(arrival)[1]}
     if needs != {next_exp(first)}:
         faults.append("the arrival's level pushes tell the needs %s, not %d" % (sorted(needs), next_exp(first)))

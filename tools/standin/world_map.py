@@ -36,6 +36,10 @@ def named_entry(actions):
             body[ROLE_INFO_LEVEL] = {"state": "level:%d" % role_id, "as": "u8"}
             body[ROLE_INFO_EXP] = {"state": "exp:%d" % role_id, "as": "u32"}
             body[ROLE_INFO_EXP_MAX] = {"state": "exp_max:%d" % role_id, "as": "u32"}
+            # Its hit points and mana as the level push that follows tells
+            # them: the HUD's first frame shows these.
+            body[ROLE_INFO_LIFE:ROLE_INFO_LIFE + 4] = [{"state": "hp", "as": "u32"}, {"u32": PLAYER_MAX_HP},
+                                                       {"u32": PLAYER_MP}, {"u32": PLAYER_MAX_MP}]
             for at, currency in ROLE_INFO_WALLET.items():
                 body[at] = {"state": currency, "as": "u32"}
             # The role's legion as the world has it (founded or joined at an
@@ -59,7 +63,8 @@ def entry_replies(npcs=None, words=None):
 # place among its body items.
 ROLE_INFO_CODES = {1: "gender", 2: "nation", 3: "profession"}
 ROLE_INFO_LEVEL = 4
-ROLE_INFO_EXP, ROLE_INFO_EXP_MAX = 9, 10
+# Right after the level: exp, its need, hp, max hp, mp, max mp.
+ROLE_INFO_EXP, ROLE_INFO_EXP_MAX, ROLE_INFO_LIFE = 5, 6, 7
 ROLE_INFO_WALLET = {13: "gold", 14: "coupons", 15: "points", 16: "diamonds"}
 ROLE_INFO_LEGION = {17: ("role_legion_id", "u64"), 18: ("role_legion", "u32"), 19: ("role_position", "u8")}
 
