@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/base/SGDirector.h"
@@ -64,15 +65,24 @@ class WorldMapRunTest : public ::testing::Test {
 protected:
     // The stand-in world's flags (tools/standin/world.py).
     virtual std::string worldFlags() const { return ""; }
+    // The client's window size; none for the default.
+    virtual std::pair<int, int> clientSize() const { return {0, 0}; }
     void SetUp() override {
         play = std::make_unique<PlaySession>();
         ASSERT_TRUE(play->ok()) << play->error();
         ASSERT_TRUE(play->startWorld(1, true, worldFlags()));
-        ASSERT_TRUE(play->startClient());
+        const auto [width, height] = clientSize();
+        ASSERT_TRUE(width > 0 ? play->startClient(width, height) : play->startClient());
         ASSERT_TRUE(play->waitUntil([] { return LoginScene::getInstance() != nullptr; }, 3000)) << "the login scene";
         play->frames(3);
     }
     void TearDown() override { play.reset(); }
+    // The HUD's world map, opened and shown.
+    void openTheWorldMap() {
+        quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
+        ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
+        ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    }
 
     void enterTheWorld() {
         if (PlaySession::shown(LoginScene::kTagLoginMenu)) { ASSERT_TRUE(play->tap("button3")); }
@@ -113,9 +123,7 @@ protected:
 
 TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPath) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
-    ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
-    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
     play->frames(10);
     quorvel::WorldMap* w = shownWindow();
     EXPECT_EQ(w->getPicture()->getContentSize().width, 640) << "scenemap/000001.png";
@@ -168,9 +176,7 @@ TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPa
 // then "<" and "^" have a way back.
 TEST_F(WorldMapRunTest, TheArrowsPanThePictureWithTheMarkerAndWalkNobody) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
-    ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
-    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
     play->frames(30);
     quorvel::WorldMap* w = shownWindow();
     ASSERT_NE(w->getMarker(), nullptr);
@@ -207,9 +213,7 @@ TEST_F(WorldMapRunTest, TheArrowsPanThePictureWithTheMarkerAndWalkNobody) {
 // charted in the sample world and says so; the harbour shows its contents.
 TEST_F(WorldMapRunTest, TheFullMapAndARegionLeadToEveryMap) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
-    ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
-    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
     ASSERT_TRUE(play->tap("but5"));
     quorvel::FullMap* full = quorvel::WorldMapManager::getInstance()->getFullMap();
     ASSERT_TRUE(full->isVisible());
@@ -256,9 +260,7 @@ TEST_F(WorldMapRunTest, TheFullMapAndARegionLeadToEveryMap) {
 // the view's edges stay readable. Read back from the drawn frame.
 TEST_F(WorldMapRunTest, TheListsMoreMarksStandClearOfTheRowsTheyPointAt) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
-    ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
-    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
     quorvel::WorldMap* w = shownWindow();
     using quorvel::WorldMap;
     std::vector<quorvel::MapInfoPoint> points = w->getListPoints();
@@ -468,15 +470,8 @@ ui::UEPToggleButton* rowOf(quorvel::WorldMap* w, const std::string& name, quorve
 class WorldMapRowsRunTest : public WorldMapRunTest {
 protected:
     std::string worldFlags() const override { return "--pvp --legion-npc"; }
-    void SetUp() override {
-        play = std::make_unique<PlaySession>();
-        ASSERT_TRUE(play->ok()) << play->error();
-        ASSERT_TRUE(play->startWorld(1, true, worldFlags()));
-        // The size a player met the rows at.
-        ASSERT_TRUE(play->startClient(800, 600));
-        ASSERT_TRUE(play->waitUntil([] { return LoginScene::getInstance() != nullptr; }, 3000)) << "the login scene";
-        play->frames(3);
-    }
+    // The size a player met the rows at.
+    std::pair<int, int> clientSize() const override { return {800, 600}; }
 };
 
 }  // namespace
@@ -485,9 +480,7 @@ protected:
 // tap), and the walk it sets going ends at that row's NPC's dialog.
 TEST_F(WorldMapRowsRunTest, ARowTappedIsMarkedAndItsWalkEndsAtItsOwnNpc) {
     ASSERT_NO_FATAL_FAILURE(enterTheWorld());
-    quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
-    ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
-    ASSERT_TRUE(play->waitUntil([] { return shownWindow() != nullptr; }, 600)) << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
     play->frames(10);
     quorvel::WorldMap* w = shownWindow();
     std::vector<std::string> npcs;
