@@ -110,6 +110,13 @@ const std::string& testHome() { return home().path; }
 
 void startFreshHome() { home().enter(); }
 
+void leaveHome() {
+    Home& h = home();
+    std::error_code ec;
+    if (h.owned && h.owner == ::getpid() && h.path.rfind("/nonexistent", 0) != 0) fs::remove_all(h.path, ec);
+    h.owned = false;
+}
+
 std::string makeHomeFor(const char* tmp) {
     const std::string home = makeHome(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp");
     return home.rfind("/nonexistent", 0) == 0 ? std::string() : home;

@@ -25,6 +25,12 @@ bool takeDefaultSaveRoot();
 // its exit removes (the one made for the loaded binary stays with it).
 void startFreshHome();
 
+// A process that runs no test itself (a fork server) gives up the home made
+// for it as it loaded: it is removed now, since neither an exit without the
+// exit handlers nor a kill would remove it, and a process forked later does
+// not own it.
+void leaveHome();
+
 // A fork server's way, so that a test ended by a signal leaves no home: a
 // fresh private home under `tmp` (TMPDIR's value; /tmp when null or not
 // absolute) made before the test's process, empty when none could be made;

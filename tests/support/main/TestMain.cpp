@@ -249,6 +249,10 @@ int serve(const char* path, const char* self) {
         return 0;
     }
     noteEnvEdits();
+    // The server runs no test: each one's home is made by its session. The
+    // one made as the binary loaded would outlive the start's _Exit below
+    // and the daemon, which does not own it.
+    qvtest::leaveHome();
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (std::strlen(path) >= sizeof addr.sun_path) {
