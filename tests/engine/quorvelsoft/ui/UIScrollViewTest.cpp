@@ -140,6 +140,53 @@ TEST_F(UIScrollViewTest, FlickDeceleratesThenSpringsBackAQuarterAFrame) {
     EXPECT_EQ(stops.stops, 1);
 }
 
+// A finger that lands on a list still in motion stops it and still taps:
+// during the bounce the list first takes the place it was springing to, so
+// the row chosen is the one under the finger where the list comes to rest;
+// during a glide the list stops where it stands.
+TEST_F(UIScrollViewTest, ATapOnAMovingListStopsItAndChoosesTheRowUnderTheFinger) {
+    makeView(100, 100, 2, 4, 100, 40);  // content 160: offsets 0..60
+    vdown(50, 90);
+    vmove(50, 70);
+    vmove(50, -20);
+    vmove(50, -21);  // 91, past the end; a slow last move
+    vup(50, -21);
+    frame();
+    ASSERT_EQ(view_->getState(), qv::UIScrollView::kSpringBack);
+    frame();
+    frame();
+    ASSERT_GT(offY(), 70) << "still well past the end: row 2 under y 10";
+    log.clear();
+    vdown(50, 10);
+    EXPECT_FLOAT_EQ(offY(), 60) << "the bounce's end at once";
+    EXPECT_EQ(view_->getCapturedChild(), rowsOf[1]);
+    vup(50, 10);
+    EXPECT_EQ(log, (Log{"row1.began", "row2.lost", "row1.focused", "row1.ended"}));
+    EXPECT_EQ(stops.stops, 1) << "the bounce ended once";
+    frame();
+    EXPECT_EQ(view_->getState(), qv::UIScrollView::kIdle);
+    EXPECT_FLOAT_EQ(offY(), 60);
+
+    // A glide from the top: the tap lands where the list then stands.
+    view_->scrollTo(0, 0, false);
+    vdown(50, 90);
+    vmove(50, 70);
+    vmove(50, 60);
+    vup(50, 60);  // 10, gliding on by 10 a frame
+    frame();
+    ASSERT_EQ(view_->getState(), qv::UIScrollView::kInertia);
+    const float glide = offY();
+    ASSERT_GT(glide, 15);
+    ASSERT_LT(glide, 25);
+    log.clear();
+    vdown(50, 30);  // content y 30 + glide: row 1
+    EXPECT_FLOAT_EQ(offY(), glide) << "stopped where it stood";
+    vup(50, 30);
+    EXPECT_EQ(log, (Log{"row1.began", "row2.lost", "row1.focused", "row1.ended"}));
+    frame();
+    EXPECT_FLOAT_EQ(offY(), glide);
+}
+
 TEST_F(UIScrollViewTest, InertiaEndsOnceTheFlickIsSlowEnough) {
     makeView(100, 100, 2, 1000, 100, 40);
     vdown(50, 90);
