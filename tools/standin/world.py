@@ -695,13 +695,15 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
 # sample accounts: no achievement points, as it has no achievement yet, and
 # no legion dungeon clears nor points, as it played none, and no partner
 # (Bryn is the sample roles' husband, not every new role's).
-NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0}, "counters": dict(world_dungeons.NEW_ACCOUNT_RECORD),
+NEW_ACCOUNT_STARTS = {"wallet": {"achievement": 0},
+                      "counters": dict(world_dungeons.NEW_ACCOUNT_RECORD, **world_legion_manage.NEW_MEMBER_ROW),
                       "partner": ""}
 
 
 def new_account(no_roles, rewards):
     """An account registered in the run: no roles (as "newcomer"), no
-    achievement points, no partner, and with the rewards its own login calendar, which
+    achievement points, no partner, a new member's legion row (nothing given, no
+    merit), and with the rewards its own login calendar, which
     starts today, and its own online gifts, none claimed."""
     if not rewards:
         return dict(no_roles, starts=NEW_ACCOUNT_STARTS)

@@ -21,9 +21,10 @@ messages:
                             of the asked template
   0x4008 own listings    -> 0x4009: one page of the role's listings: the
                             two it starts with (a Plain Coat and four
-                            Rubies, put on the board at the role's first
-                            market request, under its name, apart from
-                            Rowan's coat and rubies), then what it listed
+                            Rubies, put on the board when the role is
+                            made, a sample account's at its entry into
+                            the world, under its name, apart from Rowan's
+                            coat and rubies), then what it listed
   (every listing names its seller: Rowan, or the role that listed it)
   a listing a player publishes stands on the market's board (the
   server's, under its own lock, never held with another): it is in every
@@ -218,18 +219,33 @@ def _market(state):
 STARTING_FIRST = 1000
 
 
-def _start_listings(state):
+def start_listings(state, role=None, name=None):
     """The role's starting listings (the sample's own two) onto the board,
     once a role: another player's search shows them as the role's, as it
     does anything the role lists. Each keeps a piece of its own, which a
-    withdrawal puts in the bag."""
-    name = world_together.player(state)[1]
+    withdrawal puts in the bag. Put up when a role is made (`role`, `name`:
+    the made one, whichever the session plays), else for the entered role
+    at its entry and at its first market request; the board marks whose
+    are up. A made role's take the place of any its id had before."""
+    made = role is not None
     with state.lock:
-        data = _market(state)
-        if "own" in data:
+        if role is None:
+            role = state.role
+            # The entered role's own listings are on the board from now on.
+            _market(state)["own"] = []
+        if name is None:
+            name = state.roles.get(role, {}).get("name", "")
+        seller = (state.account, role)
+    lock, board = _board(state)
+    with lock:
+        if made:
+            # A role made again under the id of one deleted starts anew:
+            # the deleted one's starting listings still up go with it.
+            board["listings"] = [e for e in board.get("listings", []) if not (e.get("starting") and e["seller"] == seller)]
+            board["started"] = [s for s in board.get("started", []) if s != list(seller)]
+        elif list(seller) in board.get("started", []):
             return
-        data["own"] = []
-        seller = (state.account, state.role)
+    with state.lock:
         pieces = []
         for e in OWN_LISTINGS:
             _n, template, item_name, kind, quality, icon, count = e[:7]
@@ -241,11 +257,21 @@ def _start_listings(state):
             state.next_number += 1
     lock, board = _board(state)
     with lock:
+        started = board.setdefault("started", [])
+        if list(seller) in started:
+            return
+        started.append(list(seller))
         for e, piece in pieces:
             n = board.get("starting_next", STARTING_FIRST)
             board["starting_next"] = n + 1
             board.setdefault("listings", []).append({"row": [n] + list(e[1:12]), "piece": piece, "seller": seller,
-                                                     "name": name})
+                                                     "name": name, "starting": True})
+
+
+def on(state):
+    """Whether the world has the market at all (its listings' answers)."""
+    server = getattr(getattr(state, "conn", None), "server", None)
+    return server is not None and "0x4004" in getattr(server, "script", {}).get("replies", {})
 
 
 def _sample_own(state):
@@ -607,7 +633,7 @@ def run(state, action, request, reply_type):
     listings are the sample's still on sale this session and the board's."""
     body = request[12:] if request is not None else b""
     what = action.get("market")
-    _start_listings(state)
+    start_listings(state)
     if what in ("buy", "publish", "withdraw"):
         {"buy": _buy, "publish": _publish, "withdraw": _withdraw}[what](state, body, reply_type)
         return

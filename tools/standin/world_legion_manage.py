@@ -25,7 +25,9 @@ them, spend the funds (research, the demesne) and rewrite the announcement
 (the legion flags' 4, which only they are given). Any of it from a member
 below them is refused with NO_RIGHT and nothing changes. A role that joined
 by another player's invitation (world_legion_invite.py) is a Member whose
-row starts with nothing given and no merit.
+row starts with nothing given and no merit, as does any role of an
+account registered in the run (world.NEW_ACCOUNT_STARTS): only a sample
+account's role takes the sample's own row (640 given, 40 merit).
 
 Written from the wire layouts of the legion messages:
   0x380a members (u16 page, u8 50) -> 0x380b: u16 last page 2, u16 page,
@@ -143,6 +145,10 @@ RESEARCH = (
 # (id, icon, name, level at the start, top level, description, the merit it costs)
 STUDY = ((401, 3, "Field Rations", 2, 3, "Recover health faster.", 20),)
 OWN_MERIT = 40
+# The own row's start kept in the account's counters where it is not the
+# sample's: a new member has given nothing and earned no merit.
+START_FUNDS, START_MERIT = "legion_row_funds", "legion_row_merit"
+NEW_MEMBER_ROW = {START_FUNDS: 0, START_MERIT: 0}
 FUNDS_SHORT = "The legion's funds are short for that."
 MERIT_SHORT = "Your merit is short for that."
 AT_THE_TOP = "%s is at its top level."
@@ -342,19 +348,30 @@ def mate_key(mate):
     return "%s/%d" % (mate["session"].account or "", mate["role"])
 
 
+def _row_start(state):
+    """(funds given, merit) the role's own row starts with: the sample's
+    own row's for a sample account's role, nothing for a new member (one
+    who joined by a player's invitation, any role of an account registered
+    in the run: NEW_MEMBER_ROW in its counters)."""
+    if by_a_player(state):
+        return 0, 0
+    with state.lock:
+        return (state.counters.get(START_FUNDS, member(0)[6]), state.counters.get(START_MERIT, OWN_MERIT))
+
+
 def own_figures(state):
-    """(funds, merit) of the role's own row: the sample's funds and what
+    """(funds, merit) of the role's own row: what it started with and what
     it gave since, its merit."""
     given = state.modules.get("world_legion_npc", {}).get("joined_given", 0)
-    return (0 if by_a_player(state) else member(0)[6]) + given, own_merit(state)
+    return _row_start(state)[0] + given, own_merit(state)
 
 
 def own_merit(state):
-    """The role's merit: the sample's (none for one who joined by a
-    player's invitation), what its wood earned, less what its studies cost."""
+    """The role's merit: what its row started with, what its wood earned,
+    less what its studies cost."""
     import world_legion_npc
     kept = _kept(state)
-    return (0 if by_a_player(state) else OWN_MERIT) + world_legion_npc.WOOD_MERIT * world_legion_npc.wood_given(state) - kept.get("merit_spent", 0)
+    return _row_start(state)[1] + world_legion_npc.WOOD_MERIT * world_legion_npc.wood_given(state) - kept.get("merit_spent", 0)
 
 
 def skill_level(state, kind, entry):

@@ -10,9 +10,13 @@ layouts of the messages:
   0x7213 apply (u8 option) -> 0x7214: the role marries the friend it
                              proposed to, paying the option's fee in gold
                              (WEDDING_FEES; 0x350c, the gold left), accepted with an
-                             empty body; refused with why, nothing moved:
-                             married already, no proposal, an intimacy with
-                             that friend below MARRY_INTIMACY, the fee not met
+                             empty body; the items the option lists put
+                             into the applicant's bag after it (0x2504, new
+                             pieces and stacks grown); refused with why,
+                             nothing moved: married already, no proposal,
+                             an intimacy with that friend below
+                             MARRY_INTIMACY, no room in the bag for the
+                             option's items, the fee not met
   0x7225 wedding halls    -> 0x7226: u32 3, each hall an 8-byte id and four
                              strings (two texts, start and end: the
                              server clock's half hours, the first now);
@@ -304,25 +308,56 @@ def _propose(state, body, reply_type):
     state.send_body(reply_type, [])
 
 
+def wedding_goods(option):
+    """The goods the option's window lists, as the bag takes them
+    (template, count, name, kind, quality, icon): named and drawn as the
+    world's items are everywhere else."""
+    import world_items
+    goods = []
+    for template, icon, count, quality in OPTIONS[option][1]:
+        name, own_icon = world_base.ITEMS.get(template, ("", icon))
+        goods.append((template, count, name, world_items.piece_kind(template, 3), quality, own_icon))
+    return goods
+
+
+def paid_wedding(state, option):
+    """The option's fee taken and its goods placed in the bag, both or
+    neither (the caller holds the lock): (the placed records for
+    push_placed, None) or (None, why)."""
+    import world_state
+    goods = wedding_goods(option)
+    if not state.has_room(state.bag, 1, goods):
+        return None, world_state.BAG_FULL
+    if not state.pay("gold", WEDDING_FEES[option]):
+        return None, FEE_NOT_MET % WEDDING_FEES[option]
+    return state.place(goods), None
+
+
+def wedded(state, option, placed):
+    """After the wedding's answer: the gold and the bag as they are now."""
+    state.money_push("gold", -WEDDING_FEES[option])
+    state.push_placed(*placed)
+
+
 def _apply(state, body, reply_type):
     """The wedding of the chosen option with the friend proposed to: its fee
-    paid, the friend the partner from then on."""
+    paid and its goods in the bag, the friend the partner from then on."""
     option = body[0] if body else len(OPTIONS)
     with state.lock:
         friend = _friend(state, _own(state).get("proposed", 0))
-        fee = WEDDING_FEES[option] if option < len(OPTIONS) else 0
         points = intimacy(friend)[2] if friend is not None and intimacy(friend)[0] == 1 else 0
         why = (NO_SUCH_WEDDING if option >= len(OPTIONS) else MARRIED_ALREADY if state.partner else
                NO_PROPOSAL if friend is None else
-               LOW_INTIMACY % (MARRY_INTIMACY, friend[2], points) if points < MARRY_INTIMACY else
-               FEE_NOT_MET % fee if not state.pay("gold", fee) else None)
+               LOW_INTIMACY % (MARRY_INTIMACY, friend[2], points) if points < MARRY_INTIMACY else None)
+        if why is None:
+            placed, why = paid_wedding(state, option)
         if why is None:
             state.partner = friend[2]
             _own(state).pop("proposed", None)
     if why is not None:
         return state.refuse(reply_type, why)
     state.send_body(reply_type, [])
-    state.money_push("gold", -fee)
+    wedded(state, option, placed)
 
 
 def pet_replies():

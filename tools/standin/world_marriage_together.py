@@ -21,7 +21,8 @@ is his own link's:
       -> the proposal dropped, the proposer 0x7208 LAPSED; a late accept
          0x7208 NOT_OPEN
   an application (0x7213, u8 option) of one engaged to a link's role
-      -> as Rowan's: the option's fee paid by the one who applies, an
+      -> as Rowan's: the option's fee paid by the one who applies (and
+         the option's goods into his bag), an
          intimacy with the other of LINK_INTIMACY (four roses: a friend
          added by name starts at none); besides, the other must be in the
          world (PARTNER_AWAY) and still engaged to him, unmarried
@@ -225,17 +226,16 @@ def _apply(state, option):
     if points < LINK_INTIMACY:
         state.refuse(APPLIED, world_marriage.LOW_INTIMACY % (LINK_INTIMACY, name, points))
         return True
-    fee = world_marriage.WEDDING_FEES[option]
     with state.lock:
-        paid = state.pay("gold", fee)
-        if paid:
+        placed, why = world_marriage.paid_wedding(state, option)
+        if why is None:
             state.partner = name
             own = _own(state)
             own.pop("proposed", None)
             own.pop("engaged", None)
             own["partner_link"] = [account, role]
-    if not paid:
-        state.refuse(APPLIED, world_marriage.FEE_NOT_MET % fee)
+    if why is not None:
+        state.refuse(APPLIED, why)
         return True
     with peer.lock:
         peer.partner = me_name
@@ -244,7 +244,7 @@ def _apply(state, option):
         own.pop("engaged", None)
         own["partner_link"] = list(me_key)
     state.send(APPLIED, b"")
-    state.money_push("gold", -fee)
+    world_marriage.wedded(state, option, placed)
     world_together.deliver(state, peer, NOTICE, world_together._string(WEDDED % me_name))
     return True
 

@@ -827,10 +827,15 @@ class WorldState:
         if msg_type == ENTER_GAME and len(frame) >= 10:
             role = struct.unpack_from("<I", frame, 6)[0]
             with self.lock:
-                if role in self.roles:
+                entered = role in self.roles
+                if entered:
                     self.role = role
                     self._hold_own(role)
             self.hold_hp()
+            import world_auction
+            if entered and world_auction.on(self):
+                # A sample role is on the market from its first entry.
+                world_auction.start_listings(self)
         if msg_type in NAMING:
             import world_names
             if world_names.answered(self, msg_type, frame):
@@ -978,6 +983,11 @@ class WorldState:
                 entry["name"] = name
             # The account's role list names it from its next login on.
             self.counters["made_role"] = 1
+            name = entry["name"]
+        import world_auction
+        if world_auction.on(self):
+            # Its starting listings stand on the market from its making.
+            world_auction.start_listings(self, world_base.NEW_ROLE_ID, name)
 
     def send(self, msg_type, body, flag=0):
         if self.conn is None:
