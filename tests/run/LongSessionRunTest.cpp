@@ -18440,7 +18440,9 @@ protected:
     // The achievement ranking from the rewards hub's button: its own row is
     // the hero (name, profession, nation), his points the hub's and his
     // achievements done the hub's categories' sum, at the place the own
-    // line names, and the rows fall by points. Then the arena ranking's
+    // line names, and the rows fall by points; a hero no listed row
+    // outscores has his row among them (one they all reach ranks past the
+    // list: no row, the figure line his points). Then the arena ranking's
     // reward rules: a tier row for each tier the world sends, each item of
     // a tier in a cell of its row.
     void social2PlayTheRankings() {
@@ -18464,8 +18466,19 @@ protected:
         auto* own = dynamic_cast<ui::UEPFileNode*>(w->getOwnRow());
         std::vector<std::string> found;
         ++sum.compared["the achievement ranking's own row against the hero"];
-        if (own == nullptr) {
-            contradiction("the achievement ranking shows no own row");
+        // The last listed row's points: a hero at or below them may rank
+        // past the list (an account registered in the run has none).
+        const int listed = w->getRows().rowCount();
+        const long lastListed = listed > 0 ? std::strtol(arenaLabel(w->getRows().row(listed - 1), "5").c_str(), nullptr, 10) : -1;
+        if (own == nullptr && (listed == 0 || lastListed < points)) {
+            contradiction("the achievement ranking shows no own row, its " + std::to_string(points) + " points above the last listed row's " +
+                          std::to_string(lastListed));
+        } else if (own == nullptr) {
+            ++sum.kinds["rankings: the hero below the achievement ranking's rows"];
+            const std::string line = arenaLabel(w->getSurface(), "paihang2"), figure = std::to_string(points);
+            if (line.size() < figure.size() || line.compare(line.size() - figure.size(), std::string::npos, figure) != 0) {
+                found.push_back("the achievement ranking's figure line reads \"" + line + "\", the rewards hub's points " + figure);
+            }
         } else {
             quorvel::User* me = world()->getUser();
             quorvel::PublicConst* names = quorvel::PublicConst::getInstance();
@@ -23609,6 +23622,28 @@ TEST_F(LongSessionRunTest, AFashionPieceAboveTheHerosLevelIsRefusedAndStaysInThe
     EXPECT_EQ(sum.kinds["fashion put-on refused below the piece's level"], 1);
     playTheFashionBag("Summer Hat");
     EXPECT_EQ(sum.kinds["fashion put-on"], 1) << "the hat asks the first level";
+    endThePlays();
+}
+
+// An account registered in the run has no achievement points: the
+// world's players fill the achievement ranking's rows ahead of it and it
+// ranks past them, no own row among them, which the play reads as his
+// place (seed 5301's rookie3430: "shows no own row"); a sample account's
+// row is among them.
+TEST_F(LongSessionRunTest, ARegisteredAccountRanksPastTheAchievementRankingsRowsAndASampleAccountAmongThem) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    startAccount = kRegistered;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    social2PlayTheRankings();
+    EXPECT_EQ(sum.kinds["rankings: the hero below the achievement ranking's rows"], 1);
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    settleDown();
+    social2PlayTheRankings();
+    EXPECT_EQ(sum.kinds["rankings: the hero below the achievement ranking's rows"], 1) << "sample1 has its row";
+    EXPECT_EQ(sum.kinds["rankings: the achievement ranking seen"], 2);
     endThePlays();
 }
 
