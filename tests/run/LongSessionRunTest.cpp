@@ -64,6 +64,11 @@
 //   QV_LONG_SESSION_PICTURES (default 0) the first N windows opened by
 //                           name drawn as they first show, each as
 //                           long-session-window-<name>.png
+//   QV_LONG_SESSION_WORLD   (default none) stand-in options added to make
+//                           run's world, comma or space apart, e.g.
+//                           --legion-commander (the first account to join
+//                           Dawnwatch commands it); every test here that
+//                           logs in starts that world
 // Arrivals and answered invitations are counted per login.
 //
 // docs/play-through.md gives the 30-minute command, headless and in a window.
@@ -841,7 +846,7 @@ protected:
         o.width = windowWidth;
         o.height = windowHeight;
         ASSERT_NO_FATAL_FAILURE(startSession(o));
-        ASSERT_TRUE(play->startWorld(1, false, kMakeRunWorld));
+        ASSERT_TRUE(play->startWorld(1, false, playedWorld())) << "the world of " << playedWorld();
         if (mapReadyReadLateMs > 0) ASSERT_TRUE(play->gameServer()->lateRequest(kMapReady, mapReadyReadLateMs));
         ASSERT_TRUE(play->startClient());
         // The links' counts from before the client asked anything: the
@@ -882,6 +887,16 @@ protected:
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
             << "registered and logged in: " << PlaySession::noticeText();
         EXPECT_EQ(quorvel::g_loginInfo->account, registeredName) << "the account logged in after the registration";
+    }
+
+    // Make run's world with what QV_LONG_SESSION_WORLD adds (a fixture may
+    // set worldAdded instead).
+    std::string worldAdded;
+    std::string playedWorld() const {
+        std::string added = worldAdded;
+        if (const char* v = std::getenv("QV_LONG_SESSION_WORLD"); added.empty() && v != nullptr) added = v;
+        std::replace(added.begin(), added.end(), ',', ' ');
+        return std::string(kMakeRunWorld) + (added.empty() ? "" : " " + added);
     }
 
     // The map's ready of the first login read so late by the world, as by a
@@ -2717,8 +2732,10 @@ protected:
 
     // The bag from the main menu, its FASHION page, and a piece put on,
     // taken off or discarded from its pop-up; then the piece is where the
-    // action put it, in the worn list and on the page.
-    void playTheFashionBag() {
+    // action put it, in the worn list and on the page. A piece asking a
+    // level above the hero's is refused with why and stays in the bag.
+    // `only`: that piece of the bag put on (a test's choice).
+    void playTheFashionBag(const std::string& only = "") {
         lastAction = "the fashion bag";
         closeAll();
         if (!inWorld() || !tapMenuEntry("1")) return stoppedAt("the fashion bag");
@@ -2742,9 +2759,11 @@ protected:
         quorvel::Packsack* sack = bagOfTheBag();
         quorvel::Pack* bag = quorvel::g_userData->getPack2Items();
         for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
-            if (sack->getItem(i) != nullptr && sack->getItem(i)->unitId) cells.push_back(i);
+            if (sack->getItem(i) != nullptr && sack->getItem(i)->unitId && (only.empty() || sack->getItem(i)->name == only)) {
+                cells.push_back(i);
+            }
         }
-        const bool takeOff = !wornPositions.empty() && (cells.empty() || chance(0.5));
+        const bool takeOff = only.empty() && !wornPositions.empty() && (cells.empty() || chance(0.5));
         if (!takeOff && cells.empty()) {
             ++sum.kinds["fashion: nothing in the bag or worn"];
             return;
@@ -2755,13 +2774,17 @@ protected:
         const quorvel::UnitId id = *piece->unitId;
         const uint16_t count = piece->count;
         const std::string pieceName = piece->name;
+        // The level the piece asks (its record's byte after the kind).
+        const int pieceLevel = piece->kindDetail;
         lastAction = "the fashion bag's " + pieceName;
         tapOn(takeOff ? static_cast<sg2d::SGNode*>(wornShown()->getFashionCell(at)) : sack->getItemShow(at));
         if (!step("the piece's pop-up", [] { return itemPopup() != nullptr; }, 300)) return stoppedAt("the fashion bag");
         // Past the pop-up's touch guard.
         run(60);
         using quorvel::ItemAction;
-        ItemAction action = takeOff ? ItemAction::kTakeOff : chance(0.65) || count > 1 ? ItemAction::kPutOn : ItemAction::kDiscard;
+        ItemAction action = takeOff ? ItemAction::kTakeOff
+                            : !only.empty() || chance(0.65) || count > 1 ? ItemAction::kPutOn
+                                                                         : ItemAction::kDiscard;
         // DISCARD is the layout's own button, the others are made by action.
         auto offered = [](ItemAction a) -> sg2d::SGNode* {
             if (a != ItemAction::kDiscard) return popupAction(itemPopup(), a);
@@ -2780,6 +2803,8 @@ protected:
         }
         const char* what = action == ItemAction::kTakeOff ? "take-off" : action == ItemAction::kPutOn ? "put-on" : "discard";
         lastAction = std::string("the fashion bag's ") + what + " of " + pieceName;
+        const bool tooLow = action == ItemAction::kPutOn && pieceLevel > world()->getUser()->getLevel();
+        const std::string noticeBefore = PlaySession::noticeText();
         // The answer of the put-on, the take-off, the discard.
         const uint16_t reply = action == ItemAction::kPutOn ? 0x2814 : action == ItemAction::kTakeOff ? 0x2805 : 0x6806;
         const uint32_t replies = PlaySession::received(reply);
@@ -2789,8 +2814,9 @@ protected:
             play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         }
         // Where the piece ends: worn, back in the fashion bag, or gone.
-        auto done = [action, id] {
+        auto done = [action, id, tooLow] {
             if (!calm()) return false;
+            if (tooLow) return wornAt(id) < 0 && inFashionBag(id);
             if (action == ItemAction::kPutOn) return wornAt(id) >= 0 && !inFashionBag(id);
             if (action == ItemAction::kTakeOff) return wornAt(id) < 0 && inFashionBag(id);
             return wornAt(id) < 0 && !inFashionBag(id);
@@ -2803,6 +2829,15 @@ protected:
                           " left it " + (wornAt(id) >= 0 ? "worn" : "not worn") + " and " +
                           (inFashionBag(id) ? "in" : "out of") + " the fashion bag" +
                           (notice.empty() ? "" : " (the notice: " + notice + ")"));
+        }
+        if (tooLow) {
+            // Asked of a hero below the piece's level: refused, and saying why.
+            if (notice.empty() || notice == noticeBefore) {
+                contradiction(lastAction + " at level " + std::to_string(world()->getUser()->getLevel()) + " of the piece's " +
+                              std::to_string(pieceLevel) + " was refused without a word");
+            }
+            sum.refused[lastAction] = notice;
+            what = "put-on refused below the piece's level";
         }
         ++sum.kinds[std::string("fashion ") + what];
         run(20);
@@ -16510,7 +16545,8 @@ protected:
         petsCloseTheHub();
     }
     // ---- Legion: the member list, the legion skills, the contribution, the declaration
-    // Dawnwatch's own pages played as a vice commander plays them: a skill
+    // Dawnwatch's own pages played as the role's seat lets it (the vice
+    // commander's, or the command's in the commander's world): a skill
     // researched or studied (its cost taken once, its level, the funds and
     // the merit on every page that shows them), wood given (the other
     // choice of the contribution dialog), a member promoted or demoted and
@@ -16926,7 +16962,7 @@ protected:
     }
 
     // A member of page 1 promoted or demoted from his row's pop-up, as far
-    // as the vice commander's rank lets the pop-up offer it; accepted, the
+    // as the role's own rank lets the pop-up offer it; accepted, the
     // row names the new position (the rank rules: below the vice
     // commander), refused, the world says why and the row stays. The
     // positions are kept across reopening and logins.
@@ -17229,7 +17265,7 @@ protected:
     // change and a login again. The gate's legion mission accepted, kept
     // under way at a login again, handed in for its gold once. The legion
     // dungeon's settings saved and shown the same reopened and later, the
-    // hard one refused to a vice commander; the ranking's own row the hero.
+    // hard one refused below the command; the ranking's own row the hero.
     // Herald Brand's battle: the information's score against the fighters'
     // ranking's own row, the legion ranking's own line against the legion,
     // a withdrawal kept, the reward's gold once an account.
@@ -18404,7 +18440,9 @@ protected:
     // The achievement ranking from the rewards hub's button: its own row is
     // the hero (name, profession, nation), his points the hub's and his
     // achievements done the hub's categories' sum, at the place the own
-    // line names, and the rows fall by points. Then the arena ranking's
+    // line names, and the rows fall by points; a hero no listed row
+    // outscores has his row among them (one they all reach ranks past the
+    // list: no row, the figure line his points). Then the arena ranking's
     // reward rules: a tier row for each tier the world sends, each item of
     // a tier in a cell of its row.
     void social2PlayTheRankings() {
@@ -18428,8 +18466,19 @@ protected:
         auto* own = dynamic_cast<ui::UEPFileNode*>(w->getOwnRow());
         std::vector<std::string> found;
         ++sum.compared["the achievement ranking's own row against the hero"];
-        if (own == nullptr) {
-            contradiction("the achievement ranking shows no own row");
+        // The last listed row's points: a hero at or below them may rank
+        // past the list (an account registered in the run has none).
+        const int listed = w->getRows().rowCount();
+        const long lastListed = listed > 0 ? std::strtol(arenaLabel(w->getRows().row(listed - 1), "5").c_str(), nullptr, 10) : -1;
+        if (own == nullptr && (listed == 0 || lastListed < points)) {
+            contradiction("the achievement ranking shows no own row, its " + std::to_string(points) + " points above the last listed row's " +
+                          std::to_string(lastListed));
+        } else if (own == nullptr) {
+            ++sum.kinds["rankings: the hero below the achievement ranking's rows"];
+            const std::string line = arenaLabel(w->getSurface(), "paihang2"), figure = std::to_string(points);
+            if (line.size() < figure.size() || line.compare(line.size() - figure.size(), std::string::npos, figure) != 0) {
+                found.push_back("the achievement ranking's figure line reads \"" + line + "\", the rewards hub's points " + figure);
+            }
         } else {
             quorvel::User* me = world()->getUser();
             quorvel::PublicConst* names = quorvel::PublicConst::getInstance();
@@ -23557,6 +23606,47 @@ TEST_F(LongSessionRunTest, TheCoatsCompositionBelowItsLevelIsReadAsRefused) {
     endThePlays();
 }
 
+// A role below a fashion piece's level puts it on: the world refuses it
+// with why and the piece stays in the fashion bag, which the play reads as
+// the refusal (seed 5295's Wren put on the Silk Scarf, of level 10: "left
+// it not worn"); a piece within its level is put on.
+TEST_F(LongSessionRunTest, AFashionPieceAboveTheHerosLevelIsRefusedAndStaysInTheBag) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    startAccount = kNewcomer;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    ASSERT_LT(quorvel::items::playerLevel(), 10) << "a role below the scarf's level";
+    playTheFashionBag("Silk Scarf");
+    EXPECT_EQ(sum.kinds["fashion put-on refused below the piece's level"], 1);
+    playTheFashionBag("Summer Hat");
+    EXPECT_EQ(sum.kinds["fashion put-on"], 1) << "the hat asks the first level";
+    endThePlays();
+}
+
+// An account registered in the run has no achievement points: the
+// world's players fill the achievement ranking's rows ahead of it and it
+// ranks past them, no own row among them, which the play reads as his
+// place (seed 5301's rookie3430: "shows no own row"); a sample account's
+// row is among them.
+TEST_F(LongSessionRunTest, ARegisteredAccountRanksPastTheAchievementRankingsRowsAndASampleAccountAmongThem) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    startAccount = kRegistered;
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    social2PlayTheRankings();
+    EXPECT_EQ(sum.kinds["rankings: the hero below the achievement ranking's rows"], 1);
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    settleDown();
+    social2PlayTheRankings();
+    EXPECT_EQ(sum.kinds["rankings: the hero below the achievement ranking's rows"], 1) << "sample1 has its row";
+    EXPECT_EQ(sum.kinds["rankings: the achievement ranking seen"], 2);
+    endThePlays();
+}
+
 // The crafting plays each to their end: the sword's first awakening, the
 // blade's then lacking its materials; the coat's composition with the
 // blade, whose gems are freed first and whose composition is then refused
@@ -24349,11 +24439,58 @@ TEST_F(LongSessionRunTest, TwoMembersOfOneLegionReadItsPagesAgainstTheLegionsLas
     endThePlays();
 }
 
+// In the world where the first to join commands Dawnwatch (its
+// --legion-commander): the first account commands it and the second,
+// joining after, is its vice commander; each plays the pages, the ranks
+// and the dungeon's hard setting as its own seat allows, and the first,
+// back, commands still.
+TEST_F(LongSessionRunTest, InTheCommandersWorldEachAccountPlaysDawnwatchAsItsSeatAllows) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 23)));
+    worldAdded = "--legion-commander";
+    ASSERT_NO_FATAL_FAILURE(login());
+    const int first = account;
+    auto inDawnwatch = [this] {
+        settleDown();
+        if (quorvel::g_userData->legion().legionName != "Dawnwatch") {
+            ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+        }
+        ASSERT_NO_FATAL_FAILURE(legion2DeclineTheSnowBattle());
+        settleDown();
+    };
+    auto plays = [this] {
+        legionPlayTheRank(true);
+        legionPlayTheRank(false);
+        legionPlayTheApproval();
+        legionPlayTheDeclaration(0);
+        legion2PlayTheDungeonSettings(kLegion2Hard);
+        legion2PlayTheManor(0);
+    };
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    EXPECT_EQ(int(quorvel::g_userData->legion().legionPosition), 0) << "the first to join commands";
+    plays();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    ASSERT_NE(account, first);
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    EXPECT_EQ(int(quorvel::g_userData->legion().legionPosition), 1) << "the command is taken";
+    plays();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    ASSERT_EQ(account, first);
+    ASSERT_NO_FATAL_FAILURE(inDawnwatch());
+    EXPECT_EQ(int(quorvel::g_userData->legion().legionPosition), 0) << "back, the first commands still";
+    plays();
+    EXPECT_EQ(sum.kinds["legion dungeon: settings saved"], 2) << "the commander's hard setting, twice";
+    EXPECT_EQ(sum.kinds["legion dungeon: settings refused"], 1) << "the vice commander's";
+    endThePlays();
+}
+
 // The legion II plays, each to its end as the long session plays them, in
 // Dawnwatch: the Barracks refused (short of funds) and the Granary raised,
 // its funds out of the legion's as the information page and the demesne
 // say, reopened as left; the gate's mission accepted and given up; the legion dungeon's
-// hard setting refused, a normal one saved and shown again, the ranking's
+// hard setting refused to a vice commander (saved by a commander), a normal
+// one saved and shown again, the ranking's
 // own row the hero's; Herald Brand's rankings and information agreeing, a
 // withdrawal and the reward's gold. After a map change and a login again
 // the demesne, the settings and the withdrawal are as left, the gate's
@@ -24395,8 +24532,13 @@ TEST_F(LongSessionRunTest, TheLegionManorMissionDungeonSettingsAndBattlePlaysEac
     EXPECT_EQ(sum.kinds["legion mission: accepted"], 2) << "offered again after the give-up and the login";
     legion2PlayTheMission(0);
     EXPECT_EQ(sum.kinds["legion mission: handed in"], 1);
+    // The hard setting is the commander's alone: a vice commander (make
+    // run's world) is refused, the commander (QV_LONG_SESSION_WORLD's
+    // --legion-commander) saves it.
+    const bool commands = quorvel::g_userData->legion().legionPosition == 0;
     legion2PlayTheDungeonSettings(kLegion2Hard);
-    EXPECT_EQ(sum.kinds["legion dungeon: settings refused"], 1) << "a vice commander";
+    EXPECT_EQ(sum.kinds["legion dungeon: settings refused"], commands ? 0 : 1) << "a vice commander";
+    EXPECT_EQ(sum.kinds["legion dungeon: settings saved"], commands ? 2 : 1) << "the commander";
     legion2PlayTheBattle(0, false);
     EXPECT_EQ(sum.kinds["legion battle: the reward taken already"], 1);
     EXPECT_GE(sum.compared["the demesne against the legion's last"], 5) << "reopened, after the map change and the login";
@@ -25081,7 +25223,7 @@ TEST_F(LongSessionRunTest, TheVeteransEntryFetchesTheHighLevelPartsTheFirstDownl
     PlaySession::Options o = options();
     o.deterministic = false;
     ASSERT_NO_FATAL_FAILURE(startSession(o));
-    ASSERT_TRUE(play->startWorld(0, false, std::string(kMakeRunWorld) + " --level-parts-later"));
+    ASSERT_TRUE(play->startWorld(0, false, playedWorld() + " --level-parts-later"));
     ASSERT_TRUE(play->startClient());
     // The account service's login form, to its servers (or, with a role
     // remembered, straight on).
