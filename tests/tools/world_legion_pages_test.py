@@ -93,7 +93,10 @@ def mission_states(client):
 def manor_faults(client):
     faults = []
     start = demesne(client)
-    if start[2][GRANARY][3] != (1, 1, 1) or start[2][BARRACKS][3] != (0, 0, 0) or start[1] != funds(client):
+    # The demesne's first counter is the legion's level, as the skills page's
+    # and the upgrade's answer have it.
+    if start[2][GRANARY][3] != (1, 1, 1) or start[2][BARRACKS][3] != (0, 0, 0) or start[1] != funds(client) \
+            or start[0] != world_legion.NEW_LEVEL:
         faults.append("the demesne at first: %s, the information's funds %d" % (start, funds(client)))
     for item, why in ((BARRACKS, world_legion.SHORT[0]), (WATCHTOWER, world_legion.NOT_OFFERED),
                       (999, world_legion.NOT_OFFERED)):
@@ -104,7 +107,7 @@ def manor_faults(client):
     level, money, rows = demesne(client)
     cost = world_legion.DEMESNE[0][7][0]
     if flag != 0 or body != bytes([world_legion.NEW_LEVEL]) or money != start[1] - cost or funds(client) != money \
-            or rows[GRANARY][:3] != ("Lv 3", world_legion.RAISED_STATE, 0) or level != start[0] + 1:
+            or rows[GRANARY][:3] != ("Lv 3", world_legion.RAISED_STATE, 0) or level != start[0]:
         faults.append("the Granary's upgrade answered flag %d; the demesne then %s, the information's funds %d, "
                       "from %d" % (flag, (level, money, rows), funds(client), start[1]))
     (flag, _b), = of(client.ask(UPGRADE, struct.pack("<I", GRANARY)), UPGRADE + 1)

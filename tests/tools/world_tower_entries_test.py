@@ -2,7 +2,8 @@
 floor entered takes one (the tower's count falls 2, 1, 0 and stays 0 after a
 login again); with none left an entry takes the extra entry's diamonds the
 detail names, once, and leads to the floor's map; short of them it is
-refused with why, no map follows and nothing is taken."""
+refused with why, no map follows and nothing is taken. Each page's title
+names the floors the page holds, its first and its last."""
 
 import os
 import struct
@@ -82,8 +83,37 @@ def entries_faults(w):
     return faults
 
 
+def pages(client):
+    """(title, [floor id, ...]) of each group the tower's answer lists."""
+    _flag, body = of(client.ask(TOWER), TOWER + 1)[0]
+    r = wd.Reader(body)
+    r.take("H"), r.take("H"), r.take("B")
+    groups = []
+    for _ in range(r.take("B")):
+        r.take("B")
+        title, ids = r.text(), []
+        for _ in range(r.take("B")):
+            ids.append(r.take("I"))
+            r.text(), r.take("I"), r.take("B"), r.text()
+        groups.append((title, ids))
+    return groups
+
+
+def titles_faults(w):
+    client, _arrival = w.login("sample1")
+    groups = pages(client)
+    client.close()
+    faults = []
+    if len(groups) < 2:
+        faults.append("the tower lists %d pages" % len(groups))
+    for title, ids in groups:
+        if not ids or title != "Floors %d-%d" % (ids[0], ids[-1]):
+            faults.append("a page titled %r holds the floors %s" % (title, ids))
+    return faults
+
+
 def main():
-    faults = wd.each_world((entries_faults,), lambda: World(FLAGS))
+    faults = wd.each_world((entries_faults, titles_faults), lambda: World(FLAGS))
     return wd.printed(faults, "a floor's entry takes one of the account's entries, then the extra entry's diamonds")
 
 

@@ -179,7 +179,8 @@ def skill_entry(mc):
 
 def skills_page(mc):
     counters = []
-    for i, (name, word) in enumerate([("mc1", "Rank"), ("my1", "Funds"), ("jf1", "Points"),
+    # The legion's level, funds and prestige, as its information page words them.
+    for i, (name, word) in enumerate([("mc1", "Level"), ("my1", "Funds"), ("jf1", "Prestige"),
                                       ("grgx1", "Your merit")]):
         caption = mc.label("k" + name, 20 + 190 * i, 68, 90, 24, word, textColor=GREY, focus=False)
         if name == "grgx1":

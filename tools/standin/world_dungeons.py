@@ -296,10 +296,21 @@ CARDS = {n: ("Card %d" % n, (2, 3, 1, 4, 5, 2)[n % 6], world_base.item_icon(CARD
              CARD_ITEMS[n % 6]) for n in range(1, 13)}
 CARD_REFUSED = "That card is already being turned."
 REFUSED_CARD = 12
-# id, name, picture, state (0 locked, 1 open, 2 cleared), status
-TOWER = [("Floors 1-4", [(1, "Floor 1", 1, 2, "Cleared"), (2, "Floor 2", 2, 2, "Cleared"),
-                         (3, "Floor 3", 3, 1, "Open"), (4, "Floor 4", 4, 0, "Sealed")]),
-         ("Floors 5-8", [(5, "Floor 5", 5, 0, "Locked"), (6, "Floor 6", 6, 0, "Locked")])]
+# The tower's groups (its window's pages), each named after the floors it
+# holds; a floor: id, name, picture, state (0 locked, 1 open, 2 cleared),
+# status.
+TOWER_FLOORS = [[(1, "Floor 1", 1, 2, "Cleared"), (2, "Floor 2", 2, 2, "Cleared"),
+                 (3, "Floor 3", 3, 1, "Open"), (4, "Floor 4", 4, 0, "Sealed")],
+                [(5, "Floor 5", 5, 0, "Locked"), (6, "Floor 6", 6, 0, "Locked")]]
+
+
+def floors_heading(floors):
+    """The page's title: the first and the last floor it shows."""
+    first, last = floors[0][0], floors[-1][0]
+    return "Floor %d" % first if first == last else "Floors %d-%d" % (first, last)
+
+
+TOWER = [(floors_heading(floors), floors) for floors in TOWER_FLOORS]
 # The entries a tower starts with (the account's: each floor entered takes
 # one) and its allowance; with none left a floor's entry costs the extra
 # entry its detail names, in diamonds.

@@ -37,9 +37,9 @@ Written from the wire layouts of the legion messages:
                             NO_RIGHT
   pushed (loops)         -> 0x38f7: id, u32 value 7, the invitation text,
                             u32 30 seconds
-  0x382c demesne         -> 0x382d: u32 the demesne's level 4 (a level
-                            more for each item raised), the funds and the
-                            prestige 85 of COUNTERS, u16 3 items
+  0x382c demesne         -> 0x382d: u32 the legion's level 3 (the
+                            skills page's and the upgrade's), the funds and
+                            the prestige 85 of COUNTERS, u16 3 items
                             (u32 id, u32 picture, name, note, description,
                             u8 state, u8 shown, 3 x (u32, u8 met), each met
                             as the legion has it): the Granary (state 1,
@@ -200,9 +200,9 @@ def invitation(once=True):
                               {"u32": INVITE_SECONDS}], unseen=ANSWER, **marks)
 
 
-# The demesne's level, then the legion's funds and prestige: the same as
-# the information page's and the skills page's (COUNTERS).
-DEMESNE_COUNTERS = (4, COUNTERS[0], COUNTERS[1])
+# The legion's level, funds and prestige: the same as the information
+# page's and the skills page's (COUNTERS), which share the demesne's layout.
+DEMESNE_COUNTERS = (LEVEL, COUNTERS[0], COUNTERS[1])
 # (id, picture, name, note, description, state, shown, requirements:
 # funds, prestige, level; the met flags are the legion's, see manor_needs)
 DEMESNE = (
@@ -271,7 +271,7 @@ def manor_demesne(state):
     # One look at the record: another member may change it meanwhile.
     record = shared(state, lambda r: r)
     done = set(record.get("raised", ()))
-    body = [{"u32": DEMESNE_COUNTERS[0] + len(done)}] + funds_then(DEMESNE_COUNTERS[2:]) + [{"u16": len(DEMESNE)}]
+    body = [{"u32": DEMESNE_COUNTERS[0]}] + funds_then(DEMESNE_COUNTERS[2:]) + [{"u16": len(DEMESNE)}]
     for item_id, picture, name, note, description, item_state, shown, needs in DEMESNE:
         if item_id in done:
             note, item_state, shown = RAISED_NOTE[item_id], RAISED_STATE, 0

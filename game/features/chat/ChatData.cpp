@@ -99,8 +99,11 @@ void ChatData::clearAll() {
     s_store = nullptr;
     store->privateTarget.clear();
     store->messages.clear();
+    // Told after the store is off the books: a listener may go as it hears it.
+    const std::vector<ChatListener*> told = std::move(store->listeners);
     store->listeners.clear();
     delete store;
+    for (ChatListener* listener : told) listener->onChatCleared();
 }
 
 void ChatData::setPostHandler(PostHandler handler) { s_post = handler; }

@@ -28,6 +28,9 @@ class ChatListener {
 public:
     virtual ~ChatListener() = default;
     virtual void onChatMessage(const ChatMessage& message) = 0;
+    // The store and its messages went (the session ended); the listener is
+    // already off its list.
+    virtual void onChatCleared() {}
 };
 
 }  // namespace quorvel

@@ -32,7 +32,12 @@ const float kBlack[4] = {0, 0, 0, 1};
 
 TouchChat* TouchChat::getInstance() {
     if (s_strip != nullptr) return s_strip;
-    return ui::SetUpMaker::setUpOrDrop(new TouchChat(), &TouchChat::build);
+    TouchChat* strip = ui::SetUpMaker::setUpOrDrop(new TouchChat(), &TouchChat::build);
+    if (strip != nullptr) {
+        strip->retain();
+        strip->kept = true;
+    }
+    return strip;
 }
 
 TouchChat* TouchChat::current() { return s_strip; }
@@ -100,6 +105,22 @@ void TouchChat::onChatMessage(const ChatMessage& m) {
         append(copy, 0);
     }
     if (m.type == chat::kPrivate) setPrivateEffect(true);
+}
+
+void TouchChat::onChatCleared() {
+    if (!kept) return;
+    kept = false;
+    // May be the last reference: nothing after it.
+    release();
+}
+
+void TouchChat::onEnter() {
+    ui::UIComponent::onEnter();
+    // Leaving the last scene stopped the private line's animation.
+    if (chatButton == nullptr) return;
+    if (auto* effect = dynamic_cast<ui::SimpleAnimat*>(chatButton->getChildByTag(kEffectTag)); effect != nullptr && !effect->isPlaying()) {
+        effect->play(false);
+    }
 }
 
 void TouchChat::addSystemLine(const std::string& markup, int rgb) {

@@ -6,9 +6,11 @@
 //
 //   if (quorvel::TouchChat* strip = quorvel::TouchChat::current()) strip->addSystemLine(markup, 0xFFFFFF);
 //
-// One strip, made by getInstance and kept by the HUD; a listener of the
-// chat store while it lives. Inside it y runs down from its top-left corner.
-// Main thread only.
+// One strip, made by getInstance and shown by each game scene's HUD in
+// turn: it also keeps itself until the chat store is cleared (the session's
+// end), so the lines read before a map change are there after it. A
+// listener of the chat store while it lives. Inside it y runs down from its
+// top-left corner. Main thread only.
 #pragma once
 
 #include <string>
@@ -45,6 +47,8 @@ public:
     ~TouchChat() override;
 
     void onChatMessage(const ChatMessage& m) override;
+    void onChatCleared() override;
+    void onEnter() override;
     // `markup` is the game's own line (outside text in it already escaped).
     void addSystemLine(const std::string& markup, int rgb);
     void setPrivateEffect(bool on);
@@ -67,6 +71,8 @@ private:
     TextShow* chatText = nullptr;
     ui::ImageButton* chatButton = nullptr;
     int openTab = 0;
+    // The strip's own reference, held from its making until the store goes.
+    bool kept = false;
 };
 
 }  // namespace quorvel

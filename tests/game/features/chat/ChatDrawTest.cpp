@@ -14,6 +14,8 @@
 #include "engine/platform/linux/SGPngWriter.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/world/WorldNotices.h"
 #include "tests/game/features/chat/ChatTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
@@ -68,6 +70,50 @@ TEST_F(ChatDrawTest, TheStripShowsTheLatestLinesWithTheirFace) {
     EXPECT_GT(count(b, &yellow), 10) << "the world's own line in its colour";
     EXPECT_TRUE(strip->hasPrivateEffect()) << "the private line's animation";
     shoot("chat-strip");
+}
+
+// The strip is drawn again on the next scene's HUD: after a map change with
+// the lines read before it (and the private line's animation still running),
+// after a logout and the next login with none of the last session's.
+TEST_F(ChatDrawTest, TheStripShowsTheLinesReadBeforeAMapChangeAndNoneAfterALogout) {
+    struct Case {
+        const char* what;
+        Leaving leaving;
+        bool kept;
+    } cases[] = {
+        {"a map change", Leaving::kMapChange, true},
+        {"a logout", Leaving::kLogout, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openHud());
+        say();
+        frame();
+        leaveGame(c.leaving);
+        frame();
+        ASSERT_TRUE(openHud());
+        for (int i = 0; i < 3; ++i) frame();
+        quorvel::TouchChat* strip = quorvel::TouchChat::current();
+        ASSERT_NE(strip, nullptr);
+        const sg2dtest::Box b = boxOf(strip, strip->getContentSize().width, strip->getContentSize().height);
+        if (c.kept) {
+            EXPECT_GT(count(b, &faceBlue), 40) << "the face's picture";
+            EXPECT_GT(count(b, &yellow), 10) << "the world's own line";
+            ASSERT_TRUE(strip->hasPrivateEffect());
+            auto* effect = dynamic_cast<ui::SimpleAnimat*>(strip->getChatButton()->getChildByTag(quorvel::TouchChat::kEffectTag));
+            ASSERT_NE(effect, nullptr);
+            EXPECT_TRUE(effect->isPlaying()) << "the private line's animation";
+            shoot("chat-strip-after-map-change");
+        } else {
+            EXPECT_EQ(count(b, &faceBlue), 0);
+            EXPECT_EQ(count(b, &yellow), 0);
+            EXPECT_FALSE(strip->hasPrivateEffect());
+            EXPECT_EQ(strip->getChatText()->getPlainText(), "");
+        }
+        closeGame();
+        frame();
+        quorvel::ChatData::clearAll();
+    }
 }
 
 TEST_F(ChatDrawTest, TheWindowListsTheLinesAboveTheCompositionLine) {
