@@ -108,6 +108,9 @@ void TouchChat::onChatMessage(const ChatMessage& m) {
 }
 
 void TouchChat::onChatCleared() {
+    // A strip still shown by the ending session's HUD is not the next one's:
+    // that one listens to the next store.
+    if (s_strip == this) s_strip = nullptr;
     if (!kept) return;
     kept = false;
     // May be the last reference: nothing after it.

@@ -109,6 +109,12 @@ TEST_F(ChatDrawTest, TheStripShowsTheLinesReadBeforeAMapChangeAndNoneAfterALogou
             EXPECT_EQ(count(b, &yellow), 0);
             EXPECT_FALSE(strip->hasPrivateEffect());
             EXPECT_EQ(strip->getChatText()->getPlainText(), "");
+            // The next session's lines reach the strip its HUD shows.
+            say();
+            for (int i = 0; i < 3; ++i) frame();
+            ASSERT_EQ(quorvel::TouchChat::current(), strip);
+            EXPECT_GT(count(boxOf(strip, strip->getContentSize().width, strip->getContentSize().height), &faceBlue), 40)
+                << "the next session's face";
         }
         closeGame();
         frame();
