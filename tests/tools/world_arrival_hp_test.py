@@ -2,7 +2,10 @@
 next, played over a loopback connection as the client plays it: a first
 arrival shows the sample world's starting hit points; a player felled and
 revived in place (whole again) arrives whole at the next login, and a
-player that logged out fallen arrives whole too, not at 0."""
+player that logged out fallen arrives whole too, not at 0. A map change
+(the client's map-ready on the new map) tells the hit points the fight
+keeps as well: revived whole, every level push it answers says whole, not
+the sample's starting hit points (the soul module's push once did)."""
 
 import os
 import struct
@@ -14,11 +17,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_base  # noqa: E402
 import world_details_test  # noqa: E402
+import world_handovers_test  # noqa: E402
 import world_revive_test  # noqa: E402
 from world_handovers_test import of, text  # noqa: E402
 from world_quests_test import Session  # noqa: E402
 
-LOGIN, LEVEL_PUSH, REVIVE, IN_PLACE = 0x200E, 0x3502, 0x3701, 1
+LOGIN, LEVEL_PUSH, REVIVE, IN_PLACE, MAP_READY = 0x200E, 0x3502, 0x3701, 1, 0x3417
 ASTER = world_base.ROLES[0][0]
 
 
@@ -54,8 +58,26 @@ def hp_faults(w):
     return faults
 
 
+class WorldWithSoul(world_handovers_test.World):
+    def __init__(self):
+        super().__init__(("inventory", "bag", "character", "soul"))
+
+
+def map_change_faults(w):
+    """Felled, revived at the gate, then on a new map: whole in every push."""
+    client, _frames = world_revive_test.felled(w)
+    client.ask(REVIVE, bytes([world_revive_test.AT_GATE]))
+    told = arrival_hp(client.ask(MAP_READY))
+    client.close()
+    whole = (world_base.PLAYER_MAX_HP, world_base.PLAYER_MAX_HP)
+    if not told or any(hp != whole for hp in told):
+        return ["revived whole, the map change told the hit points %s" % told]
+    return []
+
+
 def main():
     faults = world_details_test.one_world((hp_faults,), world_revive_test.World)
+    faults += world_details_test.one_world((map_change_faults,), WorldWithSoul)
     return world_details_test.printed(["FAULT: " + f for f in faults], "the arrival's hit points: no fault")
 
 

@@ -11,7 +11,9 @@ the connection's first attribute page only. A profession change to a path the
 offer gives takes its price once and names the new profession on the map,
 on the attribute page and in the role list after a login again; one to the
 role's own profession, to a path not offered or short of the gold is
-refused with why and takes nothing. The automatic fight's potion list and
+refused with why and takes nothing; its question (the content's warning
+text 228, which the path window fills with the path's name only) names
+the price the world takes, so no gold goes unannounced. The automatic fight's potion list and
 each potion's pop-up tell the bag's count of it, its price and whether it
 sells, as the bag's own detail does. The skill tree's closed row opens at
 a level above every sample role's, so its cover never names a level the
@@ -26,8 +28,10 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import character  # noqa: E402
 import world_avatar  # noqa: E402
 import world_autofight  # noqa: E402
 import world_character  # noqa: E402
@@ -37,6 +41,8 @@ import world_skills  # noqa: E402
 import world_state  # noqa: E402
 
 ATTRIBUTES, DETAILS, MAP_READY, MONEY = 0x3500, 0x3521, 0x3417, 0x350C
+# warning.txt's question the path window asks before it sends a change.
+CHANGE_QUESTION = 228
 CHANGE, CHANGED, ROLE_LIST = 0x2731, world_character.PROFESSION_CHANGED, 0x2002
 ASTER = 1001
 EMBLEMS, TIP, EQUIP, REMOVE, UPGRADE = 0x3320, 0x3322, 0x3324, 0x3326, 0x3328
@@ -109,6 +115,15 @@ def change_faults(client):
         faults.append("a change to 3 answered flag %d, took %d gold, named %s, the page %d" % (
             flag, took, named, page_profession(client)))
     return faults
+
+
+def question_faults():
+    """The path window's question before a change names what it costs."""
+    question = character.texts()["warning.txt"][CHANGE_QUESTION]
+    price = "%d gold" % world_character.CHANGE_GOLD
+    if price not in question:
+        return ["the change's question %r does not name its price, %s" % (question, price)]
+    return []
 
 
 def details(client):
@@ -313,7 +328,7 @@ def cooldown_faults():
 
 
 def main():
-    faults = offer_faults() + tree_faults() + cooldown_faults()
+    faults = question_faults() + offer_faults() + tree_faults() + cooldown_faults()
     w = wh.World(("inventory", "bag"))
     try:
         client, _arrival = w.login("sample1")

@@ -3,9 +3,13 @@ connection as the client plays it: a player felled by a monster and revived
 in place pays the window's 20 diamonds (pushed, and the wallet's total
 from then on) and stands up where it fell; with fewer diamonds than that it
 is told why and stays fallen, nothing taken, and may still revive at the
-gate for nothing."""
+gate for nothing. The death window's countdown on a map of the world says
+where the world puts the player when it runs out: at the gate, as the
+world revives a player whose countdown ended (the layout's "miao" label;
+it once promised a revive "here")."""
 
 import os
+import re
 import struct
 import sys
 
@@ -73,8 +77,17 @@ def revive_faults(w):
     return faults
 
 
+def countdown_faults():
+    """The sample layout's countdown text of an ordinary map names the gate."""
+    source = open(os.path.join(ROOT, "tools", "content", "character.py"), encoding="utf-8").read()
+    said = re.findall(r'label\("miao_t",[^"]*"([^"]*)"', source)
+    if len(said) != 1 or "gate" not in said[0]:
+        return ["the death window's countdown reads %s, while the world revives at the gate when it ends" % said]
+    return []
+
+
 def main():
-    faults = world_details_test.one_world((revive_faults,), World)
+    faults = countdown_faults() + world_details_test.one_world((revive_faults,), World)
     return world_details_test.printed(["FAULT: " + f for f in faults], "the revive's price: no fault")
 
 

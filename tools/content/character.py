@@ -140,7 +140,7 @@ def death_layout():
          mc.button("fuchoubut", 280, 76, 100, 26, "REVENGE", mc.ACCENT, visible=False),
          mc.label("mianzhantixing", 20, 78, 250, 22, "Take revenge on your foe:", textFontSize=12, visible=False,
                   focus=False),
-         mc.image("miao", 20, 108, 220, 30, None, childs=[mc.label("miao_t", 0, 6, 150, 18, "Revived here in",
+         mc.image("miao", 20, 108, 220, 30, None, childs=[mc.label("miao_t", 0, 6, 150, 18, "Back at the gate in",
                                                              textFontSize=13, focus=False)], focus=False),
          mc.image("miao1", 20, 108, 220, 30, None, childs=[mc.label("miao1_t", 0, 6, 150, 18, "Back at the gate in",
                                                               textFontSize=13, focus=False)],
@@ -244,7 +244,7 @@ def texts():
     return {
         "warning.txt": {
             215: "You have no titles yet.",
-            228: "Become a {0%s}? The choice cannot be undone.",
+            228: "Become a {0%s} for 200 gold? The choice cannot be undone.",
             322: "You were slain by {0%s}.",
             323: "{0%s} has slain you.",
         },

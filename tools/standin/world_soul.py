@@ -255,9 +255,10 @@ def node_detail(node):
 
 def level_up():
     """0x3502: the session's level (world_state.py: the role has the level
-    the windows ask from the start), hit points now and most, mana now and
+    the windows ask from the start), hit points now (as the fight keeps
+    them, so a map change does not undo a revive) and most, mana now and
     most, the experience and the level's need for the next."""
-    return success("0x3502", [{"state": "level", "as": "u8"}, {"u32": world_base.PLAYER_HP}, {"u32": world_base.PLAYER_MAX_HP},
+    return success("0x3502", [{"state": "level", "as": "u8"}, {"state": "hp", "as": "u32"}, {"u32": world_base.PLAYER_MAX_HP},
                                     {"u32": world_base.PLAYER_MP}, {"u32": world_base.PLAYER_MAX_MP},
                                     {"state": "exp", "as": "u32"}, {"state": "exp_max", "as": "u32"}])
 
