@@ -451,6 +451,44 @@ TEST_F(WorldMapWaysRunTest, TheGoToTheReturnTripAndADungeonsWayOutAgreeWithWhere
     EXPECT_TRUE(play->screenshot("worldmap-dungeon-way-out.png"));
 }
 
+// The world map taken for the return trip stays the open window: the
+// next map's scene opens it again on the map the hero arrives on (its
+// picture and his marker, drawn); its close button ends that, and the next
+// map change brings nothing.
+TEST_F(WorldMapWaysRunTest, AfterTheReturnTripTheWorldMapComesBackOnTheHomeTownUntilClosed) {
+    ASSERT_NO_FATAL_FAILURE(enterTheWorld());
+    ASSERT_TRUE(runtest::push(*play, "world_events.py", "elsewhere"));
+    ASSERT_NO_FATAL_FAILURE(expectOn("Harbour", 3, 8, 6));
+    quorvel::WorldMapManager* before = quorvel::WorldMapManager::getInstance();
+    ASSERT_NE(before, nullptr) << "opened on the Harbour for the return trip";
+    const std::string answer = takeTheReturnTrip();
+    ASSERT_TRUE(answer.rfind("no ", 0) != 0) << answer;
+    ASSERT_TRUE(play->runUntil([] { return runtest::onMap(0) && quorvel::g_userData->scene().mapName == "Meadow"; }, 1500))
+        << PlaySession::noticeText();
+    // Nobody opens it here: the scene's entry does.
+    ASSERT_TRUE(play->waitUntil([] {
+        quorvel::WorldMap* w = shownWindow();
+        return w != nullptr && w->getShownMapId() == 1 && w->isShowingCurrentMap() && w->getMarker() != nullptr;
+    }, 600)) << "the world map back on the Meadow";
+    play->frames(30);
+    quorvel::WorldMap* w = shownWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(play->screenshot("worldmap-after-return-trip.png"));
+    const sg2d::SGPoint mark = w->getMarker()->getPosition(), cell = w->toMapPoint(12 * 32 + 16, 9 * 32 + 16);
+    EXPECT_NEAR(mark.x, cell.x, 1) << "the marker on the hero's arrival cell";
+    EXPECT_NEAR(mark.y, cell.y, 1) << "the marker on the hero's arrival cell";
+    const sg2dtest::RGBA dot = pixelAt(onScreen(w, mark));
+    EXPECT_TRUE(dot.r > 200 && dot.g > 200) << "the marker's yellow dot drawn " << dot;
+
+    ASSERT_TRUE(play->tap("close", w));
+    ASSERT_TRUE(play->waitUntil([] { return quorvel::WorldMapManager::getInstance() == nullptr; }, 600));
+    ASSERT_TRUE(runtest::push(*play, "world_events.py", "elsewhere"));
+    ASSERT_TRUE(play->runUntil([] { return runtest::onMap(0) && quorvel::g_userData->scene().mapName == "Harbour"; }, 1500))
+        << PlaySession::noticeText();
+    play->frames(60);
+    EXPECT_EQ(quorvel::WorldMapManager::getInstance(), nullptr) << "closed by its button, it stays closed";
+}
+
 }  // namespace
 
 namespace {
