@@ -17,7 +17,8 @@ when it falls, and the "Snowballs fly in" countdown is the match's: a later
 joiner is told what is left of it; so is the seal battle's "Seal breaks
 in" countdown. The quiz is one quiz on its own clock for all who joined
 while its question is open (one start, one question moment, one round
-judging each by his own cell); its first join invites the others."""
+judging each by the cell his walk in the hall last reported); its first
+join invites the others."""
 
 import os
 import struct
@@ -296,6 +297,16 @@ QUIZ_START, QUIZ_QUESTION, QUIZ_RESULT, QUIZ_END = 0x6F05, 0x6F06, 0x6F07, 0x6F0
 QUIZ_CLOCKS = {"quiz_question": 3, "quiz_round": 5, "quiz_kickout": 0.2, "quiz_end": 0.3}
 
 
+QUIZ_HALL = world_maps.of_kind(world_maps.QUIZ_KIND).id
+MOVE_REPORT, STANDING = 0x9100, 2
+
+
+def walk_to(client, x, y):
+    """The movement report of a player come to rest in that cell's middle
+    of the hall (map pixels)."""
+    client.ask(MOVE_REPORT, struct.pack("<HHHBHH", QUIZ_HALL, x * 32 + 16, y * 32 + 16, 0, 0, 0), STANDING)
+
+
 def quiz_faults(w):
     """The quiz is one for all who joined while its question is open: one
     start and one question moment, one round judging each by his own cell;
@@ -303,10 +314,9 @@ def quiz_faults(w):
     join after the round starts the next quiz."""
     faults = []
     aster, lark = enter(w, "sample1", ASTER), enter(w, "sample2", LARK)
-    for client, cell in ((aster, (10, 9)), (lark, (40, 9))):
+    for client in (aster, lark):
         with client.link.state.lock:
             client.link.state.event_seconds.update(QUIZ_CLOCKS)
-            client.link.state.cell = cell
 
     def told(frames, kind, at=1):
         return [body[at] for _f, body in of(frames, kind)]
@@ -322,6 +332,12 @@ def quiz_faults(w):
         _went, first = join(aster, EVENTS[2][1])
         time.sleep(1.0)
         _went, second = join(lark, EVENTS[2][1])
+        # Each walks in the hall as the client reports it: Aster across
+        # the middle and back to the left, Lark from the arrival (left) to
+        # the right.
+        for client, cells in ((aster, ((40, 9), (10, 9))), (lark, ((20, 9), (40, 9)))):
+            for x, y in cells:
+                walk_to(client, x, y)
         starts = [told(first, QUIZ_START, 0), told(second, QUIZ_START, 0)]
         if starts != [[3], [2]]:
             faults.append("the start was told as %s (the first joiner, a second later)" % starts)

@@ -83,9 +83,11 @@ The quiz event, the lottery wheel and the wishing well:
                                (world_events_together.py: a later joiner
                                told what is left; 0x6f08 takes him out):
                                the question at 6 s, at 17 s the result by
-                               the cell the player walked to last (the left
-                               half right: its 120 experience and the 300
-                               gold the question counted up to, then won at
+                               the cell the player's movement reports
+                               (0x9100) last put him on in the hall, its
+                               arrival until he walks (the left half right:
+                               its 120 experience and the 300 gold the
+                               question counted up to, then won at
                                26 s, 0x6f0c counting that one round: u8 1,
                                u8 1 right, u8 0 wrong, u32 120, u32 300;
                                else removed at 20 s and lost: u8 0, u8 0,
@@ -157,6 +159,7 @@ import world_base
 from world_base import extend, success, u32_hex
 import world_map
 import world_maps
+import world_places
 
 SCENE_KIND_AT = 6
 MAP_NAME_AT, MAP_ID_AT = 10, 7
@@ -838,9 +841,13 @@ def quiz_start():
 
 QUIZ_KEYS = ["quiz %s" % name for name in sorted(QUIZ_STEPS.values())]
 # The question's right answer is the left half of the map (the Amber river):
-# the cell the player last walked to decides.
+# the cell the player's movement reports last put him on in the hall
+# decides (the client sends no other word of where he walks; its 0x9004 is
+# a gateway's change of map).
 QUIZ_LEFT_OF = 32
-QUIZ_WRONG = (1, 1, 40, 9, 0, "Round one: the Amber river was right, not the Silver.")
+# Either result marks the right answer's cell (the Amber side), never the
+# player's own.
+QUIZ_WRONG = (1, 1) + QUIZ_RESULT[2:4] + (0, "Round one: the Amber river was right, not the Silver.")
 # The live quiz's end counts its one round: (won, right, wrong, experience,
 # gold); a right answer brings the reward its question counted up to.
 QUIZ_WON = (1, 1, 0, QUIZ_RESULT[4], QUIZ_QUESTION[2])
@@ -863,7 +870,8 @@ def _together(what, **condition):
 def quiz_round(state):
     """The round's result by the player's cell; a right answer wins the
     quiz, a wrong one removes the player, then the end."""
-    right = state.cell[0] < QUIZ_LEFT_OF
+    _map, _kind, (x, _y) = world_places.current(state)
+    right = x < QUIZ_LEFT_OF
     kind, markers, x, y, gained, text = QUIZ_RESULT if right else QUIZ_WRONG
     _send(state, 0x6F07, [{"u8": kind}, {"u8": markers}, {"u16": x}, {"u16": y}, {"u32": gained}, _s(text)])
     if right:

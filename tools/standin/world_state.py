@@ -375,11 +375,10 @@ class WorldState:
         self.walked = False
         self.arrival_until = None
         self.snow = None
-        # The scene kind of the map the player was sent to last, and the
-        # cell the player last walked to.
+        # The scene kind of the map the player was sent to last (where he
+        # stands on it: world_places.current).
         self.scene = 0
         self.event_map = False
-        self.cell = tuple(s.get("cell", [12, 9]))
         # The other players on the player's map: role id -> (unit id,
         # level), and the role records (name, nation, profession) told.
         self.figures = {}
@@ -866,8 +865,6 @@ class WorldState:
             self.offer_answered.set()
         if start:
             threading.Thread(target=self._offer_loop, daemon=True).start()
-        if msg_type == MOVE and len(frame) >= 16:
-            self.cell = struct.unpack_from("<HH", frame, 12)
         if msg_type in (MAP_READY, PLACE_REPORT):
             import world_places
             world_places.heard(self, msg_type, frame)

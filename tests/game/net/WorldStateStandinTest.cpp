@@ -1817,7 +1817,9 @@ TEST_F(WorldStateStandinTest, TheSnowBattleRunsItsClockAndItsResultIsTheSnowball
 
 TEST_F(WorldStateStandinTest, TheQuizRoundIsDecidedByTheCellThePlayerStandsOn) {
     ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--events"}, false));
-    // The left half of the map is the right answer.
+    // The left half of the hall is the right answer; where the player stands
+    // is what his movement reports there say (a gateway's 0x9004 on the way
+    // says nothing of it).
     struct Case {
         uint16_t cellX;
         uint8_t kind;
@@ -1829,8 +1831,17 @@ TEST_F(WorldStateStandinTest, TheQuizRoundIsDecidedByTheCellThePlayerStandsOn) {
         WorldClient client(server->port());
         ASSERT_TRUE(client.ok());
         client.enter("sample1");
-        client.send(0x9004, {uint8_t(c.cellX), 0, 9, 0, 1});
+        const uint16_t elsewhere = c.cellX < 32 ? 40 : 10;
+        client.send(0x9004, {uint8_t(elsewhere), 0, 9, 0, 1});
         client.send(0x6f03, {1});
+        const std::vector<WorldFrame> entry = client.readUntil(0x9001);
+        ASSERT_GE(entry.back().body.size(), 18u);
+        const uint8_t hallLow = entry.back().body[16], hallHigh = entry.back().body[17];
+        client.send(0x3417);
+        // u16 map, u16 x, u16 y in map pixels (the cell's middle), u8 facing,
+        // u16 speed, u16 target.
+        const uint16_t x = uint16_t(c.cellX * 32 + 16), y = 9 * 32 + 16;
+        client.send(0x9100, {hallLow, hallHigh, uint8_t(x), uint8_t(x >> 8), uint8_t(y), uint8_t(y >> 8), 1, 0, 0, 0, 0});
         const std::vector<WorldFrame> frames = client.readUntil(0x6f0c);
         const WorldFrame* question = lastOf(frames, 0x6f06);
         const WorldFrame* round = lastOf(frames, 0x6f07);
