@@ -160,18 +160,28 @@ def bound_faults():
 def outright_details(flags):
     """(the world's script, [(who made it, detail fields)]) of every item
     detail the world answers outright (world_items.detail: a reward's, a
-    drop's, the piece found on the map, the gift pack's) in that world."""
-    made, real = [], world_items.detail
+    drop's, the piece found on the map, the gift pack's; a mission's reward
+    through world_items.listed_detail) in that world."""
+    made, real, listed = [], world_items.detail, world_items.listed_detail
 
     def kept(*args, **kwargs):
         fields = real(*args, **kwargs)
         made.append(("%s (%s)" % (args[0], sys._getframe(1).f_code.co_filename.rsplit("/", 1)[-1]), fields))
         return fields
-    world_items.detail = kept
+
+    def kept_listed(*args, **kwargs):
+        # A giver's own listed detail (a mission's reward); the bag's
+        # records are what the others are compared with.
+        fields = listed(*args, **kwargs)
+        where = sys._getframe(1).f_code.co_filename.rsplit("/", 1)[-1]
+        if where != "world_items.py":
+            made.append(("%s (%s)" % (args[1], where), fields))
+        return fields
+    world_items.detail, world_items.listed_detail = kept, kept_listed
     try:
         script = world.world_script(1, still=True, **{f: True for f in flags})
     finally:
-        world_items.detail = real
+        world_items.detail, world_items.listed_detail = real, listed
     return script, made + [("the gift pack's %s" % uid, fields) for uid, fields in world_items.GIFT_DETAILS.items()]
 
 
@@ -300,10 +310,71 @@ def outright_faults():
     return list(dict.fromkeys(faults))
 
 
+def stack_faults():
+    """A pop-up asked for one listed stack (an activity's reward by the
+    activity and the item, a dungeon card by its number, a wheel prize by
+    its id) tells that stack's count, and a plain piece's uses that count,
+    as the bag's record of the stack handed over reads."""
+    import world_activities
+    import world_dungeons
+    import world_events
+    state = world_state.WorldState({}, conn=wd.Wire())
+    u32 = world_base.u32_hex
+    cases = [
+        (lambda asked: "the activity %d's reward" % int.from_bytes(bytes.fromhex(asked[:8]), "little"),
+         world_activities.reward_details(),
+         {u32(a[0]) + u32(item): count for a in world_activities.ACTIVITIES.values() for item, _i, count, _q in a[14]}),
+        (lambda asked: "dungeon card %d" % int(asked, 16), world_dungeons.card_details(),
+         {"%02x" % n: c[3] for n, c in world_dungeons.CARDS.items()}),
+        (lambda asked: "wheel prize %d" % int.from_bytes(bytes.fromhex(asked), "little"),
+         world_events.wheel_prize_details(), {u32(p[0]): p[3] for p in world_events.WHEEL}),
+    ]
+    faults = []
+    for what, answers, counts in cases:
+        told = {a["if_body"]: a["body"] for a in answers if a.get("if_body") in counts}
+        if set(told) != set(counts):
+            faults += ["%s: no pop-up" % what(asked) for asked in sorted(set(counts) - set(told))]
+        for asked, fields in sorted(told.items()):
+            head, body = head_of(fields, state)
+            uses = plain_uses(body)
+            if head["count"] != counts[asked] or uses not in (None, counts[asked]):
+                faults.append("%s (%s): count %d, uses %s; the stack listed %d"
+                              % (what(asked), head["name"], head["count"], uses, counts[asked]))
+    return faults
+
+
+def kept_detail_faults():
+    """The details the bag keeps for its cells (0x2515 -> 0x2516: u16 n,
+    then each cell's slot and detail), shown before a pop-up's own answer
+    comes, are the bag's details of the records in those cells."""
+    script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
+    state = world_state.WorldState(script["world_state"], conn=wd.Wire())
+    flag, kept = answer_of(state, script, "0x2515", b"", 0x2516)
+    if flag != 0 or len(kept) < 2:
+        return ["the bag keeps no details of its cells (flag %s)" % flag]
+    slots, count = [], struct.unpack_from("<H", kept)[0]
+    with state.lock:
+        records = {rec[0]["u16"]: rec for rec in state.bag}
+        expected, at = struct.pack("<H", count), 2
+        for _ in range(count):
+            slot = struct.unpack_from("<H", kept, at)[0]
+            slots.append(slot)
+            if slot not in records:
+                return ["the bag keeps a detail of cell %d, which holds nothing" % slot]
+            own = game_server.encode_body(world_items.record_detail(records[slot], state), None, state)
+            expected += struct.pack("<H", slot) + own
+            at += 2 + len(own)
+    if kept != expected:
+        return ["the bag's kept details of cells %s are not its details of their records" % slots]
+    return []
+
+
 def main():
-    return wd.printed(goods_faults(["npc_shop"]) + goods_faults(wd.EVERYTHING) + bound_faults() + outright_faults(),
+    return wd.printed(goods_faults(["npc_shop"]) + goods_faults(wd.EVERYTHING) + bound_faults() + outright_faults()
+                      + stack_faults() + kept_detail_faults(),
                       "every shop's goods read as the piece bought reads in the bag; a bound piece is not tradable;"
-                      " every detail the world answers outright reads as the bag's record of the piece")
+                      " every detail the world answers outright reads as the bag's record of the piece;"
+                      " a listed stack's pop-up tells its count; the bag's kept details are its own")
 
 
 if __name__ == "__main__":

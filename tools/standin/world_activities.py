@@ -230,9 +230,11 @@ def reward_details():
     held = {entry[1]: entry[6] for entry in world_bag.BAG + world_bag.WORN + [world_bag.NEW_IN_BAG]}
     asked = {}
     for activity in ACTIVITIES.values():
-        for item, _icon, _count, quality in activity[14]:
+        # Asked for by the activity and the item: the one stack the list
+        # shows, its count on the icon as the bag's record of it would read.
+        for item, _icon, count, quality in activity[14]:
             asked[u32_hex(activity[0]) + u32_hex(item)] = world_items.detail(world_base.ITEMS[item][0], 0,
-                                                                            held.get(item, quality))
+                                                                            held.get(item, quality), count=count)
     answers = [success("0x3c0a", fields, if_body=prefix) for prefix, fields in sorted(asked.items())]
     refusal = success("0x3c0a", [{"str": NO_REWARD}], 1)
     refusal["unless_body"] = sorted(asked)

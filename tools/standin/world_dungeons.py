@@ -496,7 +496,8 @@ def flips():
 
 def card_details():
     import world_items
-    return [success("0x4319", world_items.detail(CARDS[n][4], 6, CARDS[n][1]),
+    # A card's pop-up tells the stack the card hands over.
+    return [success("0x4319", world_items.detail(CARDS[n][4], 6, CARDS[n][1], count=CARDS[n][3]),
                           if_body="%02x" % n) for n in range(1, 13)]
 
 

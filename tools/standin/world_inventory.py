@@ -102,14 +102,6 @@ def items(entries):
     return out
 
 
-def detail(entry):
-    _slot, template, _n, count, name, _kind, quality, icon = entry[:8]
-    # The plain kind of details (9), no time limit, no price block.
-    return [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count}, {"u16": 1}, {"u8": quality},
-            {"u8": 1}, {"u8": 1}, {"u8": 0}, {"u32": world_base.sell_price(template)}, {"str": "Restores some health."},
-            {"u32": 0}, {"u8": 9}, {"u8": 1}, {"u32": 50}, {"u32": 0}, {"u8": 0}]
-
-
 def mission(entry):
     number, b1, b2, b4, name = entry
     return [{"u32": number}, {"u8": b1}, {"u8": b2}, {"u8": 0}, {"u8": b4}, {"str": name},
@@ -150,7 +142,9 @@ def replies():
         "0x2500": [success("0x2501", [{"u16": 40}, {"u16": 40}] + items(BAG))],
         "0x2800": [success("0x2801", items(WORN))],
         "0x6800": [success("0x6801", [{"u16": 80}, {"u16": 80}, {"u16": 0}])],
-        "0x2515": [success("0x2516", [{"u16": 1}, {"u16": BAG[0][0]}] + detail(BAG[0]))],
+        # The first cell's detail kept ahead of its pop-up: the session's
+        # record of it, as the pop-up's own answer reads.
+        "0x2515": [world_items.kept_details([BAG[0][0]])],
         "0x2821": [success("0x2822", [{"u16": 0}])],
         "0x6814": [success("0x6815", [{"u16": 0}])],
         "0x271a": [success("0x271b", tasks)],

@@ -650,6 +650,24 @@ def _linked_of_another(state, body, wanted, reply_type):
     return True
 
 
+def kept_details(cells):
+    """The bag's details of the records in those cells (0x2515 -> 0x2516:
+    u16 n, then each cell's u16 slot and detail), which the client keeps
+    for a pop-up to show before its own answer: the session's records as
+    the bag's detail reads them; an emptied cell is left out."""
+    return {"do": "world", "op": "module", "module": MODULE, "detail": "kept", "cells": list(cells),
+            "reply": "0x2516"}
+
+
+def _send_kept(state, action, reply_type):
+    with state.lock:
+        records = [r for cell in action.get("cells", []) for r in state.bag if r[0]["u16"] == cell]
+        body = [{"u16": len(records)}]
+        for record in records:
+            body += [{"u16": record[0]["u16"]}] + record_detail(record, state)
+        state.send_body(reply_type, body)
+
+
 def run(state, action, request, reply_type):
     """"wear": the worn list ("list"), a put-on ("on") or a take-off
     ("off"). "detail": the detail of the bag item the request names by its id
@@ -663,6 +681,9 @@ def run(state, action, request, reply_type):
             "off": lambda: take_off(state, action, request, reply_type)}.get(action.get("wear"))
     if wear is not None:
         wear()
+        return
+    if action.get("detail") == "kept":
+        _send_kept(state, action, reply_type)
         return
     body = request[12:] if request is not None else b""
     at = 0 if "use" in action else int(action.get("at", DETAIL_ID_AT))

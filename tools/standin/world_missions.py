@@ -327,12 +327,14 @@ def reward_detail():
     """The reward item's detail: one piece as the hand-in puts it in the
     bag (its record's flags, refining and NPC price, nothing in its
     sockets)."""
-    import world_base
+    import world_inventory
     import world_items
     name, _count, quality, refining, kind = REWARD
-    template = item_template(name)
-    return world_items.listed_detail(template, name, kind, quality, item_icon(name), 1, 0,
-                                     world_base.sell_price(template), 0, refining)
+    # The very record the hand-in makes of each piece: its level, flags
+    # and price are the bag's.
+    record = world_inventory.item((0, item_template(name), 0, 1, name, kind, quality, item_icon(name)))
+    record[world_items.AT_REFINE] = {"u16": refining}
+    return world_items.record_detail(record)
 
 
 def amounts(gold, exp):
