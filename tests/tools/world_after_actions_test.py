@@ -4,7 +4,8 @@ action moved it: a refined piece keeps its own picture and quality in the
 refine's answer (which the refining page draws it with), as the bag and the
 worn list draw it; and the inlay and socket pages head the piece with the
 level its refining left, as the refining page, the worn list and its
-detail do; and the strip's login-reward icon comes on arrival while a day
+detail do; a refine that moved a piece's level starts its refine bar over,
+one that left the level leaves the bar; and the strip's login-reward icon comes on arrival while a day
 waits to be claimed, not after its claim (the login days then offer none),
 after a login again too; and a mail's take pays the money its content shows.
 """
@@ -60,6 +61,22 @@ def head_level(client, kind, location, piece):
     return struct.unpack_from("<H", body, 5)[0] if flag == 0 and len(body) >= 7 else None
 
 
+def experience(client, location, slot, piece):
+    """(level, experience) the refining page of the piece shows: its
+    body's level, then past the materials, cost, message and the four
+    attribute lists, u32 experience."""
+    (_flag, page), = of(client.ask(live.REFINE_PAGE, bytes([location]) + struct.pack("<H", slot) +
+                                   bytes.fromhex(piece)), live.REFINE_PAGE + 1)
+    r = world_details_test.Reader(page)
+    level, _second = r.take("B"), r.take("B")
+    for _ in range(r.take("B")):
+        r.take("I"), r.take("H"), r.take("B"), r.text(), r.take("H"), r.take("H")
+    r.take("I"), r.text()
+    for _ in range(4):
+        r.lines(8)
+    return level, r.take("I")
+
+
 def refine_faults(w):
     faults = []
     client, _arrival = w.login("sample1")
@@ -67,6 +84,7 @@ def refine_faults(w):
     with state.lock:
         state.wallet["gold"] = 100000
     drawn = listed_looks(client)
+    before = {name: experience(client, location, slot, piece) for name, location, slot, piece in PIECES}
     for name, location, slot, piece in PIECES:
         frames = client.ask(live.REFINE, refine_body(location, slot, piece))
         (_flag, body), = of(frames, live.REFINE + 1)
@@ -74,6 +92,12 @@ def refine_faults(w):
         if told != drawn.get(piece):
             faults.append("the %s's refine draws it as icon %d, quality %d; the bag and worn lists as %s" % (
                 name, told[0], told[1], drawn.get(piece)))
+    # The sword went a level up and the vest one down: each bar starts over
+    # at the new level; the blade's and the coat's failures left theirs.
+    for name, location, slot, piece in PIECES:
+        (was, had), (now, has) = before[name], experience(client, location, slot, piece)
+        if has != (0 if now != was else had):
+            faults.append("the %s went from +%d to +%d and its refine bar from %d to %d" % (name, was, now, had, has))
     # The sword, refined a level up above, heads every page at that level.
     level = live.page_level(client, live.SWORD, 1)
     for what, kind in (("inlay page", INLAY_PAGE), ("socket page", SOCKET_PAGE)):
@@ -132,7 +156,8 @@ def mail_money_faults(w):
 def main():
     faults = world_details_test.each_world((refine_faults, login_notice_faults, mail_money_faults), live.World)
     return world_details_test.printed(
-        faults, "a refined piece keeps its picture, quality and level on every page that shows it, and the login-reward"
+        faults, "a refined piece keeps its picture, quality and level on every page that shows it, a level moved starts"
+        " its refine bar over, and the login-reward"
         " icon comes only while a day waits, a mail's take pays the money it shows")
 
 

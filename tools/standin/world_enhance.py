@@ -22,7 +22,8 @@ which the page counts as the bag and the gem windows do; too little gold,
 no ore at all, a damaged piece or the highest level is refused with why.
   0x2b40 materials   -> 0x2b41: level, materials, cost, message, the four
                         attribute lists, experience, lucky stones, as the
-                        session has the piece and the store; a piece of
+                        session has the piece and the store (a refine
+                        that moves the level starts the experience over); a piece of
                         none of these the same fields, empty, flag 1 and
                         why as the message
   0x2b42 refine      -> 0x2b43: icon, quality, name, flags, level, note,
@@ -194,6 +195,7 @@ REFINING = {
 SUCCEEDED, DAMAGED = 1, 4
 ORE_HELD, GEM_NEEDED = 5, 1
 REFINE_COST, RESTORE_COST, MAX_REFINE = 400, 300, 10
+EXP_MAX = 200  # the refine experience a level needs
 DAMAGED_FLAG = 0x2
 NO_GOLD_REFINE = "You have too little gold to refine."
 NO_ORE = "You have no Iron Ore to refine with."
@@ -229,6 +231,7 @@ def _refining(state, name):
     held.setdefault("ore", ORE_HELD)
     start = REFINING[name]
     piece = data.setdefault("refine", {}).setdefault(name, {"level": start[0], "damaged": False, "gained": 0})
+    piece.setdefault("exp", start[2])
     return piece, held
 
 
@@ -253,10 +256,10 @@ def refined_lines(state, name):
 
 
 def _refining_body(state, name, piece, held):
-    needed, exp = REFINING[name][1], REFINING[name][2]
+    needed = REFINING[name][1]
     (now, now_percents), (after, after_percents) = now_lines(piece["gained"]), now_lines(piece["gained"] + 1)
     return refining(piece["level"], materials_of(needed, held["ore"], _rubies(state)), REFINE_COST, now, after,
-                    (now_percents, after_percents), exp, 200, 3, 2)
+                    (now_percents, after_percents), piece["exp"], EXP_MAX, 3, 2)
 
 
 def _refine(state, name):
@@ -293,6 +296,10 @@ def _refine(state, name):
         piece["level"] = max(0, piece["level"] - 1)
         piece["damaged"] = True
         flags = DAMAGED_FLAG
+    if code in (SUCCEEDED, DAMAGED):
+        # The bar is the progress toward the next level: a new level
+        # starts it over.
+        piece["exp"] = 0
     return refine_result(icon, quality, name, piece["level"], code, flags), 0, REFINE_COST, stacks
 
 
