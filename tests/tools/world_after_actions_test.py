@@ -61,10 +61,12 @@ def head_level(client, kind, location, piece):
     return struct.unpack_from("<H", body, 5)[0] if flag == 0 and len(body) >= 7 else None
 
 
-def experience(client, location, slot, piece):
-    """(level, experience) the refining page of the piece shows: its
-    body's level, then past the materials, cost, message and the four
-    attribute lists, u32 experience."""
+def refining_page(client, location, slot, piece):
+    """(level, experience, lucky stones owned, most usable) the refining
+    page of the piece shows: its body's level, then past the materials,
+    cost, message and the four attribute lists, u32 experience, its
+    maximum, the stone's icon and template, its quality, u16 owned, u32
+    most."""
     (_flag, page), = of(client.ask(live.REFINE_PAGE, bytes([location]) + struct.pack("<H", slot) +
                                    bytes.fromhex(piece)), live.REFINE_PAGE + 1)
     r = world_details_test.Reader(page)
@@ -74,7 +76,42 @@ def experience(client, location, slot, piece):
     r.take("I"), r.text()
     for _ in range(4):
         r.lines(8)
-    return level, r.take("I")
+    exp, _max, _icon, _template, _quality = r.take("I"), r.take("I"), r.take("I"), r.take("I"), r.take("B")
+    return level, exp, r.take("H"), r.take("I")
+
+
+def experience(client, location, slot, piece):
+    """(level, experience) the refining page of the piece shows."""
+    return refining_page(client, location, slot, piece)[:2]
+
+
+LUCKY = 0x2b62
+
+
+def lucky_faults(w):
+    """Lucky stones spent on the sword raise its bar by what the answer
+    shows, come off the stones owned, and the page opened again shows
+    both as the answer left them; more stones than are left are refused."""
+    faults = []
+    client, _arrival = w.login("sample1")
+    name, location, slot, piece = PIECES[0]
+    _level, exp, owned, most = refining_page(client, location, slot, piece)
+    for count, refused in ((most, False), (most, True), (1, False)):
+        (flag, body), = of(client.ask(LUCKY, bytes([location, slot & 0xFF]) + struct.pack("<I", count)), LUCKY + 1)
+        if refused:
+            if flag == 0:
+                faults.append("%d lucky stones of %d left were taken" % (count, owned))
+            continue
+        shown = struct.unpack_from("<III", body) if flag == 0 and len(body) >= 12 else None
+        exp, owned = min(200, exp + 50 * count), owned - count
+        if shown != (exp, 200, min(2, owned)):
+            faults.append("%d lucky stones on the %s answered %s, not %s" % (count, name, shown, (exp, 200, min(2, owned))))
+        page = refining_page(client, location, slot, piece)[1:]
+        if page != (exp, owned, min(2, owned)):
+            faults.append("after %d lucky stones the %s's page reads (experience, owned, most) %s, not %s" % (
+                count, name, page, (exp, owned, min(2, owned))))
+    client.close()
+    return faults
 
 
 def refine_faults(w):
@@ -154,10 +191,10 @@ def mail_money_faults(w):
 
 
 def main():
-    faults = world_details_test.each_world((refine_faults, login_notice_faults, mail_money_faults), live.World)
+    faults = world_details_test.each_world((refine_faults, lucky_faults, login_notice_faults, mail_money_faults), live.World)
     return world_details_test.printed(
         faults, "a refined piece keeps its picture, quality and level on every page that shows it, a level moved starts"
-        " its refine bar over, and the login-reward"
+        " its refine bar over, lucky stones raise it and are spent, and the login-reward"
         " icon comes only while a day waits, a mail's take pays the money it shows")
 
 

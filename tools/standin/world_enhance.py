@@ -32,7 +32,14 @@ no ore at all, a damaged piece or the highest level is refused with why.
                         RESTORE_COST gold paid, the damage gone; a piece
                         not damaged or too little gold refused with why
   0x2b52 shortage    -> 0x2b53 the question, with the ore lacking
-  0x2b62 lucky stones-> 0x2b63: experience shown, its maximum, most usable
+  0x2b62 lucky stones-> 0x2b63 (u8 location, u8 the slot's low byte, u32
+                        count): the piece's refine experience with
+                        LUCKY_EXP a stone (at most its maximum), the
+                        maximum, the most usable of the stones left; the
+                        stones taken from the session's store (LUCKY_HELD
+                        at the start, at most LUCKY_MAX a time); none,
+                        too many or a piece of none of these refused with
+                        why
   0x5800 sockets     -> 0x5801: cost, owned, the gems set, the "jl" text;
                         the open sockets and the drills owned as the
                         session has them (world_gems.py opens sockets)
@@ -196,6 +203,8 @@ SUCCEEDED, DAMAGED = 1, 4
 ORE_HELD, GEM_NEEDED = 5, 1
 REFINE_COST, RESTORE_COST, MAX_REFINE = 400, 300, 10
 EXP_MAX = 200  # the refine experience a level needs
+LUCKY_HELD, LUCKY_MAX, LUCKY_EXP = 3, 2, 50
+NO_LUCKY = "Choose lucky stones you have."
 DAMAGED_FLAG = 0x2
 NO_GOLD_REFINE = "You have too little gold to refine."
 NO_ORE = "You have no Iron Ore to refine with."
@@ -229,6 +238,7 @@ def _refining(state, name):
     data = state.modules.setdefault("world_enhance", {})
     held = data.setdefault("held", {"dust": DUST_HELD, "spirit": SPIRIT_HELD})
     held.setdefault("ore", ORE_HELD)
+    held.setdefault("lucky", LUCKY_HELD)
     start = REFINING[name]
     piece = data.setdefault("refine", {}).setdefault(name, {"level": start[0], "damaged": False, "gained": 0})
     piece.setdefault("exp", start[2])
@@ -259,7 +269,8 @@ def _refining_body(state, name, piece, held):
     needed = REFINING[name][1]
     (now, now_percents), (after, after_percents) = now_lines(piece["gained"]), now_lines(piece["gained"] + 1)
     return refining(piece["level"], materials_of(needed, held["ore"], _rubies(state)), REFINE_COST, now, after,
-                    (now_percents, after_percents), piece["exp"], EXP_MAX, 3, 2)
+                    (now_percents, after_percents), piece["exp"], EXP_MAX, held["lucky"],
+                    min(LUCKY_MAX, held["lucky"]))
 
 
 def _refine(state, name):
@@ -488,6 +499,32 @@ def refine_run(state, action, request, reply_type):
         world_items.push_power_if_moved(state, action.get("power"), power)
 
 
+def lucky_run(state, request, reply_type):
+    """0x2b62: the chosen lucky stones spent on the piece of that location
+    and slot, its refine experience raised by them; what the page shows
+    now and on its next opening alike."""
+    body = request[12:] if request is not None else b""
+    name = None
+    if len(body) >= 6:
+        name = next((p[0] for p in PIECES if p[1] == body[0] and p[2] & 0xFF == body[1] and p[0] in REFINING), None)
+    count = int.from_bytes(body[2:6], "little") if len(body) >= 6 else 0
+    if name is None:
+        state.refuse(reply_type, NOT_REFINED)
+        return
+    with state.lock:
+        piece, held = _refining(state, name)
+        if count == 0 or count > min(LUCKY_MAX, held["lucky"]):
+            fields = None
+        else:
+            held["lucky"] -= count
+            piece["exp"] = min(EXP_MAX, piece["exp"] + LUCKY_EXP * count)
+            fields = [{"u32": piece["exp"]}, {"u32": EXP_MAX}, {"u32": min(LUCKY_MAX, held["lucky"])}]
+    if fields is None:
+        state.refuse(reply_type, NO_LUCKY)
+        return
+    state.send_body(reply_type, fields, 0, request)
+
+
 def _push_record(state, name):
     """The piece's record, reading its level and damage as they now stand,
     pushed to the list that holds it (the bag's change 0x2504 op 2, or the
@@ -512,6 +549,9 @@ def run(state, action, request, reply_type):
     why."""
     if action.get("what") in ("refine_state", "refine", "shortage", "restore_query", "restore"):
         refine_run(state, action, request, reply_type)
+        return
+    if action.get("what") == "lucky":
+        lucky_run(state, request, reply_type)
         return
     body = request[12:] if request is not None else b""
     if action.get("what") == "sockets":
@@ -614,7 +654,7 @@ def replies():
         "0x2b44": [_enhance("restore_query", "0x2b45")],
         "0x2b46": [_enhance("restore", "0x2b47")],
         "0x2b52": [_enhance("shortage", "0x2b53")],
-        "0x2b62": [success("0x2b63", [{"u32": 150}, {"u32": 200}, {"u32": 1}])],
+        "0x2b62": [_enhance("lucky", "0x2b63")],
         "0x7703": [_enhance("wake", "0x7704")],
     })
     return out

@@ -36,7 +36,8 @@ std::vector<Answer> enhanceAnswers() {
         "asked = {'0x7701': [sword, blade], '0x7703': sword + bytes([0]), '0x5800': [sword, blade],\n"
         "         '0x2b40': [piece(l, s, n, []) for _, l, s, n in pieces],\n"
         "         '0x2b42': [piece(l, s, n, [1]) for _, l, s, n in pieces],\n"
-        "         '0x2b52': piece(1, 6, 42, []), '0x2b44': piece(2, 3, 22, []), '0x2b46': piece(2, 3, 22, [1])}\n");
+        "         '0x2b52': piece(1, 6, 42, []), '0x2b44': piece(2, 3, 22, []), '0x2b46': piece(2, 3, 22, [1]),\n"
+        "         '0x2b62': bytes(12) + bytes([2, 1]) + (2).to_bytes(4, 'little')}\n");
 }
 
 TEST(EnhancementStandin, EveryAnswerDecodesToItsEnd) {
