@@ -36,8 +36,11 @@ ARRIVAL_PAY = 100
 # The arrival's pay is the account's once: paid at each login it was gold
 # from nowhere, with nothing to tell the player why.
 ARRIVAL_PAY_KEY = "account's arrival pay"
-# The role whose wallet it went into (world_state.ONCE_PAID_TO).
+# The role whose wallet it went into (a "gain" action's "paid_to").
 ARRIVAL_PAY_ROLE = "arrival pay's role"
+# (once-mark, counter) of gold paid once an account into a role's wallet,
+# which a deletion of that role gives back to the account's next role.
+ONCE_PAID_TO = ((ARRIVAL_PAY_KEY, ARRIVAL_PAY_ROLE),)
 POWER = 2480
 
 # slot, template, unit number, count, name, kind, quality, icon[, flags]:

@@ -145,9 +145,6 @@ CREATE_ROLE, DELETE_ROLE = 0x2000, 0x2004
 NAMING = (0x2026, CREATE_ROLE, 0xD050)
 # The mark of a role the account deleted: its lists leave it out for the run.
 DELETED = "role deleted %d"
-# (once-mark, counter) of gold paid once an account into a role's wallet:
-# the counter holds the role paid (a "gain" action's "paid_to").
-ONCE_PAID_TO = (("account's arrival pay", "arrival pay's role"),)
 # The movement report, which tells where the role stands (world_places.py).
 PLACE_REPORT = 0x9100
 # The map entry, a player's role record and a unit's entry (the unit id's
@@ -945,7 +942,8 @@ class WorldState:
         with self.lock:
             # A once-an-account pay that went into this role's wallet went
             # with it: the account's next role to arrive is paid it.
-            for key, paid_to in ONCE_PAID_TO:
+            import world_inventory
+            for key, paid_to in world_inventory.ONCE_PAID_TO:
                 if self.counters.get(paid_to) == role:
                     self.given.discard(key)
                     self.counters.pop(paid_to)
